@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+
+namespace shamble {
+
+TEST(Log, KeepsLinesWithTheirLevel) {
+  Log::Clear();
+  Log::Info("ready");
+  Log::Error("No SoundEmitter component found on this SceneNode.");
+  ASSERT_EQ(Log::Entries().size(), 2u);
+  EXPECT_EQ(Log::Entries()[1].level, LogLevel::Error);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "SoundEmitter"));
+  EXPECT_FALSE(Log::Contains(LogLevel::Warning, "SoundEmitter"));
+  EXPECT_STREQ(LogLevelName(LogLevel::Warning), "warning");
+}
+
+}  // namespace shamble
