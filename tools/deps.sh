@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a purpose needs and that are still missing.
+#   tools/deps.sh [build|test|web|all]      (default: build)
+# As root it runs apt-get itself, otherwise through sudo; when neither is possible it prints
+# the one command to run and fails, so `make play` and `make test` never half-build.
+set -euo pipefail
+
+# --- The package lists: the one place that names them. ---------------------------------
+# The compilers, build tools and header-only libraries the desktop build uses.
+BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev)
+# Later engine modules add theirs here as they arrive (the backends need libsdl2-dev
+# libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev libepoxy-dev libimgui-dev,
+# the art build librsvg2-bin, locale checks gettext, shaders glslang-tools).
+# What running the tests needs beyond the build (end-to-end tests will add xvfb here).
+TEST_PACKAGES=()
+# The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
+# GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
+WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)
+# -------------------------------------------------------------------------------------------
+
+purpose=${1:-build}
+case "$purpose" in
+  build) wanted=("${BUILD_PACKAGES[@]}") ;;
+  test) wanted=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  web) wanted=("${WEB_PACKAGES[@]}") ;;
+  all) wanted=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [build|test|web|all]" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  if [[ "$status" != installed ]]; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "deps: missing Debian packages for '$purpose': ${missing[*]}"
+if ((EUID == 0)); then
+  as_root=()
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [[ -t 0 && -z "${CI:-}" ]]; }; }; then
+  # Without a password sudo just works; at a terminal it may ask for one.
+  as_root=(sudo)
+else
+  echo "deps: cannot install them without root. Run this, then try again:" >&2
+  echo "  su -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
