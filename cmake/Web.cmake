@@ -20,6 +20,13 @@ if(SHAMBLE_TESTS AND NOT EXISTS ${SHAMBLE_GTEST_SOURCE}/CMakeLists.txt)
   message(FATAL_ERROR "No GoogleTest sources at ${SHAMBLE_GTEST_SOURCE}: install libgtest-dev")
 endif()
 
+# The code throws nothing and catches nothing (errors are values). Emscripten's default
+# compiles a throw and aborts when it runs; -fno-exceptions turns any throw or try in our code
+# into a compile error instead. GoogleTest then builds with GTEST_HAS_EXCEPTIONS=0 and
+# nlohmann-json with JSON_NOEXCEPTION on their own.
+add_compile_options(-fno-exceptions)
+add_link_options(-fno-exceptions)
+
 # Node 18 and later define fetch(), and emscripten 3.1.6's loader then tries to fetch the
 # .wasm by a file path, which node rejects as an invalid URL. Without fetch() it reads the
 # file from disk. ctest and test discovery run the .js files through this emulator.
