@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace shamble {
+
+// The game's clock, set by the frame loop. Game time is kept in double precision so a long
+// session does not lose sub-millisecond steps.
+class Time {
+ public:
+  // Seconds since the last frame; inside a physics tick, the fixed step.
+  static float DeltaTime() { return inPhysicsTick_ ? fixedDeltaTime_ : deltaTime_; }
+  static float FixedDeltaTime() { return fixedDeltaTime_; }
+  // Game time at the start of the current frame (or of the current physics tick inside one).
+  static double Now() { return inPhysicsTick_ ? fixedTime_ : time_; }
+  static int64_t FrameCount() { return frameCount_; }
+  static bool InPhysicsTick() { return inPhysicsTick_; }
+
+  // For the frame loop only.
+  static void BeginFrame(int64_t frame, double time, float deltaTime);
+  static void SetFixedStep(float fixedDeltaTime) { fixedDeltaTime_ = fixedDeltaTime; }
+  static void BeginPhysicsTick(double fixedTime);
+  static void EndPhysicsTick() { inPhysicsTick_ = false; }
+  static void Reset();
+
+ private:
+  static inline double time_ = 0.0;
+  static inline double fixedTime_ = 0.0;
+  static inline float deltaTime_ = 0.0f;
+  static inline float fixedDeltaTime_ = 0.02f;
+  static inline int64_t frameCount_ = 0;
+  static inline bool inPhysicsTick_ = false;
+};
+
+}  // namespace shamble

@@ -1,0 +1,376 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+
+namespace shamble {
+
+namespace {
+
+template <class T>
+void EraseValue(std::vector<T*>& list, T* value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+}  // namespace
+
+GameObject* CodeTemplate::Build(World& world) const {
+  GameObject& root = world.CreateObject(name());
+  if (fill_) fill_(root);
+  return &root;
+}
+
+World::World() = default;
+
+World::~World() {
+  // Everything goes, survivors included, with the usual OnDisable / OnDestroy calls.
+  for (const auto& object : objects_) {
+    if (!object->transform_.parent()) MarkDestroying(*object);
+  }
+  ProcessDestruction();
+}
+
+// ---- objects ------------------------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *objects_.back();
+  tagIndex_[object.tag_].push_back(&object);
+  if (parent) object.transform_.SetParent(parent, false);
+  return object;
+}
+
+GameObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
+  BeginBuild();
+  GameObject* root = tmpl.Build(*this);
+  if (root) {
+    root->SetName(tmpl.name() + "(Clone)");
+    if (parent) root->transform_.SetParent(parent, false);
+    root->transform_.SetPositionAndRotation(position, rotation);
+  }
+  EndBuild();
+  return root;
+}
+
+void World::KeepAcrossScenes(GameObject& object) {
+  GameObject& root = object.transform_.root()->gameObject();
+  root.persistent_ = true;
+}
+
+void World::Destroy(GameObject* object, double delaySeconds) {
+  if (!object || object->destroying_) return;
+  if (delaySeconds > 0.0) {
+    delayed_.push_back({Time::Now() + delaySeconds, Ref<GameObject>(object)});
+    return;
+  }
+  MarkDestroying(*object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->removed_) return;
+  component->removed_ = true;
+  doomedComponents_.push_back(component);
+}
+
+void World::MarkDestroying(GameObject& object) {
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  doomed_.push_back(&object);
+  for (Transform* child : object.transform_.children()) MarkDestroying(child->gameObject());
+}
+
+void World::ProcessDestruction() {
+  // OnDestroy may destroy more; each round takes what the last one added.
+  while (!doomed_.empty() || !doomedComponents_.empty()) {
+    std::vector<GameObject*> objects;
+    objects.swap(doomed_);
+    std::vector<Component*> components;
+    components.swap(doomedComponents_);
+
+    // `created_` is cleared so a component whose object follows it into destruction is not
+    // bid farewell twice.
+    auto farewell = [](Component* c) {
+      if (c->running_) {
+        c->running_ = false;
+        if (c->hooks_ & kHookDisable) c->OnDisable();
+      }
+      if (c->created_ && (c->hooks_ & kHookDestroy)) c->OnDestroy();
+      c->created_ = false;
+      c->StopAllSequences();
+    };
+    for (Component* c : components) {
+      if (!c->owner_->destroying_) farewell(c);
+    }
+    for (GameObject* object : objects) {
+      object->reaped_ = true;
+      for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        c->removed_ = true;
+        farewell(c);
+      }
+    }
+
+    // Nothing may point at a removed component or object after this.
+    auto gone = [](Component* c) { return c->removed_; };
+    for (auto& list : lists_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+    for (auto& build : builds_) build.erase(std::remove_if(build.begin(), build.end(), gone), build.end());
+
+    for (Component* c : components) {
+      if (c->owner_->destroying_) continue;  // goes with its object below
+      auto& owned = c->owner_->components_;
+      owned.erase(std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }));
+    }
+    if (objects.empty()) continue;
+    for (GameObject* object : objects) {
+      EraseValue(tagIndex_[object->tag_], object);
+      Transform* parent = object->transform_.parent();
+      if (parent && !parent->gameObject().destroying_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
+      }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) { return o->reaped_; }),
+                   objects_.end());
+  }
+}
+
+// ---- finding ------------------------------------------------------------------------------
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return nullptr;
+  for (GameObject* object : it->second) {
+    if (Findable(*object, false)) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<GameObject*> found;
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return found;
+  for (GameObject* object : it->second) {
+    if (Findable(*object, includeInactive)) found.push_back(object);
+  }
+  return found;
+}
+
+GameObject* World::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view rootName = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (const auto& object : objects_) {
+    if (object->transform_.parent() || object->name_ != rootName) continue;
+    Transform* found = object->transform_.Find(rest);
+    if (found && Findable(found->gameObject(), false)) return &found->gameObject();
+  }
+  if (slash != std::string_view::npos) return nullptr;
+  for (const auto& object : objects_) {
+    if (object->name_ == path && Findable(*object, false)) return object.get();
+  }
+  return nullptr;
+}
+
+void World::Retag(GameObject& object, const std::string& oldTag) {
+  EraseValue(tagIndex_[oldTag], &object);
+  tagIndex_[object.tag_].push_back(&object);
+}
+
+// ---- the component life cycle -------------------------------------------------------------
+
+void World::Register(Component* c) {
+  if (c->hooks_ & kHookTick) lists_[kTickList].push_back(c);
+  if (c->hooks_ & kHookLateTick) lists_[kLateTickList].push_back(c);
+  if (c->hooks_ & kHookPhysicsTick) lists_[kPhysicsTickList].push_back(c);
+  if (c->hooks_ & kHookGui) lists_[kGuiList].push_back(c);
+  pendingStart_.push_back(c);
+  if (!builds_.empty()) {
+    builds_.back().push_back(c);
+    return;
+  }
+  c->created_ = true;
+  if (c->hooks_ & kHookCreate) c->OnCreate();
+  UpdateRunning(c);
+}
+
+void World::BeginBuild() { builds_.emplace_back(); }
+
+void World::EndBuild() {
+  std::vector<Component*> built = std::move(builds_.back());
+  builds_.pop_back();
+  // A component destroyed by an earlier one's OnCreate is taken out of `built` by the
+  // destruction pass only at the end of the frame, so check the flag here.
+  for (Component* c : built) {
+    if (c->removed_ || c->owner_->destroying_) continue;
+    c->created_ = true;
+    if (c->hooks_ & kHookCreate) c->OnCreate();
+  }
+  for (Component* c : built) {
+    if (!c->removed_ && !c->owner_->destroying_) UpdateRunning(c);
+  }
+}
+
+void World::UpdateRunning(Component* c) {
+  const bool run = c->created_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_;
+  if (run == c->running_) return;
+  c->running_ = run;
+  if (run) {
+    if (c->hooks_ & kHookEnable) c->OnEnable();
+  } else {
+    if (c->hooks_ & kHookDisable) c->OnDisable();
+    if (!c->owner_->activeInHierarchy_) c->StopAllSequences();
+  }
+}
+
+void World::RunPendingStarts() {
+  // Starts may create components that also start now; the list is re-read by index.
+  bool any = false;
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c || !c->running_ || c->owner_->destroying_) continue;
+    pendingStart_[i] = nullptr;
+    any = true;
+    c->started_ = true;
+    if (c->hooks_ & kHookStart) c->OnStart();
+  }
+  if (any) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+}
+
+void World::RunList(TickList which, void (Component::*hook)()) {
+  // Components added during the pass have not started, so a snapshot of the length suffices.
+  std::vector<Component*>& list = lists_[which];
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (Runs(c)) (c->*hook)();
+  }
+}
+
+void World::RunPhysicsTick() { RunList(kPhysicsTickList, &Component::PhysicsTick); }
+void World::RunTick() { RunList(kTickList, &Component::Tick); }
+void World::RunLateTick() { RunList(kLateTickList, &Component::LateTick); }
+void World::RunGui() { RunList(kGuiList, &Component::OnGui); }
+void World::RunSequences() {
+  sequences_.Resume();
+  retiredSequences_.clear();
+}
+
+void World::SendTriggerEnter(GameObject& object, Collider& other) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if ((c->hooks_ & kHookTriggerEnter) && Runs(c)) c->OnTriggerEnter(other);
+  }
+}
+
+void World::SendCollisionEnter(GameObject& object, Collision& collision) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if ((c->hooks_ & kHookCollisionEnter) && Runs(c)) c->OnCollisionEnter(collision);
+  }
+}
+
+void World::SendCollisionStay(GameObject& object, Collision& collision) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if ((c->hooks_ & kHookCollisionStay) && Runs(c)) c->OnCollisionStay(collision);
+  }
+}
+
+void World::SendPointerOver(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if ((c->hooks_ & kHookPointerOver) && Runs(c)) c->OnPointerOver();
+  }
+}
+
+// ---- end of frame and scenes --------------------------------------------------------------
+
+void World::EndFrame(double frameEndTime) {
+  ProcessDestruction();
+  retiredSequences_.clear();
+  if (!delayed_.empty()) {
+    std::vector<Delayed> waiting;
+    std::vector<Delayed> due;
+    for (Delayed& d : delayed_) (d.due <= frameEndTime + 1e-9 ? due : waiting).push_back(d);
+    delayed_.swap(waiting);
+    for (Delayed& d : due) {
+      if (GameObject* object = d.object.Get()) MarkDestroying(*object);
+    }
+    ProcessDestruction();
+  }
+  if (requestedScene_ >= 0) {
+    int index = requestedScene_;
+    requestedScene_ = -1;
+    PerformSceneLoad(index);
+  }
+}
+
+void World::LoadScene(int index) {
+  if (!scenes_.At(index)) {
+    Log::Error("Scene " + std::to_string(index) + " is not in the scene list (" +
+               std::to_string(scenes_.size()) + " scenes)");
+    return;
+  }
+  requestedScene_ = index;
+}
+
+void World::LoadScene(std::string_view name) {
+  int index = scenes_.IndexOf(name);
+  if (index < 0) {
+    Log::Error("Scene \"" + std::string(name) + "\" is not in the scene list");
+    return;
+  }
+  requestedScene_ = index;
+}
+
+bool World::LoadSceneNow(int index) {
+  if (!scenes_.At(index)) {
+    Log::Error("Scene " + std::to_string(index) + " is not in the scene list (" +
+               std::to_string(scenes_.size()) + " scenes)");
+    return false;
+  }
+  return PerformSceneLoad(index);
+}
+
+bool World::PerformSceneLoad(int index) {
+  const SceneList::Entry* entry = scenes_.At(index);
+  std::string error;
+  std::unique_ptr<SceneContent> content = entry->loader(error);
+  if (!content) {
+    Log::Error("Scene \"" + entry->name + "\" could not be loaded: " + error);
+    return false;
+  }
+  // The old scene goes first; survivors stay.
+  for (const auto& object : objects_) {
+    if (!object->transform_.parent() && !object->persistent_) MarkDestroying(*object);
+  }
+  ProcessDestruction();
+
+  BeginBuild();
+  content->Build(*this);
+  EndBuild();
+  activeScene_ = {entry->name, index};
+
+  auto listeners = sceneLoadedListeners_;  // a listener may unsubscribe itself
+  for (auto& [id, listener] : listeners) listener(activeScene_);
+  ProcessDestruction();
+  return true;
+}
+
+int World::AddSceneLoadedListener(std::function<void(const SceneInfo&)> listener) {
+  sceneLoadedListeners_.emplace_back(nextListenerId_, std::move(listener));
+  return nextListenerId_++;
+}
+
+void World::RemoveSceneLoadedListener(int id) {
+  sceneLoadedListeners_.erase(std::remove_if(sceneLoadedListeners_.begin(), sceneLoadedListeners_.end(),
+                                             [id](const auto& entry) { return entry.first == id; }),
+                              sceneLoadedListeners_.end());
+}
+
+}  // namespace shamble

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+
+namespace shamble::test {
+
+namespace {
+
+// Destroys `victim` from its frame tick once.
+class Killer : public Component {
+ public:
+  Ref<GameObject> victim;
+  double delay = 0.0;
+  bool done = false;
+  void Tick() override {
+    if (done) return;
+    done = true;
+    world().Destroy(victim.Get(), delay);
+    seenRightAfter = static_cast<bool>(victim);
+  }
+  bool seenRightAfter = false;
+};
+
+}  // namespace
+
+TEST_F(EngineTest, DestroyedObjectStopsTickingAtOnceAndIsRemovedAtTheEndOfTheFrame) {
+  AddScene("Level", [](World& w) {
+    Killer& killer = w.CreateObject("Killer").AddComponent<Killer>();  // ticks first
+    GameObject& victim = w.CreateObject("Victim");
+    victim.AddComponent<Recorder>();
+    w.CreateObject("Child", &victim.transform()).AddComponent<Recorder>();
+    killer.victim = &victim;
+  });
+  engine->Start(0);
+  Ref<GameObject> victim = world().Find("Victim");
+  Ref<GameObject> child = world().Find("Victim/Child");
+  ASSERT_TRUE(victim && child);
+  Calls().clear();
+  Frames(1);
+
+  EXPECT_TRUE(world().Find("Killer")->GetComponent<Killer>()->seenRightAfter);  // still there in the frame
+  EXPECT_EQ(CountOf("Victim.tick"), 0);
+  EXPECT_EQ(CountOf("Child.tick"), 0);
+  EXPECT_EQ(CountOf("Victim.destroy"), 1);
+  EXPECT_EQ(CountOf("Child.destroy"), 1);
+  EXPECT_LT(IndexOf("Victim.disable"), IndexOf("Victim.destroy"));
+  EXPECT_FALSE(victim);
+  EXPECT_FALSE(child);
+  EXPECT_EQ(world().objects().size(), 1u);
+}
+
+TEST_F(EngineTest, DelayedDestructionWaitsItsGameTime) {
+  // Destroy(victim, 0.5) in frame 0 at t = 0: the victim lives through frames 0..29 (30 frames,
+  // half a second) and goes at the end of frame 29, whose end time reaches 0.5 s.
+  AddScene("Level", [](World& w) {
+    GameObject& victim = w.CreateObject("Victim");
+    victim.AddComponent<Recorder>();
+    Killer& killer = w.CreateObject("Killer").AddComponent<Killer>();
+    killer.victim = &victim;
+    killer.delay = 0.5;
+  });
+  engine->Start(0);
+  Ref<GameObject> victim = world().Find("Victim");
+  Frames(29);
+  EXPECT_TRUE(victim);
+  EXPECT_FALSE(victim->IsDestroying());
+  Frames(1);
+  EXPECT_FALSE(victim);
+  EXPECT_EQ(CountOf("Victim.tick"), 30);
+}
+
+TEST_F(EngineTest, HandlesReadEmptyOnceTheirObjectIsGoneAndNeverResolveToANewcomer) {
+  AddScene("Empty", [](World&) {});
+  engine->Start(0);
+  GameObject& first = world().CreateObject("First");
+  Recorder& recorder = first.AddComponent<Recorder>();
+  Ref<GameObject> objectRef = &first;
+  Ref<Recorder> componentRef = &recorder;
+  world().Destroy(&first);
+  EXPECT_TRUE(objectRef);  // marked, not yet removed
+  EXPECT_TRUE(objectRef->IsDestroying());
+  Frames(1);
+  EXPECT_FALSE(objectRef);
+  EXPECT_FALSE(componentRef);
+  EXPECT_EQ(objectRef.Get(), nullptr);
+  EXPECT_TRUE(objectRef == nullptr);
+
+  // Slots are reused with a new generation.
+  for (int i = 0; i < 8; ++i) world().CreateObject("Newcomer").AddComponent<Recorder>();
+  EXPECT_FALSE(objectRef);
+  EXPECT_FALSE(componentRef);
+  EXPECT_FALSE(Ref<GameObject>());
+}
+
+TEST_F(EngineTest, DestroyingOneComponentKeepsItsObject) {
+  AddScene("Empty", [](World&) {});
+  engine->Start(0);
+  GameObject& object = world().CreateObject("Holder");
+  Recorder& doomed = object.AddComponent<Recorder>();
+  doomed.label = "doomed";
+  object.AddComponent<Recorder>().label = "kept";
+  Ref<Recorder> doomedRef = &doomed;
+  world().Destroy(&doomed);
+  Frames(2);
+  EXPECT_FALSE(doomedRef);
+  EXPECT_EQ(CountOf("doomed.destroy"), 1);
+  EXPECT_EQ(CountOf("doomed.tick"), 0);
+  EXPECT_EQ(CountOf("kept.tick"), 2);
+  EXPECT_EQ(object.components().size(), 1u);
+}
+
+TEST_F(EngineTest, SurvivorsOutliveSceneLoadsAndTheRestGetsItsFarewell) {
+  AddScene("A", [](World& w) {
+    GameObject& keeper = w.CreateObject("Keeper");
+    keeper.AddComponent<Recorder>();
+    w.CreateObject("KeeperChild", &keeper.transform()).AddComponent<Recorder>();
+    w.KeepAcrossScenes(keeper);
+    w.CreateObject("Local").AddComponent<Recorder>();
+  });
+  AddScene("B", [](World&) {});
+  engine->Start(0);
+  Frames(1);
+  world().LoadScene(1);
+  Frames(2);
+  EXPECT_NE(world().Find("Keeper"), nullptr);
+  EXPECT_NE(world().Find("Keeper/KeeperChild"), nullptr);
+  EXPECT_EQ(world().Find("Local"), nullptr);
+  EXPECT_EQ(CountOf("Local.destroy"), 1);
+  EXPECT_EQ(CountOf("Keeper.destroy"), 0);
+  EXPECT_EQ(CountOf("Keeper.tick"), 3);
+  EXPECT_EQ(CountOf("Keeper.create"), 1);
+}
+
+TEST_F(EngineTest, TearingDownTheWorldSaysFarewellToEveryone) {
+  AddScene("A", [](World& w) {
+    GameObject& keeper = w.CreateObject("Keeper");
+    keeper.AddComponent<Recorder>();
+    w.KeepAcrossScenes(keeper);
+    w.CreateObject("Local").AddComponent<Recorder>();
+  });
+  engine->Start(0);
+  Frames(1);
+  uint32_t before = Object::LiveCount();
+  engine.reset();
+  EXPECT_EQ(CountOf("Keeper.destroy"), 1);
+  EXPECT_EQ(CountOf("Local.destroy"), 1);
+  EXPECT_EQ(Object::LiveCount(), before - 4);  // two objects, two components
+}
+
+}  // namespace shamble::test
