@@ -1,0 +1,159 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace shamble {
+
+namespace {
+
+bool ParseInteger(const std::string& text, long long& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+bool ParseSize(const std::string& text, ScreenSize& out) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long w = 0;
+  long long h = 0;
+  if (!ParseInteger(text.substr(0, x), w) || !ParseInteger(text.substr(x + 1), h)) return false;
+  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+  out = {static_cast<int>(w), static_cast<int>(h)};
+  return true;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: shamble [--scene N|NAME] [--windowed|--fullscreen] [--size WxH] [--home DIR]\n"
+         "       shamble --headless [--scene N|NAME | --scene-file PATH] [--frames N | --seconds S]\n"
+         "               [--dt S] [--seed N] [--size WxH] [--display WxH] [--input FILE]\n"
+         "               [--record FILE] [--set Class.field=VALUE]... [--dump FILE] [--home DIR]\n"
+         "               [--data DIR]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      cl.headless = true;
+    } else if (arg == "--windowed") {
+      cl.windowed = true;
+    } else if (arg == "--fullscreen") {
+      cl.fullscreen = true;
+    } else if (arg == "--help" || arg == "-h") {
+      cl.help = true;
+    } else if (arg == "--scene") {
+      if (!value(cl.scene)) return std::nullopt;
+    } else if (arg == "--scene-file") {
+      if (!value(cl.sceneFile)) return std::nullopt;
+    } else if (arg == "--input") {
+      if (!value(cl.input)) return std::nullopt;
+    } else if (arg == "--record") {
+      if (!value(cl.record)) return std::nullopt;
+    } else if (arg == "--dump") {
+      if (!value(cl.dump)) return std::nullopt;
+    } else if (arg == "--home") {
+      if (!value(cl.home)) return std::nullopt;
+    } else if (arg == "--data") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (arg == "--frames") {
+      long long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseInteger(v, n) || n < 0) {
+        error = "--frames wants a whole number of frames, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.frames = n;
+    } else if (arg == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, s) || !(s >= 0.0)) {
+        error = "--seconds wants a number of seconds, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.seconds = s;
+    } else if (arg == "--dt") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, s) || !(s > 0.0) || s > 1.0) {
+        error = "--dt wants a time step above 0 and at most 1 second, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.dt = s;
+    } else if (arg == "--seed") {
+      long long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseInteger(v, n) || n < 0) {
+        error = "--seed wants a whole number, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.seed = static_cast<unsigned long long>(n);
+    } else if (arg == "--size" || arg == "--display") {
+      ScreenSize size;
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, size)) {
+        error = arg + " wants WIDTHxHEIGHT in pixels, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      if (arg == "--size") {
+        cl.size = size;
+      } else {
+        cl.display = size;
+      }
+    } else if (arg == "--set") {
+      if (!value(v)) return std::nullopt;
+      size_t eq = v.find('=');
+      size_t dot = v.find('.');
+      if (eq == std::string::npos || dot == std::string::npos || dot > eq || dot == 0 || dot + 1 == eq) {
+        error = "--set wants Class.field=VALUE, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else {
+      error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    }
+  }
+  if (cl.frames && cl.seconds) {
+    error = "--frames and --seconds exclude each other";
+    return std::nullopt;
+  }
+  if (!cl.scene.empty() && !cl.sceneFile.empty()) {
+    error = "--scene and --scene-file exclude each other";
+    return std::nullopt;
+  }
+  if (cl.windowed && cl.fullscreen) {
+    error = "--windowed and --fullscreen exclude each other";
+    return std::nullopt;
+  }
+  return cl;
+}
+
+}  // namespace shamble

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace shamble {
+
+struct ScreenSize {
+  int width = 1920;
+  int height = 1080;
+  bool operator==(const ScreenSize&) const = default;
+};
+
+// Everything the command line can say; see docs/cli.md.
+struct CommandLine {
+  bool headless = false;
+  bool windowed = false;
+  bool fullscreen = false;
+  bool help = false;
+  std::string scene;      // index or name; empty: scene 0
+  std::string sceneFile;  // a scene file outside the scene list
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  std::optional<unsigned long long> seed;
+  ScreenSize size;
+  std::optional<ScreenSize> display;  // the display: the screen size unless given
+  std::string input;
+  std::string record;
+  std::string dump;
+  std::string home;
+  std::string dataDir;
+  std::vector<std::pair<std::string, std::string>> sets;  // Class.field, value text
+
+  ScreenSize displaySize() const { return display ? *display : size; }
+};
+
+// Parses argv (without the program name). On failure returns nothing and sets `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace shamble
