@@ -1,0 +1,187 @@
+#include "platform/store/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+namespace shamble {
+
+namespace {
+
+struct PendingInterrupt {
+  std::size_t bytes = 0;
+  std::function<void()> interrupt;
+};
+
+PendingInterrupt& Interrupt() {
+  static PendingInterrupt pending;
+  return pending;
+}
+
+bool Fail(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+  return false;
+}
+
+// Call right after the failing call, before anything else can change errno.
+bool FailErrno(std::string* error, std::string_view what, const std::string& path) {
+  const int code = errno;
+  return Fail(error, std::string(what) + " " + path + ": " + std::strerror(code));
+}
+
+bool FailRename(std::string* error, const std::string& from, const std::string& to) {
+  const int code = errno;
+  return Fail(error, "cannot rename " + from + " to " + to + ": " + std::strerror(code));
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Without the folder synced, a crash right after the rename may bring back the old name.
+bool SyncFolder(const std::string& folder, std::string* error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return FailErrno(error, "cannot open folder", folder);
+  // Some file systems cannot sync a folder at all; the rename is all they offer.
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  const int syncErrno = errno;
+  ::close(fd);
+  errno = syncErrno;
+  return synced || FailErrno(error, "cannot sync folder", folder);
+}
+
+bool WriteTemporary(int fd, std::string_view text, const std::string& temporary, std::string* error) {
+  PendingInterrupt& pending = Interrupt();
+  if (pending.interrupt) {
+    const std::function<void()> interrupt = std::move(pending.interrupt);
+    pending.interrupt = nullptr;
+    if (!WriteAll(fd, text.substr(0, pending.bytes))) return FailErrno(error, "cannot write", temporary);
+    interrupt();
+    return Fail(error, "write of " + temporary + " interrupted");
+  }
+  if (!WriteAll(fd, text)) return FailErrno(error, "cannot write", temporary);
+  if (::fsync(fd) != 0) return FailErrno(error, "cannot sync", temporary);
+  return true;
+}
+
+}  // namespace
+
+std::string JoinPath(std::string_view a, std::string_view b) {
+  if (a.empty()) return std::string(b);
+  if (b.empty()) return std::string(a);
+  std::string joined(a);
+  if (joined.back() != '/') joined += '/';
+  if (b.front() == '/') b.remove_prefix(1);
+  joined += b;
+  return joined;
+}
+
+std::string ParentFolder(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string_view::npos) return ".";
+  if (slash == 0) return "/";
+  return std::string(path.substr(0, slash));
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool CreateFolders(const std::string& folder, std::string* error) {
+  if (folder.empty() || IsFolder(folder)) return true;
+  const std::string parent = ParentFolder(folder);
+  if (parent != folder && !CreateFolders(parent, error)) return false;
+  if (::mkdir(folder.c_str(), 0755) != 0 && !(errno == EEXIST && IsFolder(folder))) {
+    return FailErrno(error, "cannot create folder", folder);
+  }
+  return true;
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) {
+    FailErrno(error, "cannot open", path);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailErrno(error, "cannot read", path);
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view text, std::string* error) {
+  const std::string folder = ParentFolder(path);
+  if (!CreateFolders(folder, error)) return false;
+  // One name per process: a temporary left by a killed writer is never reused half-written, and
+  // two running copies of the game never write into the same temporary.
+  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return FailErrno(error, "cannot create", temporary);
+  bool ok = WriteTemporary(fd, text, temporary, error);
+  if (::close(fd) != 0 && ok) ok = FailErrno(error, "cannot close", temporary);
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = FailRename(error, temporary, path);
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return SyncFolder(folder, error);
+}
+
+std::optional<std::string> KeepAside(const std::string& path, std::string_view tag, std::string* error) {
+  const std::string stem = path + "." + std::string(tag) + "-";
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = stem + std::to_string(n);
+    // Claiming the name with O_EXCL first makes "never replace anything" hold even against
+    // another process choosing a name at the same moment; the rename then replaces only our claim.
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      FailErrno(error, "cannot create", aside);
+      return std::nullopt;
+    }
+    ::close(fd);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+      FailRename(error, path, aside);
+      ::unlink(aside.c_str());
+      return std::nullopt;
+    }
+    return aside;
+  }
+  Fail(error, "no free name left for " + stem + "N");
+  return std::nullopt;
+}
+
+void InterruptNextWriteForTesting(std::size_t bytes, std::function<void()> interrupt) {
+  Interrupt() = {bytes, std::move(interrupt)};
+}
+
+}  // namespace shamble

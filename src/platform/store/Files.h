@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shamble {
+
+// Joins with exactly one '/' between the parts; an empty part leaves the other as it is.
+std::string JoinPath(std::string_view a, std::string_view b);
+
+// The folder part of `path`: "." when it names no folder.
+std::string ParentFolder(std::string_view path);
+
+// True when anything (file or folder) exists at `path`.
+bool FileExists(const std::string& path);
+
+// Creates `folder` and every missing folder above it.
+bool CreateFolders(const std::string& folder, std::string* error = nullptr);
+
+// The whole file, or nothing with `error` saying why.
+std::optional<std::string> ReadTextFile(const std::string& path, std::string* error = nullptr);
+
+// Replaces `path` with `text` so that a reader sees either the old file or the new one, never a
+// mix, even when the process dies half-way: a temporary file in the same folder is written and
+// synced, renamed over the target, and the folder is synced. Missing parent folders are created.
+bool WriteFileAtomic(const std::string& path, std::string_view text, std::string* error = nullptr);
+
+// Moves `path` aside to "<path>.<tag>-N" with the first N whose name is free, so nothing that
+// already exists is ever replaced. Returns the new name.
+std::optional<std::string> KeepAside(const std::string& path, std::string_view tag,
+                                     std::string* error = nullptr);
+
+// Tests only: the next WriteFileAtomic writes `bytes` bytes of its temporary file and then calls
+// `interrupt`. A death test kills the process there; if `interrupt` returns, the write fails.
+void InterruptNextWriteForTesting(std::size_t bytes, std::function<void()> interrupt);
+
+}  // namespace shamble

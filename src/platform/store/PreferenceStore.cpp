@@ -1,0 +1,121 @@
+#include "platform/store/PreferenceStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+
+namespace shamble {
+
+PreferenceStore::PreferenceStore(std::string file) : path(std::move(file)) { Load(); }
+
+void PreferenceStore::Load() {
+  if (!FileExists(path)) {
+    Log::Info("Preferences: no " + path + " yet, starting from defaults");
+    return;
+  }
+  std::string readError;
+  const std::optional<std::string> text = ReadTextFile(path, &readError);
+  if (!text) {
+    KeepUnreadableAside("is unreadable (" + readError + ")", "starting from defaults");
+    return;
+  }
+  DecodedPreferences decoded = DecodePreferences(*text);
+  if (!decoded.fileError.empty()) {
+    KeepUnreadableAside("at " + decoded.fileError, "starting from defaults");
+    return;
+  }
+  entries = std::move(decoded.entries);
+  if (decoded.entryErrors.empty()) return;
+  for (const std::string& problem : decoded.entryErrors) {
+    Log::Error("Preferences: " + path + " at " + problem + "; skipped that entry");
+  }
+  // The original keeps the skipped values for whoever wants them back; the readable rest goes
+  // straight back to disk so a crash before the next flush cannot cost it.
+  if (KeepUnreadableAside("has unreadable entries", "writing back the readable ones", LogLevel::Warning)) {
+    dirty = true;
+    Flush();
+  }
+}
+
+bool PreferenceStore::KeepUnreadableAside(const std::string& problem, std::string_view outcome,
+                                          LogLevel level) {
+  std::string moveError;
+  if (const std::optional<std::string> aside = KeepAside(path, "unreadable", &moveError)) {
+    Log::Write(level, "Preferences: " + path + " " + problem + "; kept it as " + *aside + ", " +
+                          std::string(outcome));
+    return true;
+  }
+  mayWrite = false;
+  Log::Error("Preferences: " + path + " " + problem + "; could not keep it aside (" + moveError +
+             "), so it stays untouched and nothing will be written over it; starting from defaults");
+  return false;
+}
+
+template <class T>
+const T* PreferenceStore::Find(std::string_view key) const {
+  const auto found = entries.find(key);
+  return found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return entries.find(key) != entries.end(); }
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t def) const {
+  const std::int32_t* value = Find<std::int32_t>(key);
+  return value ? *value : def;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float def) const {
+  const float* value = Find<float>(key);
+  return value ? *value : def;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(def);
+}
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+  const auto found = entries.find(key);
+  if (found != entries.end() && found->second == value) return;
+  entries.insert_or_assign(std::string(key), std::move(value));
+  dirty = true;
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+void PreferenceStore::DeleteAll() {
+  entries.clear();
+  dirty = true;
+}
+
+bool PreferenceStore::Flush() {
+  if (path.empty()) {
+    Log::Error("Preferences: no preferences file is open; the values stay in memory only");
+    return false;
+  }
+  if (!mayWrite) {
+    Log::Error("Preferences: not writing " + path +
+               ": it holds a store that could not be read nor kept aside");
+    return false;
+  }
+  std::string writeError;
+  if (!WriteFileAtomic(path, EncodePreferences(entries), &writeError)) {
+    Log::Error("Preferences: could not write " + path + ": " + writeError + "; the values stay in memory");
+    return false;
+  }
+  dirty = false;
+  return true;
+}
+
+bool PreferenceStore::FlushIfDirty() { return !dirty || Flush(); }
+
+nlohmann::ordered_json PreferenceStore::ToJson() const {
+  nlohmann::ordered_json dump = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : entries) dump[key] = PreferenceValueToJson(value);
+  return dump;
+}
+
+}  // namespace shamble

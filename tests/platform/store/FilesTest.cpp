@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "platform/store/Files.h"
+
+namespace shamble {
+
+TEST(Files, JoinPathAndParentFolder) {
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* joined;
+    const char* parent;
+  };
+  const Case cases[] = {
+      {"/home/u", "prefs.json", "/home/u/prefs.json", "/home/u"},
+      {"/home/u/", "prefs.json", "/home/u/prefs.json", "/home/u"},
+      {"/home/u", "/prefs.json", "/home/u/prefs.json", "/home/u"},
+      {"", "prefs.json", "prefs.json", "."},
+      {"/", "prefs.json", "/prefs.json", "/"},
+      {"rel/dir", "", "rel/dir", "rel"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinPath(c.a, c.b), c.joined) << c.a << " + " << c.b;
+    EXPECT_EQ(ParentFolder(c.joined), c.parent) << c.joined;
+  }
+}
+
+TEST(Files, AtomicWriteCreatesFoldersAndReplacesTheWholeFile) {
+  TempFolder dir;
+  const std::string path = dir / "a/b/data.json";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomic(path, "a longer first version", &error)) << error;
+  EXPECT_EQ(TextOf(path), "a longer first version");
+
+  // Bigger than one read buffer, with a NUL inside, and shorter ones after a longer one.
+  std::string big(100000, 'z');
+  big[5000] = '\0';
+  ASSERT_TRUE(WriteFileAtomic(path, big, &error)) << error;
+  EXPECT_EQ(TextOf(path), big);
+  ASSERT_TRUE(WriteFileAtomic(path, "", &error)) << error;
+  EXPECT_EQ(TextOf(path), "");
+
+  EXPECT_EQ(dir.Names("a/b"), std::vector<std::string>{"data.json"}) << "no temporary may stay behind";
+}
+
+TEST(Files, FailuresSayWhyAndChangeNothing) {
+  TempFolder dir;
+  std::string error;
+  EXPECT_FALSE(ReadTextFile(dir / "missing.json", &error));
+  EXPECT_NE(error.find(dir / "missing.json"), std::string::npos) << error;
+
+  // A regular file where a folder should be.
+  ASSERT_TRUE(WriteFileAtomic(dir / "blocker", "keep me", &error)) << error;
+  EXPECT_FALSE(WriteFileAtomic(dir / "blocker/inside/data.json", "x", &error));
+  EXPECT_NE(error.find(dir / "blocker"), std::string::npos) << error;
+  EXPECT_EQ(TextOf(dir / "blocker"), "keep me");
+
+  // A folder that the rename cannot replace: the temporary is cleaned up.
+  ASSERT_TRUE(WriteFileAtomic(dir / "folder/child", "child", &error)) << error;
+  EXPECT_FALSE(WriteFileAtomic(dir / "folder", "x", &error));
+  EXPECT_NE(error.find("rename"), std::string::npos) << error;
+  EXPECT_EQ(TextOf(dir / "folder/child"), "child");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"blocker", "folder"}));
+}
+
+TEST(Files, InterruptedWriteLeavesTheOldFile) {
+  TempFolder dir;
+  const std::string path = dir / "data.json";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomic(path, "old", &error)) << error;
+
+  int interrupts = 0;
+  InterruptNextWriteForTesting(4, [&] { ++interrupts; });
+  EXPECT_FALSE(WriteFileAtomic(path, "new and longer", &error));
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_NE(error.find("interrupted"), std::string::npos) << error;
+  EXPECT_EQ(TextOf(path), "old");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"data.json"});
+
+  // The interruption was for one write only.
+  ASSERT_TRUE(WriteFileAtomic(path, "new and longer", &error)) << error;
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_EQ(TextOf(path), "new and longer");
+}
+
+TEST(Files, KeepAsideNeverReplacesAnything) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.json";
+  ASSERT_TRUE(WriteFileAtomic(path, "mine"));
+  ASSERT_TRUE(WriteFileAtomic(path + ".unreadable-1", "someone else's"));
+
+  std::string error;
+  EXPECT_EQ(KeepAside(path, "unreadable", &error), path + ".unreadable-2") << error;
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_EQ(TextOf(path + ".unreadable-1"), "someone else's");
+  EXPECT_EQ(TextOf(path + ".unreadable-2"), "mine");
+
+  // Nothing to move: reported, and no claimed name is left behind.
+  EXPECT_FALSE(KeepAside(path, "unreadable", &error));
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.json.unreadable-1", "prefs.json.unreadable-2"}));
+}
+
+}  // namespace shamble
