@@ -30,7 +30,7 @@ void PreferenceStore::Load() {
   }
   // The original keeps the skipped values for whoever wants them back; the readable rest goes
   // straight back to disk so a crash before the next flush cannot cost it.
-  if (KeepUnreadableAside("has unreadable entries", "writing back the readable ones", LogLevel::Warning)) {
+  if (KeepUnreadableAside("has unreadable entries", "using the readable ones", LogLevel::Warning)) {
     dirty = true;
     Flush();
   }
@@ -46,7 +46,7 @@ bool PreferenceStore::KeepUnreadableAside(const std::string& problem, std::strin
   }
   mayWrite = false;
   Log::Error("Preferences: " + path + " " + problem + "; could not keep it aside (" + moveError +
-             "), so it stays untouched and nothing will be written over it; starting from defaults");
+             "), so nothing will be written over it; " + std::string(outcome));
   return false;
 }
 
