@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/store/Preferences.h"
 
 namespace shamble {
 
@@ -14,6 +15,8 @@ int64_t Engine::SecondsToUnits(double seconds) {
 Engine::Engine() {
   Time::Reset();
   Time::SetFixedStep(static_cast<float>(UnitsToSeconds(stepUnits_)));
+  // A crash or a killed process then loses at most the changes of the current scene.
+  sceneLoadedListener_ = world_.AddSceneLoadedListener([](const SceneInfo&) { Preferences::FlushIfDirty(); });
 }
 
 Engine::~Engine() { Shutdown(); }
@@ -69,6 +72,8 @@ void Engine::PhysicsStep() {
 void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
+  world_.RemoveSceneLoadedListener(sceneLoadedListener_);
+  Preferences::FlushIfDirty();
 }
 
 }  // namespace shamble

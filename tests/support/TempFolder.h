@@ -17,7 +17,7 @@ namespace shamble {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = "/tmp/shamble-store-XXXXXX";
+    std::string pattern = "/tmp/shamble-test-XXXXXX";
     const char* made = ::mkdtemp(pattern.data());
     EXPECT_NE(made, nullptr) << "mkdtemp failed";
     if (made) path = made;
