@@ -40,6 +40,10 @@ void Engine::RunFrame(double deltaSeconds) {
   Time::BeginFrame(frame_, now, static_cast<float>(UnitsToSeconds(deltaUnits)));
   world_.sequences().BeginFrame(frame_, now);
 
+  if (physics_ && pointerSource_) {
+    if (std::optional<Vector2> pointer = pointerSource_()) physics_->PointerOver(*pointer);
+  }
+
   accumulator_ += deltaUnits;
   for (int steps = 0; accumulator_ >= stepUnits_; ++steps) {
     if (steps == maxStepsPerFrame_) {
@@ -64,7 +68,9 @@ void Engine::RunFrame(double deltaSeconds) {
 void Engine::PhysicsStep() {
   Time::BeginPhysicsTick(UnitsToSeconds(physicsTicks_ * stepUnits_));
   world_.RunPendingStarts();
+  if (physics_) physics_->SyncTransforms();
   world_.RunPhysicsTick();
+  if (physics_) physics_->Step(static_cast<float>(UnitsToSeconds(stepUnits_)));
   ++physicsTicks_;
   Time::EndPhysicsTick();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+#include "platform/core/PhysicsSystem.h"
 #include "platform/core/World.h"
 
 namespace shamble {
@@ -21,6 +24,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   World& world() { return world_; }
+
+  // The physics module plugs in here (null: no physics, as in the bare core tests).
+  void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
+  // Where the pointer is in world units this frame, if anywhere (the main camera's business).
+  void SetPointerSource(std::function<std::optional<Vector2>()> source) { pointerSource_ = std::move(source); }
 
   // The fixed physics rate (50 by default); a frame runs at most `maxSteps` ticks and lets
   // whatever time is left over beyond that go.
@@ -47,6 +55,8 @@ class Engine {
   void PhysicsStep();
 
   World world_;
+  PhysicsSystem* physics_ = nullptr;
+  std::function<std::optional<Vector2>()> pointerSource_;
   int sceneLoadedListener_ = 0;
   int64_t stepUnits_ = kTimeUnitsPerSecond / 50;
   int maxStepsPerFrame_ = 8;
