@@ -20,6 +20,11 @@ if(SHAMBLE_TESTS AND NOT EXISTS ${SHAMBLE_GTEST_SOURCE}/CMakeLists.txt)
   message(FATAL_ERROR "No GoogleTest sources at ${SHAMBLE_GTEST_SOURCE}: install libgtest-dev")
 endif()
 
+# libc++ 13 has coroutines only in std::experimental, and clang 14 calls that deprecated at
+# every coroutine body, not where the header is included, so a pragma around the include in
+# the shim cannot silence it. It is the one warning the web build turns off.
+list(APPEND SHAMBLE_WARNINGS -Wno-deprecated-experimental-coroutine)
+
 # The code throws nothing and catches nothing (errors are values). Emscripten's default
 # compiles a throw and aborts when it runs; -fno-exceptions turns any throw or try in our code
 # into a compile error instead. GoogleTest then builds with GTEST_HAS_EXCEPTIONS=0 and
