@@ -9,7 +9,7 @@ ARGS ?=
 play:
 	tools/deps.sh build
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target shamble
 	./build/release/src/shamble $(ARGS)
 
 test:
