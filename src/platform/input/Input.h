@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/InputActions.h"
+#include "platform/input/InputState.h"
+#include "platform/input/Key.h"
+#include "platform/input/Touch.h"
+
+namespace shamble {
+
+// The game's view of input: one process-wide InputState, read from any component. Keys and axes
+// go by the names the game writes ("Keypad Enter", "Mouse ScrollWheel"); an unknown name is an
+// error line (once per name) and reads as not pressed.
+class Input {
+ public:
+  static InputState& State();
+
+  static bool GetKey(std::string_view name);
+  static bool GetKeyDown(std::string_view name);
+  static bool GetKeyUp(std::string_view name);
+  static bool GetKey(Key key) { return State().KeyHeld(key); }
+  static bool GetKeyDown(Key key) { return State().KeyWentDown(key); }
+  static bool GetKeyUp(Key key) { return State().KeyWentUp(key); }
+
+  // 0 left, 1 right, 2 middle.
+  static bool GetMouseButton(int button) { return State().ButtonHeld(button); }
+  static bool GetMouseButtonDown(int button) { return State().ButtonWentDown(button); }
+  static bool GetMouseButtonUp(int button) { return State().ButtonWentUp(button); }
+  // Pixels from the bottom-left corner of the screen.
+  static Vector2 MousePosition() { return State().mousePosition(); }
+  // "Mouse ScrollWheel": this frame's wheel value, 0 in frames without one.
+  static float GetAxis(std::string_view name);
+
+  static int TouchCount() { return State().TouchCount(); }
+  // An index outside 0..TouchCount()-1 is an error line and reads as a default touch.
+  static Touch GetTouch(int index);
+
+  // The text typed in this frame.
+  static const std::string& InputString() { return State().text(); }
+
+  static int ScreenWidth() { return State().screenWidth(); }
+  static int ScreenHeight() { return State().screenHeight(); }
+  static void SetScreenSize(int width, int height) { State().SetScreenSize(width, height); }
+
+  static void BindAction(const std::string& action, std::vector<Key> keys) {
+    State().actions().Bind(action, std::move(keys));
+  }
+  static int AddActionHandler(std::string action, InputActions::Handler handler) {
+    return State().actions().AddHandler(std::move(action), std::move(handler));
+  }
+  static void RemoveActionHandler(int id) { State().actions().RemoveHandler(id); }
+
+  // Between tests and runs: nothing held, no actions, unknown names reported afresh.
+  static void Reset();
+};
+
+}  // namespace shamble

@@ -1,0 +1,280 @@
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "platform/input/InputScript.h"
+
+namespace shamble {
+
+namespace {
+
+using nlohmann::json;
+
+// json::parse without exceptions keeps no position; this second pass over broken text finds where
+// it breaks.
+class SyntaxCheck : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
+    // "[json.exception.parse_error.101] parse error at line 1, column 7: syntax error ..."
+    const std::string what = failure.what();
+    const std::string lead = "parse error at ";
+    const std::size_t at = what.find(lead);
+    message = at == std::string::npos ? what : what.substr(at + lead.size());
+    return false;
+  }
+
+  std::string message;
+};
+
+struct KindInfo {
+  InputEventKind kind;
+  const char* member;
+  std::initializer_list<const char*> members;  // all that an event of this kind may carry
+};
+
+const KindInfo kKinds[] = {
+    {InputEventKind::Key, "key", {"t", "key", "down"}},
+    {InputEventKind::Button, "button", {"t", "button", "down"}},
+    {InputEventKind::Wheel, "wheel", {"t", "wheel"}},
+    {InputEventKind::Mouse, "mouse", {"t", "mouse"}},
+    {InputEventKind::Touch, "touch", {"t", "touch", "x", "y", "phase"}},
+    {InputEventKind::Text, "text", {"t", "text"}},
+    {InputEventKind::Action, "action", {"t", "action"}},
+    {InputEventKind::Set, "set", {"t", "set", "value"}},
+};
+
+// Far beyond any screen, and small enough that converting to pixels stays inside a float.
+constexpr double kMaxFraction = 1e6;
+
+// Reads one event; the first problem found ends it.
+class EventReader {
+ public:
+  EventReader(const json& object, std::string path) : object_(object), path_(std::move(path)) {}
+
+  bool Read(InputEvent& event) {
+    const KindInfo* info = nullptr;
+    for (const KindInfo& candidate : kKinds) {
+      if (!object_.contains(candidate.member)) continue;
+      if (info) {
+        return Fail("", std::string("both \"") + info->member + "\" and \"" + candidate.member +
+                            "\"; an event has one kind");
+      }
+      info = &candidate;
+    }
+    if (!info) {
+      if (object_.contains("phase") || object_.contains("x") || object_.contains("y"))
+        return Fail("", "a touch event needs \"touch\", the finger's id");
+      return Fail("", "no event kind (key, button, wheel, mouse, touch, text, action or set)");
+    }
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+      bool allowed = false;
+      for (const char* member : info->members) allowed = allowed || it.key() == member;
+      if (!allowed) return Fail(it.key(), std::string("not a member of a ") + info->member + " event");
+    }
+    event.kind = info->kind;
+    return ReadTime(event) && ReadKind(event);
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Fail(const std::string& member, const std::string& problem) {
+    error_ = path_ + (member.empty() ? "" : "." + member) + ": " + problem;
+    return false;
+  }
+
+  bool ReadTime(InputEvent& event) {
+    if (!object_.contains("t")) return Fail("t", "missing (the event's time in seconds)");
+    const json& t = object_["t"];
+    if (!t.is_number() || t.get<double>() < 0.0) return Fail("t", "expected a time in seconds, 0 or more");
+    event.t = t.get<double>();
+    return true;
+  }
+
+  bool ReadDown(InputEvent& event) {
+    if (!object_.contains("down")) return Fail("down", "missing (true for a press, false for a release)");
+    if (!object_["down"].is_boolean()) return Fail("down", "expected true or false");
+    event.down = object_["down"].get<bool>();
+    return true;
+  }
+
+  bool ReadFraction(const json& value, const std::string& member, double& out) {
+    if (!value.is_number() || std::fabs(value.get<double>()) > kMaxFraction)
+      return Fail(member, "expected a fraction of the screen (a number)");
+    out = value.get<double>();
+    return true;
+  }
+
+  bool ReadName(const char* member, std::string& out, bool mayBeEmpty) {
+    const json& value = object_[member];
+    if (!value.is_string() || (!mayBeEmpty && value.get<std::string>().empty()))
+      return Fail(member, mayBeEmpty ? "expected a string" : "expected a name (a non-empty string)");
+    out = value.get<std::string>();
+    return true;
+  }
+
+  bool ReadKind(InputEvent& event) {
+    switch (event.kind) {
+      case InputEventKind::Key: {
+        const json& key = object_["key"];
+        if (!key.is_string()) return Fail("key", "expected a key name (a string)");
+        const auto parsed = KeyFromName(key.get<std::string>());
+        if (!parsed) return Fail("key", "unknown key \"" + key.get<std::string>() + "\"");
+        event.key = *parsed;
+        return ReadDown(event);
+      }
+      case InputEventKind::Button: {
+        const json& button = object_["button"];
+        if (!button.is_string()) return Fail("button", "expected \"left\", \"right\" or \"middle\"");
+        const std::string name = button.get<std::string>();
+        event.button = -1;
+        for (int b = 0; b < 3; ++b) {
+          if (name == ButtonName(b)) event.button = b;
+        }
+        if (event.button < 0)
+          return Fail("button", "unknown button \"" + name + "\" (left, right or middle)");
+        return ReadDown(event);
+      }
+      case InputEventKind::Wheel: {
+        const json& wheel = object_["wheel"];
+        if (!wheel.is_number() || std::fabs(wheel.get<double>()) > static_cast<double>(FLT_MAX))
+          return Fail("wheel", "expected a number (below 0 scrolls down, above 0 up)");
+        event.wheel = wheel.get<float>();
+        return true;
+      }
+      case InputEventKind::Mouse: {
+        const json& mouse = object_["mouse"];
+        if (!mouse.is_array() || mouse.size() != 2)
+          return Fail("mouse", "expected [x, y], fractions of the screen from its bottom-left corner");
+        return ReadFraction(mouse[0], "mouse[0]", event.x) && ReadFraction(mouse[1], "mouse[1]", event.y);
+      }
+      case InputEventKind::Touch:
+        return ReadTouch(event);
+      case InputEventKind::Text:
+        return ReadName("text", event.name, true);
+      case InputEventKind::Action:
+        return ReadName("action", event.name, false);
+      case InputEventKind::Set:
+        if (!ReadName("set", event.name, false)) return false;
+        if (!object_.contains("value")) return Fail("value", "missing (the value to set)");
+        event.value = object_["value"];
+        return true;
+    }
+    return false;
+  }
+
+  bool ReadTouch(InputEvent& event) {
+    const json& id = object_["touch"];
+    if (!id.is_number_integer() || id.get<int64_t>() < 0 || id.get<int64_t>() > INT_MAX)
+      return Fail("touch", "expected the finger's id (a whole number, 0 or more)");
+    event.touchId = id.get<int>();
+
+    if (!object_.contains("phase")) return Fail("phase", "missing (began, moved, ended or canceled)");
+    const json& phase = object_["phase"];
+    const std::string name = phase.is_string() ? phase.get<std::string>() : "";
+    bool known = false;
+    for (TouchPhase p : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Canceled}) {
+      if (name == TouchPhaseName(p)) {
+        event.phase = p;
+        known = true;
+      }
+    }
+    if (!known) {
+      return Fail("phase", (phase.is_string() ? "unknown phase \"" + name + "\"" : std::string("expected")) +
+                               " (began, moved, ended or canceled)");
+    }
+
+    const bool needsPosition = event.phase == TouchPhase::Began || event.phase == TouchPhase::Moved;
+    const bool hasX = object_.contains("x");
+    const bool hasY = object_.contains("y");
+    if (hasX != hasY || (needsPosition && !hasX)) {
+      return Fail(hasX ? "y" : "x", needsPosition ? "missing (a " + name + " touch needs x and y)"
+                                                  : std::string("missing (give both x and y, or neither)"));
+    }
+    event.hasPosition = hasX;
+    return !hasX || (ReadFraction(object_["x"], "x", event.x) && ReadFraction(object_["y"], "y", event.y));
+  }
+
+  const json& object_;
+  std::string path_;
+  std::string error_;
+};
+
+InputScriptParse Failed(std::string error) { return {{}, std::move(error)}; }
+
+}  // namespace
+
+const char* ButtonName(int button) {
+  switch (button) {
+    case 0:
+      return "left";
+    case 1:
+      return "right";
+    default:
+      return "middle";
+  }
+}
+
+const char* TouchPhaseName(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began:
+      return "began";
+    case TouchPhase::Moved:
+      return "moved";
+    case TouchPhase::Stationary:
+      return "stationary";
+    case TouchPhase::Ended:
+      return "ended";
+    case TouchPhase::Canceled:
+      return "canceled";
+  }
+  return "";
+}
+
+InputScriptParse ParseInputScript(std::string_view text) {
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) {
+    SyntaxCheck check;
+    json::sax_parse(text, &check);
+    return Failed(check.message.empty() ? "not JSON" : check.message);
+  }
+  if (!root.is_object()) return Failed("expected an object with \"version\" and \"events\"");
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    if (it.key() != "version" && it.key() != "events") return Failed(it.key() + ": unknown member");
+  }
+  if (!root.contains("version")) return Failed("version: missing (expected 1)");
+  const json& version = root["version"];
+  if (!version.is_number_integer() || version.get<int64_t>() != 1)
+    return Failed("version: expected 1, found " + version.dump());
+  if (!root.contains("events")) return Failed("events: missing (a list of events)");
+  const json& events = root["events"];
+  if (!events.is_array()) return Failed("events: expected a list of events");
+
+  InputScriptParse parse;
+  parse.events.reserve(events.size());
+  for (size_t i = 0; i < events.size(); ++i) {
+    const std::string path = "events[" + std::to_string(i) + "]";
+    if (!events[i].is_object()) return Failed(path + ": expected an object");
+    EventReader reader(events[i], path);
+    InputEvent event;
+    if (!reader.Read(event)) return Failed(reader.error());
+    parse.events.push_back(std::move(event));
+  }
+  return parse;
+}
+
+}  // namespace shamble

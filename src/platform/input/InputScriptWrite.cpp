@@ -1,0 +1,63 @@
+#include "platform/input/InputScript.h"
+
+namespace shamble {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Members in the order a person writes them: time, kind, details.
+Json EventJson(const InputEvent& event) {
+  Json out;
+  out["t"] = event.t;
+  switch (event.kind) {
+    case InputEventKind::Key:
+      out["key"] = KeyName(event.key);
+      out["down"] = event.down;
+      break;
+    case InputEventKind::Button:
+      out["button"] = ButtonName(event.button);
+      out["down"] = event.down;
+      break;
+    case InputEventKind::Wheel:
+      out["wheel"] = event.wheel;
+      break;
+    case InputEventKind::Mouse:
+      out["mouse"] = Json::array({event.x, event.y});
+      break;
+    case InputEventKind::Touch:
+      out["touch"] = event.touchId;
+      if (event.hasPosition) {
+        out["x"] = event.x;
+        out["y"] = event.y;
+      }
+      out["phase"] = TouchPhaseName(event.phase);
+      break;
+    case InputEventKind::Text:
+      out["text"] = event.name;
+      break;
+    case InputEventKind::Action:
+      out["action"] = event.name;
+      break;
+    case InputEventKind::Set:
+      out["set"] = event.name;
+      out["value"] = event.value;
+      break;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string WriteInputScript(const std::vector<InputEvent>& events) {
+  std::string text = "{\n  \"version\": 1,\n  \"events\": [";
+  for (size_t i = 0; i < events.size(); ++i) {
+    text += i == 0 ? "\n    " : ",\n    ";
+    // Replacing bad UTF-8 rather than throwing: the web build has no exceptions.
+    text += EventJson(events[i]).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  text += events.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return text;
+}
+
+}  // namespace shamble

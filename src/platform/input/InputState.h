@@ -1,0 +1,107 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/InputActions.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/Key.h"
+#include "platform/input/Touch.h"
+
+namespace shamble {
+
+class InputSource;
+
+// What the game reads about input in the current frame. Sources write it in the input phase;
+// tests write it directly. Every change is also kept as a script event for the recorder.
+class InputState {
+ public:
+  static constexpr int kButtonCount = 3;  // 0 left, 1 right, 2 middle
+
+  // ---- the input phase ------------------------------------------------------------------
+  // Lets go of the last frame's edges, lets `source` (if any) fill this frame, then fires the
+  // actions triggered in it.
+  void Poll(InputSource* source, int64_t frameIndex, double frameStartTime);
+  // The first and last step of Poll, for tests that write the state themselves.
+  void BeginFrame();
+  void DispatchActions() { actions_.Dispatch(); }
+  // Nothing held, no touches, no actions or handlers; the screen size stays.
+  void Reset();
+
+  // ---- writing: sources and tests --------------------------------------------------------
+  void SetScreenSize(int width, int height);
+  // A press of a key already held, or a release of one not held, changes nothing.
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  void PressButton(int button);
+  void ReleaseButton(int button);
+  void MoveMouse(Vector2 pixels);
+  void Scroll(float amount);  // adds to this frame's wheel value
+  // False (and no change) for a touch that is already down, or for one that is not.
+  bool BeginTouch(int fingerId, Vector2 pixels);
+  bool MoveTouch(int fingerId, Vector2 pixels);
+  bool EndTouch(int fingerId, std::optional<Vector2> pixels = std::nullopt, bool canceled = false);
+  void Type(std::string_view text);
+  void TriggerAction(std::string_view action);
+  // A script's set, applied by its runner; kept only so a recording holds it too.
+  void NoteSet(const std::string& field, const nlohmann::json& value);
+
+  // ---- reading ---------------------------------------------------------------------------
+  // Held in this frame. A key that went down counts as held in that frame even when it also went
+  // up in it, so the shortest tap still reaches code that only asks for held keys.
+  bool KeyHeld(Key key) const { return held_[Index(key)] || wentDown_[Index(key)]; }
+  bool KeyWentDown(Key key) const { return wentDown_[Index(key)]; }
+  bool KeyWentUp(Key key) const { return wentUp_[Index(key)]; }
+  bool ButtonHeld(int button) const;
+  bool ButtonWentDown(int button) const;
+  bool ButtonWentUp(int button) const;
+  Vector2 mousePosition() const { return mouse_; }  // pixels from the bottom-left corner
+  float wheel() const { return wheel_; }
+  int TouchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)].touch; }
+  const std::string& text() const { return text_; }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  // Screen fractions from the bottom-left corner to pixels; the one conversion scripts and their
+  // recordings share, so a recorded position replays to the same pixel.
+  Vector2 FractionToPixels(double x, double y) const;
+  InputActions& actions() { return actions_; }
+  // This frame's changes as script events (positions as screen fractions; t left at 0).
+  const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
+
+ private:
+  struct TouchSlot {
+    Touch touch;
+    Vector2 frameStart;  // where it was when this frame began
+    bool isNew = true;   // began in this frame: no movement yet, whatever happens in it
+  };
+
+  static size_t Index(Key key) { return static_cast<size_t>(key); }
+  static size_t Bit(int button) { return static_cast<size_t>(button); }
+  static bool ValidButton(int button) { return button >= 0 && button < kButtonCount; }
+  TouchSlot* FindTouch(int fingerId);
+  InputEvent& Note(InputEventKind kind);
+  void NotePosition(InputEvent& event, Vector2 pixels) const;
+
+  std::bitset<kKeyCount> held_;
+  std::bitset<kKeyCount> wentDown_;
+  std::bitset<kKeyCount> wentUp_;
+  std::bitset<kButtonCount> buttonHeld_;
+  std::bitset<kButtonCount> buttonDown_;
+  std::bitset<kButtonCount> buttonUp_;
+  Vector2 mouse_;
+  float wheel_ = 0.0f;
+  std::vector<TouchSlot> touches_;
+  std::string text_;
+  int screenWidth_ = 1920;
+  int screenHeight_ = 1080;
+  InputActions actions_;
+  std::vector<InputEvent> frameEvents_;
+};
+
+}  // namespace shamble

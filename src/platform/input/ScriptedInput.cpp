@@ -1,0 +1,116 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/input/InputState.h"
+
+namespace shamble {
+
+namespace {
+
+// Frame starts are sums of steps; a script's "t": 0.1 must still land in the frame starting at 0.1.
+constexpr double kTimeTolerance = 1e-9;
+
+}  // namespace
+
+std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Log::Error("Input script " + path + ": cannot be read (" + std::strerror(errno) + ")");
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return FromText(text.str(), path);
+}
+
+std::unique_ptr<ScriptedInput> ScriptedInput::FromText(std::string_view text, const std::string& fileName) {
+  InputScriptParse parse = ParseInputScript(text);
+  if (!parse.error.empty()) {
+    Log::Error("Input script " + fileName + ": " + parse.error);
+    return nullptr;
+  }
+  return std::make_unique<ScriptedInput>(std::move(parse.events), fileName);
+}
+
+ScriptedInput::ScriptedInput(std::vector<InputEvent> events, std::string fileName)
+    : events_(std::move(events)), order_(events_.size()), fileName_(std::move(fileName)) {
+  std::iota(order_.begin(), order_.end(), size_t{0});
+  std::stable_sort(order_.begin(), order_.end(),
+                   [this](size_t a, size_t b) { return events_[a].t < events_[b].t; });
+}
+
+void ScriptedInput::BeginFrame(int64_t, double frameStartTime, InputState& state) {
+  // Events due now, by time; an event written later in the file with an earlier time can fall
+  // into the same frame, and within a frame the file's order rules.
+  const size_t first = next_;
+  while (next_ < order_.size() && events_[order_[next_]].t <= frameStartTime + kTimeTolerance) ++next_;
+  std::vector<size_t> due(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                          order_.begin() + static_cast<std::ptrdiff_t>(next_));
+  std::sort(due.begin(), due.end());
+  for (size_t index : due) Apply(index, state);
+}
+
+void ScriptedInput::Warn(size_t index, const std::string& problem) const {
+  Log::Warning("Input script " + fileName_ + ": events[" + std::to_string(index) + "]: " + problem);
+}
+
+void ScriptedInput::Apply(size_t index, InputState& state) {
+  const InputEvent& event = events_[index];
+  switch (event.kind) {
+    case InputEventKind::Key:
+      event.down ? state.PressKey(event.key) : state.ReleaseKey(event.key);
+      break;
+    case InputEventKind::Button:
+      event.down ? state.PressButton(event.button) : state.ReleaseButton(event.button);
+      break;
+    case InputEventKind::Wheel:
+      state.Scroll(event.wheel);
+      break;
+    case InputEventKind::Mouse:
+      state.MoveMouse(state.FractionToPixels(event.x, event.y));
+      break;
+    case InputEventKind::Touch: {
+      const Vector2 pixels = state.FractionToPixels(event.x, event.y);
+      const std::string id = std::to_string(event.touchId);
+      switch (event.phase) {
+        case TouchPhase::Began:
+          if (!state.BeginTouch(event.touchId, pixels))
+            Warn(index, "touch " + id + " is already down; ignored");
+          break;
+        case TouchPhase::Moved:
+          if (!state.MoveTouch(event.touchId, pixels)) Warn(index, "touch " + id + " is not down; ignored");
+          break;
+        default:
+          if (!state.EndTouch(event.touchId,
+                              event.hasPosition ? std::optional<Vector2>(pixels) : std::nullopt,
+                              event.phase == TouchPhase::Canceled))
+            Warn(index, "touch " + id + " is not down; ignored");
+          break;
+      }
+      break;
+    }
+    case InputEventKind::Text:
+      state.Type(event.name);
+      break;
+    case InputEventKind::Action:
+      state.TriggerAction(event.name);
+      break;
+    case InputEventKind::Set:
+      state.NoteSet(event.name, event.value);
+      if (onSet_) {
+        onSet_(event.name, event.value);
+      } else {
+        Warn(index, "nothing applies \"set\" events here; " + event.name + " is unchanged");
+      }
+      break;
+  }
+}
+
+}  // namespace shamble
