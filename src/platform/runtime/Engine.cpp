@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/store/Preferences.h"
 
 namespace shamble {
@@ -14,6 +15,7 @@ int64_t Engine::SecondsToUnits(double seconds) {
 
 Engine::Engine() {
   Time::Reset();
+  Input::Reset();
   Time::SetFixedStep(static_cast<float>(UnitsToSeconds(stepUnits_)));
   // A crash or a killed process then loses at most the changes of the current scene.
   sceneLoadedListener_ = world_.AddSceneLoadedListener([](const SceneInfo&) { Preferences::FlushIfDirty(); });
@@ -40,6 +42,8 @@ void Engine::RunFrame(double deltaSeconds) {
   Time::BeginFrame(frame_, now, static_cast<float>(UnitsToSeconds(deltaUnits)));
   world_.sequences().BeginFrame(frame_, now);
 
+  Input::State().Poll(input_, frame_, now);
+  if (recorder_) recorder_->Capture(now, Input::State());
   if (physics_ && pointerSource_) {
     if (std::optional<Vector2> pointer = pointerSource_()) physics_->PointerOver(*pointer);
   }

@@ -6,6 +6,8 @@
 
 #include "platform/core/PhysicsSystem.h"
 #include "platform/core/World.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputSource.h"
 
 namespace shamble {
 
@@ -25,6 +27,9 @@ class Engine {
 
   World& world() { return world_; }
 
+  // Where each frame's input comes from (null: nothing is pressed), and who writes it down.
+  void SetInputSource(InputSource* source) { input_ = source; }
+  void SetInputRecorder(InputRecorder* recorder) { recorder_ = recorder; }
   // The physics module plugs in here (null: no physics, as in the bare core tests).
   void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
   // Where the pointer is in world units this frame, if anywhere (the main camera's business).
@@ -56,6 +61,8 @@ class Engine {
 
   World world_;
   PhysicsSystem* physics_ = nullptr;
+  InputSource* input_ = nullptr;
+  InputRecorder* recorder_ = nullptr;
   std::function<std::optional<Vector2>()> pointerSource_;
   int sceneLoadedListener_ = 0;
   int64_t stepUnits_ = kTimeUnitsPerSecond / 50;
