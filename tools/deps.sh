@@ -7,7 +7,7 @@ set -euo pipefail
 
 # --- The package lists: the one place that names them. ---------------------------------
 # The compilers, build tools and header-only libraries the desktop build uses.
-BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev libbox2d-dev)
 # Later engine modules add theirs here as they arrive (the backends need libsdl2-dev
 # libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev libepoxy-dev libimgui-dev,
 # the art build librsvg2-bin, locale checks gettext, shaders glslang-tools).
@@ -15,7 +15,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtes
 TEST_PACKAGES=()
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
-WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)
+WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev libbox2d-dev)
 # -------------------------------------------------------------------------------------------
 
 purpose=${1:-build}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace shamble {
+
+class CircleCollider : public Collider {
+ public:
+  float radius() const { return radius_; }
+  void SetRadius(float radius);
+
+ private:
+  // The larger of the object's x and y scale sizes the circle.
+  void AddShapes(b2Body& body, const b2FixtureDef& def, Vector2 scale) override;
+  float radius_ = 0.5f;
+};
+
+}  // namespace shamble

@@ -1,0 +1,95 @@
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+
+namespace shamble {
+
+namespace {
+
+bool OnMask(const Collider& collider, uint32_t mask) {
+  int layer = collider.gameObject().layer();
+  return layer >= 0 && layer < PhysicsLayers::kCount && ((mask >> layer) & 1u);
+}
+
+class FirstHit : public b2RayCastCallback {
+ public:
+  FirstHit(const PhysicsWorld::Impl& world, uint32_t layerMask) : impl(world), mask(layerMask) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    // Box2D reports triggers and every layer; returning -1 passes over them.
+    if (fixture->IsSensor()) return -1.0f;
+    Collider* collider = impl.ColliderOf(fixture);
+    if (!collider || !collider->IsActiveAndEnabled() || !OnMask(*collider, mask)) return -1.0f;
+    hit = collider;
+    hitPoint = FromB2(point);
+    hitNormal = FromB2(normal);
+    hitFraction = fraction;
+    return fraction;  // only closer hits from now on
+  }
+  const PhysicsWorld::Impl& impl;
+  uint32_t mask;
+  Collider* hit = nullptr;
+  Vector2 hitPoint{};
+  Vector2 hitNormal{};
+  float hitFraction = 0.0f;
+};
+
+class PointQuery : public b2QueryCallback {
+ public:
+  PointQuery(const PhysicsWorld::Impl& world, Vector2 at, uint32_t layerMask)
+      : impl(world), point(at), mask(layerMask) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider* collider = impl.ColliderOf(fixture);
+    if (!collider || !collider->IsActiveAndEnabled() || !OnMask(*collider, mask)) return true;
+    if (!fixture->TestPoint(ToB2(point))) return true;
+    found.push_back(collider);
+    return true;
+  }
+  const PhysicsWorld::Impl& impl;
+  Vector2 point;
+  uint32_t mask;
+  std::vector<Collider*> found;
+};
+
+// Nearest the camera (which looks along +z) first; among equals, the first one found.
+Collider* Topmost(const std::vector<Collider*>& found) {
+  Collider* best = nullptr;
+  for (Collider* c : found) {
+    if (!best || c->transform().position().z < best->transform().position().z) best = c;
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length, uint32_t layerMask) {
+  Vector2 unit = direction.Normalized();
+  if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
+  const float reach = length < kUnlimitedRayLength ? length : kUnlimitedRayLength;
+  const Vector2 end = origin + unit * reach;
+  FirstHit callback(*impl, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
+  impl->world.RayCast(&callback, ToB2(origin), ToB2(end));
+  if (debugDrawOn_) debugDraw_.rays.push_back({origin, callback.hit ? callback.hitPoint : end, callback.hit != nullptr});
+  if (!callback.hit) return std::nullopt;
+  RaycastHit hit;
+  hit.collider = callback.hit;
+  hit.gameObject = &callback.hit->gameObject();
+  hit.point = callback.hitPoint;
+  hit.normal = callback.hitNormal;
+  hit.fraction = callback.hitFraction;
+  hit.distance = callback.hitFraction * reach;
+  return hit;
+}
+
+Collider* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {
+  PointQuery query(*impl, point, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
+  b2AABB box;
+  box.lowerBound = b2Vec2(point.x - 1e-4f, point.y - 1e-4f);
+  box.upperBound = b2Vec2(point.x + 1e-4f, point.y + 1e-4f);
+  impl->world.QueryAABB(&query, box);
+  return Topmost(query.found);
+}
+
+void PhysicsWorld::PointerOver(Vector2 worldPoint) {
+  if (Collider* collider = OverlapPoint(worldPoint)) collider->world().SendPointerOver(collider->gameObject());
+}
+
+}  // namespace shamble
