@@ -1,0 +1,75 @@
+#include "platform/data/ObjectTree.h"
+
+#include "platform/core/World.h"
+#include "platform/data/ComponentType.h"
+
+namespace shamble {
+
+Object* Instance::Resolve(const ObjectLink& link) const {
+  if (link.object < 0) return nullptr;
+  const auto object = static_cast<size_t>(link.object);
+  if (link.component < 0) return objects[object];
+  return components[object][static_cast<size_t>(link.component)];
+}
+
+int ObjectTree::FindPath(std::string_view path, std::string& error) const {
+  // Every object matching the path so far; a path that names several objects is refused, since
+  // which one a file meant cannot be told.
+  std::vector<int> matches{-1};
+  size_t start = 0;
+  while (true) {
+    const size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+    std::vector<int> next;
+    for (size_t i = 0; i < objects.size(); ++i) {
+      for (int parent : matches) {
+        if (objects[i].parent == parent && objects[i].name == part) next.push_back(static_cast<int>(i));
+      }
+    }
+    matches = std::move(next);
+    if (matches.empty() || slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  if (matches.size() == 1) return matches[0];
+  error = matches.empty() ? "no object \"" + std::string(path) + "\" in this file"
+                          : "\"" + std::string(path) + "\" names " + std::to_string(matches.size()) +
+                                " objects in this file";
+  return -1;
+}
+
+GameObject* ObjectTree::Build(World& world) const {
+  Instance instance;
+  instance.objects.reserve(objects.size());
+  instance.components.resize(objects.size());
+  for (const ObjectSpec& spec : objects) {
+    Transform* parent =
+        spec.parent >= 0 ? &instance.objects[static_cast<size_t>(spec.parent)]->transform() : nullptr;
+    GameObject& object = world.CreateObject(spec.name, parent);
+    object.SetTag(spec.tag);
+    object.SetLayer(spec.layer);
+    object.transform().SetLocalPosition(spec.position);
+    object.transform().SetLocalRotation(Quaternion::EulerZ(spec.rotation));
+    object.transform().SetLocalScale(spec.scale);
+    instance.objects.push_back(&object);
+  }
+  for (size_t i = 0; i < objects.size(); ++i) {
+    for (const ComponentSpec& spec : objects[i].components) {
+      Component& component = spec.type->CreateOn(*instance.objects[i]);
+      component.SetEnabled(spec.enabled);
+      instance.components[i].push_back(&component);
+    }
+  }
+  // References may point forwards in the file, so fields are set once everything exists.
+  for (size_t i = 0; i < objects.size(); ++i) {
+    for (size_t k = 0; k < objects[i].components.size(); ++k) {
+      for (const auto& field : objects[i].components[k].fields) field->Apply(*instance.components[i][k], instance);
+    }
+  }
+  // Deactivated last: nothing is created yet, so this only marks the objects.
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (!objects[i].active) instance.objects[i]->SetActive(false);
+  }
+  return instance.objects.empty() ? nullptr : instance.objects.front();
+}
+
+}  // namespace shamble
