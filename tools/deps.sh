@@ -15,7 +15,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtes
 TEST_PACKAGES=()
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
-WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev libbox2d-dev)
+WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)
 # -------------------------------------------------------------------------------------------
 
 purpose=${1:-build}

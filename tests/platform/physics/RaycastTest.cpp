@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+namespace shamble::test {
+
+namespace {
+
+constexpr int kWallLayer = 0;
+constexpr int kIgnoreRaycastLayer = 2;
+constexpr int kPlayerLayer = 9;
+constexpr int kEnemyLayer = 10;
+
+}  // namespace
+
+// Along +x from the origin: a trigger at 1, an "Ignore Raycast" box at 1.5, a wall at 2, an
+// enemy at 4, the player at 6 (made farthest first, so creation order cannot pick the winner).
+class RaycastTest : public PhysicsTest {
+ protected:
+  RaycastTest() {
+    Wall("Player", {6, 0}, {0.2f, 0.2f}, kPlayerLayer);
+    Wall("Enemy", {4, 0}, {0.2f, 0.2f}, kEnemyLayer);
+    Wall("Wall", {2, 0}, {0.2f, 0.2f}, kWallLayer);
+    Wall("Hidden", {1.5f, 0}, {0.2f, 0.2f}, kIgnoreRaycastLayer);
+    Wall("Zone", {1, 0}, {0.2f, 0.2f}, kWallLayer).GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Frames(2);
+  }
+  std::string FirstHit(Vector2 origin, float length, uint32_t mask) {
+    std::optional<RaycastHit> hit = physics.Raycast(origin, {1, 0}, length, mask);
+    return hit ? hit->gameObject->name() : "";
+  }
+};
+
+TEST_F(RaycastTest, TheMaskSelectsWhatIsHitAndTheNearestHitWins) {
+  struct Case {
+    uint32_t mask;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {513, "Wall"},                         // layers 0 and 9: the wall stands first
+      {1025, "Wall"},                        // layers 0 and 10
+      {1u << kEnemyLayer, "Enemy"},          // walls left out: the enemy
+      {(1u << kPlayerLayer) | (1u << kEnemyLayer), "Enemy"},
+      {1u << kPlayerLayer, "Player"},
+      {1u << kIgnoreRaycastLayer, "Hidden"},  // only the default mask leaves it out
+      {PhysicsWorld::kUseDefaultMask, "Wall"},
+      {1u << 20, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    EXPECT_EQ(FirstHit({0, 0}, PhysicsWorld::kInfinity, c.mask), c.expected);
+  }
+}
+
+TEST_F(RaycastTest, AHitReportsPointDistanceAndFractionAndAShortRayMisses) {
+  std::optional<RaycastHit> hit = physics.Raycast({0, 0}, {2, 0}, 8.0f, 1u << kWallLayer);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.x, 1.9f, 1e-4f);
+  EXPECT_NEAR(hit->distance, 1.9f, 1e-4f);
+  EXPECT_NEAR(hit->fraction, 1.9f / 8.0f, 1e-5f);
+  EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
+  EXPECT_EQ(hit->collider, hit->gameObject->GetComponent<BoxCollider>());
+
+  EXPECT_EQ(FirstHit({0, 0}, 1.85f, 1u << kWallLayer), "");
+  EXPECT_EQ(FirstHit({0, 0}, 1.95f, 1u << kWallLayer), "Wall");
+}
+
+TEST_F(RaycastTest, ARayStartingInsideAShapeDoesNotReportIt) {
+  EXPECT_EQ(FirstHit({2, 0}, 10.0f, 0xFFFFFFFFu), "Enemy");
+}
+
+TEST_F(RaycastTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
+  world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(FirstHit({0, 0}, 10.0f, 1025), "Enemy");
+  world().Find("Enemy")->SetActive(false);
+  EXPECT_EQ(FirstHit({0, 0}, 10.0f, 1025), "");
+  world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(true);
+  EXPECT_EQ(FirstHit({0, 0}, 10.0f, 1025), "Wall");
+}
+
+}  // namespace shamble::test
