@@ -1,1 +1,21 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto commandLine = shamble::ParseCommandLine(args, error);
+  if (!commandLine) {
+    std::fprintf(stderr, "shamble: %s\n%s", error.c_str(), shamble::UsageText());
+    return 2;
+  }
+  if (commandLine->help) {
+    std::fputs(shamble::UsageText(), stdout);
+    return 0;
+  }
+  return shamble::RunGame(*commandLine);
+}

@@ -38,8 +38,9 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: a null handle reads naturally as nullptr
-  Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT: handles are taken from pointers freely
-  Ref(T& object) : id_(object.id()) {}                         // NOLINT
+  // Through Object, so a component's own member named `id` cannot hide it.
+  Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}  // NOLINT: from pointers freely
+  Ref(T& object) : id_(static_cast<const Object&>(object).id()) {}                         // NOLINT
 
   T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
   T* operator->() const { return Get(); }

@@ -1,0 +1,212 @@
+#include "app/Runner.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Demo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/data/FieldCodecs.h"
+#include "platform/data/Project.h"
+#include "platform/data/SceneFile.h"
+#include "platform/data/TemplateLibrary.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/store/Files.h"
+#include "platform/store/Paths.h"
+#include "platform/store/Preferences.h"
+
+namespace shamble {
+
+namespace {
+
+// A headless run without --frames or --seconds plays this long.
+constexpr long long kDefaultFrames = 1;
+// A run without --headless has no window yet; it plays the demo headless for ten seconds.
+constexpr double kWindowlessSeconds = 10.0;
+
+std::string ExecutableFolder() {
+  std::string buffer(4096, '\0');
+  ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return {};
+  buffer.resize(static_cast<size_t>(n));
+  return ParentFolder(buffer);
+}
+
+std::string SearchUpwards(std::string folder) {
+  for (int depth = 0; depth < 8 && !folder.empty(); ++depth) {
+    std::string candidate = JoinPath(folder, "data");
+    if (FileExists(JoinPath(candidate, "project.json"))) return candidate;
+    std::string parent = ParentFolder(folder);
+    if (parent == folder || parent == ".") break;
+    folder = parent;
+  }
+  return {};
+}
+
+std::string AbsoluteWorkingFolder() {
+  std::string buffer(4096, '\0');
+  if (!::getcwd(buffer.data(), buffer.size())) return {};
+  buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+  return buffer;
+}
+
+// The scene to start in: an index, a name from the list, or the extra scene file.
+int ResolveStartScene(const CommandLine& cl, World& world, TemplateLibrary& library) {
+  if (!cl.sceneFile.empty()) {
+    return world.scenes().Add(cl.sceneFile, SceneFileLoader(cl.sceneFile, library));
+  }
+  if (cl.scene.empty()) return 0;
+  char* end = nullptr;
+  long index = std::strtol(cl.scene.c_str(), &end, 10);
+  if (*end == '\0') {
+    if (!world.scenes().At(static_cast<int>(index))) {
+      Log::Error("--scene " + cl.scene + ": the scene list has " + std::to_string(world.scenes().size()) +
+                 " scenes");
+      return -1;
+    }
+    return static_cast<int>(index);
+  }
+  int byName = world.scenes().IndexOf(cl.scene);
+  if (byName < 0) Log::Error("--scene " + cl.scene + ": no scene of that name in the scene list");
+  return byName;
+}
+
+long long FramesToRun(const CommandLine& cl) {
+  if (cl.frames) return *cl.frames;
+  double seconds = cl.seconds ? *cl.seconds : (cl.headless ? -1.0 : kWindowlessSeconds);
+  if (seconds < 0.0) return kDefaultFrames;
+  // The frames whose start lies before `seconds`: frame k starts at k·dt.
+  return static_cast<long long>(std::ceil(seconds / cl.dt - 1e-9));
+}
+
+}  // namespace
+
+std::string FindDataFolder(const std::string& given) {
+  if (!given.empty()) return given;
+  if (const char* env = std::getenv("SHAMBLE_DATA"); env && *env) return env;
+  std::string found = SearchUpwards(ExecutableFolder());
+  if (found.empty()) found = SearchUpwards(AbsoluteWorkingFolder());
+  return found;
+}
+
+nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
+  using Json = nlohmann::ordered_json;
+  Json dump = Json::object();
+  dump["version"] = 1;
+  dump["scene"] = {{"name", world.activeScene().name}, {"index", world.activeScene().index}};
+  dump["statics"] = types.DumpStatics();
+  Json objects = Json::array();
+  for (const auto& object : world.objects()) {
+    if (object->IsDestroying()) continue;
+    Json entry = Json::object();
+    entry["name"] = object->name();
+    entry["tag"] = object->tag();
+    entry["layer"] = object->layer();
+    entry["active"] = object->activeInHierarchy();
+    entry["activeSelf"] = object->activeSelf();
+    const Transform* parent = object->transform().parent();
+    entry["parent"] = parent ? Json(parent->gameObject().name()) : Json(nullptr);
+    entry["position"] = WriteVector3(object->transform().position());
+    entry["rotation"] = WriteFloat(object->transform().eulerZ());
+    entry["scale"] = WriteVector3(object->transform().localScale());
+    Json components = Json::array();
+    for (const auto& component : object->components()) {
+      const char* type = types.TypeName(*component);
+      if (!type) continue;  // engine-internal parts have no declared fields
+      components.push_back({{"type", type}, {"enabled", component->enabled()}, {"fields", types.DumpFields(*component)}});
+    }
+    entry["components"] = std::move(components);
+    objects.push_back(std::move(entry));
+  }
+  dump["objects"] = std::move(objects);
+  dump["preferences"] = Preferences::ToJson();
+  Json log = Json::array();
+  for (const LogEntry& line : Log::Entries()) log.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
+  dump["log"] = std::move(log);
+  return dump;
+}
+
+int RunGame(const CommandLine& cl) {
+  if (!cl.headless) {
+    Log::Warning("This build has no window yet: playing the demo scene headless for " +
+                 std::to_string(static_cast<int>(kWindowlessSeconds)) + " seconds");
+  }
+  DemoState::speed = 2.0f;
+  DemoState::keyPresses = 0;
+  Random::Seed(cl.seed ? *cl.seed : 0);
+  Input::SetScreenSize(cl.size.width, cl.size.height);
+
+  if (!cl.home.empty()) StoragePaths::SetHome(cl.home);
+  Preferences::Open(StoragePaths::PreferencesFile());
+
+  TypeRegistry& types = Types();
+  if (!types.Find("DemoWalker")) RegisterDemoTypes(types);
+
+  const std::string data = FindDataFolder(cl.dataDir);
+  if (data.empty()) {
+    Log::Error("No data folder: give --data DIR or SHAMBLE_DATA (a folder with project.json)");
+    return 1;
+  }
+  std::string error;
+  std::optional<Project> project = ReadProjectFile(JoinPath(data, "project.json"), error);
+  if (!project) {
+    Log::Error(error);
+    return 1;
+  }
+  TemplateLibrary library(types, JoinPath(data, "templates"), &project->layers);
+
+  std::unique_ptr<ScriptedInput> script;
+  if (!cl.input.empty()) {
+    script = ScriptedInput::Load(cl.input);
+    if (!script) return 1;  // the script said why
+    script->OnSet([&types](const std::string& name, const nlohmann::json& value) {
+      std::string why;
+      if (!types.SetStatic(name, value, why)) Log::Error("Input script " + name + ": " + why);
+    });
+  }
+  std::unique_ptr<InputRecorder> recorder;
+  if (!cl.record.empty()) recorder = std::make_unique<InputRecorder>(cl.record);
+
+  for (const auto& [name, text] : cl.sets) {
+    if (!types.SetStaticFromText(name, text, error)) {
+      Log::Error("--set " + name + "=" + text + ": " + error);
+      return 2;
+    }
+  }
+
+  int exitCode = 0;
+  {
+    Engine engine;
+    engine.SetPhysicsRate(project->physicsRate);
+    engine.SetInputSource(script.get());
+    engine.SetInputRecorder(recorder.get());
+    AddProjectScenes(engine.world().scenes(), *project, JoinPath(data, "scenes"), library);
+    const int start = ResolveStartScene(cl, engine.world(), library);
+    if (start < 0 || !engine.Start(start)) {
+      exitCode = 1;
+    } else {
+      const long long frames = FramesToRun(cl);
+      for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.RunFrame(cl.dt);
+    }
+    if (!cl.dump.empty()) {
+      std::string why;
+      if (!WriteFileAtomic(cl.dump, DumpState(engine.world(), types).dump(2) + "\n", &why)) {
+        Log::Error("--dump " + cl.dump + ": " + why);
+        exitCode = 1;
+      }
+    }
+    engine.Shutdown();
+  }
+  if (recorder && !recorder->Close()) exitCode = 1;
+  Preferences::Close();
+  return exitCode;
+}
+
+}  // namespace shamble

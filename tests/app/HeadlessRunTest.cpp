@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+#include "support/TempFolder.h"
+
+namespace shamble {
+
+namespace {
+
+// Runs the real runner on the project's data with `args` and returns the dump it wrote.
+class HeadlessRun : public ::testing::Test {
+ protected:
+  nlohmann::json Run(std::vector<std::string> args, int expectedExit = 0) {
+    Log::Clear();
+    std::vector<std::string> all = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
+                                    home.path, "--dump", home / "dump.json"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::string error;
+    auto cl = ParseCommandLine(all, error);
+    EXPECT_TRUE(cl) << error;
+    if (!cl) return {};
+    EXPECT_EQ(RunGame(*cl), expectedExit);
+    auto text = ReadTextFile(home / "dump.json");
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  }
+  std::string Script(const std::string& events) {
+    std::string path = home / "input.json";
+    WriteFileAtomic(path, R"({"version": 1, "events": )" + events + "}");
+    return path;
+  }
+  static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"]) {
+      if (o["name"] == name) return &o;
+    }
+    return nullptr;
+  }
+  TempFolder home;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRun, TheDemoSceneWalksByScriptAndTheDumpShowsIt) {
+  // W from t = 0 to t = 1 at the default speed of 2: 60 frames of 1/60 s walk 2 units up.
+  std::string script = Script(R"([{"t": 0, "key": "W", "down": true}, {"t": 1.0, "key": "W", "down": false},
+                                  {"t": 1.5, "key": "D", "down": true}, {"t": 1.5, "key": "D", "down": false}])");
+  nlohmann::json dump = Run({"--scene", "0", "--frames", "120", "--input", script});
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["version"], 1);
+  EXPECT_EQ(dump["scene"]["name"], "Demo");
+  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["statics"]["DemoWalker.keyPresses"], 2);
+
+  const nlohmann::json* walker = Object(dump, "Walker");
+  ASSERT_TRUE(walker);
+  EXPECT_EQ((*walker)["tag"], "Player");
+  EXPECT_NEAR((*walker)["position"][1].get<double>(), 2.0, 1e-4);
+  // The D tap lasts one frame: 2/60 of a unit to the right.
+  EXPECT_NEAR((*walker)["position"][0].get<double>(), 2.0 / 60.0, 1e-4);
+  EXPECT_EQ((*walker)["components"][0]["type"], "DemoWalker");
+  EXPECT_NEAR((*walker)["components"][0]["fields"]["distance"].get<double>(), 2.0 + 2.0 / 60.0, 1e-4);
+
+  // 45 degrees a second for two seconds.
+  const nlohmann::json* spinner = Object(dump, "Spinner");
+  ASSERT_TRUE(spinner);
+  EXPECT_NEAR((*spinner)["rotation"].get<double>(), 90.0, 1e-3);
+  const nlohmann::json* arm = Object(dump, "Arm");
+  ASSERT_TRUE(arm);
+  EXPECT_EQ((*arm)["parent"], "Spinner");
+  EXPECT_NEAR((*arm)["position"][1].get<double>(), 1.0, 1e-4);  // turned a quarter round the spinner
+  EXPECT_TRUE(dump["preferences"].is_object());
+  EXPECT_TRUE(dump["log"].is_array());
+}
+
+TEST_F(HeadlessRun, SetChangesAClassWideFieldBeforeTheFirstSceneAndScriptsCanSetOneMidRun) {
+  std::string script = Script(R"([{"t": 0, "key": "W", "down": true}, {"t": 0.5, "set": "DemoWalker.speed", "value": 0}])");
+  nlohmann::json dump = Run({"--seconds", "1", "--set", "DemoWalker.speed=4", "--input", script});
+  // 4 units a second for the 30 frames before t = 0.5, then standing still.
+  EXPECT_NEAR((*Object(dump, "Walker"))["position"][1].get<double>(), 2.0, 1e-4);
+  EXPECT_EQ(dump["statics"]["DemoWalker.speed"], 0.0);
+}
+
+TEST_F(HeadlessRun, BadInputIsAnErrorLineAndAFailingExitCode) {
+  std::string broken = Script(R"([{"t": 0, "key": "Enterr", "down": true}])");
+  Run({"--input", broken}, 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "events[0].key: unknown key \"Enterr\""));
+  Run({"--scene", "Nowhere"}, 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "--scene Nowhere: no scene of that name"));
+  Run({"--set", "Player.nothing=1"}, 2);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Player.nothing"));
+  std::string badScene = home / "bad.json";
+  WriteFileAtomic(badScene, R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  Run({"--scene-file", badScene}, 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "could not be loaded"));
+}
+
+}  // namespace shamble
