@@ -17,6 +17,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
@@ -147,7 +149,10 @@ int RunGame(const CommandLine& cl) {
   Preferences::Open(StoragePaths::PreferencesFile());
 
   TypeRegistry& types = Types();
-  if (!types.Find("DemoWalker")) RegisterDemoTypes(types);
+  if (!types.Find("Body")) {
+    RegisterPhysicsTypes(types);
+    RegisterDemoTypes(types);
+  }
 
   const std::string data = FindDataFolder(cl.dataDir);
   if (data.empty()) {
@@ -183,7 +188,11 @@ int RunGame(const CommandLine& cl) {
 
   int exitCode = 0;
   {
+    // The physics outlives the engine: the last scene's colliders leave it as the world goes.
+    PhysicsWorld physics;
+    physics.layers().Assign(project->layers, project->collision);
     Engine engine;
+    engine.SetPhysics(&physics);
     engine.SetPhysicsRate(project->physicsRate);
     engine.SetInputSource(script.get());
     engine.SetInputRecorder(recorder.get());

@@ -97,4 +97,24 @@ TEST_F(HeadlessRun, BadInputIsAnErrorLineAndAFailingExitCode) {
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "could not be loaded"));
 }
 
+TEST_F(HeadlessRun, PhysicsComponentsComeFromSceneFilesAndShowInTheDump) {
+  // Bodies and colliders read from a scene file, stepped by the real physics, dumped with their settings.
+  std::string scene = home / "physics.json";
+  WriteFileAtomic(scene, R"({"version": 1, "objects": [
+    {"name": "Ball", "layer": "Player", "position": [0, 0],
+     "components": [{"type": "Body", "mass": 2, "linearDamping": 0.5, "bodyType": "Dynamic"},
+                    {"type": "CircleCollider", "radius": 0.25}]},
+    {"name": "Wall", "position": [0, -1],
+     "components": [{"type": "BoxCollider", "size": [10, 1], "friction": 0.1}]}]})");
+  nlohmann::json dump = Run({"--scene-file", scene, "--frames", "60"});
+  const nlohmann::json* ball = Object(dump, "Ball");
+  ASSERT_TRUE(ball);
+  EXPECT_EQ((*ball)["layer"], 10);
+  EXPECT_EQ((*ball)["components"][0]["type"], "Body");
+  EXPECT_EQ((*ball)["components"][0]["fields"]["mass"], 2.0);
+  EXPECT_EQ((*ball)["components"][0]["fields"]["bodyType"], "Dynamic");
+  EXPECT_EQ((*ball)["components"][1]["fields"]["radius"], 0.25);
+  EXPECT_EQ((*Object(dump, "Wall"))["components"][0]["fields"]["friction"], 0.1);
+}
+
 }  // namespace shamble

@@ -7,6 +7,8 @@ class b2Body;
 
 namespace shamble {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -57,6 +59,7 @@ class Body : public Component {
   void SetAngularVelocity(float degreesPerSecond);
 
  private:
+  friend void RegisterPhysicsTypes(TypeRegistry& registry);  // scene files set the settings
   friend class PhysicsWorld;
   void Detach();
   void ApplySettings();

@@ -13,6 +13,8 @@ struct b2FixtureDef;
 
 namespace shamble {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 // A shape of its object in the physics. It takes part in contacts and rays only while enabled
@@ -48,6 +50,7 @@ class Collider : public Component {
   void AddShape(b2Body& body, const b2FixtureDef& def, const b2Shape& shape);
 
  private:
+  friend void RegisterPhysicsTypes(TypeRegistry& registry);  // scene files set the settings
   friend class PhysicsWorld;
   // Makes the shapes on `body`, scaled by the object's scale, offset included.
   virtual void AddShapes(b2Body& body, const b2FixtureDef& def, Vector2 scale) = 0;

@@ -53,50 +53,11 @@ uint32_t PhysicsLayers::DefaultRaycastMask() const {
   return ignored < 0 ? 0xFFFFFFFFu : ~(1u << ignored);
 }
 
-bool PhysicsLayers::Read(const nlohmann::json& project, std::string_view file) {
-  const std::string where(file);
-  bool ok = true;
-  if (project.contains("layers")) {
-    const nlohmann::json& layers = project["layers"];
-    if (!layers.is_array() || layers.size() > kCount) {
-      Log::Error(where + ": \"layers\" must be an array of at most 32 names");
-      ok = false;
-    } else {
-      for (size_t i = 0; i < layers.size(); ++i) {
-        if (!layers[i].is_string()) {
-          Log::Error(where + ": layers[" + std::to_string(i) + "] is not a string");
-          ok = false;
-          continue;
-        }
-        names[i] = layers[i].get<std::string>();
-      }
-    }
+void PhysicsLayers::Assign(const LayerNames& layerNames, const CollisionMatrix& collision) {
+  for (size_t i = 0; i < kCount; ++i) {
+    names[i] = layerNames.names[i];
+    matrix[i] = collision.masks[i];
   }
-  if (project.contains("ignoredCollisions")) {
-    const nlohmann::json& pairs = project["ignoredCollisions"];
-    if (!pairs.is_array()) {
-      Log::Error(where + ": \"ignoredCollisions\" must be an array of name pairs");
-      return false;
-    }
-    for (size_t i = 0; i < pairs.size(); ++i) {
-      const nlohmann::json& pair = pairs[i];
-      const std::string place = where + ": ignoredCollisions[" + std::to_string(i) + "]";
-      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-        Log::Error(place + " is not a pair of layer names");
-        ok = false;
-        continue;
-      }
-      int a = NameToLayer(pair[0].get<std::string>());
-      int b = NameToLayer(pair[1].get<std::string>());
-      if (a < 0 || b < 0) {
-        Log::Error(place + " names a layer that does not exist");
-        ok = false;
-        continue;
-      }
-      SetCollides(a, b, false);
-    }
-  }
-  return ok;
 }
 
 }  // namespace shamble

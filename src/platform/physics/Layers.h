@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "platform/data/Layers.h"
 
 namespace shamble {
 
@@ -29,9 +29,8 @@ class PhysicsLayers {
   // Every layer but the one named "Ignore Raycast".
   uint32_t DefaultRaycastMask() const;
 
-  // Reads "layers" (names by index) and "ignoredCollisions" (pairs of names) from the project
-  // file; a wrong entry is an error line naming `file` and the place, and is skipped.
-  bool Read(const nlohmann::json& project, std::string_view file);
+  // Takes the names and the matrix that data/project.json gives.
+  void Assign(const LayerNames& layerNames, const CollisionMatrix& collision);
 
  private:
   std::array<std::string, kCount> names;
