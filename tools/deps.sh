@@ -6,11 +6,11 @@
 set -euo pipefail
 
 # --- The package lists: the one place that names them. ---------------------------------
-# The compilers, build tools and header-only libraries the desktop build uses.
+# The compilers, build tools and libraries the desktop build and its tests use.
 BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev libbox2d-dev)
 # Later engine modules add theirs here as they arrive (the backends need libsdl2-dev
-# libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libbox2d-dev libepoxy-dev libimgui-dev,
-# the art build librsvg2-bin, locale checks gettext, shaders glslang-tools).
+# libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev libimgui-dev, the art
+# build librsvg2-bin, locale checks gettext, shaders glslang-tools).
 # What running the tests needs beyond the build (end-to-end tests will add xvfb here).
 TEST_PACKAGES=()
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
