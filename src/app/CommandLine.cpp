@@ -124,6 +124,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       }
       if (arg == "--size") {
         cl.size = size;
+        cl.sizeGiven = true;
       } else {
         cl.display = size;
       }

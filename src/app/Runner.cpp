@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <cstdlib>
 #include <memory>
 
@@ -135,18 +137,73 @@ nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
   return dump;
 }
 
-int RunGame(const CommandLine& cl) {
+namespace {
+
+// A folder of its own for a replay that brings its preferences, so the player's are never touched.
+class TemporaryHome {
+ public:
+  TemporaryHome() {
+    std::string pattern = "/tmp/shamble-replay-XXXXXX";
+    if (::mkdtemp(pattern.data())) path = pattern;
+  }
+  ~TemporaryHome() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  TemporaryHome(const TemporaryHome&) = delete;
+  TemporaryHome& operator=(const TemporaryHome&) = delete;
+  std::string path;
+};
+
+void LoadReplayPreferences(const nlohmann::json& preferences) {
+  Preferences::DeleteAll();
+  for (auto it = preferences.begin(); it != preferences.end(); ++it) {
+    const nlohmann::json& value = it.value();
+    if (value.is_number_integer()) {
+      Preferences::SetInt(it.key(), value.get<int32_t>());
+    } else if (value.is_number()) {
+      Preferences::SetFloat(it.key(), value.get<float>());
+    } else if (value.is_string()) {
+      Preferences::SetString(it.key(), value.get<std::string>());
+    }
+  }
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& given) {
+  CommandLine cl = given;
   if (!cl.headless) {
     Log::Warning("This build has no window yet: playing the demo scene headless for " +
                  std::to_string(static_cast<int>(kWindowlessSeconds)) + " seconds");
   }
   DemoState::speed = 2.0f;
   DemoState::keyPresses = 0;
+
+  std::unique_ptr<ScriptedInput> script;
+  if (!cl.input.empty()) {
+    script = ScriptedInput::Load(cl.input);
+    if (!script) return 1;  // the script said why
+  }
+  // A recorded game brings its seed, sizes, preferences and time steps; the command line may
+  // still say otherwise.
+  const ReplayInfo* replay = script && script->replay() ? &*script->replay() : nullptr;
+  std::unique_ptr<TemporaryHome> replayHome;
+  if (replay) {
+    if (!cl.seed) cl.seed = replay->seed;
+    if (!cl.sizeGiven) cl.size = {replay->screenWidth, replay->screenHeight};
+    if (!cl.display) cl.display = ScreenSize{replay->displayWidth, replay->displayHeight};
+    if (cl.home.empty()) {
+      replayHome = std::make_unique<TemporaryHome>();
+      cl.home = replayHome->path;
+    }
+  }
   Random::Seed(cl.seed ? *cl.seed : 0);
   Input::SetScreenSize(cl.size.width, cl.size.height);
 
   if (!cl.home.empty()) StoragePaths::SetHome(cl.home);
   Preferences::Open(StoragePaths::PreferencesFile());
+  if (replay) LoadReplayPreferences(replay->preferences);
 
   TypeRegistry& types = Types();
   if (!types.Find("Body")) {
@@ -167,23 +224,29 @@ int RunGame(const CommandLine& cl) {
   }
   TemplateLibrary library(types, JoinPath(data, "templates"), &project->layers);
 
-  std::unique_ptr<ScriptedInput> script;
-  if (!cl.input.empty()) {
-    script = ScriptedInput::Load(cl.input);
-    if (!script) return 1;  // the script said why
+  if (script) {
     script->OnSet([&types](const std::string& name, const nlohmann::json& value) {
       std::string why;
       if (!types.SetStatic(name, value, why)) Log::Error("Input script " + name + ": " + why);
     });
   }
-  std::unique_ptr<InputRecorder> recorder;
-  if (!cl.record.empty()) recorder = std::make_unique<InputRecorder>(cl.record);
-
   for (const auto& [name, text] : cl.sets) {
     if (!types.SetStaticFromText(name, text, error)) {
       Log::Error("--set " + name + "=" + text + ": " + error);
       return 2;
     }
+  }
+  std::unique_ptr<InputRecorder> recorder;
+  if (!cl.record.empty()) {
+    recorder = std::make_unique<InputRecorder>(cl.record);
+    ReplayInfo info;
+    info.seed = cl.seed ? *cl.seed : 0;
+    info.screenWidth = cl.size.width;
+    info.screenHeight = cl.size.height;
+    info.displayWidth = cl.displaySize().width;
+    info.displayHeight = cl.displaySize().height;
+    info.preferences = Preferences::ToJson();
+    recorder->SetReplayInfo(std::move(info));
   }
 
   int exitCode = 0;
@@ -201,8 +264,11 @@ int RunGame(const CommandLine& cl) {
     if (start < 0 || !engine.Start(start)) {
       exitCode = 1;
     } else {
-      const long long frames = FramesToRun(cl);
-      for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.RunFrame(cl.dt);
+      const bool replaySteps = replay && !cl.frames && !cl.seconds;
+      const long long frames = replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);
+      for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) {
+        engine.RunFrame(replaySteps ? replay->frameSteps[static_cast<size_t>(i)] : cl.dt);
+      }
     }
     if (!cl.dump.empty()) {
       std::string why;
@@ -215,6 +281,7 @@ int RunGame(const CommandLine& cl) {
   }
   if (recorder && !recorder->Close()) exitCode = 1;
   Preferences::Close();
+  if (replayHome) StoragePaths::SetHome("");
   return exitCode;
 }
 

@@ -117,4 +117,44 @@ TEST_F(HeadlessRun, PhysicsComponentsComeFromSceneFilesAndShowInTheDump) {
   EXPECT_EQ((*Object(dump, "Wall"))["components"][0]["fields"]["friction"], 0.1);
 }
 
+TEST_F(HeadlessRun, ARecordingReplaysToTheSameEndAndCarriesItsSettings) {
+  // A run with its own time step (1/50 s), seed, screen size and stored preferences: the replay
+  // needs none of them on its command line.
+  std::string script = Script(R"([{"t": 0.1, "key": "W", "down": true}, {"t": 0.7, "key": "W", "down": false},
+                                  {"t": 0.3, "key": "D", "down": true}, {"t": 0.9, "key": "D", "down": false}])");
+  {
+    std::string path = home / "preferences.json";
+    WriteFileAtomic(path, R"({"version": 1, "entries": {"money": {"int": 140}, "sound": {"float": 0.25}}})");
+  }
+  const std::string recording = home / "recording.json";
+  nlohmann::json original =
+      Run({"--input", script, "--record", recording, "--frames", "75", "--dt", "0.02", "--seed", "9", "--size",
+           "1280x720", "--set", "DemoWalker.speed=3"});
+  ASSERT_TRUE(FileExists(recording));
+  auto text = ReadTextFile(recording);
+  ASSERT_TRUE(text);
+  nlohmann::json recorded = nlohmann::json::parse(*text, nullptr, false);
+  EXPECT_EQ(recorded["replay"]["seed"], 9);
+  EXPECT_EQ(recorded["replay"]["screen"], nlohmann::json::array({1280, 720}));
+  EXPECT_EQ(recorded["replay"]["preferences"]["money"], 140);
+  EXPECT_EQ(recorded["replay"]["frameSteps"].size(), 75u);
+
+  // The replay runs in a home of its own: the recorded preferences, not these, are in force.
+  WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 1}}})");
+  Log::Clear();
+  std::vector<std::string> args = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--dump",
+                                   home / "replay.json", "--input", recording, "--set", "DemoWalker.speed=3"};
+  std::string error;
+  auto cl = ParseCommandLine(args, error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(RunGame(*cl), 0);
+  nlohmann::json replayed = nlohmann::json::parse(ReadTextFile(home / "replay.json").value_or(""), nullptr, false);
+  ASSERT_TRUE(replayed.is_object());
+  EXPECT_EQ(replayed["objects"], original["objects"]);
+  EXPECT_EQ(replayed["statics"], original["statics"]);
+  EXPECT_EQ(replayed["preferences"]["money"], 140);
+  EXPECT_EQ(ReadTextFile(home / "preferences.json").value_or(""),
+            R"({"version": 1, "entries": {"money": {"int": 1}}})");
+}
+
 }  // namespace shamble

@@ -13,7 +13,8 @@ InputRecorder::InputRecorder(std::string path) : path_(std::move(path)) {}
 
 InputRecorder::~InputRecorder() { Close(); }
 
-void InputRecorder::Capture(double frameStartTime, const InputState& state) {
+void InputRecorder::Capture(double frameStartTime, double frameStep, const InputState& state) {
+  frameSteps_.push_back(frameStep);
   for (const InputEvent& change : state.frameEvents()) {
     InputEvent& event = events_.emplace_back(change);
     event.t = frameStartTime;
@@ -23,7 +24,13 @@ void InputRecorder::Capture(double frameStartTime, const InputState& state) {
 bool InputRecorder::Close() {
   if (closed_) return written_;
   closed_ = true;
-  const std::string text = WriteInputScript(events_);
+  std::string text;
+  if (replay_) {
+    replay_->frameSteps = frameSteps_;
+    text = WriteInputScript(events_, &*replay_);
+  } else {
+    text = WriteInputScript(events_);
+  }
   std::ofstream file(path_, std::ios::binary | std::ios::trunc);
   if (file) file << text;
   if (file) file.close();

@@ -20,8 +20,11 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  // After the input phase of every frame: keeps that frame's changes, timed at its start.
-  void Capture(double frameStartTime, const InputState& state);
+  // What a replay needs beyond the events; the frame steps are added by Capture.
+  void SetReplayInfo(ReplayInfo info) { replay_ = std::move(info); }
+  // After the input phase of every frame: keeps that frame's changes, timed at its start, and
+  // the frame's time step.
+  void Capture(double frameStartTime, double frameStep, const InputState& state);
   // Writes the file once; false, after an error line, if it could not (later calls say the same).
   bool Close();
 
@@ -30,6 +33,8 @@ class InputRecorder {
  private:
   std::string path_;
   std::vector<InputEvent> events_;
+  std::optional<ReplayInfo> replay_;
+  std::vector<double> frameSteps_;
   bool closed_ = false;
   bool written_ = false;
 };

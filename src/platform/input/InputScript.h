@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,17 +34,31 @@ struct InputEvent {
   nlohmann::json value;                  // the value of a set
 };
 
+// What a recorded live game carries beside its events, so a headless run replays it to the same
+// end: the seed, the screen and display sizes, the preferences at the start and every frame's
+// time step.
+struct ReplayInfo {
+  uint64_t seed = 0;
+  int screenWidth = 0;
+  int screenHeight = 0;
+  int displayWidth = 0;
+  int displayHeight = 0;
+  nlohmann::json preferences = nlohmann::json::object();  // key -> int, float or string
+  std::vector<double> frameSteps;                          // seconds, one per frame
+};
+
 // Either the events of a script, in file order, or what is wrong with it ("events[3].key: unknown
 // key \"Enterr\""); the caller names the file.
 struct InputScriptParse {
   std::vector<InputEvent> events;
+  std::optional<ReplayInfo> replay;
   std::string error;
 };
 
 InputScriptParse ParseInputScript(std::string_view text);
 
 // The script file for `events`, one event a line, readable by ParseInputScript.
-std::string WriteInputScript(const std::vector<InputEvent>& events);
+std::string WriteInputScript(const std::vector<InputEvent>& events, const ReplayInfo* replay = nullptr);
 
 const char* ButtonName(int button);      // "left", "right", "middle"
 const char* TouchPhaseName(TouchPhase);  // "began", "moved", "stationary", "ended", "canceled"

@@ -214,7 +214,50 @@ class EventReader {
   std::string error_;
 };
 
-InputScriptParse Failed(std::string error) { return {{}, std::move(error)}; }
+InputScriptParse Failed(std::string error) { return {{}, std::nullopt, std::move(error)}; }
+
+bool ReadSize(const json& value, int& width, int& height) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+    return false;
+  width = value[0].get<int>();
+  height = value[1].get<int>();
+  return width > 0 && height > 0;
+}
+
+// The "replay" member; an empty string when it is sound, else what is wrong (with its place).
+std::string ReadReplay(const json& value, ReplayInfo& info) {
+  if (!value.is_object()) return "replay: expected an object";
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    const std::string& key = it.key();
+    const json& member = it.value();
+    if (key == "seed") {
+      if (!member.is_number_unsigned()) return "replay.seed: expected a whole number of 0 or more";
+      info.seed = member.get<uint64_t>();
+    } else if (key == "screen" || key == "display") {
+      int& w = key == "screen" ? info.screenWidth : info.displayWidth;
+      int& h = key == "screen" ? info.screenHeight : info.displayHeight;
+      if (!ReadSize(member, w, h)) return "replay." + key + ": expected [width, height] in pixels";
+    } else if (key == "preferences") {
+      if (!member.is_object()) return "replay.preferences: expected an object of keys and values";
+      for (auto entry = member.begin(); entry != member.end(); ++entry) {
+        if (!entry.value().is_number() && !entry.value().is_string())
+          return "replay.preferences." + entry.key() + ": expected a number or a string";
+      }
+      info.preferences = member;
+    } else if (key == "frameSteps") {
+      if (!member.is_array()) return "replay.frameSteps: expected a list of time steps";
+      info.frameSteps.reserve(member.size());
+      for (size_t i = 0; i < member.size(); ++i) {
+        if (!member[i].is_number() || !(member[i].get<double>() > 0.0) || member[i].get<double>() > 1.0)
+          return "replay.frameSteps[" + std::to_string(i) + "]: expected a time step above 0 and at most 1";
+        info.frameSteps.push_back(member[i].get<double>());
+      }
+    } else {
+      return "replay." + key + ": unknown member";
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -254,7 +297,8 @@ InputScriptParse ParseInputScript(std::string_view text) {
   }
   if (!root.is_object()) return Failed("expected an object with \"version\" and \"events\"");
   for (auto it = root.begin(); it != root.end(); ++it) {
-    if (it.key() != "version" && it.key() != "events") return Failed(it.key() + ": unknown member");
+    if (it.key() != "version" && it.key() != "events" && it.key() != "replay")
+      return Failed(it.key() + ": unknown member");
   }
   if (!root.contains("version")) return Failed("version: missing (expected 1)");
   const json& version = root["version"];
@@ -265,6 +309,12 @@ InputScriptParse ParseInputScript(std::string_view text) {
   if (!events.is_array()) return Failed("events: expected a list of events");
 
   InputScriptParse parse;
+  if (root.contains("replay")) {
+    ReplayInfo info;
+    std::string problem = ReadReplay(root["replay"], info);
+    if (!problem.empty()) return Failed(problem);
+    parse.replay = std::move(info);
+  }
   parse.events.reserve(events.size());
   for (size_t i = 0; i < events.size(); ++i) {
     const std::string path = "events[" + std::to_string(i) + "]";

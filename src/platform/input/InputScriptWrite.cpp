@@ -49,8 +49,18 @@ Json EventJson(const InputEvent& event) {
 
 }  // namespace
 
-std::string WriteInputScript(const std::vector<InputEvent>& events) {
-  std::string text = "{\n  \"version\": 1,\n  \"events\": [";
+std::string WriteInputScript(const std::vector<InputEvent>& events, const ReplayInfo* replay) {
+  std::string text = "{\n  \"version\": 1,\n";
+  if (replay) {
+    Json info;
+    info["seed"] = replay->seed;
+    info["screen"] = Json::array({replay->screenWidth, replay->screenHeight});
+    info["display"] = Json::array({replay->displayWidth, replay->displayHeight});
+    info["preferences"] = replay->preferences;
+    info["frameSteps"] = replay->frameSteps;
+    text += "  \"replay\": " + info.dump(-1, ' ', false, Json::error_handler_t::replace) + ",\n";
+  }
+  text += "  \"events\": [";
   for (size_t i = 0; i < events.size(); ++i) {
     text += i == 0 ? "\n    " : ",\n    ";
     // Replacing bad UTF-8 rather than throwing: the web build has no exceptions.

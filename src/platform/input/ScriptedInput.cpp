@@ -36,7 +36,9 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromText(std::string_view text, co
     Log::Error("Input script " + fileName + ": " + parse.error);
     return nullptr;
   }
-  return std::make_unique<ScriptedInput>(std::move(parse.events), fileName);
+  auto script = std::make_unique<ScriptedInput>(std::move(parse.events), fileName);
+  script->replay_ = std::move(parse.replay);
+  return script;
 }
 
 ScriptedInput::ScriptedInput(std::vector<InputEvent> events, std::string fileName)

@@ -34,6 +34,8 @@ class ScriptedInput : public InputSource {
   // True once every event has been applied.
   bool Finished() const { return next_ == order_.size(); }
   const std::vector<InputEvent>& events() const { return events_; }
+  // What a recording of a live game carries for its replay, if this script is one.
+  const std::optional<ReplayInfo>& replay() const { return replay_; }
 
  private:
   void Apply(size_t index, InputState& state);
@@ -44,6 +46,7 @@ class ScriptedInput : public InputSource {
   size_t next_ = 0;                 // into order_
   std::string fileName_;
   SetHandler onSet_;
+  std::optional<ReplayInfo> replay_;
 };
 
 }  // namespace shamble

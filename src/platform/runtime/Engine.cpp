@@ -43,7 +43,7 @@ void Engine::RunFrame(double deltaSeconds) {
   world_.sequences().BeginFrame(frame_, now);
 
   Input::State().Poll(input_, frame_, now);
-  if (recorder_) recorder_->Capture(now, Input::State());
+  if (recorder_) recorder_->Capture(now, UnitsToSeconds(deltaUnits), Input::State());
   if (physics_ && pointerSource_) {
     if (std::optional<Vector2> pointer = pointerSource_()) physics_->PointerOver(*pointer);
   }

@@ -31,7 +31,7 @@ class InputRecorderTest : public ::testing::Test {
       const double start = static_cast<double>(k) / 60.0;
       fired.clear();
       state.Poll(&source, k, start);
-      if (recorder) recorder->Capture(start, state);
+      if (recorder) recorder->Capture(start, 1.0 / 60.0, state);
       seen.push_back(Describe(state) + fired);
     }
     return seen;
@@ -95,7 +95,7 @@ TEST_F(InputRecorderTest, ALiveSessionInPixelsReplaysToTheSamePixels) {
     if (k == 4) state.PressButton(2);
     if (k == 5) state.Type("é");
     state.DispatchActions();
-    recorder.Capture(start, state);
+    recorder.Capture(start, 1.0 / 60.0, state);
     original.push_back(Describe(state) + fired);
   }
   ASSERT_TRUE(recorder.Close());
