@@ -2,46 +2,14 @@
 
 #include "platform/data/ReadContext.h"
 #include "platform/store/Files.h"
+#include "platform/store/JsonText.h"
 
 namespace shamble {
 
-namespace {
-
-// Parsing without exceptions says only that the text is broken; a second pass through the
-// event interface learns where and why.
-class SyntaxErrorFinder final : public nlohmann::json_sax<nlohmann::json> {
- public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
-    message = problem.what();
-    if (const size_t at = message.find("line "); at != std::string::npos) message = message.substr(at);
-    return false;
-  }
-
-  std::string message = "syntax error";
-};
-
-}  // namespace
-
 nlohmann::json ParseDataText(std::string_view text, const std::string& file, std::string& error) {
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    SyntaxErrorFinder finder;
-    nlohmann::json::sax_parse(text, &finder);
-    error = file + ": " + finder.message;
-  }
+  std::string syntax;
+  nlohmann::json root = ParseJsonText(text, syntax);
+  if (root.is_discarded()) error = file + ": " + syntax;
   return root;
 }
 

@@ -5,40 +5,13 @@
 #include <string>
 
 #include "platform/input/InputScript.h"
+#include "platform/store/JsonText.h"
 
 namespace shamble {
 
 namespace {
 
 using nlohmann::json;
-
-// json::parse without exceptions keeps no position; this second pass over broken text finds where
-// it breaks.
-class SyntaxCheck : public nlohmann::json_sax<json> {
- public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
-    // "[json.exception.parse_error.101] parse error at line 1, column 7: syntax error ..."
-    const std::string what = failure.what();
-    const std::string lead = "parse error at ";
-    const std::size_t at = what.find(lead);
-    message = at == std::string::npos ? what : what.substr(at + lead.size());
-    return false;
-  }
-
-  std::string message;
-};
 
 struct KindInfo {
   InputEventKind kind;
@@ -289,12 +262,9 @@ const char* TouchPhaseName(TouchPhase phase) {
 }
 
 InputScriptParse ParseInputScript(std::string_view text) {
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    SyntaxCheck check;
-    json::sax_parse(text, &check);
-    return Failed(check.message.empty() ? "not JSON" : check.message);
-  }
+  std::string syntax;
+  const json root = ParseJsonText(text, syntax);
+  if (root.is_discarded()) return Failed(syntax);
   if (!root.is_object()) return Failed("expected an object with \"version\" and \"events\"");
   for (auto it = root.begin(); it != root.end(); ++it) {
     if (it.key() != "version" && it.key() != "events" && it.key() != "replay")

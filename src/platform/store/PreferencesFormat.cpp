@@ -1,5 +1,7 @@
 #include "platform/store/PreferencesFormat.h"
 
+#include "platform/store/JsonText.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -12,34 +14,6 @@ namespace shamble {
 namespace {
 
 using nlohmann::json;
-
-// The first parse only finds where broken JSON breaks; json::parse without exceptions keeps
-// no position.
-class SyntaxCheck : public nlohmann::json_sax<json> {
- public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
-    // "[json.exception.parse_error.101] parse error at line 1, column 7: syntax error ..."
-    const std::string what = failure.what();
-    const std::string lead = "parse error at ";
-    const std::size_t at = what.find(lead);
-    message = at == std::string::npos ? what : what.substr(at + lead.size());
-    return false;
-  }
-
-  std::string message;
-};
 
 // Doubles up to half a step above FLT_MAX still round to it; only beyond that is a double out of
 // a float's range, and converting it would be undefined.
@@ -155,12 +129,12 @@ std::string EncodePreferences(const PreferenceEntries& entries) {
 
 DecodedPreferences DecodePreferences(std::string_view text) {
   DecodedPreferences decoded;
-  SyntaxCheck syntax;
-  if (!json::sax_parse(text, &syntax)) {
-    decoded.fileError = syntax.message;
+  std::string syntax;
+  const json file = ParseJsonText(text, syntax);
+  if (file.is_discarded()) {
+    decoded.fileError = syntax;
     return decoded;
   }
-  const json file = json::parse(text, nullptr, false);
   if (!file.is_object()) {
     decoded.fileError = "top level: expected an object";
     return decoded;
