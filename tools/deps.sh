@@ -12,7 +12,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtes
 # libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev libimgui-dev, the art
 # build librsvg2-bin, locale checks gettext, shaders glslang-tools).
 # What running the tests needs beyond the build (end-to-end tests will add xvfb here).
-TEST_PACKAGES=()
+TEST_PACKAGES=(gettext)  # msgfmt checks the translation files (tools/check-po.sh)
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
 WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/locale/Locale.h"
+#include "platform/locale/PoReader.h"
+#include "platform/store/Files.h"
+
+namespace shamble {
+namespace {
+
+// The game's own translation files, found from this source file: tests/platform/locale/ -> data/locale/.
+std::string LocaleFolder() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "locale";
+}
+
+using Texts = std::map<std::string, std::string>;  // "table/entry" -> text
+
+Texts ReadLanguage(const std::string& code) {
+  std::string error;
+  const auto entries = ReadPoFile(JoinPath(LocaleFolder(), code + ".po"), error);
+  EXPECT_TRUE(entries) << error;
+  Texts texts;
+  for (const PoEntry& entry : entries.value_or(std::vector<PoEntry>{})) {
+    texts[entry.context + "/" + entry.id] = entry.text;
+  }
+  return texts;
+}
+
+TEST(LocaleData, EveryLanguageHasExactlyTheEntriesOfEnglish) {
+  const Texts english = ReadLanguage(kFallbackLocale);
+  ASSERT_FALSE(english.empty());
+  for (const Locale& locale : GameLocales()) {
+    const Texts texts = ReadLanguage(locale.code);
+    for (const auto& [key, text] : english) {
+      const auto found = texts.find(key);
+      EXPECT_TRUE(found != texts.end() && !found->second.empty()) << locale.code << " lacks " << key;
+    }
+    for (const auto& [key, text] : texts) EXPECT_TRUE(english.count(key)) << locale.code << " has extra " << key;
+  }
+}
+
+TEST(LocaleData, TheEntriesTheGameNamesExist) {
+  const Texts english = ReadLanguage(kFallbackLocale);
+  for (const char* key : {"StringExampleTable/exampleKey", "UI Feedback/difficulty_easy",
+                          "UI Feedback/difficulty_normal", "UI Feedback/difficulty_hard"}) {
+    EXPECT_TRUE(english.count(key)) << key;
+  }
+}
+
+TEST(LocaleData, TheLanguagesHaveDistinctCodesAndNames) {
+  std::set<std::string> codes;
+  std::set<std::string> names;
+  for (const Locale& locale : GameLocales()) {
+    EXPECT_TRUE(codes.insert(locale.code).second) << locale.code;
+    EXPECT_TRUE(names.insert(locale.name).second) << locale.name;
+    EXPECT_TRUE(FileExists(JoinPath(LocaleFolder(), locale.code + ".po"))) << locale.code;
+  }
+  EXPECT_TRUE(codes.count(kFallbackLocale));
+}
+
+}  // namespace
+}  // namespace shamble
