@@ -13,6 +13,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtes
 # build librsvg2-bin, locale checks gettext, shaders glslang-tools).
 # What running the tests needs beyond the build (end-to-end tests will add xvfb here).
 TEST_PACKAGES=(gettext)  # msgfmt checks the translation files (tools/check-po.sh)
+# The window, the renderer and the art build: SDL2 with SDL2_image and SDL2_ttf, libepoxy,
+# rsvg-convert for the SVG art, DejaVu for world texts.
+BUILD_PACKAGES+=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev librsvg2-bin fonts-dejavu-core)
+# The end-to-end tests (a virtual X display with Mesa's software GL, real X input, screenshots)
+# and the check of the shaders in both GLSL dialects.
+TEST_PACKAGES+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-tools)
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
 WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)

@@ -1,9 +1,17 @@
 #include "app/Demo.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextMesh.h"
 
 namespace shamble {
 
@@ -24,7 +32,65 @@ void DemoWalker::Tick() {
 
 void DemoSpinner::Tick() { transform().RotateZ(degreesPerSecond * Time::DeltaTime()); }
 
+void DemoCamera::LateTick() {
+  const float wheel = Input::GetAxis("Mouse ScrollWheel");
+  if (wheel < 0.0f && zoom < 8.0f) zoom += 1.0f;
+  if (wheel > 0.0f && zoom > 3.0f) zoom -= 1.0f;
+  Camera* camera = GetComponent<Camera>();
+  if (camera && Input::GetKeyDown(Key::X)) {
+    camera->SetOrthographic(!camera->orthographic());
+    Log::Info(std::string("Camera projection switched to: ") + (camera->orthographic() ? "Orthographic" : "Perspective"));
+  }
+  // An orthographic view shows as much of the plane as the perspective one does at this distance.
+  if (camera) camera->orthographicSize = zoom * std::tan(camera->fieldOfView * kDegToRad * 0.5f);
+  const Vector3 at = target ? target->transform().position() : Vector3{};
+  transform().SetPosition({at.x, at.y, -zoom});
+}
+
+void DemoCursor::LateTick() {
+  if (Input::GetMouseButtonDown(0)) ++clicks;
+  if (std::optional<Vector2> point = PointerOnPlane(world())) transform().SetPosition(*point);
+  if (Sprite* sprite = GetComponent<Sprite>()) {
+    sprite->color = Input::GetMouseButton(0) ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 0.9f};
+  }
+}
+
+void DemoTouches::Tick() {
+  const float width = static_cast<float>(Input::ScreenWidth());
+  const float height = static_cast<float>(Input::ScreenHeight());
+  const Camera* camera = Camera::Main(world());
+  const std::vector<Transform*>& markers = transform().children();
+  Vector2 direction;
+  for (int i = 0; i < Input::TouchCount(); ++i) {
+    const Touch touch = Input::GetTouch(i);
+    if (touch.phase == TouchPhase::Began) ++touchesBegun;
+    const Vector2 f{touch.position.x / width, touch.position.y / height};
+    if (f.x < 0.3f && f.y < 0.45f) direction = Vector2{f.x - 0.15f, f.y - 0.225f}.Normalized();
+    if (camera && static_cast<size_t>(i) < markers.size()) {
+      const float depth = -camera->transform().position().z;
+      markers[static_cast<size_t>(i)]->SetPosition(camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth}).XY());
+    }
+  }
+  for (size_t i = 0; i < markers.size(); ++i) markers[i]->gameObject().SetActive(static_cast<int>(i) < Input::TouchCount());
+  if (walker) walker->transform().Translate(direction * (speed * Time::DeltaTime()));
+}
+
+void DemoStatus::LateTick() {
+  if (TextMesh* text = GetComponent<TextMesh>()) {
+    text->text = "keys " + std::to_string(keyPresses) + "   clicks " + std::to_string(clicks) + "   touches " +
+                 std::to_string(touchesBegun) + "   zoom " + std::to_string(static_cast<int>(zoom));
+  }
+}
+
 void RegisterDemoTypes(TypeRegistry& registry) {
+  RegisterRenderTypes(registry);
+  registry.Add<DemoCamera>("DemoCamera").Field("target", &DemoCamera::target);
+  registry.Add<DemoCursor>("DemoCursor");
+  registry.Add<DemoTouches>("DemoTouches").Field("walker", &DemoTouches::walker);
+  registry.Add<DemoStatus>("DemoStatus");
+  registry.Static("DemoCursor.clicks", &DemoState::clicks);
+  registry.Static("DemoTouches.touchesBegun", &DemoState::touchesBegun);
+  registry.Static("DemoCamera.zoom", &DemoState::zoom);
   registry.Add<DemoWalker>("DemoWalker").Field("distance", &DemoWalker::distance);
   registry.Add<DemoSpinner>("DemoSpinner").Field("degreesPerSecond", &DemoSpinner::degreesPerSecond);
   registry.Static("DemoWalker.speed", &DemoState::speed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace shamble {
 
@@ -10,6 +11,9 @@ class TypeRegistry;
 struct DemoState {
   static inline float speed = 2.0f;        // world units a second
   static inline int32_t keyPresses = 0;    // movement keys pressed since the program started
+  static inline int32_t clicks = 0;        // left mouse button presses
+  static inline int32_t touchesBegun = 0;  // touches (real, the mouse's or a gamepad's) that began
+  static inline float zoom = 6.0f;         // the camera's distance from the play plane, 3..8
 };
 
 // Walks with W/A/S/D: the demo scene stands in for the main menu until the game's scenes exist.
@@ -24,6 +28,34 @@ class DemoSpinner : public Component {
  public:
   float degreesPerSecond = 90.0f;
   void Tick() override;
+};
+
+// Keeps the camera above the walker at the zoom distance; the wheel zooms (down: farther) and X
+// switches between perspective and orthographic.
+class DemoCamera : public Component, public DemoState {
+ public:
+  Ref<GameObject> target;
+  void LateTick() override;
+};
+
+// Puts its object under the mouse on the play plane; red while the left button is held.
+class DemoCursor : public Component, public DemoState {
+ public:
+  void LateTick() override;
+};
+
+// Shows where the touches are (its children are the markers) and walks the walker with a touch
+// in the joystick zone, the lower-left corner: 0.3 of the width, 0.45 of the height.
+class DemoTouches : public Component, public DemoState {
+ public:
+  Ref<GameObject> walker;
+  void Tick() override;
+};
+
+// Writes the demo's counters into the text mesh on its object.
+class DemoStatus : public Component, public DemoState {
+ public:
+  void LateTick() override;
 };
 
 void RegisterDemoTypes(TypeRegistry& registry);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Demo.h"
+#include "app/WindowedRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/FieldCodecs.h"
@@ -32,8 +33,6 @@ namespace {
 
 // A headless run without --frames or --seconds plays this long.
 constexpr long long kDefaultFrames = 1;
-// A run without --headless has no window yet; it plays the demo headless for ten seconds.
-constexpr double kWindowlessSeconds = 10.0;
 
 std::string ExecutableFolder() {
   std::string buffer(4096, '\0');
@@ -84,7 +83,7 @@ int ResolveStartScene(const CommandLine& cl, World& world, TemplateLibrary& libr
 
 long long FramesToRun(const CommandLine& cl) {
   if (cl.frames) return *cl.frames;
-  double seconds = cl.seconds ? *cl.seconds : (cl.headless ? -1.0 : kWindowlessSeconds);
+  double seconds = cl.seconds ? *cl.seconds : -1.0;
   if (seconds < 0.0) return kDefaultFrames;
   // The frames whose start lies before `seconds`: frame k starts at k·dt.
   return static_cast<long long>(std::ceil(seconds / cl.dt - 1e-9));
@@ -173,12 +172,11 @@ void LoadReplayPreferences(const nlohmann::json& preferences) {
 
 int RunGame(const CommandLine& given) {
   CommandLine cl = given;
-  if (!cl.headless) {
-    Log::Warning("This build has no window yet: playing the demo scene headless for " +
-                 std::to_string(static_cast<int>(kWindowlessSeconds)) + " seconds");
-  }
   DemoState::speed = 2.0f;
   DemoState::keyPresses = 0;
+  DemoState::clicks = 0;
+  DemoState::touchesBegun = 0;
+  DemoState::zoom = 6.0f;
 
   std::unique_ptr<ScriptedInput> script;
   if (!cl.input.empty()) {
@@ -263,6 +261,8 @@ int RunGame(const CommandLine& given) {
     const int start = ResolveStartScene(cl, engine.world(), library);
     if (start < 0 || !engine.Start(start)) {
       exitCode = 1;
+    } else if (!cl.headless) {
+      exitCode = RunWindowed(cl, engine, data, script != nullptr);
     } else {
       const bool replaySteps = replay && !cl.frames && !cl.seconds;
       const long long frames = replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);

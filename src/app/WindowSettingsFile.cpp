@@ -1,0 +1,41 @@
+#include "app/WindowSettingsFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/Files.h"
+
+namespace shamble {
+
+std::optional<WindowedSettings> ReadWindowedSettings(const std::string& path, std::string& error) {
+  WindowedSettings settings;
+  if (!FileExists(path)) return settings;
+  std::optional<std::string> text = ReadTextFile(path, &error);
+  if (!text) return std::nullopt;
+  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  auto fail = [&](const std::string& why) {
+    error = path + ": " + why;
+    return std::nullopt;
+  };
+  if (!root.is_object()) return fail("expected a JSON object");
+  if (!root.contains("version") || root["version"] != 1) return fail("version: this program reads version 1");
+  for (const auto& [key, value] : root.items()) {
+    if (key == "version") continue;
+    if (key == "targetFrameRate") {
+      if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 1000)
+        return fail("targetFrameRate: expected a whole number from 0 (unlimited) to 1000");
+      settings.targetFrameRate = value.get<int>();
+    } else if (key == "vsync" || key == "mouseAsTouch") {
+      if (!value.is_boolean()) return fail(key + ": expected true or false");
+      (key == "vsync" ? settings.vsync : settings.mouseAsTouch) = value.get<bool>();
+    } else if (key == "gamepad") {
+      std::optional<GamepadZones> zones = GamepadZones::FromJson(value, path + ": gamepad", error);
+      if (!zones) return std::nullopt;
+      settings.gamepad = *zones;
+    } else {
+      return fail(key + ": unknown member (targetFrameRate, vsync, mouseAsTouch, gamepad)");
+    }
+  }
+  return settings;
+}
+
+}  // namespace shamble

@@ -1,0 +1,88 @@
+#include "app/WindowedRun.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/WindowSettingsFile.h"
+#include "platform/core/Log.h"
+#include "platform/input/sdl/SdlInput.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteCatalog.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/store/Files.h"
+#include "platform/window/FrameDriver.h"
+#include "platform/window/Window.h"
+
+namespace shamble {
+
+namespace {
+
+// Debian's fonts-dejavu-core.
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
+
+std::string ExecutableFolder() {
+  std::string buffer(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return {};
+  buffer.resize(static_cast<size_t>(n));
+  return ParentFolder(buffer);
+}
+
+}  // namespace
+
+std::string FindArtFolder() {
+  if (const char* env = std::getenv("SHAMBLE_ART"); env && *env) return env;
+  return JoinPath(ExecutableFolder(), "art");
+}
+
+int RunWindowed(const CommandLine& cl, Engine& engine, const std::string& dataFolder, bool scripted) {
+  std::string error;
+  std::optional<WindowedSettings> settings = ReadWindowedSettings(JoinPath(dataFolder, "window.json"), error);
+  if (!settings) {
+    Log::Error(error);
+    return 1;
+  }
+  SpriteCatalog sprites;
+  const std::string atlasFile = JoinPath(FindArtFolder(), "sprites.json");
+  std::optional<SpriteAtlas> atlas = SpriteAtlas::Load(atlasFile, error);
+  if (!atlas || !sprites.Add(std::move(*atlas), error)) {
+    Log::Error("No sprites: " + error + " (build the target shamble_art, or set SHAMBLE_ART)");
+    return 1;
+  }
+
+  WindowSettings windowSettings;
+  windowSettings.width = cl.size.width;
+  windowSettings.height = cl.size.height;
+  windowSettings.fullscreen = cl.fullscreen;
+  windowSettings.vsync = settings->vsync;
+  std::unique_ptr<Window> window = Window::Open(windowSettings, error);
+  if (!window) {
+    Log::Error("The window could not open: " + error + " (use --headless to play without one)");
+    return 1;
+  }
+  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(sprites, kFontFolder, error);
+  if (!renderer) {
+    Log::Error("The renderer could not start: " + error);
+    return 1;
+  }
+  SdlInput input;
+  input.SetMouseAsTouch(settings->mouseAsTouch);
+  input.SetGamepadZones(settings->gamepad);
+  if (!scripted) engine.SetInputSource(&input);
+  engine.SetPointerSource([&engine]() { return PointerOnPlane(engine.world()); });
+
+  {
+    FrameDriver driver(engine, *window, *renderer, input);
+    driver.SetTargetFrameRate(settings->targetFrameRate);
+    driver.SetPumpEvents(scripted);
+    driver.Run(cl.frames ? *cl.frames : -1);
+  }
+  // The source and the pointer die with this function; the engine outlives it.
+  if (!scripted) engine.SetInputSource(nullptr);
+  engine.SetPointerSource(nullptr);
+  return 0;
+}
+
+}  // namespace shamble

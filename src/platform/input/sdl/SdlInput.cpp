@@ -1,0 +1,197 @@
+#include "platform/input/sdl/SdlInput.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/input/InputState.h"
+#include "platform/input/sdl/SdlKeys.h"
+
+namespace shamble {
+
+namespace {
+
+constexpr float kAxisFull = 32767.0f;
+// A trigger pulled past half its way fires.
+constexpr Sint16 kTriggerPressed = 16384;
+
+int ButtonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+SdlInput::SdlInput() {
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Warning(std::string("No game controllers: ") + SDL_GetError());
+  }
+}
+
+SdlInput::~SdlInput() {
+  for (auto& pad : pads_) SDL_GameControllerClose(pad->controller);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::SetGamepadZones(const GamepadZones& zones) {
+  zones_ = zones;
+  for (auto& pad : pads_) pad->touches.SetZones(zones);
+}
+
+void SdlInput::BeginFrame(int64_t, double, InputState& state) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, state);
+  UpdateGamepads(state);
+}
+
+Vector2 SdlInput::MousePixels(int x, int y, const InputState& state) const {
+  return {static_cast<float>(x), static_cast<float>(state.screenHeight() - 1 - y)};
+}
+
+int SdlInput::FingerId(SDL_TouchID touch, SDL_FingerID finger, bool create) {
+  const auto key = std::make_pair(touch, finger);
+  auto it = fingers_.find(key);
+  if (it != fingers_.end()) return it->second;
+  if (!create) return -1;
+  // Small ids, counted up, so they never meet the mouse's or the gamepads' fingers.
+  if (nextFinger_ >= kMouseFinger) nextFinger_ = 1;
+  return fingers_[key] = nextFinger_++;
+}
+
+void SdlInput::HandleEvent(const SDL_Event& event, InputState& state) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat) return;
+      std::optional<Key> key = KeyFromSdl(event.key.keysym.sym);
+      if (!key) return;
+      if (event.type == SDL_KEYDOWN) {
+        state.PressKey(*key);
+      } else {
+        state.ReleaseKey(*key);
+      }
+      return;
+    }
+    case SDL_TEXTINPUT:
+      state.Type(event.text.text);
+      return;
+    case SDL_MOUSEMOTION: {
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      const Vector2 at = MousePixels(event.motion.x, event.motion.y, state);
+      state.MoveMouse(at);
+      if (mouseAsTouch_ && mouseTouchDown_) state.MoveTouch(kMouseFinger, at);
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
+      const int button = ButtonIndex(event.button.button);
+      if (button < 0) return;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      const Vector2 at = MousePixels(event.button.x, event.button.y, state);
+      state.MoveMouse(at);
+      if (mouseAsTouch_ && button == 0) {
+        if (down && !mouseTouchDown_) {
+          mouseTouchDown_ = state.BeginTouch(kMouseFinger, at);
+        } else if (!down && mouseTouchDown_) {
+          state.EndTouch(kMouseFinger, at);
+          mouseTouchDown_ = false;
+        }
+        return;
+      }
+      if (down) {
+        state.PressButton(button);
+      } else {
+        state.ReleaseButton(button);
+      }
+      return;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+      const float notches = static_cast<float>(event.wheel.y);
+      state.Scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+      return;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // made up from the mouse
+      const Vector2 at = state.FractionToPixels(event.tfinger.x, 1.0 - static_cast<double>(event.tfinger.y));
+      const int id = FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+      if (id < 0) return;
+      if (event.type == SDL_FINGERDOWN) {
+        state.BeginTouch(id, at);
+      } else if (event.type == SDL_FINGERMOTION) {
+        state.MoveTouch(id, at);
+      } else {
+        state.EndTouch(id, at);
+        fingers_.erase({event.tfinger.touchId, event.tfinger.fingerId});
+      }
+      return;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenPad(event.cdevice.which);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      ClosePad(event.cdevice.which, state);
+      return;
+    default:
+      if (other_) other_(event);
+      return;
+  }
+}
+
+void SdlInput::OpenPad(int deviceIndex) {
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  for (const auto& pad : pads_) {
+    if (pad->id == id) return;  // SDL announces pads present at start-up and may repeat itself
+  }
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) {
+    Log::Warning(std::string("Game controller could not be opened: ") + SDL_GetError());
+    return;
+  }
+  // The lowest slot no open pad holds, so a pad plugged in again never shares another's fingers.
+  int slot = 0;
+  while (std::any_of(pads_.begin(), pads_.end(), [slot](const auto& pad) { return pad->slot == slot; })) ++slot;
+  auto pad = std::make_unique<Pad>(Pad{controller, id, slot, GamepadTouches(kFirstGamepadFinger + slot * kFingersPerGamepad)});
+  pad->touches.SetZones(zones_);
+  pads_.push_back(std::move(pad));
+  const char* name = SDL_GameControllerName(controller);
+  Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::ClosePad(SDL_JoystickID id, InputState& state) {
+  for (auto it = pads_.begin(); it != pads_.end(); ++it) {
+    if ((*it)->id != id) continue;
+    (*it)->touches.Release(state);
+    SDL_GameControllerClose((*it)->controller);
+    pads_.erase(it);
+    return;
+  }
+}
+
+void SdlInput::UpdateGamepads(InputState& state) {
+  if (pads_.empty()) return;
+  SDL_GameControllerUpdate();
+  for (auto& pad : pads_) {
+    SDL_GameController* c = pad->controller;
+    auto axis = [c](SDL_GameControllerAxis a) { return static_cast<float>(SDL_GameControllerGetAxis(c, a)) / kAxisFull; };
+    auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+    GamepadState s;
+    s.stick = {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};  // SDL's y points down
+    s.fire = button(SDL_CONTROLLER_BUTTON_A) ||
+             SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) >= kTriggerPressed;
+    s.reload = button(SDL_CONTROLLER_BUTTON_X);
+    s.turret = button(SDL_CONTROLLER_BUTTON_Y);
+    s.mine = button(SDL_CONTROLLER_BUTTON_B);
+    s.zoomIn = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    s.zoomOut = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    pad->touches.Apply(s, state);
+  }
+}
+
+}  // namespace shamble

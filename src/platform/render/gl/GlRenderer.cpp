@@ -1,0 +1,188 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlyphSource.h"
+#include "platform/render/SceneDraw.h"
+#include "platform/render/SpriteCatalog.h"
+#include "platform/render/gl/GlFont.h"
+#include "platform/render/gl/GlShader.h"
+#include "platform/render/gl/ShaderSources.h"
+
+namespace shamble {
+
+namespace {
+
+GLuint LoadTexture(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    Log::Error("Sprite atlas " + path + ": " + IMG_GetError());
+    return 0;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return 0;
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
+const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(const SpriteCatalog& sprites) : sprites_(sprites) {}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const SpriteCatalog& sprites, const std::string& fontFolder,
+                                               std::string& error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(sprites));
+  if (!renderer->Init(fontFolder, error)) return nullptr;
+  return renderer;
+}
+
+bool GlRenderer::Init(const std::string& fontFolder, std::string& error) {
+  const GlslDialect dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+  program_ = BuildProgram(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, error);
+  if (!program_) return false;
+  viewProjection_ = glGetUniformLocation(program_, "uViewProjection");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(DrawVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(DrawVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(offsetof(DrawVertex, r)));
+
+  IMG_Init(IMG_INIT_PNG);
+  for (const SpriteAtlas& atlas : sprites_.atlases()) atlasTextures_.push_back(LoadTexture(atlas.imagePath));
+  font_ = std::make_unique<GlFont>(fontFolder);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  font_.reset();
+  if (!atlasTextures_.empty()) glDeleteTextures(static_cast<GLsizei>(atlasTextures_.size()), atlasTextures_.data());
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (program_) glDeleteProgram(program_);
+  IMG_Quit();
+}
+
+void GlRenderer::SetDrawableSize(int width, int height) {
+  drawableWidth_ = std::max(width, 1);
+  drawableHeight_ = std::max(height, 1);
+}
+
+void GlRenderer::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(width, 1);
+  screenHeight_ = std::max(height, 1);
+}
+
+GLuint GlRenderer::TextureOf(int texture) const {
+  if (texture >= kFirstGlyphTexture) return font_->Texture(texture);
+  return texture >= 0 && texture < static_cast<int>(atlasTextures_.size()) ? atlasTextures_[static_cast<size_t>(texture)]
+                                                                             : 0;
+}
+
+void GlRenderer::Upload() {
+  const std::vector<DrawVertex>& vertices = list_.vertices();
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  // A fresh store each frame lets the driver keep drawing from the last one meanwhile.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  const size_t quads = list_.quadCount();
+  if (quads > indexQuads_) {
+    indexQuads_ = std::max(quads, indexQuads_ * 2);
+    std::vector<GLuint> indices(indexQuads_ * 6);
+    for (size_t q = 0; q < indexQuads_; ++q) {
+      const auto base = static_cast<GLuint>(q * 4);
+      const GLuint corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+      std::copy(corners, corners + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+  }
+}
+
+void GlRenderer::Render(const World& world) {
+  list_.Clear();
+  CollectDrawables(world, sprites_, font_.get(), list_);
+  list_.Finish();
+  Upload();
+
+  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+  glViewport(0, 0, drawableWidth_, drawableHeight_);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glUseProgram(program_);
+  glActiveTexture(GL_TEXTURE0);
+  drawCalls_ = 0;
+  const Vector2 screen{static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+  const float toPixelsX = static_cast<float>(drawableWidth_) / screen.x;
+  const float toPixelsY = static_cast<float>(drawableHeight_) / screen.y;
+  for (const Camera* camera : cameras) {
+    const PixelRect rect = camera->PixelViewport(screen);
+    const auto x = static_cast<GLint>(rect.x * toPixelsX);
+    const auto y = static_cast<GLint>(rect.y * toPixelsY);
+    const auto w = static_cast<GLsizei>(rect.width * toPixelsX);
+    const auto h = static_cast<GLsizei>(rect.height * toPixelsY);
+    if (w <= 0 || h <= 0) continue;
+    glViewport(x, y, w, h);
+    if (camera->clear) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x, y, w, h);
+      const Color c = camera->backgroundColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    const Matrix4 viewProjection = camera->ViewProjection(screen);
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
+    for (const DrawBatch& batch : list_.batches()) {
+      const GLuint texture = TextureOf(batch.texture);
+      if (!texture) continue;
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                     ByteOffset(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(GLuint)));
+      ++drawCalls_;
+    }
+  }
+}
+
+}  // namespace shamble

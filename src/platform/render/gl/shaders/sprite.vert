@@ -1,0 +1,16 @@
+// Sprites and text glyphs: world-space quads, tinted per vertex.
+// The version line (and for OpenGL ES the default precision) is prepended when compiling.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+uniform mat4 uViewProjection;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}

@@ -1,0 +1,72 @@
+#include "platform/window/FrameDriver.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/input/sdl/SdlInput.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/window/Window.h"
+
+namespace shamble {
+
+namespace {
+
+double CounterSeconds(uint64_t counterTicks) {
+  return static_cast<double>(counterTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+FrameDriver::FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, SdlInput& input)
+    : engine_(engine), window_(window), renderer_(renderer), input_(input) {
+  input_.SetOtherEventHandler([this](const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+      engine_.RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      Resized();
+    }
+  });
+  Resized();
+}
+
+FrameDriver::~FrameDriver() { input_.SetOtherEventHandler(nullptr); }
+
+void FrameDriver::Resized() {
+  int w = 0, h = 0;
+  window_.Size(w, h);
+  Input::SetScreenSize(w, h);
+  renderer_.SetScreenSize(w, h);
+  window_.DrawableSize(w, h);
+  renderer_.SetDrawableSize(w, h);
+}
+
+bool FrameDriver::Frame() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double nominal = 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60);
+  const double dt = lastCounter_ == 0 ? nominal : std::min(CounterSeconds(now - lastCounter_), kMaxDeltaSeconds);
+  lastCounter_ = now;
+  if (pumpEvents_) {
+    SDL_Event event;
+    InputState ignored;
+    while (SDL_PollEvent(&event)) input_.HandleEvent(event, ignored);
+  }
+  engine_.RunFrame(dt);
+  renderer_.Render(engine_.world());
+  window_.Swap();
+  return !engine_.QuitRequested();
+}
+
+void FrameDriver::Run(long long maxFrames) {
+  for (long long n = 0; maxFrames < 0 || n < maxFrames; ++n) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    if (!Frame()) return;
+    if (targetFrameRate_ <= 0) continue;
+    const double left = 1.0 / targetFrameRate_ - CounterSeconds(SDL_GetPerformanceCounter() - start);
+    if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+  }
+}
+
+}  // namespace shamble

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+namespace shamble {
+
+class Engine;
+class GlRenderer;
+class SdlInput;
+class Window;
+
+// The windowed game's frame: SDL's events into the input (the engine polls them at the start of
+// its frame), one engine frame with the real time step, the cameras drawn, the buffers swapped.
+// One call runs one frame, so the desktop loops over it and the browser calls it from its
+// animation callback.
+class FrameDriver {
+ public:
+  // A stall (a dragged window, a breakpoint) counts as at most this much game time.
+  static constexpr double kMaxDeltaSeconds = 0.1;
+
+  FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, SdlInput& input);
+  ~FrameDriver();
+  FrameDriver(const FrameDriver&) = delete;
+  FrameDriver& operator=(const FrameDriver&) = delete;
+
+  // 0: as fast as the display lets it (vsync) or the machine can.
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+  int targetFrameRate() const { return targetFrameRate_; }
+
+  // False once the game asked to quit or the window was closed.
+  bool Frame();
+  // Frames until a quit, or until `maxFrames` have run (negative: no limit), each held to the
+  // target frame rate.
+  void Run(long long maxFrames);
+  // True when the engine's input source is not the window's: its events are then pumped here,
+  // so closing the window still works while a script plays.
+  void SetPumpEvents(bool pump) { pumpEvents_ = pump; }
+
+ private:
+  void Resized();
+
+  Engine& engine_;
+  Window& window_;
+  GlRenderer& renderer_;
+  SdlInput& input_;
+  int targetFrameRate_ = 75;
+  uint64_t lastCounter_ = 0;
+  bool pumpEvents_ = false;
+};
+
+}  // namespace shamble
