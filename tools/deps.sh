@@ -19,6 +19,9 @@ BUILD_PACKAGES+=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libr
 # The end-to-end tests (a virtual X display with Mesa's software GL, real X input, screenshots)
 # and the check of the shaders in both GLSL dialects.
 TEST_PACKAGES+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-tools)
+# The audio module: SDL2_mixer; its tests check our WAV files' levels against sox's.
+BUILD_PACKAGES+=(libsdl2-dev libsdl2-mixer-dev)
+TEST_PACKAGES+=(sox)
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
 WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)

@@ -1,0 +1,209 @@
+#include "platform/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace shamble {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// Smooths the steps of square and saw waves, which would otherwise fold high partials back
+// into audible whistles (polynomial band-limited step).
+double PolyBlep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) {
+    if (state_ == 0) state_ = 1;
+  }
+  double Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<double>(state_) / 2147483648.0 - 1.0;
+  }
+
+ private:
+  uint32_t state_;
+};
+
+double EnvelopeAt(const Envelope& e, double t, double duration) {
+  // The release never starts before the attack is over, so even a voice shorter than its
+  // release reaches full level once.
+  const double gateEnd = std::clamp(duration - e.release, std::min<double>(e.attack, duration), duration);
+  const double release = duration - gateEnd;
+  const auto held = [&e](double at) {
+    if (at < e.attack) return at / e.attack;
+    const double x = at - e.attack;
+    if (x < e.decay) {
+      const double left = 1.0 - x / e.decay;
+      return e.sustain + (1.0 - e.sustain) * left * left;
+    }
+    return static_cast<double>(e.sustain);
+  };
+  if (t < gateEnd) return held(t);
+  if (release <= 0.0) return 0.0;
+  const double left = std::max(0.0, 1.0 - (t - gateEnd) / release);
+  return held(gateEnd) * left * left;
+}
+
+// A two-pole low-pass (two one-pole stages), cheap and never unstable.
+struct LowPass {
+  double a = 0.0, b = 0.0;
+  double Run(double x, double coefficient) {
+    a += coefficient * (x - a);
+    b += coefficient * (a - b);
+    return b;
+  }
+};
+
+double Coefficient(double cutoff, int rate) { return 1.0 - std::exp(-kTwoPi * cutoff / rate); }
+
+// Plays one voice for `duration` seconds at `frequency` into `out`, starting at sample `at`;
+// with `wrap` the samples past the end continue from the start.
+void RenderVoice(const Voice& voice, double frequency, double duration, double gain, uint32_t seed, int rate,
+                 std::vector<float>& out, long long at, bool wrap) {
+  const long long count = static_cast<long long>(std::ceil(duration * rate));
+  const long long size = static_cast<long long>(out.size());
+  const double sweep = voice.sweep > 0.0f ? voice.sweep : duration;
+  const double endRatio = voice.frequencyEnd > 0.0f && voice.frequency > 0.0f ? voice.frequencyEnd / voice.frequency : 1.0;
+  const double cutoffRatio = voice.lowPassEnd > 0.0f && voice.lowPass > 0.0f ? voice.lowPassEnd / voice.lowPass : 1.0;
+  const double highCoefficient = voice.highPass > 0.0f ? Coefficient(voice.highPass, rate) : 0.0;
+  const double driveNorm = voice.drive > 0.0f ? std::tanh(voice.drive) : 1.0;
+  Noise noise(seed);
+  LowPass low, highBase;
+  double phase = 0.0, held = noise.Next(), lowCoefficient = 0.0;
+  for (long long i = 0; i < count; ++i) {
+    long long index = at + i;
+    if (wrap && size > 0) index %= size;
+    if (index >= size) break;
+    const double t = static_cast<double>(i) / rate;
+    const double progress = std::min(1.0, t / sweep);
+    const double f = frequency * std::pow(endRatio, progress);
+    const double dt = f / rate;
+    double s = 0.0;
+    switch (voice.wave) {
+      case Wave::Sine: s = std::sin(kTwoPi * phase); break;
+      case Wave::Triangle: s = 4.0 * std::abs(phase - 0.5) - 1.0; break;
+      case Wave::Saw: s = 2.0 * phase - 1.0 - PolyBlep(phase, dt); break;
+      case Wave::Square: {
+        s = phase < voice.duty ? 1.0 : -1.0;
+        s += PolyBlep(phase, dt);
+        s -= PolyBlep(std::fmod(phase + 1.0 - voice.duty, 1.0), dt);
+        break;
+      }
+      case Wave::Noise: s = f > 0.0 ? held : noise.Next(); break;
+    }
+    phase += dt;
+    if (phase >= 1.0) {
+      phase -= std::floor(phase);
+      if (voice.wave == Wave::Noise) held = noise.Next();
+    }
+    if (voice.lowPass > 0.0f) {
+      // The coefficient changes slowly; recomputing it every 32 samples is plenty.
+      if ((i & 31) == 0) lowCoefficient = Coefficient(voice.lowPass * std::pow(cutoffRatio, std::min(1.0, t / duration)), rate);
+      s = low.Run(s, lowCoefficient);
+    }
+    if (voice.highPass > 0.0f) s -= highBase.Run(s, highCoefficient);
+    if (voice.drive > 0.0f) s = std::tanh(voice.drive * s) / driveNorm;
+    out[static_cast<size_t>(index)] += static_cast<float>(s * EnvelopeAt(voice.envelope, t, duration) * voice.volume * gain);
+  }
+}
+
+double LayersLength(const SoundPatch& patch) {
+  double length = 0.0;
+  for (const Layer& layer : patch.layers) {
+    length = std::max(length, layer.start + (layer.repeat - 1) * static_cast<double>(layer.interval) + layer.duration);
+  }
+  return length;
+}
+
+// Takes out any constant offset, which would otherwise click when the sound starts and stops.
+// One-shots go through a gentle high-pass (below hearing); a loop must stay seamless, so its
+// mean is subtracted instead.
+void RemoveOffset(std::vector<float>& samples, int rate, bool loop) {
+  if (samples.empty()) return;
+  if (loop) {
+    double sum = 0.0;
+    for (float s : samples) sum += s;
+    const float mean = static_cast<float>(sum / static_cast<double>(samples.size()));
+    for (float& s : samples) s -= mean;
+    return;
+  }
+  const double r = 1.0 - kTwoPi * 10.0 / rate;
+  double previousIn = 0.0, previousOut = 0.0;
+  for (float& s : samples) {
+    const double y = s - previousIn + r * previousOut;
+    previousIn = s;
+    previousOut = y;
+    s = static_cast<float>(y);
+  }
+  // The last few milliseconds fade out, so a sound cut by its length ends at rest.
+  const size_t fade = std::min(samples.size(), static_cast<size_t>(rate / 500));
+  for (size_t i = 0; i < fade; ++i) {
+    samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  }
+}
+
+void Normalize(std::vector<float>& samples, float peak) {
+  float loudest = 0.0f;
+  for (float s : samples) loudest = std::max(loudest, std::abs(s));
+  if (loudest <= 0.0f) return;
+  const float scale = peak / loudest;
+  for (float& s : samples) s *= scale;
+}
+
+}  // namespace
+
+SoundClip Synthesize(const SoundPatch& patch, std::string name) {
+  SoundClip clip;
+  clip.name = std::move(name);
+  clip.rate = patch.rate;
+  clip.channels = 1;
+  const bool loop = patch.music.has_value();
+  const double length = loop ? patch.music->Length() : (patch.length > 0.0f ? patch.length : LayersLength(patch));
+  clip.samples.assign(static_cast<size_t>(std::llround(length * patch.rate)), 0.0f);
+  uint32_t seed = patch.seed;
+  if (loop) {
+    const double beat = patch.music->SecondsPerBeat();
+    for (const Track& track : patch.music->tracks) {
+      for (const Note& note : track.notes) {
+        const double duration = note.beats * beat + track.voice.envelope.release;
+        RenderVoice(track.voice, note.frequency, duration, note.volume, ++seed, patch.rate, clip.samples,
+                    std::llround(note.beat * beat * patch.rate), true);
+      }
+    }
+  } else {
+    for (const Layer& layer : patch.layers) {
+      double gain = 1.0, pitch = 1.0;
+      for (int r = 0; r < layer.repeat; ++r) {
+        Voice voice = layer.voice;
+        voice.frequency = static_cast<float>(voice.frequency * pitch);
+        voice.frequencyEnd = static_cast<float>(voice.frequencyEnd * pitch);
+        const double start = layer.start + r * static_cast<double>(layer.interval);
+        RenderVoice(voice, voice.frequency, layer.duration, gain, ++seed, patch.rate, clip.samples,
+                    std::llround(start * patch.rate), false);
+        gain *= layer.repeatGain;
+        pitch *= layer.repeatPitch;
+      }
+    }
+  }
+  RemoveOffset(clip.samples, patch.rate, loop);
+  Normalize(clip.samples, patch.peak);
+  return clip;
+}
+
+}  // namespace shamble

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace shamble {
+
+// The program's own requests to the platform. Quitting is a request, not an exit: the runtime
+// reads it after the frame, so the frame ends and the preferences are written.
+class Application {
+ public:
+  static void Quit() { quitRequested_ = true; }
+  static bool QuitRequested() { return quitRequested_; }
+  // A new run (tests, and the runtime before its first frame).
+  static void ResetQuit() { quitRequested_ = false; }
+
+ private:
+  static inline bool quitRequested_ = false;
+};
+
+}  // namespace shamble
