@@ -7,9 +7,9 @@ set -euo pipefail
 
 # --- The package lists: the one place that names them. ---------------------------------
 # The compilers, build tools and libraries the desktop build and its tests use.
-BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev libbox2d-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev libbox2d-dev libimgui-dev)
 # Later engine modules add theirs here as they arrive (the backends need libsdl2-dev
-# libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev libimgui-dev, the art
+# libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev, the art
 # build librsvg2-bin, locale checks gettext, shaders glslang-tools).
 # What running the tests needs beyond the build (end-to-end tests will add xvfb here).
 TEST_PACKAGES=(gettext)  # msgfmt checks the translation files (tools/check-po.sh)
