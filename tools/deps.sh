@@ -18,7 +18,7 @@ TEST_PACKAGES=(gettext)  # msgfmt checks the translation files (tools/check-po.s
 BUILD_PACKAGES+=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev librsvg2-bin fonts-dejavu-core)
 # The end-to-end tests (a virtual X display with Mesa's software GL, real X input, screenshots)
 # and the check of the shaders in both GLSL dialects.
-TEST_PACKAGES+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-tools)
+TEST_PACKAGES+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-tools python3)
 # The audio module: SDL2_mixer; its tests check our WAV files' levels against sox's.
 BUILD_PACKAGES+=(libsdl2-dev libsdl2-mixer-dev)
 TEST_PACKAGES+=(sox)

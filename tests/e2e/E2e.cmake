@@ -1,0 +1,21 @@
+# End-to-end tests: the real program under a virtual X display (Xvfb, Mesa's software GL),
+# driven with real X input (xdotool) and checked by its dump and a screenshot (ImageMagick).
+# They need those tools; without them they are not registered.
+find_program(SHAMBLE_XVFB_RUN xvfb-run)
+find_program(SHAMBLE_XDOTOOL xdotool)
+find_program(SHAMBLE_IMPORT import)
+find_program(SHAMBLE_GLSLANG glslangValidator)
+if(SHAMBLE_GLSLANG)
+  add_test(NAME shaders.BothDialects
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/e2e/check-shaders.sh ${PROJECT_SOURCE_DIR}/src/platform/render/gl/shaders)
+endif()
+if(SHAMBLE_XVFB_RUN AND SHAMBLE_XDOTOOL AND SHAMBLE_IMPORT)
+  add_test(NAME e2e.WindowedDemo
+    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 800x600x24"
+            ${PROJECT_SOURCE_DIR}/tests/e2e/windowed-demo.sh $<TARGET_FILE:shamble>
+            ${CMAKE_CURRENT_BINARY_DIR}/e2e-windowed-demo)
+  set_tests_properties(e2e.WindowedDemo PROPERTIES LABELS e2e TIMEOUT 120)
+  add_test(NAME window_tests.UnderXvfb
+    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:window_tests> --gtest_filter=GlRenderer*)
+  set_tests_properties(window_tests.UnderXvfb PROPERTIES LABELS e2e TIMEOUT 120)
+endif()
