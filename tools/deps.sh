@@ -6,22 +6,20 @@
 set -euo pipefail
 
 # --- The package lists: the one place that names them. ---------------------------------
-# The compilers, build tools and libraries the desktop build and its tests use.
-BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev libbox2d-dev libimgui-dev)
-# Later engine modules add theirs here as they arrive (the backends need libsdl2-dev
-# libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev, the art
-# build librsvg2-bin, locale checks gettext, shaders glslang-tools).
-# What running the tests needs beyond the build (end-to-end tests will add xvfb here).
-TEST_PACKAGES=(gettext)  # msgfmt checks the translation files (tools/check-po.sh)
+# A module that needs a package adds it to its purpose's list here, with the reason.
+# Compilers, build tools and the libraries of the desktop build: JSON, GoogleTest, Box2D
+# (physics), Dear ImGui (the GUI pass).
+BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config nlohmann-json3-dev libgtest-dev libbox2d-dev
+  libimgui-dev)
 # The window, the renderer and the art build: SDL2 with SDL2_image and SDL2_ttf, libepoxy,
-# rsvg-convert for the SVG art, DejaVu for world texts.
-BUILD_PACKAGES+=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev librsvg2-bin fonts-dejavu-core)
-# The end-to-end tests (a virtual X display with Mesa's software GL, real X input, screenshots)
-# and the check of the shaders in both GLSL dialects.
-TEST_PACKAGES+=(xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-tools python3)
-# The audio module: SDL2_mixer; its tests check our WAV files' levels against sox's.
-BUILD_PACKAGES+=(libsdl2-dev libsdl2-mixer-dev)
-TEST_PACKAGES+=(sox)
+# rsvg-convert for the SVG art, DejaVu for world texts; SDL2_mixer for the audio backend.
+BUILD_PACKAGES+=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev librsvg2-bin
+  fonts-dejavu-core libsdl2-mixer-dev)
+# What the tests need beyond the build: msgfmt checks the translation files
+# (tools/check-po.sh); the end-to-end tests run on a virtual X display with Mesa's software GL,
+# send real X input and compare screenshots; the shaders are checked in both GLSL dialects;
+# sox measures our WAV files' levels.
+TEST_PACKAGES=(gettext xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-tools python3 sox)
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
 WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)
