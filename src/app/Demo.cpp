@@ -9,7 +9,6 @@
 #include "platform/data/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
 
@@ -83,7 +82,6 @@ void DemoStatus::LateTick() {
 }
 
 void RegisterDemoTypes(TypeRegistry& registry) {
-  RegisterRenderTypes(registry);
   registry.Add<DemoCamera>("DemoCamera").Field("target", &DemoCamera::target);
   registry.Add<DemoCursor>("DemoCursor");
   registry.Add<DemoTouches>("DemoTouches").Field("walker", &DemoTouches::walker);

@@ -9,9 +9,17 @@
 #include <memory>
 
 #include "app/Demo.h"
+#include "app/Registration.h"
 #include "app/WindowedRun.h"
 #include "platform/core/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/audio/sdl/OpenAudio.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/gui/GuiContext.h"
+#include "platform/locale/Localization.h"
+#include "platform/system/Application.h"
 #include "platform/data/FieldCodecs.h"
 #include "platform/data/Project.h"
 #include "platform/data/SceneFile.h"
@@ -20,7 +28,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
@@ -177,6 +184,7 @@ int RunGame(const CommandLine& given) {
   DemoState::clicks = 0;
   DemoState::touchesBegun = 0;
   DemoState::zoom = 6.0f;
+  Application::ResetQuit();
 
   std::unique_ptr<ScriptedInput> script;
   if (!cl.input.empty()) {
@@ -204,10 +212,7 @@ int RunGame(const CommandLine& given) {
   if (replay) LoadReplayPreferences(replay->preferences);
 
   TypeRegistry& types = Types();
-  if (!types.Find("Body")) {
-    RegisterPhysicsTypes(types);
-    RegisterDemoTypes(types);
-  }
+  if (!types.Find("Body")) RegisterAllTypes(types);
 
   const std::string data = FindDataFolder(cl.dataDir);
   if (data.empty()) {
@@ -221,6 +226,8 @@ int RunGame(const CommandLine& given) {
     return 1;
   }
   TemplateLibrary library(types, JoinPath(data, "templates"), &project->layers);
+  Sounds().LoadFolder(JoinPath(data, "sounds"));
+  Localization::Load(JoinPath(data, "locale"));
 
   if (script) {
     script->OnSet([&types](const std::string& name, const nlohmann::json& value) {
@@ -252,8 +259,16 @@ int RunGame(const CommandLine& given) {
     // The physics outlives the engine: the last scene's colliders leave it as the world goes.
     PhysicsWorld physics;
     physics.layers().Assign(project->layers, project->collision);
+    AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
+    GuiContext gui;
     Engine engine;
     engine.SetPhysics(&physics);
+    engine.SetGuiPass(&gui);
+    engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
+    // The game asks to quit through the system services; the frame loop stops after this frame.
+    engine.AddHook(FramePoint::AfterGui, [&engine] {
+      if (Application::QuitRequested()) engine.RequestQuit();
+    });
     engine.SetPhysicsRate(project->physicsRate);
     engine.SetInputSource(script.get());
     engine.SetInputRecorder(recorder.get());

@@ -5,6 +5,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "platform/locale/TextReceiver.h"
 #include "platform/core/Math.h"
 
 namespace shamble {
@@ -18,8 +19,11 @@ enum class TextAnchor {
 
 // A text drawn in the level. One line is `characterSize` × `fontSize` / 10 world units high
 // (times the object's scale), so a character size of 0 hides it. Lines break at '\n'.
-class TextMesh : public Component {
+class TextMesh : public Component, public TextReceiver {
  public:
+  // A LocalizedLabel on the same object delivers its texts here.
+  void ReceiveText(const std::string& delivered) override { text = delivered; }
+
   std::string text;
   float characterSize = 1.0f;
   int32_t fontSize = 40;

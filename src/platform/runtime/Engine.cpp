@@ -1,5 +1,6 @@
 #include "platform/runtime/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -47,6 +48,7 @@ void Engine::RunFrame(double deltaSeconds) {
   if (physics_ && pointerSource_) {
     if (std::optional<Vector2> pointer = pointerSource_()) physics_->PointerOver(*pointer);
   }
+  ui_.Update(world_);
 
   accumulator_ += deltaUnits;
   for (int steps = 0; accumulator_ >= stepUnits_; ++steps) {
@@ -62,11 +64,32 @@ void Engine::RunFrame(double deltaSeconds) {
   world_.RunTick();
   world_.RunSequences();
   world_.RunLateTick();
+  RunHooks(FramePoint::AfterLateTick);
+  RunHooks(FramePoint::Render);
+  if (gui_) gui_->BeginFrame(Time::DeltaTime());
   world_.RunGui();
+  if (gui_) gui_->EndFrame();
+  RunHooks(FramePoint::AfterGui);
   world_.EndFrame(UnitsToSeconds(timeUnits_ + deltaUnits));
 
   timeUnits_ += deltaUnits;
   ++frame_;
+}
+
+int Engine::AddHook(FramePoint point, std::function<void()> hook) {
+  hooks_[static_cast<size_t>(point)].emplace_back(nextHookId_, std::move(hook));
+  return nextHookId_++;
+}
+
+void Engine::RemoveHook(int id) {
+  for (auto& list : hooks_) {
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+               list.end());
+  }
+}
+
+void Engine::RunHooks(FramePoint point) {
+  for (const auto& [id, hook] : hooks_[static_cast<size_t>(point)]) hook();
 }
 
 void Engine::PhysicsStep() {

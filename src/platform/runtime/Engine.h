@@ -3,13 +3,24 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/core/PhysicsSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputSource.h"
+#include "platform/ui/GuiPass.h"
+#include "platform/ui/UiSystem.h"
 
 namespace shamble {
+
+// Places in a frame where other modules do their part (see docs/architecture.md, "Frame order").
+enum class FramePoint {
+  AfterLateTick,  // sound sources follow their components
+  Render,         // cameras, lights, UI canvases (before the GUI pass)
+  AfterGui,       // what the GUI pass asked for is drawn over everything
+  kCount
+};
 
 // The frame loop: one call runs one frame and returns, so the desktop drives it from a loop and
 // the browser from its animation callback. Time is kept in integer units that both 1/60 s and
@@ -26,10 +37,18 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   World& world() { return world_; }
+  // The UI widgets: laid out and given their pointer events after input, drawn by the renderer.
+  UiSystem& ui() { return ui_; }
+  // The immediate-mode GUI's frame around the OnGui hooks (null: OnGui still runs, with no GUI).
+  void SetGuiPass(GuiPass* gui) { gui_ = gui; }
 
   // Where each frame's input comes from (null: nothing is pressed), and who writes it down.
   void SetInputSource(InputSource* source) { input_ = source; }
   void SetInputRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  // Runs `hook` at `point` in every frame, in the order hooks were added, until removed by the
+  // returned id.
+  int AddHook(FramePoint point, std::function<void()> hook);
+  void RemoveHook(int id);
   // The physics module plugs in here (null: no physics, as in the bare core tests).
   void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
   // Where the pointer is in world units this frame, if anywhere (the main camera's business).
@@ -58,12 +77,17 @@ class Engine {
 
  private:
   void PhysicsStep();
+  void RunHooks(FramePoint point);
 
   World world_;
+  UiSystem ui_;
+  GuiPass* gui_ = nullptr;
   PhysicsSystem* physics_ = nullptr;
   InputSource* input_ = nullptr;
   InputRecorder* recorder_ = nullptr;
   std::function<std::optional<Vector2>()> pointerSource_;
+  std::vector<std::pair<int, std::function<void()>>> hooks_[static_cast<size_t>(FramePoint::kCount)];
+  int nextHookId_ = 1;
   int sceneLoadedListener_ = 0;
   int64_t stepUnits_ = kTimeUnitsPerSecond / 50;
   int maxStepsPerFrame_ = 8;

@@ -30,9 +30,15 @@ FrameDriver::FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, S
     }
   });
   Resized();
+  // Drawn inside the frame, before the GUI pass and before the end of the frame removes what was
+  // destroyed in it.
+  renderHook_ = engine_.AddHook(FramePoint::Render, [this] { renderer_.Render(engine_.world()); });
 }
 
-FrameDriver::~FrameDriver() { input_.SetOtherEventHandler(nullptr); }
+FrameDriver::~FrameDriver() {
+  engine_.RemoveHook(renderHook_);
+  input_.SetOtherEventHandler(nullptr);
+}
 
 void FrameDriver::Resized() {
   int w = 0, h = 0;
@@ -54,7 +60,6 @@ bool FrameDriver::Frame() {
     while (SDL_PollEvent(&event)) input_.HandleEvent(event, ignored);
   }
   engine_.RunFrame(dt);
-  renderer_.Render(engine_.world());
   window_.Swap();
   return !engine_.QuitRequested();
 }

@@ -43,6 +43,7 @@ class FrameDriver {
   Window& window_;
   GlRenderer& renderer_;
   SdlInput& input_;
+  int renderHook_ = 0;
   int targetFrameRate_ = 75;
   uint64_t lastCounter_ = 0;
   bool pumpEvents_ = false;
