@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -47,7 +48,10 @@ void DemoCamera::LateTick() {
 }
 
 void DemoCursor::LateTick() {
-  if (Input::GetMouseButtonDown(0)) ++clicks;
+  if (Input::GetMouseButtonDown(0)) {
+    ++clicks;
+    if (SoundSource* speaker = GetComponent<SoundSource>()) speaker->PlayOneShot(SoundRef{"shoot8"}, 0.6f);
+  }
   if (std::optional<Vector2> point = PointerOnPlane(world())) transform().SetPosition(*point);
   if (Sprite* sprite = GetComponent<Sprite>()) {
     sprite->color = Input::GetMouseButton(0) ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 0.9f};
