@@ -67,9 +67,11 @@ class LinkHandlerTest : public ::testing::Test {
 
 TEST_F(LinkHandlerTest, TheHandlerGetsTheAddressAsItsOneArgument) {
   const std::string address = "https://example.com/?q=$(touch${IFS}pwned)&x='\"`;echo";
+  // One at a time: two handlers started together may write their lines in either order.
   ASSERT_TRUE(OpenLink(address));
+  EXPECT_EQ(WaitForLinkHandlers(), 1);
   ASSERT_TRUE(OpenLink("mailto:a@example.com"));
-  EXPECT_EQ(WaitForLinkHandlers(), 2);
+  EXPECT_EQ(WaitForLinkHandlers(), 1);
   EXPECT_EQ(TextOf(folder / "calls"), "1\n" + address + "\n1\nmailto:a@example.com\n");
   EXPECT_TRUE(Log::Entries().empty());
 }
