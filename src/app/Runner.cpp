@@ -29,6 +29,8 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ParticleSimulation.h"
+#include "platform/render/Screen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
@@ -205,7 +207,8 @@ int RunGame(const CommandLine& given) {
     }
   }
   Random::Seed(cl.seed ? *cl.seed : 0);
-  Input::SetScreenSize(cl.size.width, cl.size.height);
+  Display::SetSize(cl.displaySize().width, cl.displaySize().height);
+  Screen::Reset(cl.size.width, cl.size.height, cl.fullscreen);
 
   if (!cl.home.empty()) StoragePaths::SetHome(cl.home);
   Preferences::Open(StoragePaths::PreferencesFile());
@@ -265,6 +268,7 @@ int RunGame(const CommandLine& given) {
     engine.SetPhysics(&physics);
     engine.SetGuiPass(&gui);
     engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
+    AddParticleSimulation(engine);
     // The game asks to quit through the system services; the frame loop stops after this frame.
     engine.AddHook(FramePoint::AfterGui, [&engine] {
       if (Application::QuitRequested()) engine.RequestQuit();

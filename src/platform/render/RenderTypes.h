@@ -4,7 +4,8 @@ namespace shamble {
 
 class TypeRegistry;
 
-// Declares Camera, Sprite and TextMesh with their fields, so scenes can place them.
+// Declares Camera, Sprite, TextMesh, ParticleSystem, Light2D and PostProcessVolume with their
+// fields, so scenes can place them.
 void RegisterRenderTypes(TypeRegistry& registry);
 
 }  // namespace shamble

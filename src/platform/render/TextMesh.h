@@ -31,6 +31,7 @@ class TextMesh : public Component, public TextReceiver {
   TextAnchor anchor = TextAnchor::MiddleCenter;
   FontRef font;  // empty: the default font (DejaVu Sans)
   int32_t sortingOrder = 0;
+  bool lit = true;  // darkened by the scene's lights, like sprites
 
   float LineHeight() const { return characterSize * static_cast<float>(fontSize) * 0.1f; }
 };
