@@ -10,6 +10,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 configure_file(${shamble_shader_dir}/ShaderSources.h.in
   ${CMAKE_CURRENT_BINARY_DIR}/generated/platform/render/gl/ShaderSources.h @ONLY)
 target_include_directories(shamble_window PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
+# The UI canvases' shaders, the same way.
+file(READ ${shamble_shader_dir}/ui.vert SHAMBLE_UI_VERT)
+file(READ ${shamble_shader_dir}/ui.frag SHAMBLE_UI_FRAG)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${shamble_shader_dir}/ui.vert ${shamble_shader_dir}/ui.frag ${shamble_shader_dir}/UiShaderSources.h.in)
+configure_file(${shamble_shader_dir}/UiShaderSources.h.in
+  ${CMAKE_CURRENT_BINARY_DIR}/generated/platform/render/gl/UiShaderSources.h @ONLY)
 
 # --- Art: every data/art/*.svg is rasterised with rsvg-convert at twice its size and packed
 # into one atlas (sprites.png + sprites.json) beside the executable, in art/.

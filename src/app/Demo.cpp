@@ -8,10 +8,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/data/TypeRegistry.h"
+#include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Toggle.h"
 
 namespace shamble {
 
@@ -81,11 +86,61 @@ void DemoTouches::Tick() {
 void DemoStatus::LateTick() {
   if (TextMesh* text = GetComponent<TextMesh>()) {
     text->text = "keys " + std::to_string(keyPresses) + "   clicks " + std::to_string(clicks) + "   touches " +
-                 std::to_string(touchesBegun) + "   zoom " + std::to_string(static_cast<int>(zoom));
+                 std::to_string(touchesBegun) + "   zoom " + std::to_string(static_cast<int>(zoom)) + "   ui " +
+                 std::to_string(uiClicks) + "   gui " + std::to_string(guiClicks);
   }
 }
 
+void DemoUiButton::OnCreate() {
+  if (Button* button = GetComponent<Button>()) button->onClick.Add([] { ++uiClicks; });
+}
+
+void DemoSpinToggle::OnCreate() {
+  Toggle* toggle = GetComponent<Toggle>();
+  if (!toggle) return;
+  // The listener lives on this object's toggle, so it never outlives this component.
+  toggle->onValueChanged.Add([this](bool on) {
+    if (!spinner) return;
+    if (DemoSpinner* spin = spinner->GetComponent<DemoSpinner>()) spin->SetEnabled(on);
+  });
+}
+
+void DemoLanguage::OnCreate() {
+  Dropdown* dropdown = GetComponent<Dropdown>();
+  if (!dropdown) return;
+  dropdown->options.clear();
+  for (const Locale& locale : Localization::AvailableLocales()) dropdown->options.push_back(locale.name);
+  dropdown->SetValueWithoutNotify(Localization::SelectedIndex());
+  dropdown->RefreshShownValue();
+  dropdown->onValueChanged.Add([](int index) {
+    const std::vector<Locale>& locales = Localization::AvailableLocales();
+    if (index >= 0 && static_cast<size_t>(index) < locales.size()) Localization::SelectLocale(locales[static_cast<size_t>(index)].code);
+  });
+}
+
+void DemoGuiButton::OnGui() {
+  static const GuiStyle style = [] {
+    GuiStyle s;
+    s.background = {0.55f, 0.23f, 0.17f, 0.85f};
+    s.hoverBackground = {0.70f, 0.30f, 0.22f, 1.0f};
+    s.activeBackground = {0.85f, 0.38f, 0.26f, 1.0f};
+    s.fontSize = 18.0f;
+    return s;
+  }();
+  if (Gui::Button({x, y, width, height}, style, Localization::Text(StringRef{"Demo", "gui_button"}))) ++guiClicks;
+}
+
 void RegisterDemoTypes(TypeRegistry& registry) {
+  registry.Add<DemoUiButton>("DemoUiButton");
+  registry.Add<DemoSpinToggle>("DemoSpinToggle").Field("spinner", &DemoSpinToggle::spinner);
+  registry.Add<DemoLanguage>("DemoLanguage");
+  registry.Add<DemoGuiButton>("DemoGuiButton")
+      .Field("x", &DemoGuiButton::x)
+      .Field("y", &DemoGuiButton::y)
+      .Field("width", &DemoGuiButton::width)
+      .Field("height", &DemoGuiButton::height);
+  registry.Static("DemoUiButton.clicks", &DemoState::uiClicks);
+  registry.Static("DemoGuiButton.clicks", &DemoState::guiClicks);
   registry.Add<DemoCamera>("DemoCamera").Field("target", &DemoCamera::target);
   registry.Add<DemoCursor>("DemoCursor");
   registry.Add<DemoTouches>("DemoTouches").Field("walker", &DemoTouches::walker);

@@ -14,6 +14,8 @@ struct DemoState {
   static inline int32_t clicks = 0;        // left mouse button presses
   static inline int32_t touchesBegun = 0;  // touches (real, the mouse's or a gamepad's) that began
   static inline float zoom = 6.0f;         // the camera's distance from the play plane, 3..8
+  static inline int32_t uiClicks = 0;      // clicks on the UI panel's button
+  static inline int32_t guiClicks = 0;     // clicks on the GUI pass's button
 };
 
 // Walks with W/A/S/D: the demo scene stands in for the main menu until the game's scenes exist.
@@ -56,6 +58,36 @@ class DemoTouches : public Component, public DemoState {
 class DemoStatus : public Component, public DemoState {
  public:
   void LateTick() override;
+};
+
+// Counts the clicks of the UI button on its object.
+class DemoUiButton : public Component, public DemoState {
+ public:
+  void OnCreate() override;
+};
+
+// The UI toggle on its object starts and stops the spinner's turning.
+class DemoSpinToggle : public Component {
+ public:
+  Ref<GameObject> spinner;
+  void OnCreate() override;
+};
+
+// The dropdown on its object lists the languages and switches to the one chosen; the panel's
+// localized labels follow.
+class DemoLanguage : public Component {
+ public:
+  void OnCreate() override;
+};
+
+// A button of the GUI pass (pixels from the top-left corner) with a localized caption.
+class DemoGuiButton : public Component, public DemoState {
+ public:
+  float x = 20.0f;
+  float y = 266.0f;
+  float width = 210.0f;
+  float height = 36.0f;
+  void OnGui() override;
 };
 
 void RegisterDemoTypes(TypeRegistry& registry);

@@ -186,6 +186,8 @@ int RunGame(const CommandLine& given) {
   DemoState::clicks = 0;
   DemoState::touchesBegun = 0;
   DemoState::zoom = 6.0f;
+  DemoState::uiClicks = 0;
+  DemoState::guiClicks = 0;
   Application::ResetQuit();
 
   std::unique_ptr<ScriptedInput> script;
@@ -281,7 +283,7 @@ int RunGame(const CommandLine& given) {
     if (start < 0 || !engine.Start(start)) {
       exitCode = 1;
     } else if (!cl.headless) {
-      exitCode = RunWindowed(cl, engine, data, script != nullptr);
+      exitCode = RunWindowed(cl, engine, &gui, data, script != nullptr);
     } else {
       const bool replaySteps = replay && !cl.frames && !cl.seconds;
       const long long frames = replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);

@@ -9,6 +9,7 @@
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteCatalog.h"
+#include "platform/render/gl/GlImGui.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
@@ -37,7 +38,7 @@ std::string FindArtFolder() {
   return JoinPath(ExecutableFolder(), "art");
 }
 
-int RunWindowed(const CommandLine& cl, Engine& engine, const std::string& dataFolder, bool scripted) {
+int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const std::string& dataFolder, bool scripted) {
   std::string error;
   std::optional<WindowedSettings> settings = ReadWindowedSettings(JoinPath(dataFolder, "window.json"), error);
   if (!settings) {
@@ -77,7 +78,19 @@ int RunWindowed(const CommandLine& cl, Engine& engine, const std::string& dataFo
     FrameDriver driver(engine, *window, *renderer, input);
     driver.SetTargetFrameRate(settings->targetFrameRate);
     driver.SetPumpEvents(scripted);
+    std::unique_ptr<GlImGui> imgui = gui ? GlImGui::Create(*gui, JoinPath(kFontFolder, "DejaVuSans.ttf"), error) : nullptr;
+    if (gui && !imgui) Log::Error("The GUI pass stays hidden: " + error);
+    std::vector<int> hooks;
+    if (imgui) {
+      // The backend's frame opens before the engine opens the GUI's (the Render point comes first).
+      hooks.push_back(engine.AddHook(FramePoint::Render, [&imgui, &renderer] {
+        imgui->NewFrame(static_cast<float>(renderer->drawableWidth()) / static_cast<float>(renderer->screenWidth()),
+                        static_cast<float>(renderer->drawableHeight()) / static_cast<float>(renderer->screenHeight()));
+      }));
+      hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&imgui] { imgui->Render(); }));
+    }
     driver.Run(cl.frames ? *cl.frames : -1);
+    for (int hook : hooks) engine.RemoveHook(hook);
   }
   // The source and the pointer die with this function; the engine outlives it.
   if (!scripted) engine.SetInputSource(nullptr);

@@ -24,6 +24,7 @@ struct GlyphInfo {
 struct FontMetrics {
   float lineHeight = 1.0f;  // baseline to baseline
   float ascent = 1.0f;      // baseline up to the top of the line
+  float pixelSize = 0.0f;   // the size the font was opened at, its em (0: take the line height)
 };
 
 // Where text layout gets its characters: the GL backend rasterises them with SDL2_ttf; tests

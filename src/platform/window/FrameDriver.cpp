@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlUi.h"
 #include "platform/runtime/Engine.h"
 #include "platform/window/Window.h"
 
@@ -30,9 +32,15 @@ FrameDriver::FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, S
     }
   });
   Resized();
+  std::string error;
+  ui_ = GlUi::Create(renderer_, error);
+  if (!ui_) Log::Error("The UI canvases stay hidden: " + error);
   // Drawn inside the frame, before the GUI pass and before the end of the frame removes what was
-  // destroyed in it.
-  renderHook_ = engine_.AddHook(FramePoint::Render, [this] { renderer_.Render(engine_.world()); });
+  // destroyed in it. The canvases go over the finished scene.
+  renderHook_ = engine_.AddHook(FramePoint::Render, [this] {
+    renderer_.Render(engine_.world());
+    if (ui_) ui_->Draw(engine_.ui().Draw(engine_.world()));
+  });
 }
 
 FrameDriver::~FrameDriver() {

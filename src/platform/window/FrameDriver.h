@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace shamble {
 
 class Engine;
 class GlRenderer;
+class GlUi;
 class SdlInput;
 class Window;
 
 // The windowed game's frame: SDL's events into the input (the engine polls them at the start of
-// its frame), one engine frame with the real time step, the cameras drawn, the buffers swapped.
+// its frame), one engine frame with the real time step, the cameras and then the UI canvases
+// drawn, the buffers swapped.
 // One call runs one frame, so the desktop loops over it and the browser calls it from its
 // animation callback.
 class FrameDriver {
@@ -43,6 +46,7 @@ class FrameDriver {
   Window& window_;
   GlRenderer& renderer_;
   SdlInput& input_;
+  std::unique_ptr<GlUi> ui_;  // null when its shaders did not build (said once)
   int renderHook_ = 0;
   int targetFrameRate_ = 75;
   uint64_t lastCounter_ = 0;

@@ -34,7 +34,8 @@ GlFont::Face& GlFont::FaceOf(const FontRef& font) {
 FontMetrics GlFont::Metrics(const FontRef& font) {
   Face& face = FaceOf(font);
   if (!face.font) return {};
-  return {static_cast<float>(TTF_FontLineSkip(face.font)), static_cast<float>(TTF_FontAscent(face.font))};
+  return {static_cast<float>(TTF_FontLineSkip(face.font)), static_cast<float>(TTF_FontAscent(face.font)),
+          static_cast<float>(kRasterSize)};
 }
 
 bool GlFont::Place(int width, int height, int& x, int& y) {

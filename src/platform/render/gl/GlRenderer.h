@@ -31,12 +31,19 @@ class GlRenderer final : public Renderer {
   void SetScreenSize(int width, int height);
   const DrawList& lastFrame() const { return list_; }
   int lastDrawCalls() const { return drawCalls_; }
+  // What the passes drawn over the scene (the UI canvases) share with it.
+  const SpriteCatalog& sprites() const { return sprites_; }
+  GlFont& font() { return *font_; }
+  GLuint TextureOf(int texture) const;
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  int drawableWidth() const { return drawableWidth_; }
+  int drawableHeight() const { return drawableHeight_; }
 
  private:
   explicit GlRenderer(const SpriteCatalog& sprites);
   bool Init(const std::string& fontFolder, std::string& error);
   void Upload();
-  GLuint TextureOf(int texture) const;
 
   const SpriteCatalog& sprites_;
   std::unique_ptr<GlFont> font_;

@@ -1,0 +1,123 @@
+#include "platform/render/UiTextLayout.h"
+
+#include "platform/render/GlyphSource.h"
+#include "platform/render/SceneDraw.h"
+
+namespace shamble {
+
+namespace {
+
+struct Line {
+  std::vector<uint32_t> chars;
+  float width = 0.0f;  // in font pixels
+};
+
+float Advance(GlyphSource& glyphs, const FontRef& font, uint32_t c) {
+  const GlyphInfo* g = glyphs.Glyph(font, c);
+  return g ? g->advance : 0.0f;
+}
+
+// Breaks one paragraph (no '\n' in it) into lines no wider than `limit` font pixels.
+void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource& glyphs, const FontRef& font,
+                    std::vector<Line>& lines) {
+  Line line;
+  size_t i = 0;
+  while (i < chars.size()) {
+    // The next word and the spaces before it.
+    size_t end = i;
+    while (end < chars.size() && chars[end] == ' ') ++end;
+    const size_t wordStart = end;
+    while (end < chars.size() && chars[end] != ' ') ++end;
+    float spaces = 0.0f;
+    for (size_t k = i; k < wordStart; ++k) spaces += Advance(glyphs, font, chars[k]);
+    float word = 0.0f;
+    for (size_t k = wordStart; k < end; ++k) word += Advance(glyphs, font, chars[k]);
+
+    if (line.chars.empty() || line.width + spaces + word <= limit) {
+      if (!line.chars.empty() || word <= limit) {
+        line.chars.insert(line.chars.end(), chars.begin() + static_cast<std::ptrdiff_t>(i),
+                          chars.begin() + static_cast<std::ptrdiff_t>(end));
+        line.width += spaces + word;
+        i = end;
+        continue;
+      }
+    }
+    if (!line.chars.empty()) {
+      lines.push_back(std::move(line));
+      line = Line{};
+      i = wordStart;  // the spaces at the break go
+      if (word <= limit) continue;
+    }
+    // A word wider than a whole line: as many characters as fit, at least one.
+    size_t k = wordStart;
+    while (k < end) {
+      const float a = Advance(glyphs, font, chars[k]);
+      if (!line.chars.empty() && line.width + a > limit) break;
+      line.chars.push_back(chars[k]);
+      line.width += a;
+      ++k;
+    }
+    i = k;
+    if (i < end) {
+      lines.push_back(std::move(line));
+      line = Line{};
+    }
+  }
+  lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQuad>& out) {
+  if (text.text.empty() || !(text.fontSize > 0.0f)) return;
+  const FontMetrics metrics = glyphs.Metrics(text.font);
+  if (!(metrics.lineHeight > 0.0f)) return;
+  // Glyphs come at the source's raster size; the label asks for its own pixel size, where the
+  // font's em is `fontSize` pixels (as SDL2_ttf opens a font at that size).
+  const float em = metrics.pixelSize > 0.0f ? metrics.pixelSize : metrics.lineHeight;
+  const float scale = text.fontSize / em;
+  const float limit = text.wrap ? text.rect.width / scale : 1e30f;
+
+  std::vector<Line> lines;
+  std::vector<uint32_t> paragraph;
+  const std::vector<uint32_t> chars = DecodeUtf8(text.text);
+  for (size_t i = 0; i <= chars.size(); ++i) {
+    if (i == chars.size() || chars[i] == '\n') {
+      BreakParagraph(paragraph, limit, glyphs, text.font, lines);
+      paragraph.clear();
+    } else {
+      paragraph.push_back(chars[i]);
+    }
+  }
+
+  const int anchor = static_cast<int>(text.alignment);
+  const int column = anchor % 3;  // left, centre, right
+  const int row = anchor / 3;     // upper, middle, lower
+  const float lineHeight = metrics.lineHeight * scale;
+  const float blockHeight = static_cast<float>(lines.size()) * lineHeight;
+  const float top = row == 0   ? text.rect.yMax()
+                    : row == 1 ? text.rect.y + (text.rect.height + blockHeight) * 0.5f
+                               : text.rect.y + blockHeight;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Line& line = lines[li];
+    const float width = line.width * scale;
+    float pen = column == 0   ? text.rect.x
+                : column == 1 ? text.rect.x + (text.rect.width - width) * 0.5f
+                              : text.rect.xMax() - width;
+    const float baseline = top - metrics.ascent * scale - static_cast<float>(li) * lineHeight;
+    for (uint32_t c : line.chars) {
+      const GlyphInfo* g = glyphs.Glyph(text.font, c);
+      if (!g) continue;
+      if (g->width > 0.0f && g->height > 0.0f) {
+        UiGlyphQuad& q = out.emplace_back();
+        q.rect = {pen + g->bearingX * scale, baseline + (g->bearingY - g->height) * scale, g->width * scale,
+                  g->height * scale};
+        q.uv = g->uv;
+        q.texture = g->texture;
+      }
+      pen += g->advance * scale;
+    }
+  }
+}
+
+}  // namespace shamble

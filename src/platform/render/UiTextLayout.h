@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/ui/UiDrawData.h"
+
+namespace shamble {
+
+class GlyphSource;
+
+// One glyph of a label on the screen: pixels from the bottom-left, the glyph texture's part.
+struct UiGlyphQuad {
+  UiRect rect;
+  UvRect uv;
+  int texture = -1;
+};
+
+// Lays a label's text out in its rectangle at its pixel size: lines break at '\n' and, with
+// wrapping on, between words where the next one would pass the right edge (a word longer than
+// the whole width breaks between characters). Each line is aligned left, centred or right as
+// the alignment says, and the block of lines sits at the top, middle or bottom; text that does
+// not fit runs over the rectangle rather than being lost.
+void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQuad>& out);
+
+}  // namespace shamble
