@@ -14,12 +14,13 @@ if(SHAMBLE_XVFB_RUN AND SHAMBLE_XDOTOOL AND SHAMBLE_IMPORT)
     COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 800x600x24"
             ${PROJECT_SOURCE_DIR}/tests/e2e/windowed-demo.sh $<TARGET_FILE:shamble>
             ${CMAKE_CURRENT_BINARY_DIR}/e2e-windowed-demo)
-  set_tests_properties(e2e.WindowedDemo PROPERTIES LABELS e2e TIMEOUT 120)
+  # Real time matters to these (a key held for a second must walk the player), so they run alone.
+  set_tests_properties(e2e.WindowedDemo PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
   add_test(NAME e2e.RecordAndReplay
     COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 800x600x24"
             ${PROJECT_SOURCE_DIR}/tests/e2e/record-replay.sh $<TARGET_FILE:shamble>
             ${CMAKE_CURRENT_BINARY_DIR}/e2e-record-replay)
-  set_tests_properties(e2e.RecordAndReplay PROPERTIES LABELS e2e TIMEOUT 120)
+  set_tests_properties(e2e.RecordAndReplay PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
   add_test(NAME window_tests.UnderXvfb
     COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:window_tests> --gtest_filter=GlRenderer*)
   set_tests_properties(window_tests.UnderXvfb PROPERTIES LABELS e2e TIMEOUT 120)

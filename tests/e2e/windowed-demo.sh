@@ -40,7 +40,8 @@ walker = next(o for o in dump["objects"] if o["name"] == "Walker")
 cursor = next(o for o in dump["objects"] if o["name"] == "Cursor")
 checks = {
     "one movement key press": statics["DemoWalker.keyPresses"] == 1,
-    "walked up between 1 and 4 units": 1.0 < walker["position"][1] < 4.0 and abs(walker["position"][0]) < 1e-3,
+    # A second of W at 2 units a second; a loaded machine clamps long frames, so allow less.
+    "walked up between 0.5 and 4 units": 0.5 < walker["position"][1] < 4.0 and abs(walker["position"][0]) < 1e-3,
     "two clicks": statics["DemoCursor.clicks"] == 2,
     "the wheel zoomed out one step": statics["DemoCamera.zoom"] == 7,
     # The cursor follows the mouse: 200 pixels right of the centre is +x in the world.

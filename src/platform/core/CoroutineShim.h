@@ -1,15 +1,12 @@
 #pragma once
 
-// libc++ 13 (the web build) offers coroutines only under std::experimental, and clang warns
-// that they are deprecated there, which would break warnings-as-errors.
+// libc++ 13 (the web build) offers coroutines only under std::experimental. Clang 14 warns that
+// they are deprecated at every coroutine body, not at this include, so the web build turns that
+// one warning off by a flag (cmake/Web.cmake).
 #include <version>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wunknown-warning-option"
-#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 #include <experimental/coroutine>
-#pragma clang diagnostic pop
 namespace shamble::co {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

@@ -18,6 +18,9 @@ struct BadFile {
   const char* message;  // what the one error line says after the file's name
 };
 
+// GoogleTest would print the raw bytes, pointers included, into every test's ctest name.
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.what; }
+
 const BadFile kBadFiles[] = {
     {"not JSON", "{\"version\": 1,", "not valid JSON"},
     {"no version", R"({"layers": [{"wave": "sine"}]})", "\"version\" is missing"},

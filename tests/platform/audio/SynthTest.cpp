@@ -45,6 +45,9 @@ struct Expected {
   bool hit = true;  // sounds at once; motors, voices and music swell in
 };
 
+// GoogleTest would print the raw bytes, pointers included, into every test's ctest name.
+void PrintTo(const Expected& sound, std::ostream* out) { *out << sound.name; }
+
 const Expected kSounds[] = {
     {"shoot1", 0.1, 0.25, 0.85, 0.08, 0.25},      {"shoot3", 0.3, 0.7, 0.9, 0.08, 0.25},
     {"shoot4", 0.4, 0.9, 0.9, 0.06, 0.25},        {"shoot5", 0.08, 0.2, 0.6, 0.05, 0.2},

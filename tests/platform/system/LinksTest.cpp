@@ -38,6 +38,17 @@ const LinkCase kLinks[] = {
     {"https://example.com/\x7f", false},
 };
 
+// GoogleTest would print the raw bytes, pointers included, into every test's ctest name.
+void PrintTo(const LinkCase& link, std::ostream* out) {
+  for (const char* c = link.address; *c; ++c) {
+    if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f) {
+      *out << "\\x" << std::hex << static_cast<int>(static_cast<unsigned char>(*c)) << std::dec;
+    } else {
+      *out << *c;
+    }
+  }
+}
+
 class LinkValidation : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkValidation, OnlyWebAndMailAddressesOpen) {
@@ -46,7 +57,12 @@ TEST_P(LinkValidation, OnlyWebAndMailAddressesOpen) {
   EXPECT_EQ(why.empty(), GetParam().opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, LinkValidation, ::testing::ValuesIn(kLinks));
+// Named by position, so ctest's names stay the same from build to build.
+INSTANTIATE_TEST_SUITE_P(Addresses, LinkValidation, ::testing::ValuesIn(kLinks),
+                         [](const ::testing::TestParamInfo<LinkCase>& param) {
+                           return std::string(param.param.opens ? "opens_" : "refused_") +
+                                  std::to_string(param.index);
+                         });
 
 // A stand-in for xdg-open that writes down how many arguments it got and the first one.
 class LinkHandlerTest : public ::testing::Test {
