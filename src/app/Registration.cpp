@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/Demo.h"
+#include "game/GameTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/locale/LocaleTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
   RegisterLocaleTypes(registry);
   RegisterUiTypes(registry);
   RegisterDemoTypes(registry);
+  RegisterGameTypes(registry);
 }
 
 }  // namespace shamble

@@ -35,6 +35,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "platform/store/Preferences.h"
+#include "state/ProgramState.h"
 
 namespace shamble {
 
@@ -188,6 +189,7 @@ int RunGame(const CommandLine& given) {
   DemoState::zoom = 6.0f;
   DemoState::uiClicks = 0;
   DemoState::guiClicks = 0;
+  ResetProgramState();
   Application::ResetQuit();
 
   std::unique_ptr<ScriptedInput> script;

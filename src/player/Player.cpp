@@ -1,0 +1,262 @@
+#include "player/Player.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/store/Preferences.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerShootingState.h"
+#include "state/PreferenceKeys.h"
+#include "world/DeviceBoxManager.h"
+#include "world/PassCard.h"
+
+namespace shamble {
+
+namespace {
+
+// Health a pick-up gives; damage of a rifleman's hit.
+constexpr float kHealthPickUp = 20.0f;
+constexpr float kEnemyBulletDamage = 10.0f;
+constexpr int32_t kMoneyPickUp = 20;
+
+bool Contains(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
+
+// 37.5 gives 38 and 62.5 gives 62, whatever the floating-point rounding mode is.
+int32_t RoundHalfToEven(double value) {
+  const double below = std::floor(value);
+  const double rest = value - below;
+  if (rest > 0.5) return static_cast<int32_t>(below) + 1;
+  if (rest < 0.5) return static_cast<int32_t>(below);
+  const auto even = static_cast<int32_t>(below);
+  return even % 2 == 0 ? even : even + 1;
+}
+
+// The movement force is weighed down by the gun.
+float ForceFactor() { return PlayerState::speed / (1.0f + 0.1f * PlayerShootingState::weight); }
+
+// Unsigned angle between two vectors in degrees, 0 when either has no length.
+float AngleBetween(Vector2 a, Vector2 b) {
+  const float lengths = a.Length() * b.Length();
+  if (lengths < 1e-15f) return 0.0f;
+  return std::acos(Clamp(Vector2::Dot(a, b) / lengths, -1.0f, 1.0f)) * kRadToDeg;
+}
+
+}  // namespace
+
+void Player::OnCreate() {
+  curHP = HP;
+  audio = GetComponent<SoundSource>();
+  const struct {
+    Ref<SoundSource>* emitter;
+    const SoundRef* clip;
+  } music[] = {{&soundEmitter1, &backgroundMusic1}, {&soundEmitter2, &backgroundMusic2}, {&soundEmitter3, &backgroundMusic3}};
+  for (const auto& track : music) {
+    SoundSource& source = gameObject().AddComponent<SoundSource>();
+    *track.emitter = source;
+    if (track.clip->empty()) continue;
+    source.clip = *track.clip;
+    source.loop = true;
+    source.volume = MainMenuState::volume;
+    source.Play();
+  }
+  if (!Body) Log::Error("Player \"" + gameObject().name() + "\": Body is not set; the player cannot move");
+}
+
+void Player::Tick() {
+  const float dt = Time::DeltaTime();
+  go = false;
+  Player_Pos = transform().position().XY();
+  Regenerate(dt);
+  if (curHP <= 0.0f) Death();
+  KeyboardMovement(dt);
+  // Leaving this way stores nothing: the money of this run is lost, the cards are kept.
+  if (Input::GetKey(Key::Escape)) world().LoadScene(0);
+  TouchJoystick();
+}
+
+void Player::Regenerate(float dt) {
+  if (delayTimer > 0.0f) {
+    delayTimer -= dt;
+  } else if (curHP < HP) {
+    curHP += regen * dt;
+  }
+  if (curHP >= HP) curHP = HP;
+}
+
+void Player::KeyboardMovement(float dt) {
+  const float step = 70.0f * ForceFactor() * dt;
+  const struct {
+    Key key;
+    Vector2 force;
+    float angle;
+  } keys[] = {{Key::W, {0, step}, 0.0f}, {Key::S, {0, -step}, 180.0f}, {Key::A, {-step, 0}, 90.0f}, {Key::D, {step, 0}, -90.0f}};
+  for (const auto& k : keys) {
+    if (!Input::GetKey(k.key)) continue;
+    if (Body) Body->AddForce(k.force);
+    go = true;
+    Move_Angle = k.angle;
+  }
+}
+
+void Player::TouchJoystick() {
+  const int touches = Input::TouchCount();
+  const float s = MainMenuState::joystickSize;
+  const auto width = static_cast<float>(Input::ScreenWidth());
+  const auto height = static_cast<float>(Input::ScreenHeight());
+  for (int i = 0; i < touches; ++i) {
+    const Vector2 at = Input::GetTouch(i).position;
+    const Vector2 f{at.x / width, at.y / height};
+    if (f.x < s && f.y < 1.5f * s) {
+      direction = {f.x - 0.5f * s, f.y - 0.75f * s};
+      go = true;
+    }
+  }
+  if (touches == 0) return;
+  Move_Angle = AngleBetween({0.0f, 1.0f}, direction);
+  if (direction.x > 0.0f) Move_Angle = 360.0f - Move_Angle;
+}
+
+void Player::LateTick() {
+  if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(Move_Angle));
+}
+
+void Player::PhysicsTick() {
+  if (go && Input::TouchCount() > 0 && Body) Body->AddForce(direction.Normalized() * ForceFactor());
+}
+
+void Player::OnTriggerEnter(Collider& other) {
+  GameObject& object = other.gameObject();
+  if (object.CompareTag("EnBul")) {
+    EnemyBullet(object);
+  } else if (object.CompareTag("Bonus")) {
+    PickUp(object);
+  } else if (object.CompareTag("Trigger")) {
+    world().Destroy(&object);
+  }
+}
+
+void Player::EnemyBullet(GameObject& bullet) {
+  const Vector3 position = bullet.transform().position();
+  const Vector3 at{position.x, position.y, 0.0f};
+  const float a = bullet.transform().eulerZ();
+  Spawn(BloodParticle, "BloodParticle", at, a + 180.0f);
+  if (!Contains(bullet.name(), "EnBul 1")) return;
+  world().Destroy(&bullet);
+  Spawn(Blood1, "Blood1", at, a + static_cast<float>(Random::Range(-15, 15)) + 180.0f);
+  // A bullet's hit does not pause the regeneration; only touching enemies do.
+  curHP -= kEnemyBulletDamage;
+}
+
+void Player::PickUp(GameObject& pickUp) {
+  const std::string& name = pickUp.name();
+  auto consume = [&] {
+    world().Destroy(&pickUp);
+    PlayBonus();
+  };
+  if (Contains(name, "HP") && curHP < HP) {
+    consume();
+    curHP += kHealthPickUp;
+    if (curHP > HP) curHP = HP;
+  }
+  if (Contains(name, "Ammo") && PlayerShootingState::curAmmo < PlayerShootingState::Ammo) {
+    consume();
+    PlayerShootingState::curAmmo += RoundHalfToEven(static_cast<double>(PlayerShootingState::Ammo) * 0.25);
+    if (PlayerShootingState::curAmmo > PlayerShootingState::Ammo) PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+  }
+  if (Contains(name, "Turret") && !PlayerShootingState::turret) {
+    consume();
+    PlayerShootingState::turret = true;
+  }
+  if (Contains(name, "Mine") && PlayerShootingState::curmines < PlayerShootingState::mines) {
+    consume();
+    PlayerShootingState::curmines += 1;
+  }
+  if (Contains(name, "Money")) {
+    consume();
+    // Stored only when the run ends by death or by the exit.
+    MainMenuState::MONEY += kMoneyPickUp;
+  }
+  if (Contains(name, "Pass")) {
+    const PassCard* card = pickUp.GetComponent<PassCard>();
+    if (!card) {
+      Log::Error("Pick-up \"" + name + "\" has no PassCard: it stays where it is");
+      return;
+    }
+    PassCards.push_back(card->Pass);
+    ShowPassIcons();
+    consume();
+  }
+}
+
+void Player::ShowPassIcons() {
+  const struct {
+    const char* card;
+    const Ref<GameObject>* icon;
+    const char* field;
+  } icons[] = {{"Red", &Pass1, "Pass1"}, {"Blue", &Pass2, "Pass2"}, {"Green", &Pass3, "Pass3"}};
+  for (const std::string& carried : PassCards) {
+    for (const auto& icon : icons) {
+      if (carried != icon.card) continue;
+      if (GameObject* shown = icon.icon->Get()) {
+        shown->SetActive(true);
+      } else {
+        Log::Error(std::string("Player: ") + icon.field + " is not set; the " + icon.card + " card has no icon");
+      }
+    }
+  }
+}
+
+void Player::OnCollisionEnter(Collision& collision) {
+  if (collision.gameObject && collision.gameObject->CompareTag("Box")) SupplyBox(*collision.gameObject);
+}
+
+void Player::SupplyBox(GameObject& box) {
+  const std::string& name = box.name();
+  if (Contains(name, "HP")) {
+    PlayBonus();
+    curHP = HP;
+  }
+  if (Contains(name, "Ammo")) {
+    PlayBonus();
+    PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+  }
+  if (Contains(name, "Device")) {
+    PlayBonus();
+    DeviceBoxManager* stock = box.GetComponent<DeviceBoxManager>();
+    if (stock && stock->TryGiveResources() && stock->remainingMines <= 0 && stock->remainingTurrets <= 0) {
+      world().Destroy(&box);
+    }
+  }
+}
+
+void Player::PlayBonus() {
+  if (SoundSource* source = audio.Get()) {
+    source->PlayOneShot(bonus, MainMenuState::volume * 0.5f);
+  } else {
+    Log::Error("Player \"" + gameObject().name() + "\": no sound source for the pick-up sound");
+  }
+}
+
+void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position, float degrees) {
+  if (!which) {
+    Log::Error(std::string("Player \"") + gameObject().name() + "\": " + field + " is not set");
+    return;
+  }
+  world().Instantiate(*which.Get(), position, Quaternion::EulerZ(degrees));
+}
+
+void Player::Death() {
+  Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
+  PassCards.clear();
+  world().LoadScene(0);
+}
+
+}  // namespace shamble

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace shamble {
+
+// Stored as a 32-bit int where it is stored at all.
+enum class Difficulty : int32_t { Easy = 0, Normal = 1, Hard = 2 };
+
+struct GameManagerState {
+  static inline Difficulty CurrentDifficulty = Difficulty::Normal;
+  static inline float DamageMultiplier = 1.0f;
+};
+
+}  // namespace shamble

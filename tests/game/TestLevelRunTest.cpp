@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+#include "support/TempFolder.h"
+
+namespace shamble {
+
+namespace {
+
+// The real runner on the project's data: `shamble --headless --scene 1 --input walk.json --dump`.
+class TestLevelRun : public ::testing::Test {
+ protected:
+  nlohmann::json Run(const std::string& events, double seconds) {
+    Log::Clear();
+    const std::string script = home / "walk.json";
+    WriteFileAtomic(script, R"({"version": 1, "events": )" + events + "}");
+    std::vector<std::string> args = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                     "--home", home.path, "--scene", "1", "--input", script,
+                                     "--seconds", std::to_string(seconds), "--dump", home / "dump.json"};
+    std::string error;
+    auto cl = ParseCommandLine(args, error);
+    EXPECT_TRUE(cl) << error;
+    if (!cl) return {};
+    EXPECT_EQ(RunGame(*cl), 0);
+    auto text = ReadTextFile(home / "dump.json");
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  }
+  static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"]) {
+      if (o["name"] == name) return &o;
+    }
+    return nullptr;
+  }
+  TempFolder home;
+};
+
+// Up the middle for a second (through "HP 1" at y 1.5 and "Money 1" at 2.2), then right for
+// half a second (past "Money 2" at (1, 3)).
+constexpr const char* kWalk = R"([
+  {"t": 0, "set": "Player.curHP", "value": 100},
+  {"t": 0, "key": "W", "down": true}, {"t": 1.0, "key": "W", "down": false},
+  {"t": 1.0, "key": "D", "down": true}, {"t": 1.5, "key": "D", "down": false})";
+
+}  // namespace
+
+TEST_F(TestLevelRun, AScriptedWalkMovesThePlayerAndCollectsWhatLiesOnItsWay) {
+  nlohmann::json dump = Run(std::string(kWalk) + "]", 2.0);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "TestLevel");
+  for (const auto& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
+
+  const nlohmann::json* player = Object(dump, "Player");
+  ASSERT_TRUE(player);
+  EXPECT_EQ((*player)["tag"], "Player");
+  EXPECT_EQ((*player)["layer"], 10);
+  // About 2.5 units a second once under way: a second up, then half a second right, coasting.
+  const double x = (*player)["position"][0].get<double>();
+  const double y = (*player)["position"][1].get<double>();
+  EXPECT_GT(y, 2.0);
+  EXPECT_LT(y, 3.0);
+  EXPECT_GT(x, 0.8);
+  EXPECT_LT(x, 1.6);
+  const nlohmann::json& s = dump["statics"];
+  EXPECT_NEAR(s["Player.Player_Pos"][0].get<double>(), x, 0.1);
+  EXPECT_EQ(s["Player.Move_Angle"], -90.0);
+
+  // 100 + 20 from the pick-up + 1 a second of regeneration for two seconds.
+  EXPECT_NEAR(s["Player.curHP"].get<double>(), 122.0, 0.05);
+  EXPECT_EQ(s["MainMenu.MONEY"], 40);
+  EXPECT_FALSE(Object(dump, "HP 1"));
+  EXPECT_FALSE(Object(dump, "Money 1"));
+  EXPECT_FALSE(Object(dump, "Money 2"));
+  EXPECT_TRUE(Object(dump, "HP 2"));
+  EXPECT_FALSE(dump["preferences"].contains("money")) << "money is stored only when the run ends";
+  // The level's gun (0 at program start) is carried, full.
+  EXPECT_EQ(s["PlayerShooting.curMagazine"], 12);
+  const nlohmann::json* pistol = Object(dump, "Pistol");
+  ASSERT_TRUE(pistol);
+  EXPECT_TRUE((*pistol)["active"].get<bool>());
+  EXPECT_FALSE((*Object(dump, "AK"))["active"].get<bool>());
+}
+
+TEST_F(TestLevelRun, DyingAfterTheWalkStoresTheMoneyAndReturnsToSceneZero) {
+  nlohmann::json dump = Run(std::string(kWalk) + R"(, {"t": 1.8, "set": "Player.curHP", "value": -1}])", 2.0);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["preferences"]["money"], 40);
+  EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 40);
+  EXPECT_GT(dump["statics"]["Player.Player_Pos"][1].get<double>(), 2.0);
+  EXPECT_FALSE(Object(dump, "Player")) << "the level is gone";
+}
+
+TEST_F(TestLevelRun, EscapeLeavesWithoutStoringAnything) {
+  nlohmann::json dump = Run(std::string(kWalk) + R"(, {"t": 1.8, "key": "Escape", "down": true}])", 2.0);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_FALSE(dump["preferences"].contains("money"));
+  EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 40);
+}
+
+}  // namespace shamble
