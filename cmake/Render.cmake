@@ -18,6 +18,18 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 configure_file(${shamble_shader_dir}/UiShaderSources.h.in
   ${CMAKE_CURRENT_BINARY_DIR}/generated/platform/render/gl/UiShaderSources.h @ONLY)
 
+# The lights' and the screen effects' shaders, the same way.
+foreach(shader fullscreen.vert light.vert light.frag lightcomposite.frag motionblur.frag bloomdown.frag bloomup.frag
+        post.frag)
+  string(REPLACE "." "_" shader_var ${shader})
+  string(TOUPPER ${shader_var} shader_var)
+  file(READ ${shamble_shader_dir}/${shader} SHAMBLE_${shader_var})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shamble_shader_dir}/${shader})
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shamble_shader_dir}/EffectShaderSources.h.in)
+configure_file(${shamble_shader_dir}/EffectShaderSources.h.in
+  ${CMAKE_CURRENT_BINARY_DIR}/generated/platform/render/gl/EffectShaderSources.h @ONLY)
+
 # --- Art: every data/art/*.svg is rasterised with rsvg-convert at twice its size and packed
 # into one atlas (sprites.png + sprites.json) beside the executable, in art/.
 find_program(SHAMBLE_RSVG_CONVERT rsvg-convert REQUIRED)

@@ -18,7 +18,8 @@ void DrawList::Clear() {
   batches_.clear();
 }
 
-void DrawList::AddQuad(const Vector3 corners[4], UvRect uv, Color color, int texture, int32_t order, float z) {
+void DrawList::AddQuad(const Vector3 corners[4], UvRect uv, Color color, int texture, int32_t order, float z,
+                       BlendMode blend) {
   Quad& q = quads_.emplace_back();
   const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
   const float vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
@@ -27,6 +28,7 @@ void DrawList::AddQuad(const Vector3 corners[4], UvRect uv, Color color, int tex
   q.texture = texture;
   q.order = order;
   q.z = z;
+  q.blend = blend;
 }
 
 void DrawList::Finish() {
@@ -44,7 +46,9 @@ void DrawList::Finish() {
   for (uint32_t index : sorted_) {
     const Quad& q = quads_[index];
     const uint32_t place = static_cast<uint32_t>(vertices_.size() / 4);
-    if (batches_.empty() || batches_.back().texture != q.texture) batches_.push_back({q.texture, place, 0});
+    if (batches_.empty() || batches_.back().texture != q.texture || batches_.back().blend != q.blend) {
+      batches_.push_back({q.texture, q.blend, place, 0});
+    }
     ++batches_.back().quadCount;
     vertices_.insert(vertices_.end(), q.corners, q.corners + 4);
   }

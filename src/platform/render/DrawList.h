@@ -14,9 +14,15 @@ struct DrawVertex {
   uint8_t r, g, b, a;
 };
 
-// Quads that share a texture and lie next to each other in drawing order: one draw call.
+// How a quad meets what is drawn before it: covering it by its opacity, or adding its light
+// (particles that glow).
+enum class BlendMode : uint8_t { Alpha, Additive };
+
+// Quads that share a texture and a blend and lie next to each other in drawing order: one draw
+// call.
 struct DrawBatch {
   int texture = -1;
+  BlendMode blend = BlendMode::Alpha;
   uint32_t firstQuad = 0;
   uint32_t quadCount = 0;
 };
@@ -35,7 +41,8 @@ class DrawList {
  public:
   void Clear();
   // Corners bottom-left, bottom-right, top-right, top-left.
-  void AddQuad(const Vector3 corners[4], UvRect uv, Color color, int texture, int32_t order, float z);
+  void AddQuad(const Vector3 corners[4], UvRect uv, Color color, int texture, int32_t order, float z,
+               BlendMode blend = BlendMode::Alpha);
   // Sorts and batches; after it the vertices (4 per quad) and batches can be read.
   void Finish();
 
@@ -49,6 +56,7 @@ class DrawList {
     int texture;
     int32_t order;
     float z;
+    BlendMode blend;
   };
   std::vector<Quad> quads_;
   std::vector<uint32_t> sorted_;

@@ -42,8 +42,8 @@ struct Vignette : PostEffect {
 // Bright parts spill light over their surroundings.
 struct Bloom : PostEffect {
   static constexpr EffectKind kKind = EffectKind::Bloom;
-  float threshold = 0.7f;  // brightness (0 to 1) where the glow begins
-  float intensity = 1.5f;
+  float threshold = 0.6f;  // brightness (0 to 1) where the glow begins
+  float intensity = 2.0f;
   float scatter = 0.7f;    // 0 to 1: how far the glow spreads
   Color tint = Color::White();
 };

@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlyphSource.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/TextMesh.h"
@@ -22,6 +23,8 @@ void PlaceQuad(const Transform& t, Vector2 min, Vector2 max, Vector3 out[4]) {
     out[i] = position + rotation.Rotate({local[i].x * scale.x, local[i].y * scale.y, 0.0f});
   }
 }
+
+bool Takes(LightPass pass, bool lit) { return pass == LightPass::All || (pass == LightPass::Lit) == lit; }
 
 }  // namespace
 
@@ -94,8 +97,10 @@ void LayoutText(const TextMesh& text, const Transform& placement, GlyphSource& g
   }
 }
 
-void CollectDrawables(const World& world, const SpriteCatalog& sprites, GlyphSource* glyphs, DrawList& list) {
+void CollectDrawables(const World& world, const SpriteCatalog& sprites, GlyphSource* glyphs, DrawList& list,
+                      LightPass pass) {
   for (const Sprite* sprite : world.FindObjectsOfType<Sprite>()) {
+    if (!Takes(pass, sprite->lit)) continue;
     const SpriteFrame* frame = sprites.Find(sprite->sprite);
     if (!frame) continue;
     const Transform& t = sprite->transform();
@@ -104,8 +109,39 @@ void CollectDrawables(const World& world, const SpriteCatalog& sprites, GlyphSou
     list.AddQuad(corners, {frame->u0, frame->v0, frame->u1, frame->v1}, sprite->color, frame->texture,
                  sprite->sortingOrder, t.position().z);
   }
+  CollectParticles(world, sprites, list, pass);
   if (!glyphs) return;
-  for (const TextMesh* text : world.FindObjectsOfType<TextMesh>()) LayoutText(*text, text->transform(), *glyphs, list);
+  for (const TextMesh* text : world.FindObjectsOfType<TextMesh>()) {
+    if (Takes(pass, text->lit)) LayoutText(*text, text->transform(), *glyphs, list);
+  }
+}
+
+void CollectParticles(const World& world, const SpriteCatalog& sprites, DrawList& list, LightPass pass) {
+  const SpriteRef fallback{"particle"};
+  const SpriteRef white{"white"};
+  for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    // Glowing particles give light of their own: the darkness does not swallow a muzzle flash.
+    if (system->particles().empty() || !Takes(pass, system->lit && !system->additive)) continue;
+    const SpriteFrame* frame = sprites.Find(system->sprite.name.empty() ? fallback : system->sprite);
+    if (!frame && system->sprite.name.empty()) frame = sprites.Find(white);
+    if (!frame) continue;
+    const Transform& t = system->transform();
+    const bool local = system->simulationSpace == SimulationSpace::Local;
+    const BlendMode blend = system->additive ? BlendMode::Additive : BlendMode::Alpha;
+    for (const Particle& p : system->particles()) {
+      const float life = p.age / p.lifetime;
+      const float half = 0.5f * p.size * Lerp(system->sizeOverLifetime.x, system->sizeOverLifetime.y, life);
+      const Vector3 at = local ? t.position() + t.rotation().Rotate(p.position) : p.position;
+      Color color = p.color;
+      color.a *= Lerp(system->alphaOverLifetime.x, system->alphaOverLifetime.y, life);
+      const Vector3 corners[4] = {{at.x - half, at.y - half, at.z},
+                                  {at.x + half, at.y - half, at.z},
+                                  {at.x + half, at.y + half, at.z},
+                                  {at.x - half, at.y + half, at.z}};
+      list.AddQuad(corners, {frame->u0, frame->v0, frame->u1, frame->v1}, color, frame->texture, system->sortingOrder,
+                   at.z, blend);
+    }
+  }
 }
 
 }  // namespace shamble

@@ -3,16 +3,21 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/PostProcessVolume.h"
 #include "platform/render/GlyphSource.h"
 #include "platform/render/SceneDraw.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/gl/GlFont.h"
+#include "platform/render/gl/GlLights.h"
+#include "platform/render/gl/GlPost.h"
 #include "platform/render/gl/GlShader.h"
 #include "platform/render/gl/ShaderSources.h"
 
@@ -80,6 +85,12 @@ bool GlRenderer::Init(const std::string& fontFolder, std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(offsetof(DrawVertex, r)));
 
+  lights_ = GlLights::Create(dialect, error);
+  if (!lights_) return false;
+  post_ = GlPost::Create(dialect, error);
+  if (!post_) return false;
+  scene_ = std::make_unique<GlTarget>();
+
   IMG_Init(IMG_INIT_PNG);
   for (const SpriteAtlas& atlas : sprites_.atlases()) atlasTextures_.push_back(LoadTexture(atlas.imagePath));
   font_ = std::make_unique<GlFont>(fontFolder);
@@ -92,6 +103,9 @@ bool GlRenderer::Init(const std::string& fontFolder, std::string& error) {
 
 GlRenderer::~GlRenderer() {
   font_.reset();
+  lights_.reset();
+  post_.reset();
+  scene_.reset();
   if (!atlasTextures_.empty()) glDeleteTextures(static_cast<GLsizei>(atlasTextures_.size()), atlasTextures_.data());
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
@@ -110,6 +124,16 @@ void GlRenderer::SetScreenSize(int width, int height) {
   screenHeight_ = std::max(height, 1);
 }
 
+void GlRenderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.05f, 1.0f); }
+
+int GlRenderer::renderWidth() const {
+  return std::max(static_cast<int>(std::lround(static_cast<float>(drawableWidth_) * renderScale_)), 1);
+}
+
+int GlRenderer::renderHeight() const {
+  return std::max(static_cast<int>(std::lround(static_cast<float>(drawableHeight_) * renderScale_)), 1);
+}
+
 GLuint GlRenderer::TextureOf(int texture) const {
   if (texture >= kFirstGlyphTexture) return font_->Texture(texture);
   return texture >= 0 && texture < static_cast<int>(atlasTextures_.size()) ? atlasTextures_[static_cast<size_t>(texture)]
@@ -117,13 +141,18 @@ GLuint GlRenderer::TextureOf(int texture) const {
 }
 
 void GlRenderer::Upload() {
-  const std::vector<DrawVertex>& vertices = list_.vertices();
+  const std::vector<DrawVertex>& lit = list_.vertices();
+  const std::vector<DrawVertex>& unlit = unlitList_.vertices();
+  const auto litBytes = static_cast<GLsizeiptr>(lit.size() * sizeof(DrawVertex));
+  const auto unlitBytes = static_cast<GLsizeiptr>(unlit.size() * sizeof(DrawVertex));
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  // A fresh store each frame lets the driver keep drawing from the last one meanwhile.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
-               GL_STREAM_DRAW);
-  const size_t quads = list_.quadCount();
+  // A fresh store each frame lets the driver keep drawing from the last one meanwhile. The unlit
+  // quads follow the lit ones.
+  glBufferData(GL_ARRAY_BUFFER, litBytes + unlitBytes, nullptr, GL_STREAM_DRAW);
+  if (litBytes) glBufferSubData(GL_ARRAY_BUFFER, 0, litBytes, lit.data());
+  if (unlitBytes) glBufferSubData(GL_ARRAY_BUFFER, litBytes, unlitBytes, unlit.data());
+  const size_t quads = list_.quadCount() + unlitList_.quadCount();
   if (quads > indexQuads_) {
     indexQuads_ = std::max(quads, indexQuads_ * 2);
     std::vector<GLuint> indices(indexQuads_ * 6);
@@ -137,52 +166,99 @@ void GlRenderer::Upload() {
   }
 }
 
+void GlRenderer::DrawBatches(const DrawList& list, uint32_t firstQuad) {
+  for (const DrawBatch& batch : list.batches()) {
+    const GLuint texture = TextureOf(batch.texture);
+    if (!texture) continue;
+    glBlendFunc(GL_SRC_ALPHA, batch.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                   ByteOffset(static_cast<size_t>(firstQuad + batch.firstQuad) * 6 * sizeof(GLuint)));
+    ++drawCalls_;
+  }
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::DrawCamera(const Camera& camera, GLuint target, int width, int height,
+                            const std::vector<const Light2D*>& lights) {
+  const Vector2 screen{static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+  const PixelRect rect = camera.PixelViewport(screen);
+  const float toPixelsX = static_cast<float>(width) / screen.x;
+  const float toPixelsY = static_cast<float>(height) / screen.y;
+  const auto x = static_cast<GLint>(rect.x * toPixelsX);
+  const auto y = static_cast<GLint>(rect.y * toPixelsY);
+  const auto w = static_cast<GLsizei>(rect.width * toPixelsX);
+  const auto h = static_cast<GLsizei>(rect.height * toPixelsY);
+  if (w <= 0 || h <= 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(x, y, w, h);
+  if (camera.clear) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const Color c = camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  const Matrix4 viewProjection = camera.ViewProjection(screen);
+  glUseProgram(program_);
+  glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
+  DrawBatches(list_, 0);
+  if (!lights.empty()) {
+    lights_->Apply(lights, viewProjection, target, x, y, w, h);
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  DrawBatches(unlitList_, static_cast<uint32_t>(list_.quadCount()));
+}
+
 void GlRenderer::Render(const World& world) {
   list_.Clear();
-  CollectDrawables(world, sprites_, font_.get(), list_);
+  unlitList_.Clear();
+  CollectDrawables(world, sprites_, font_.get(), list_, LightPass::Lit);
+  CollectDrawables(world, sprites_, font_.get(), unlitList_, LightPass::Unlit);
   list_.Finish();
+  unlitList_.Finish();
   Upload();
 
+  std::vector<const Light2D*> lights;
+  for (const Light2D* light : world.FindObjectsOfType<Light2D>()) {
+    if (light->IsActiveAndEnabled()) lights.push_back(light);
+  }
   std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-
-  glViewport(0, 0, drawableWidth_, drawableHeight_);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glUseProgram(program_);
-  glActiveTexture(GL_TEXTURE0);
+  const Camera* main = Camera::Main(world);
+  ++frames_;
   drawCalls_ = 0;
-  const Vector2 screen{static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
-  const float toPixelsX = static_cast<float>(drawableWidth_) / screen.x;
-  const float toPixelsY = static_cast<float>(drawableHeight_) / screen.y;
-  for (const Camera* camera : cameras) {
-    const PixelRect rect = camera->PixelViewport(screen);
-    const auto x = static_cast<GLint>(rect.x * toPixelsX);
-    const auto y = static_cast<GLint>(rect.y * toPixelsY);
-    const auto w = static_cast<GLsizei>(rect.width * toPixelsX);
-    const auto h = static_cast<GLsizei>(rect.height * toPixelsY);
-    if (w <= 0 || h <= 0) continue;
-    glViewport(x, y, w, h);
-    if (camera->clear) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(x, y, w, h);
-      const Color c = camera->backgroundColor;
-      glClearColor(c.r, c.g, c.b, c.a);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glDisable(GL_SCISSOR_TEST);
-    }
-    const Matrix4 viewProjection = camera->ViewProjection(screen);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
-    for (const DrawBatch& batch : list_.batches()) {
-      const GLuint texture = TextureOf(batch.texture);
-      if (!texture) continue;
-      glBindTexture(GL_TEXTURE_2D, texture);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                     ByteOffset(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(GLuint)));
-      ++drawCalls_;
-    }
+
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  if (main) {
+    scene_->Resize(renderWidth(), renderHeight());
+    scene_->Bind();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawCamera(*main, scene_->framebuffer(), scene_->width(), scene_->height(), lights);
+    const PostProcessVolume* volume = PostProcessVolume::Current(world);
+    post_->Draw(*scene_, volume ? &volume->profile : nullptr, 0, 0, drawableWidth_, drawableHeight_, frames_);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth_, drawableHeight_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
+  // The lights belong to the player's view: a minimap shows the level as it is, dark or not.
+  for (const Camera* camera : cameras) {
+    if (camera != main) DrawCamera(*camera, 0, drawableWidth_, drawableHeight_, {});
+  }
+  // What draws next (the UI canvases) finds the screen as it expects it.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawableWidth_, drawableHeight_);
+  glBindVertexArray(vao_);
+  glUseProgram(program_);
 }
 
 }  // namespace shamble

@@ -8,15 +8,24 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/gl/GlTarget.h"
 
 namespace shamble {
 
 class GlFont;
+class GlLights;
+class GlPost;
+class Camera;
+class Light2D;
 class SpriteCatalog;
 
 // Draws the world through its cameras with OpenGL 3.3 core, in the subset OpenGL ES 3.0 shares:
-// every sprite and text of the frame goes into one vertex buffer, sorted once, then each camera
-// (in increasing depth, inside its viewport) draws it batch by batch, one call per texture run.
+// every sprite, text and particle of the frame goes into one vertex buffer, sorted once, then
+// each camera (inside its viewport) draws it batch by batch, one call per texture run. The main
+// camera draws into an offscreen picture at the render scale, which the screen effects of the
+// world's post-processing volume carry to the screen; the other cameras (a minimap) draw over
+// that, in increasing depth. In the main view the lit drawables come first, then the lights are
+// multiplied over them, then the unlit ones go on top; the other views are not lit.
 class GlRenderer final : public Renderer {
  public:
   // Nothing, with `error` saying why, when the shaders do not build. The catalog's atlas images
@@ -29,7 +38,11 @@ class GlRenderer final : public Renderer {
   void SetDrawableSize(int width, int height) override;
   // The screen's size in the units of the input (window points), for cameras' viewports.
   void SetScreenSize(int width, int height);
-  const DrawList& lastFrame() const { return list_; }
+  // The main camera's picture is drawn at this fraction of the drawable's size (half resolution:
+  // 0.5) and stretched over it.
+  void SetRenderScale(float scale);
+  int renderWidth() const;
+  int renderHeight() const;
   int lastDrawCalls() const { return drawCalls_; }
   // What the passes drawn over the scene (the UI canvases) share with it.
   const SpriteCatalog& sprites() const { return sprites_; }
@@ -44,9 +57,15 @@ class GlRenderer final : public Renderer {
   explicit GlRenderer(const SpriteCatalog& sprites);
   bool Init(const std::string& fontFolder, std::string& error);
   void Upload();
+  // The camera's view into the framebuffer `target` of `width` x `height` pixels.
+  void DrawCamera(const Camera& camera, GLuint target, int width, int height, const std::vector<const Light2D*>& lights);
+  void DrawBatches(const DrawList& list, uint32_t firstQuad);
 
   const SpriteCatalog& sprites_;
   std::unique_ptr<GlFont> font_;
+  std::unique_ptr<GlLights> lights_;
+  std::unique_ptr<GlPost> post_;
+  std::unique_ptr<GlTarget> scene_;  // the main camera's picture
   std::vector<GLuint> atlasTextures_;
   GLuint program_ = 0;
   GLint viewProjection_ = -1;
@@ -58,7 +77,10 @@ class GlRenderer final : public Renderer {
   int drawableHeight_ = 1;
   int screenWidth_ = 1;
   int screenHeight_ = 1;
-  DrawList list_;
+  float renderScale_ = 1.0f;
+  int64_t frames_ = 0;
+  DrawList list_;       // lit
+  DrawList unlitList_;  // drawn after the lights
   int drawCalls_ = 0;
 };
 

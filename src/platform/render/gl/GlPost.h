@@ -1,0 +1,48 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/gl/GlShader.h"
+#include "platform/render/gl/GlTarget.h"
+
+namespace shamble {
+
+struct PostProcessProfile;
+
+// The screen effects between the main camera's picture and the screen: motion blur keeps a
+// history of frames, bloom a chain of ever smaller blurred pictures of the bright parts, and one
+// last pass does lens distortion, chromatic aberration, the bloom's glow, colour adjustments,
+// vignette and film grain. Without a profile (or with every effect off) it is a plain copy.
+class GlPost {
+ public:
+  static std::unique_ptr<GlPost> Create(GlslDialect dialect, std::string& error);
+  ~GlPost();
+
+  // Draws `scene` into the viewport (x, y, w, h) of the default framebuffer. `frame` moves the
+  // film grain.
+  void Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w, GLsizei h,
+            int64_t frame);
+
+ private:
+  GlPost() = default;
+  const GlTarget& MotionBlur(const GlTarget& scene, float intensity);
+  void Bloom(const GlTarget& source, float threshold, float scatter);
+  void Fullscreen() const { glDrawArrays(GL_TRIANGLES, 0, 3); }
+
+  GLuint vao_ = 0;
+  GLuint motionBlurProgram_ = 0;
+  GLuint bloomDownProgram_ = 0;
+  GLuint bloomUpProgram_ = 0;
+  GLuint postProgram_ = 0;
+  GlTarget history_[2];  // the blurred picture of the last frame, and the one being made
+  int historyIndex_ = 0;
+  bool historyValid_ = false;
+  std::vector<std::unique_ptr<GlTarget>> bloomLevels_;  // half, quarter, ... of the picture
+};
+
+}  // namespace shamble
