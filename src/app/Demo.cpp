@@ -12,6 +12,10 @@
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PostProcessVolume.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Button.h"
@@ -130,7 +134,60 @@ void DemoGuiButton::OnGui() {
   if (Gui::Button({x, y, width, height}, style, Localization::Text(StringRef{"Demo", "gui_button"}))) ++guiClicks;
 }
 
+void DemoFlashlight::LateTick() {
+  if (Input::GetKeyDown(Key::L)) dark = !dark;
+  if (Light2D* light = GetComponent<Light2D>()) light->SetEnabled(dark);
+  if (ambient) {
+    if (Light2D* level = ambient->GetComponent<Light2D>()) level->SetEnabled(dark);
+  }
+  if (std::optional<Vector2> point = PointerOnPlane(world())) {
+    const Vector2 to = *point - transform().position().XY();
+    if (to.Length() > 1e-3f) transform().SetEulerZ(std::atan2(to.y, to.x) / kDegToRad);
+  }
+}
+
+void DemoFlash::Tick() {
+  if (!Input::GetMouseButtonDown(0)) return;
+  if (ParticleSystem* flash = GetComponent<ParticleSystem>()) {
+    flash->Stop();
+    flash->Play();
+  }
+}
+
+void DemoEffects::Tick() {
+  const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit6, Key::Digit7};
+  for (int i = 0; i < 7; ++i) {
+    if (Input::GetKeyDown(keys[i])) effects ^= 1 << i;
+  }
+  if (Input::GetKeyDown(Key::Digit0)) effects = effects == 0x7F ? 0 : 0x7F;
+  if (PostProcessVolume* volume = GetComponent<PostProcessVolume>()) {
+    for (int i = 0; i < 7; ++i) volume->profile.Add(kAllEffects[i]).active = (effects >> i) & 1;
+  }
+  if (Input::GetKeyDown(Key::H)) halfResolution = !halfResolution;
+  const bool halfNow = fullWidth > 0;
+  if (halfResolution != halfNow) {
+    if (halfResolution) {
+      fullWidth = Screen::width();
+      fullHeight = Screen::height();
+      Screen::SetResolution(fullWidth / 2, fullHeight / 2, Screen::fullScreen());
+    } else {
+      Screen::SetResolution(fullWidth, fullHeight, Screen::fullScreen());
+      fullWidth = 0;
+    }
+    Log::Info(std::string("Render resolution: ") + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
+  }
+  if (minimap && Input::GetKeyDown(Key::M)) {
+    if (Camera* camera = minimap->GetComponent<Camera>()) camera->SetEnabled(!camera->enabled());
+  }
+}
+
 void RegisterDemoTypes(TypeRegistry& registry) {
+  registry.Add<DemoFlashlight>("DemoFlashlight").Field("ambient", &DemoFlashlight::ambient);
+  registry.Add<DemoFlash>("DemoFlash");
+  registry.Add<DemoEffects>("DemoEffects").Field("minimap", &DemoEffects::minimap);
+  registry.Static("DemoFlashlight.dark", &DemoState::dark);
+  registry.Static("DemoEffects.effects", &DemoState::effects);
+  registry.Static("DemoEffects.halfResolution", &DemoState::halfResolution);
   registry.Add<DemoUiButton>("DemoUiButton");
   registry.Add<DemoSpinToggle>("DemoSpinToggle").Field("spinner", &DemoSpinToggle::spinner);
   registry.Add<DemoLanguage>("DemoLanguage");

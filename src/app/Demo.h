@@ -14,6 +14,9 @@ struct DemoState {
   static inline int32_t clicks = 0;        // left mouse button presses
   static inline int32_t touchesBegun = 0;  // touches (real, the mouse's or a gamepad's) that began
   static inline float zoom = 6.0f;         // the camera's distance from the play plane, 3..8
+  static inline bool dark = false;         // the level in darkness, the flashlight on (L)
+  static inline int32_t effects = 0;       // screen effects switched on: bit i for key i + 1
+  static inline bool halfResolution = false;  // H
   static inline int32_t uiClicks = 0;      // clicks on the UI panel's button
   static inline int32_t guiClicks = 0;     // clicks on the GUI pass's button
 };
@@ -88,6 +91,34 @@ class DemoGuiButton : public Component, public DemoState {
   float width = 210.0f;
   float height = 36.0f;
   void OnGui() override;
+};
+
+// The walker's flashlight: aims at the mouse and, with the darkness (`ambient`, a Global light),
+// switches with L.
+class DemoFlashlight : public Component, public DemoState {
+ public:
+  Ref<GameObject> ambient;
+  void LateTick() override;
+};
+
+// Plays the particle system on its object (and its children) at every left click: a muzzle
+// flash.
+class DemoFlash : public Component, public DemoState {
+ public:
+  void Tick() override;
+};
+
+// Keys 1 to 7 switch the screen effects of the volume on its object (motion blur, colour
+// adjustments, vignette, bloom, film grain, chromatic aberration, lens distortion), 0 all of them
+// at once, H half resolution and M the minimap.
+class DemoEffects : public Component, public DemoState {
+ public:
+  Ref<GameObject> minimap;
+  void Tick() override;
+
+ private:
+  int fullWidth = 0;  // the resolution before half was asked for
+  int fullHeight = 0;
 };
 
 void RegisterDemoTypes(TypeRegistry& registry);

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/sdl/SdlInput.h"
+#include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUi.h"
 #include "platform/runtime/Engine.h"
@@ -31,6 +32,22 @@ FrameDriver::FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, S
       Resized();
     }
   });
+  fullScreen_ = (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.handle()), &mode) == 0) {
+    Display::SetSize(mode.w, mode.h);
+  }
+  // The game's SetResolution: the picture is drawn at that size and stretched over the window.
+  Screen::SetListener([this] {
+    int w = 0, h = 0;
+    window_.Size(w, h);
+    resolutionScale_ = static_cast<float>(Screen::width()) / static_cast<float>(std::max(w, 1));
+    if (Screen::fullScreen() != fullScreen_) {
+      fullScreen_ = Screen::fullScreen();
+      window_.SetFullscreen(fullScreen_);  // its resize comes back through Resized()
+    }
+    ApplyResolution();
+  });
   Resized();
   std::string error;
   ui_ = GlUi::Create(renderer_, error);
@@ -44,6 +61,7 @@ FrameDriver::FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, S
 }
 
 FrameDriver::~FrameDriver() {
+  Screen::SetListener(nullptr);
   engine_.RemoveHook(renderHook_);
   input_.SetOtherEventHandler(nullptr);
 }
@@ -51,8 +69,21 @@ FrameDriver::~FrameDriver() {
 void FrameDriver::Resized() {
   int w = 0, h = 0;
   window_.Size(w, h);
-  Input::SetScreenSize(w, h);
-  renderer_.SetScreenSize(w, h);
+  // A resized window keeps the share of its size the game asked for (half stays half).
+  Screen::Reset(static_cast<int>(static_cast<float>(w) * resolutionScale_),
+                static_cast<int>(static_cast<float>(h) * resolutionScale_), fullScreen_);
+  ApplyResolution();
+}
+
+void FrameDriver::ApplyResolution() {
+  int w = 0, h = 0;
+  window_.Size(w, h);
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  renderer_.SetScreenSize(Screen::width(), Screen::height());
+  input_.SetPointScale(static_cast<float>(Screen::width()) / static_cast<float>(w),
+                       static_cast<float>(Screen::height()) / static_cast<float>(h));
+  renderer_.SetRenderScale(static_cast<float>(Screen::width()) / static_cast<float>(w));
   window_.DrawableSize(w, h);
   renderer_.SetDrawableSize(w, h);
 }

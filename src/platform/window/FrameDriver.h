@@ -41,6 +41,8 @@ class FrameDriver {
 
  private:
   void Resized();
+  // The resolution in force (Screen) into the renderer's scale and the mouse's.
+  void ApplyResolution();
 
   Engine& engine_;
   Window& window_;
@@ -51,6 +53,8 @@ class FrameDriver {
   int targetFrameRate_ = 75;
   uint64_t lastCounter_ = 0;
   bool pumpEvents_ = false;
+  float resolutionScale_ = 1.0f;  // the game's resolution over the window's size
+  bool fullScreen_ = false;
 };
 
 }  // namespace shamble

@@ -1,5 +1,7 @@
 #include "platform/input/sdl/SdlInput.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/core/Log.h"
@@ -48,7 +50,9 @@ void SdlInput::BeginFrame(int64_t, double, InputState& state) {
 }
 
 Vector2 SdlInput::MousePixels(int x, int y, const InputState& state) const {
-  return {static_cast<float>(x), static_cast<float>(state.screenHeight() - 1 - y)};
+  const float px = std::floor(static_cast<float>(x) * pointScale_.x);
+  const float py = std::floor(static_cast<float>(y) * pointScale_.y);
+  return {px, static_cast<float>(state.screenHeight() - 1) - py};
 }
 
 int SdlInput::FingerId(SDL_TouchID touch, SDL_FingerID finger, bool create) {

@@ -38,6 +38,9 @@ class SdlInput final : public InputSource {
   void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
   bool mouseAsTouch() const { return mouseAsTouch_; }
   void SetGamepadZones(const GamepadZones& zones);
+  // Screen pixels per window point, so the mouse is in the resolution in force (half resolution:
+  // 0.5) like the touches, which SDL gives as fractions of the window.
+  void SetPointScale(float x, float y) { pointScale_ = {x, y}; }
   void SetOtherEventHandler(std::function<void(const SDL_Event&)> handler) { other_ = std::move(handler); }
 
   // Polls SDL's queue, then reads the open controllers.
@@ -55,6 +58,7 @@ class SdlInput final : public InputSource {
     GamepadTouches touches;
   };
   Vector2 MousePixels(int x, int y, const InputState& state) const;
+  Vector2 pointScale_{1.0f, 1.0f};
   int FingerId(SDL_TouchID touch, SDL_FingerID finger, bool create);
   void OpenPad(int deviceIndex);
   void ClosePad(SDL_JoystickID id, InputState& state);
