@@ -17,10 +17,19 @@ trap 'kill $game 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --name '^Shamble$' | head -1) || fail "no window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
-# Walk up for about a second, click twice right of the centre, scroll one notch down (farther).
+# Walk up for about a second, click the UI panel's button and the GUI pass's button, click twice
+# right of the centre, scroll one notch down (farther).
 xdotool keydown w
 sleep 1
 xdotool keyup w
+xdotool mousemove --window "$window" 125 190
+sleep 0.2
+xdotool click 1
+sleep 0.2
+xdotool mousemove --window "$window" 125 284
+sleep 0.2
+xdotool click 1
+sleep 0.2
 xdotool mousemove --window "$window" 600 300
 sleep 0.2
 xdotool click 1
@@ -42,7 +51,9 @@ checks = {
     "one movement key press": statics["DemoWalker.keyPresses"] == 1,
     # A second of W at 2 units a second; a loaded machine clamps long frames, so allow less.
     "walked up between 0.5 and 4 units": 0.5 < walker["position"][1] < 4.0 and abs(walker["position"][0]) < 1e-3,
-    "two clicks": statics["DemoCursor.clicks"] == 2,
+    "four presses of the left button": statics["DemoCursor.clicks"] == 4,
+    "one click on the UI button": statics["DemoUiButton.clicks"] == 1,
+    "one click on the GUI button": statics["DemoGuiButton.clicks"] == 1,
     "the wheel zoomed out one step": statics["DemoCamera.zoom"] == 7,
     # The cursor follows the mouse: 200 pixels right of the centre is +x in the world.
     "the cursor is right of the walker": cursor["position"][0] > walker["position"][0] + 1.0,
@@ -75,4 +86,9 @@ near 110 115 124 25 "$minimap" || fail "no minimap top right: $minimap"
 # The title, a world text, a little above the player: bright pixels where it stands.
 bright=$(convert "$work/screen.png" -crop 300x60+250+220 +repage -colorspace gray -threshold 60% -format '%[fx:mean]' info:)
 python3 -c "import sys; sys.exit(0 if float('$bright') > 0.02 else 1)" || fail "no title above the player ($bright)"
+# The UI panel at the left: its button's blue and the GUI pass's red button below it.
+uiButton=$(mean 22 172 18 8)
+near 58 110 165 30 "$uiButton" || fail "no UI button in the panel: $uiButton"
+guiButton=$(mean 22 268 18 8)
+near 120 52 39 40 "$guiButton" || fail "no GUI-pass button in the panel: $guiButton"
 echo "e2e: windowed demo ok"
