@@ -1,5 +1,6 @@
 // Draws N sprites in a 1280x720 window and reports milliseconds per frame: the whole frame
-// (gathering, sorting, batching, upload, draw, finish) and the gathering and sorting alone.
+// (gathering, sorting, batching, upload, draw, finish) and the gathering and sorting alone; then
+// the same at 10,000 sprites with all seven screen effects, and with them at half resolution.
 // Run it under Xvfb for Mesa's software GL, or on a desktop for the real GPU:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/sprite_bench [frames]
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PostProcessVolume.h"
 #include "platform/render/SceneDraw.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteCatalog.h"
@@ -61,7 +63,20 @@ int main(int argc, char** argv) {
   std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   std::printf("%8s %14s %18s %11s\n", "sprites", "ms per frame", "gather+sort (ms)", "draw calls");
 
-  for (int count : {1000, 10000, 50000}) {
+  struct Run {
+    int count;
+    bool effects;
+    float scale;
+    const char* label;
+  };
+  const Run runs[] = {{1000, false, 1.0f, ""},
+                      {10000, false, 1.0f, ""},
+                      {50000, false, 1.0f, ""},
+                      {10000, true, 1.0f, "  seven effects"},
+                      {10000, true, 0.5f, "  seven effects, half resolution"}};
+  for (const Run& run : runs) {
+    const int count = run.count;
+    renderer->SetRenderScale(run.scale);
     Engine engine;
     World& world = engine.world();
     GameObject& cameraObject = world.CreateObject("Camera");
@@ -77,6 +92,10 @@ int main(int argc, char** argv) {
       s.sprite = {kSprites[i % 7]};
       s.sortingOrder = i % 3;
       s.color = {Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f), 1.0f};
+    }
+    if (run.effects) {
+      PostProcessVolume& volume = world.CreateObject("Volume").AddComponent<PostProcessVolume>();
+      for (EffectKind kind : kAllEffects) volume.profile.Add(kind);
     }
     for (int i = 0; i < 5; ++i) renderer->Render(world);  // warm up
     glFinish();
@@ -95,7 +114,7 @@ int main(int argc, char** argv) {
       list.Finish();
     }
     const double gatherMs = Ms(Clock::now() - cpu) / frames;
-    std::printf("%8d %14.2f %18.2f %11d\n", count, frameMs, gatherMs, renderer->lastDrawCalls());
+    std::printf("%8d %14.2f %18.2f %11d%s\n", count, frameMs, gatherMs, renderer->lastDrawCalls(), run.label);
   }
   return 0;
 }

@@ -22,7 +22,7 @@ if(SHAMBLE_XVFB_RUN AND SHAMBLE_XDOTOOL AND SHAMBLE_IMPORT)
             ${CMAKE_CURRENT_BINARY_DIR}/e2e-record-replay)
   set_tests_properties(e2e.RecordAndReplay PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
   add_test(NAME window_tests.UnderXvfb
-    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:window_tests> --gtest_filter=GlRenderer*:GlUi*)
+    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:window_tests> --gtest_filter=GlRenderer*:GlUi*:GlEffects*)
   set_tests_properties(window_tests.UnderXvfb PROPERTIES LABELS e2e TIMEOUT 120)
   if(SHAMBLE_SANITIZE)
     # LeakSanitizer's exit-time scan crashes ("Tracer caught signal 11") among the threads of
