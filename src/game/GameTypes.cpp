@@ -13,7 +13,15 @@
 #include "state/PlayerState.h"
 #include "state/RenderResolutionManagerState.h"
 #include "state/SceneControllerState.h"
+#include "world/Blinking.h"
+#include "world/Bullet.h"
+#include "world/Case.h"
+#include "world/Delete.h"
 #include "world/DeviceBoxManager.h"
+#include "world/Enemy.h"
+#include "world/Explosion.h"
+#include "world/Fade.h"
+#include "world/Mine.h"
 #include "world/PassCard.h"
 
 namespace shamble {
@@ -156,6 +164,57 @@ void RegisterWorld(TypeRegistry& r) {
       .Field("remainingTurrets", &DeviceBoxManager::remainingTurrets);
 }
 
+void RegisterCombat(TypeRegistry& r) {
+  r.Add<Bullet>("Bullet")
+      .Field("damage", &Bullet::damage)
+      .Field("bleeding", &Bullet::bleeding)
+      .Field("speed", &Bullet::speed)
+      .Field("repulsion", &Bullet::repulsion)
+      .Field("lifetime", &Bullet::lifetime)
+      .Field("explosionRange", &Bullet::explosionRange)
+      .Field("DestroyParticle", &Bullet::DestroyParticle)
+      .Field("Explosion", &Bullet::Explosion);
+  r.Add<Explosion>("Explosion")
+      .Field("damage", &Explosion::damage)
+      .Field("explosionRange", &Explosion::explosionRange)
+      .Field("repulsion", &Explosion::repulsion);
+  r.Add<Mine>("Mine")
+      .Field("damage", &Mine::damage)
+      .Field("explosionRange", &Mine::explosionRange)
+      .Field("repulsion", &Mine::repulsion)
+      .Field("Explosion", &Mine::Explosion);
+  r.Add<Enemy>("Enemy")
+      .Field("Body", &Enemy::Body)
+      .Field("HP", &Enemy::HP)
+      .Field("Speed", &Enemy::Speed)
+      .Field("reward", &Enemy::reward)
+      .Field("rifleman", &Enemy::rifleman)
+      .Field("bullet", &Enemy::bullet)
+      .Field("ShootPoint", &Enemy::ShootPoint)
+      .Field("RateOfFire", &Enemy::RateOfFire)
+      .Field("Magazine", &Enemy::Magazine)
+      .Field("Reload", &Enemy::Reload)
+      .Field("shoot", &Enemy::shoot)
+      .Field("Blood1", &Enemy::Blood1)
+      .Field("Blood2", &Enemy::Blood2)
+      .Field("BloodDead", &Enemy::BloodDead)
+      .Field("BleedMarker", &Enemy::BleedMarker)
+      .Field("HPMarker", &Enemy::HPMarker)
+      .Field("BloodParticle", &Enemy::BloodParticle)
+      .Field("curHP", &Enemy::curHP);
+}
+
+void RegisterEffects(TypeRegistry& r) {
+  r.Add<Case>("Case").Field("lifetime", &Case::lifetime).Field("flytime", &Case::flytime).Field("speed", &Case::speed);
+  r.Add<Delete>("Delete").Field("timer", &Delete::timer);
+  r.Add<Fade>("Fade")
+      .Field("sprite", &Fade::sprite)
+      .Field("speed", &Fade::speed)
+      .Field("wait", &Fade::wait)
+      .Field("destroy", &Fade::destroy);
+  r.Add<Blinking>("Blinking").Field("go", &Blinking::go).Field("time", &Blinking::time);
+}
+
 }  // namespace
 
 void RegisterGameTypes(TypeRegistry& registry) {
@@ -163,6 +222,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterPlayer(registry);
   RegisterWeapon(registry);
   RegisterWorld(registry);
+  RegisterCombat(registry);
+  RegisterEffects(registry);
 }
 
 }  // namespace shamble

@@ -71,6 +71,7 @@ void ResetOthers() {
   PlayerAIMState::CamZoom = 6.0f;
   PlayerAIMState::HasTarget = false;
   EnemyState::playerDetected = true;
+  EnemyState::playerDetectedFlipFrame = -1;
   FinishState::currentKills = 0;
   GameManagerState::CurrentDifficulty = Difficulty::Normal;
   GameManagerState::DamageMultiplier = 1.0f;

@@ -1,0 +1,219 @@
+#include "world/Enemy.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "state/FinishState.h"
+#include "state/GameManagerState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "world/Bullet.h"
+
+namespace shamble {
+
+namespace {
+
+constexpr float kSightRange = 6.0f;
+constexpr uint32_t kSightMask = 1025;  // layers 0 (walls) and 10 (the player)
+constexpr float kArrival = 0.1f;
+constexpr float kLargeHit = 20.0f;  // damage from which a hit leaves the large decal
+
+Vector3 OnPlane(Vector3 p) { return {p.x, p.y, 0.0f}; }
+
+}  // namespace
+
+void Enemy::OnCreate() {
+  if (GameManagerState::CurrentDifficulty == Difficulty::Easy) {
+    HP *= 0.75f;
+  } else if (GameManagerState::CurrentDifficulty == Difficulty::Hard) {
+    HP *= 1.5f;
+  }
+  curHP = HP;
+  audio = GetComponent<SoundSource>();
+
+  // Scene errors are reported once here; the steps that need a missing piece skip it.
+  const std::string who = "Enemy \"" + gameObject().name() + "\": ";
+  if (!Body) Log::Error(who + "Body is not set; the enemy cannot move");
+  if (!(HP > 0.0f)) Log::Error(who + "HP must be above 0");
+  if (!HPMarker) Log::Error(who + "HPMarker is not set");
+  if (!BleedMarker) Log::Error(who + "BleedMarker is not set");
+  const struct {
+    const TemplateRef* tmpl;
+    const char* field;
+  } templates[] = {{&Blood1, "Blood1"}, {&Blood2, "Blood2"}, {&BloodDead, "BloodDead"}, {&BloodParticle, "BloodParticle"}};
+  for (const auto& t : templates) {
+    if (!*t.tmpl) Log::Error(who + t.field + " is not set");
+  }
+  if (rifleman) {
+    if (!bullet) Log::Error(who + "bullet is not set; the rifleman cannot fire");
+    if (!ShootPoint) Log::Error(who + "ShootPoint is not set; the rifleman cannot fire");
+    if (!audio) Log::Error(who + "no sound source for the shot");
+  }
+}
+
+void Enemy::Tick() {
+  const float dt = Time::DeltaTime();
+  FlipDetectionOnV();
+  if (!playerDetected) return;
+  if (rifleman) RiflemanTimers(dt);
+  Bleed(dt);
+  if (curHP <= 0.0f) Death();  // the rest of the frame still runs
+  if (follow && Vector2::Distance(transform().position().XY(), PlayerLastPos) <= kArrival) follow = false;
+  Target = world().FindWithTag("Player");
+  Look();
+}
+
+void Enemy::FlipDetectionOnV() {
+  if (!Input::GetKeyDown(Key::V)) return;
+  if (playerDetectedFlipFrame == Time::FrameCount()) return;  // another enemy flipped it already
+  playerDetectedFlipFrame = Time::FrameCount();
+  playerDetected = !playerDetected;
+}
+
+// Both count on below zero; the whole magazine returns at once when the reload is over.
+void Enemy::RiflemanTimers(float dt) {
+  curRateOfFire -= dt;
+  curReload -= dt;
+  if (curReload <= 0.0f && curMagazine <= 0) curMagazine = Magazine;
+}
+
+// Bleeding fades by 1 a second and hurts, at its own value a second, only above half its cap.
+void Enemy::Bleed(float dt) {
+  if (Bleeding > 0.0f) {
+    Bleeding -= dt;
+  } else {
+    Bleeding = 0.0f;
+  }
+  GameObject* marker = BleedMarker.Get();
+  if (Bleeding > 0.5f * maxBleeding) {
+    curHP -= Bleeding * dt;
+    if (marker) marker->SetActive(true);
+    HPcolor();
+  } else if (marker) {
+    marker->SetActive(false);
+  }
+}
+
+void Enemy::Look() {
+  const Vector2 from = transform().position().XY();
+  PhysicsWorld* physics = PhysicsWorld::Current();
+  const auto found = physics ? physics->Raycast(from, PlayerState::Player_Pos - from, kSightRange, kSightMask)
+                             : std::optional<RaycastHit>{};
+  hit = found ? Ref<GameObject>(found->gameObject) : Ref<GameObject>{};
+  GameObject* met = hit.Get();
+  if (!met) return;  // nothing in range: heading and follow stay as they are
+  if (met->CompareTag("Wall")) {
+    if (follow) TurnTowards(PlayerLastPos);
+    return;
+  }
+  GameObject* target = Target.Get();
+  if (!target) return;  // a level without the player: nothing to turn to
+  const Vector3 at = target->transform().position();
+  if (!TurnTowards(at)) return;
+  PlayerLastPos = at.XY();
+  follow = true;
+  if (rifleman) Fire();
+}
+
+bool Enemy::TurnTowards(Vector3 point) {
+  const Vector3 v = point - transform().position();
+  if (v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f) return false;
+  transform().SetRotation(Quaternion::EulerZ(std::atan2(-v.x, v.y) * 57.29578f + 90.0f));
+  return true;
+}
+
+void Enemy::Fire() {
+  if (curRateOfFire > 0.0f || curMagazine < 1) return;
+  GameObject* muzzle = ShootPoint.Get();
+  if (!bullet || !muzzle) return;  // reported at creation
+  if (SoundSource* source = audio.Get()) source->PlayOneShot(shoot, MainMenuState::volume);
+  const float a = transform().eulerZ();
+  const auto r = static_cast<float>(Random::Range(-2, 2));
+  world().Instantiate(*bullet.Get(), muzzle->transform().position(), Quaternion::EulerZ(a + r));
+  curRateOfFire = RateOfFire;
+  curMagazine -= 1;
+  if (curMagazine <= 0) curReload = Reload;
+}
+
+void Enemy::PhysicsTick() {
+  if (!playerDetected) return;
+  shamble::Body* body = Body.Get();
+  if (!body) return;
+  GameObject* seen = hit.Get();
+  if (seen && seen->CompareTag("Player")) body->AddForce({Speed * HealthFraction(), 0.0f}, ForceSpace::Local);
+  if (follow) body->AddForce({0.5f * Speed, 0.0f}, ForceSpace::Local);
+}
+
+void Enemy::OnTriggerEnter(Collider& other) {
+  if (!playerDetected) return;  // projectiles pass
+  if (other.gameObject().CompareTag("Bullet")) TakeHit(other.gameObject());
+}
+
+void Enemy::TakeHit(GameObject& projectile) {
+  Bullet* shot = projectile.GetComponent<Bullet>();
+  if (!shot) {
+    Log::Error("Enemy \"" + gameObject().name() + "\": \"" + projectile.name() + "\" is tagged Bullet but has no Bullet");
+    return;
+  }
+  if (shot->explosionRange != 0.0f) return;  // explosive ones hurt through their blast only
+  const Vector3 at = OnPlane(projectile.transform().position());
+  const float a = projectile.transform().eulerZ();
+  Spawn(BloodParticle, at, a + 180.0f);
+  if (curHP >= shot->damage) {
+    world().Destroy(&projectile);
+    curHP -= shot->damage;
+    Bleeding += shot->damage * 0.1f * shot->bleeding;
+    if (Bleeding > maxBleeding) Bleeding = maxBleeding;
+  } else {
+    // More than the enemy has left: the rest flies on to the next one.
+    shot->damage -= curHP;
+    curHP = 0.0f;
+  }
+  const float r = static_cast<float>(Random::Range(-15, 15));
+  Spawn(shot->damage < kLargeHit ? Blood1 : Blood2, at, a + r + 180.0f);
+  if (shamble::Body* body = Body.Get()) body->AddForce(projectile.transform().right().XY().Normalized() * shot->repulsion);
+  HPcolor();
+}
+
+void Enemy::OnCollisionEnter(Collision& collision) { ContactDamage(collision); }
+void Enemy::OnCollisionStay(Collision& collision) { ContactDamage(collision); }
+
+void Enemy::ContactDamage(const Collision& collision) {
+  if (!playerDetected || !collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
+  PlayerState::curHP -= GameManagerState::DamageMultiplier;
+  PlayerState::delayTimer = PlayerState::delay;  // pauses the player's regeneration
+}
+
+void Enemy::HPcolor() {
+  Sprite* marker = HPMarker.Get();
+  if (!marker) return;  // reported at creation
+  // Clamped, so a blast that takes the health far below zero still gives opaque red.
+  const float a = Clamp01(HealthFraction());
+  marker->color = {a > 0.5f ? 2.0f - 2.0f * a : 1.0f, a > 0.5f ? 1.0f : 2.0f * a, 0.0f, 1.0f - a};
+}
+
+void Enemy::Death() {
+  if (curHP > 0.0f || died) return;
+  // Once only: a blast and this enemy's own tick, or two blasts, may both call it before the
+  // removal takes effect, and one kill must count and pay once.
+  died = true;
+  world().Destroy(&gameObject());
+  Spawn(BloodDead, OnPlane(transform().position()), transform().eulerZ());
+  FinishState::currentKills += 1;
+  MainMenuState::MONEY += reward;  // stored later, by the exit or the player's death
+}
+
+void Enemy::Spawn(const TemplateRef& which, Vector3 at, float degrees) {
+  if (which) world().Instantiate(*which.Get(), at, Quaternion::EulerZ(degrees));  // missing: reported at creation
+}
+
+}  // namespace shamble

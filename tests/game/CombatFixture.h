@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "GameFixture.h"
+#include "platform/render/Sprite.h"
+#include "world/Bullet.h"
+#include "world/Enemy.h"
+#include "world/Explosion.h"
+
+namespace shamble::test {
+
+// The game's engine with enemies, projectiles and walls as the combat templates build them:
+// enemies on layer 9, the player on 10, walls on 0, player projectiles on 11 (which does not
+// meet the player).
+class CombatTest : public GameTest {
+ protected:
+  static constexpr int kEnemyLayer = 9;
+  static constexpr int kPlayerLayer = 10;
+  static constexpr int kBulletLayer = 11;
+
+  CombatTest() {
+    physics.layers().SetCollides(kBulletLayer, kPlayerLayer, false);
+    physics.layers().SetCollides(kBulletLayer, kBulletLayer, false);
+  }
+
+  // A template whose instances only carry its name, to count what a step leaves behind.
+  TemplateRef Named(const std::string& name, const std::function<void(GameObject&)>& fill = {}) {
+    templates.push_back(std::make_unique<CodeTemplate>(name, fill));
+    return TemplateRef{templates.back().get()};
+  }
+
+  // An enemy as the templates have it: a free body (mass 1, no damping, so a force shows as
+  // velocity exactly), a circle, a sound source, its markers and decals.
+  Enemy& MakeEnemy(Vector2 at, float hp, const std::function<void(GameObject&, Enemy&)>& extra = {}) {
+    const TemplateRef small = Named("Small"), large = Named("Large"), corpse = Named("Corpse"), burst = Named("Burst");
+    GameObject& object = Make("Enemy", [&](GameObject& root) {
+      root.SetTag("Enemy");
+      root.SetLayer(kEnemyLayer);
+      Body& body = root.AddComponent<Body>();
+      body.SetMass(1.0f);
+      body.SetFreezeRotation(true);
+      root.AddComponent<CircleCollider>().SetRadius(0.3f);
+      root.AddComponent<SoundSource>();
+      Enemy& enemy = root.AddComponent<Enemy>();
+      enemy.Body = &body;
+      enemy.HP = hp;
+      enemy.Speed = 2.0f;
+      enemy.reward = 15;
+      enemy.Blood1 = small;
+      enemy.Blood2 = large;
+      enemy.BloodDead = corpse;
+      enemy.BloodParticle = burst;
+      GameObject& marker = world().CreateObject("HPMarker", &root.transform());
+      Sprite& sprite = marker.AddComponent<Sprite>();
+      sprite.color = {0, 1, 0, 0};
+      enemy.HPMarker = &sprite;
+      GameObject& bleed = world().CreateObject("BleedMarker", &root.transform());
+      bleed.SetActive(false);
+      enemy.BleedMarker = &bleed;
+      if (extra) extra(root, enemy);
+    }, at);
+    return *object.GetComponent<Enemy>();
+  }
+
+  // A projectile moved by position with a small trigger circle.
+  Bullet& MakeBullet(Vector2 at, float degrees, const std::function<void(Bullet&)>& setup = {},
+                     const std::string& tag = "Bullet") {
+    GameObject& object = Make("bullet", [&](GameObject& root) {
+      root.SetTag(tag);
+      root.SetLayer(kBulletLayer);
+      root.AddComponent<Body>().SetMovedByPosition(true);
+      CircleCollider& circle = root.AddComponent<CircleCollider>();
+      circle.SetRadius(0.05f);
+      circle.SetIsTrigger(true);
+      Bullet& bullet = root.AddComponent<Bullet>();
+      bullet.lifetime = 10.0f;
+      if (setup) setup(bullet);
+    }, at);
+    object.transform().SetEulerZ(degrees);
+    return *object.GetComponent<Bullet>();
+  }
+
+  GameObject& MakeWall(Vector2 at, Vector2 size) {
+    GameObject& wall = world().CreateObject("Wall");
+    wall.SetTag("Wall");
+    wall.transform().SetPosition(at);
+    wall.AddComponent<BoxCollider>().SetSize(size);
+    return wall;
+  }
+
+  // A blast as a creator makes it: instantiated, then its three values copied in.
+  void Blast(Vector2 at, float damage, float range, float repulsion) {
+    const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
+    ASSERT_TRUE(Explosion::Detonate(world(), blast, at, Quaternion::Identity(), damage, range, repulsion, "test"));
+  }
+
+  // Frames until the next physics tick has run (5 ticks in 6 frames at 60 frames a second).
+  void PhysicsFrames(int ticks) { Frames(ticks * 6 / 5 + 1); }
+};
+
+}  // namespace shamble::test
