@@ -205,7 +205,10 @@ void RegisterCombat(TypeRegistry& r) {
 }
 
 void RegisterEffects(TypeRegistry& r) {
-  r.Add<Case>("Case").Field("lifetime", &Case::lifetime).Field("flytime", &Case::flytime).Field("speed", &Case::speed);
+  r.Add<Case>("Case")
+      .Field("lifetime", &Case::lifetime)
+      .Field("flytime", &Case::flytime)
+      .Field("speed", &Case::speed);
   r.Add<Delete>("Delete").Field("timer", &Delete::timer);
   r.Add<Fade>("Fade")
       .Field("sprite", &Fade::sprite)

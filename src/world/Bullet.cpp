@@ -44,8 +44,9 @@ void Bullet::OnTriggerEnter(Collider& other) {
 
 void Bullet::EXPLOSION() {
   if (!(explosionRange > 0.0f)) return;
-  if (!shamble::Explosion::Detonate(world(), Explosion, OnPlane(transform().position()), transform().rotation().Inverse(),
-                           damage, explosionRange, repulsion, "Bullet \"" + gameObject().name() + "\"")) {
+  if (!shamble::Explosion::Detonate(world(), Explosion, OnPlane(transform().position()),
+                                    transform().rotation().Inverse(), damage, explosionRange, repulsion,
+                                    "Bullet \"" + gameObject().name() + "\"")) {
     return;
   }
   world().Destroy(&gameObject());

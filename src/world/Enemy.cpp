@@ -49,7 +49,8 @@ void Enemy::OnCreate() {
   const struct {
     const TemplateRef* tmpl;
     const char* field;
-  } templates[] = {{&Blood1, "Blood1"}, {&Blood2, "Blood2"}, {&BloodDead, "BloodDead"}, {&BloodParticle, "BloodParticle"}};
+  } templates[] = {
+      {&Blood1, "Blood1"}, {&Blood2, "Blood2"}, {&BloodDead, "BloodDead"}, {&BloodParticle, "BloodParticle"}};
   for (const auto& t : templates) {
     if (!*t.tmpl) Log::Error(who + t.field + " is not set");
   }
@@ -161,7 +162,8 @@ void Enemy::OnTriggerEnter(Collider& other) {
 void Enemy::TakeHit(GameObject& projectile) {
   Bullet* shot = projectile.GetComponent<Bullet>();
   if (!shot) {
-    Log::Error("Enemy \"" + gameObject().name() + "\": \"" + projectile.name() + "\" is tagged Bullet but has no Bullet");
+    Log::Error("Enemy \"" + gameObject().name() + "\": \"" + projectile.name() +
+               "\" is tagged Bullet but has no Bullet");
     return;
   }
   if (shot->explosionRange != 0.0f) return;  // explosive ones hurt through their blast only
@@ -180,7 +182,8 @@ void Enemy::TakeHit(GameObject& projectile) {
   }
   const float r = static_cast<float>(Random::Range(-15, 15));
   Spawn(shot->damage < kLargeHit ? Blood1 : Blood2, at, a + r + 180.0f);
-  if (shamble::Body* body = Body.Get()) body->AddForce(projectile.transform().right().XY().Normalized() * shot->repulsion);
+  if (shamble::Body* body = Body.Get())
+    body->AddForce(projectile.transform().right().XY().Normalized() * shot->repulsion);
   HPcolor();
 }
 
@@ -213,7 +216,8 @@ void Enemy::Death() {
 }
 
 void Enemy::Spawn(const TemplateRef& which, Vector3 at, float degrees) {
-  if (which) world().Instantiate(*which.Get(), at, Quaternion::EulerZ(degrees));  // missing: reported at creation
+  if (which)
+    world().Instantiate(*which.Get(), at, Quaternion::EulerZ(degrees));  // missing: reported at creation
 }
 
 }  // namespace shamble

@@ -41,8 +41,8 @@ void Explosion::OnStart() {
   }
 }
 
-bool Explosion::Detonate(World& world, const TemplateRef& blast, Vector3 at, Quaternion rotation, float damage,
-                         float explosionRange, float repulsion, const std::string& owner) {
+bool Explosion::Detonate(World& world, const TemplateRef& blast, Vector3 at, Quaternion rotation,
+                         float damage, float explosionRange, float repulsion, const std::string& owner) {
   if (!blast) {
     Log::Error(owner + ": Explosion is not set; nothing blows up");
     return false;

@@ -15,8 +15,9 @@ void Mine::OnTriggerEnter(Collider& other) {
 void Mine::EXPLOSION() {
   if (!(explosionRange > 0.0f)) return;  // stays armed
   const Vector3 p = transform().position();
-  if (!shamble::Explosion::Detonate(world(), Explosion, {p.x, p.y, 0.0f}, transform().rotation().Inverse(), damage,
-                           explosionRange, repulsion, "Mine \"" + gameObject().name() + "\"")) {
+  if (!shamble::Explosion::Detonate(world(), Explosion, {p.x, p.y, 0.0f}, transform().rotation().Inverse(),
+                                    damage, explosionRange, repulsion,
+                                    "Mine \"" + gameObject().name() + "\"")) {
     return;
   }
   world().Destroy(&gameObject());

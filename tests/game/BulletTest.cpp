@@ -105,7 +105,8 @@ TEST_F(CombatTest, ThePlayerEndsAProjectileAndOtherTagsDoNot) {
   const struct {
     const char* tag;
     bool ends;
-  } cases[] = {{"Player", true}, {"Bonus", false}, {"Trigger", false}, {"Bullet", false}, {"Untagged", false}};
+  } cases[] = {
+      {"Player", true}, {"Bonus", false}, {"Trigger", false}, {"Bullet", false}, {"Untagged", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
     Bullet& bullet = MakeBullet({5, 5}, 0);
@@ -122,18 +123,20 @@ TEST_F(CombatTest, AMineGoesOffUnderAnEnemyOnlyAndARangeOfZeroLeavesItInert) {
     world().LoadSceneNow(1);
     MakePlayer({0, 0});
     const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
-    GameObject& mineObject = Make("Mine", [&](GameObject& root) {
-      root.SetLayer(kBulletLayer);
-      root.AddComponent<Body>().SetMovedByPosition(true);
-      CircleCollider& circle = root.AddComponent<CircleCollider>();
-      circle.SetRadius(0.2f);
-      circle.SetIsTrigger(true);
-      Mine& mine = root.AddComponent<Mine>();
-      mine.damage = 150;
-      mine.explosionRange = range;
-      mine.repulsion = 10;
-      mine.Explosion = blast;
-    }, {0, 0.1f});
+    GameObject& mineObject = Make("Mine",
+                                  [&](GameObject& root) {
+                                    root.SetLayer(kBulletLayer);
+                                    root.AddComponent<Body>().SetMovedByPosition(true);
+                                    CircleCollider& circle = root.AddComponent<CircleCollider>();
+                                    circle.SetRadius(0.2f);
+                                    circle.SetIsTrigger(true);
+                                    Mine& mine = root.AddComponent<Mine>();
+                                    mine.damage = 150;
+                                    mine.explosionRange = range;
+                                    mine.repulsion = 10;
+                                    mine.Explosion = blast;
+                                  },
+                                  {0, 0.1f});
     mineObject.transform().SetEulerZ(45);
     Ref<GameObject> mine = &mineObject;
     Frames(10);  // the player stands on it

@@ -34,50 +34,57 @@ class CombatTest : public GameTest {
   // An enemy as the templates have it: a free body (mass 1, no damping, so a force shows as
   // velocity exactly), a circle, a sound source, its markers and decals.
   Enemy& MakeEnemy(Vector2 at, float hp, const std::function<void(GameObject&, Enemy&)>& extra = {}) {
-    const TemplateRef small = Named("Small"), large = Named("Large"), corpse = Named("Corpse"), burst = Named("Burst");
-    GameObject& object = Make("Enemy", [&](GameObject& root) {
-      root.SetTag("Enemy");
-      root.SetLayer(kEnemyLayer);
-      Body& body = root.AddComponent<Body>();
-      body.SetMass(1.0f);
-      body.SetFreezeRotation(true);
-      root.AddComponent<CircleCollider>().SetRadius(0.3f);
-      root.AddComponent<SoundSource>();
-      Enemy& enemy = root.AddComponent<Enemy>();
-      enemy.Body = &body;
-      enemy.HP = hp;
-      enemy.Speed = 2.0f;
-      enemy.reward = 15;
-      enemy.Blood1 = small;
-      enemy.Blood2 = large;
-      enemy.BloodDead = corpse;
-      enemy.BloodParticle = burst;
-      GameObject& marker = world().CreateObject("HPMarker", &root.transform());
-      Sprite& sprite = marker.AddComponent<Sprite>();
-      sprite.color = {0, 1, 0, 0};
-      enemy.HPMarker = &sprite;
-      GameObject& bleed = world().CreateObject("BleedMarker", &root.transform());
-      bleed.SetActive(false);
-      enemy.BleedMarker = &bleed;
-      if (extra) extra(root, enemy);
-    }, at);
+    const TemplateRef small = Named("Small"), large = Named("Large"), corpse = Named("Corpse"),
+                      burst = Named("Burst");
+    GameObject& object = Make(
+        "Enemy",
+        [&](GameObject& root) {
+          root.SetTag("Enemy");
+          root.SetLayer(kEnemyLayer);
+          Body& body = root.AddComponent<Body>();
+          body.SetMass(1.0f);
+          body.SetFreezeRotation(true);
+          root.AddComponent<CircleCollider>().SetRadius(0.3f);
+          root.AddComponent<SoundSource>();
+          Enemy& enemy = root.AddComponent<Enemy>();
+          enemy.Body = &body;
+          enemy.HP = hp;
+          enemy.Speed = 2.0f;
+          enemy.reward = 15;
+          enemy.Blood1 = small;
+          enemy.Blood2 = large;
+          enemy.BloodDead = corpse;
+          enemy.BloodParticle = burst;
+          GameObject& marker = world().CreateObject("HPMarker", &root.transform());
+          Sprite& sprite = marker.AddComponent<Sprite>();
+          sprite.color = {0, 1, 0, 0};
+          enemy.HPMarker = &sprite;
+          GameObject& bleed = world().CreateObject("BleedMarker", &root.transform());
+          bleed.SetActive(false);
+          enemy.BleedMarker = &bleed;
+          if (extra) extra(root, enemy);
+        },
+        at);
     return *object.GetComponent<Enemy>();
   }
 
   // A projectile moved by position with a small trigger circle.
   Bullet& MakeBullet(Vector2 at, float degrees, const std::function<void(Bullet&)>& setup = {},
                      const std::string& tag = "Bullet") {
-    GameObject& object = Make("bullet", [&](GameObject& root) {
-      root.SetTag(tag);
-      root.SetLayer(kBulletLayer);
-      root.AddComponent<Body>().SetMovedByPosition(true);
-      CircleCollider& circle = root.AddComponent<CircleCollider>();
-      circle.SetRadius(0.05f);
-      circle.SetIsTrigger(true);
-      Bullet& bullet = root.AddComponent<Bullet>();
-      bullet.lifetime = 10.0f;
-      if (setup) setup(bullet);
-    }, at);
+    GameObject& object = Make(
+        "bullet",
+        [&](GameObject& root) {
+          root.SetTag(tag);
+          root.SetLayer(kBulletLayer);
+          root.AddComponent<Body>().SetMovedByPosition(true);
+          CircleCollider& circle = root.AddComponent<CircleCollider>();
+          circle.SetRadius(0.05f);
+          circle.SetIsTrigger(true);
+          Bullet& bullet = root.AddComponent<Bullet>();
+          bullet.lifetime = 10.0f;
+          if (setup) setup(bullet);
+        },
+        at);
     object.transform().SetEulerZ(degrees);
     return *object.GetComponent<Bullet>();
   }
@@ -93,7 +100,8 @@ class CombatTest : public GameTest {
   // A blast as a creator makes it: instantiated, then its three values copied in.
   void Blast(Vector2 at, float damage, float range, float repulsion) {
     const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
-    ASSERT_TRUE(Explosion::Detonate(world(), blast, at, Quaternion::Identity(), damage, range, repulsion, "test"));
+    ASSERT_TRUE(
+        Explosion::Detonate(world(), blast, at, Quaternion::Identity(), damage, range, repulsion, "test"));
   }
 
   // Frames until the next physics tick has run (5 ticks in 6 frames at 60 frames a second).

@@ -13,7 +13,9 @@ TEST_F(CombatTest, HealthIsScaledByTheDifficultyAtCreation) {
   const struct {
     Difficulty difficulty;
     float hp;
-  } cases[] = {{Difficulty::Easy, 75}, {Difficulty::Normal, 100}, {Difficulty::Hard, 150},
+  } cases[] = {{Difficulty::Easy, 75},
+               {Difficulty::Normal, 100},
+               {Difficulty::Hard, 150},
                {static_cast<Difficulty>(7), 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
@@ -55,7 +57,8 @@ TEST_F(CombatTest, PressingVOnceWithTwoEnemiesSwitchesDetectionOffOnce) {
   // Down in frame 0, held to frame 2, down again in frame 12.
   auto script = ScriptedInput::FromText(R"({"version": 1, "events": [
       {"t": 0, "key": "V", "down": true}, {"t": 0.05, "key": "V", "down": false},
-      {"t": 0.2, "key": "V", "down": true}]})", "v.json");
+      {"t": 0.2, "key": "V", "down": true}]})",
+                                        "v.json");
   ASSERT_TRUE(script);
   engine->SetInputSource(script.get());
   Frames(1);

@@ -13,8 +13,11 @@ TEST_F(CombatTest, TheBlastFallsOffLinearlyAndPushesAwayFromItsCentre) {
     Vector2 at;
     float hpAfter;
     float push;
-  } cases[] = {{{1, 0}, 1000 - 66.6667f, 33.3333f}, {{0, -1.5f}, 950, 25}, {{3, 0}, 1000, 0},
-               {{-2.1f, 2.2f}, 1000, 0}, {{0, 0}, 900, 0}};
+  } cases[] = {{{1, 0}, 1000 - 66.6667f, 33.3333f},
+               {{0, -1.5f}, 950, 25},
+               {{3, 0}, 1000, 0},
+               {{-2.1f, 2.2f}, 1000, 0},
+               {{0, 0}, 900, 0}};
   std::vector<Enemy*> enemies;
   for (const auto& c : cases) enemies.push_back(&MakeEnemy(c.at, 1000));
   Blast({0, 0}, 100, 3, 50);
@@ -83,8 +86,8 @@ TEST_F(CombatTest, ABlastRecoloursTheHealthMarker) {
   const struct {
     float hp;
     Color color;
-  } cases[] = {{100, {0, 1, 0, 0}}, {75, {0.5f, 1, 0, 0.25f}}, {50, {1, 1, 0, 0.5f}}, {25, {1, 0.5f, 0, 0.75f}},
-               {0, {1, 0, 0, 1}}, {-80, {1, 0, 0, 1}}};
+  } cases[] = {{100, {0, 1, 0, 0}},       {75, {0.5f, 1, 0, 0.25f}}, {50, {1, 1, 0, 0.5f}},
+               {25, {1, 0.5f, 0, 0.75f}}, {0, {1, 0, 0, 1}},         {-80, {1, 0, 0, 1}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hp);
     Enemy& enemy = MakeEnemy({0, 0}, 100);

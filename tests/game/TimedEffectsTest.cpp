@@ -13,15 +13,17 @@ namespace shamble::test {
 TEST_F(CombatTest, ACasingSpinsByMinusTenToNineAndFliesOneToTwoTimesItsFlytime) {
   std::vector<Case*> casings;
   for (int i = 0; i < 200; ++i) {
-    GameObject& object = Make("Case", [](GameObject& root) {
-      Body& body = root.AddComponent<Body>();
-      body.SetAngularDamping(0);
-      root.AddComponent<BoxCollider>().SetIsTrigger(true);
-      Case& c = root.AddComponent<Case>();
-      c.lifetime = 3;
-      c.flytime = 0.5f;
-      c.speed = 2;
-    }, {static_cast<float>(i % 20) * 2, static_cast<float>(i / 20) * 2});
+    GameObject& object = Make("Case",
+                              [](GameObject& root) {
+                                Body& body = root.AddComponent<Body>();
+                                body.SetAngularDamping(0);
+                                root.AddComponent<BoxCollider>().SetIsTrigger(true);
+                                Case& c = root.AddComponent<Case>();
+                                c.lifetime = 3;
+                                c.flytime = 0.5f;
+                                c.speed = 2;
+                              },
+                              {static_cast<float>(i % 20) * 2, static_cast<float>(i / 20) * 2});
     object.transform().SetEulerZ(90);
     casings.push_back(object.GetComponent<Case>());
   }
@@ -89,7 +91,8 @@ TEST_F(CombatTest, DeleteRemovesAfterItsTimerAndZeroKeepsForEver) {
   } cases[] = {{0.0f, -1}, {0.5f, 30}, {1.0f, 60}};
   std::vector<Ref<GameObject>> objects;
   for (const auto& c : cases) {
-    objects.push_back(&Make("Effect", [&](GameObject& root) { root.AddComponent<Delete>().timer = c.timer; }));
+    objects.push_back(
+        &Make("Effect", [&](GameObject& root) { root.AddComponent<Delete>().timer = c.timer; }));
   }
   for (int frame = 1; frame <= 120; ++frame) {
     Frames(1);
