@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CombatFixture.h"
 #include "state/FinishState.h"
 #include "state/MainMenuState.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CombatFixture.h"
 #include "world/Blinking.h"
 #include "world/Case.h"
