@@ -233,7 +233,9 @@ int RunGame(const CommandLine& given) {
     return 1;
   }
   TemplateLibrary library(types, JoinPath(data, "templates"), &project->layers);
-  Sounds().LoadFolder(JoinPath(data, "sounds"));
+  // The clips are the program's for its whole life (backends hold on to them once played), so a
+  // second run in one process, as in the tests, keeps them.
+  if (Sounds().size() == 0) Sounds().LoadFolder(JoinPath(data, "sounds"));
   Localization::Load(JoinPath(data, "locale"));
 
   if (script) {
