@@ -12,24 +12,24 @@ void ObjectReader::ReadObject(const nlohmann::json& value, int parent, const std
     context_.Error("expected an object, got " + Describe(value));
     return;
   }
-  ObjectSpec spec;
-  spec.parent = parent;
+  ObjectSpec node;
+  node.parent = parent;
   for (const auto& [key, member] : value.items()) {
     ReadContext::Scope at(context_, key);
     if (key == "name") {
-      ReadString(member, spec.name, context_);
+      ReadString(member, node.name, context_);
     } else if (key == "tag") {
-      ReadString(member, spec.tag, context_);
+      ReadString(member, node.tag, context_);
     } else if (key == "layer") {
-      ReadLayer(member, spec.layer);
+      ReadLayer(member, node.layer);
     } else if (key == "active") {
-      ReadBool(member, spec.active, context_);
+      ReadBool(member, node.active, context_);
     } else if (key == "position") {
-      ReadVector3(member, spec.position, context_);
+      ReadVector3(member, node.position, context_);
     } else if (key == "rotation") {
-      ReadFloat(member, spec.rotation, context_);
+      ReadFloat(member, node.rotation, context_);
     } else if (key == "scale") {
-      ReadScale(member, spec.scale);
+      ReadScale(member, node.scale);
     } else if (key != "components" && key != "children" && !(templateName && key == "version")) {
       context_.Error("unknown member; an object has name, tag, layer, active, position, rotation, scale, "
                      "components and children");
@@ -37,14 +37,14 @@ void ObjectReader::ReadObject(const nlohmann::json& value, int parent, const std
   }
   if (!value.contains("name")) {
     if (templateName) {
-      spec.name = *templateName;
+      node.name = *templateName;
     } else {
       ReadContext::Scope at(context_, "name");
       context_.Error("missing; every object but a template's root needs a name");
     }
   }
   const size_t index = tree_.objects.size();
-  tree_.objects.push_back(std::move(spec));
+  tree_.objects.push_back(std::move(node));
 
   if (const auto components = value.find("components"); components != value.end()) {
     ReadContext::Scope at(context_, "components");
@@ -109,16 +109,16 @@ ObjectTree ObjectReader::Finish() {
 
 void ObjectReader::ReadFields(const PendingComponent& pending) {
   context_.SetPath(pending.path);
-  ComponentSpec& spec = tree_.objects[pending.object].components[pending.component];
+  ComponentSpec& node = tree_.objects[pending.object].components[pending.component];
   for (const auto& [key, member] : pending.value->items()) {
     if (key == "type") continue;
     ReadContext::Scope at(context_, key);
     if (key == "enabled") {
-      ReadBool(member, spec.enabled, context_);
-    } else if (const DeclaredField* field = spec.type->FindField(key)) {
-      if (auto loaded = field->Read(member, context_)) spec.fields.push_back(std::move(loaded));
+      ReadBool(member, node.enabled, context_);
+    } else if (const DeclaredField* field = node.type->FindField(key)) {
+      if (auto loaded = field->Read(member, context_)) node.fields.push_back(std::move(loaded));
     } else {
-      context_.Error(spec.type->name() + " has no field \"" + key + "\"");
+      context_.Error(node.type->name() + " has no field \"" + key + "\"");
     }
   }
 }

@@ -41,21 +41,21 @@ GameObject* ObjectTree::Build(World& world) const {
   Instance instance;
   instance.objects.reserve(objects.size());
   instance.components.resize(objects.size());
-  for (const ObjectSpec& spec : objects) {
+  for (const ObjectSpec& node : objects) {
     Transform* parent =
-        spec.parent >= 0 ? &instance.objects[static_cast<size_t>(spec.parent)]->transform() : nullptr;
-    GameObject& object = world.CreateObject(spec.name, parent);
-    object.SetTag(spec.tag);
-    object.SetLayer(spec.layer);
-    object.transform().SetLocalPosition(spec.position);
-    object.transform().SetLocalRotation(Quaternion::EulerZ(spec.rotation));
-    object.transform().SetLocalScale(spec.scale);
+        node.parent >= 0 ? &instance.objects[static_cast<size_t>(node.parent)]->transform() : nullptr;
+    GameObject& object = world.CreateObject(node.name, parent);
+    object.SetTag(node.tag);
+    object.SetLayer(node.layer);
+    object.transform().SetLocalPosition(node.position);
+    object.transform().SetLocalRotation(Quaternion::EulerZ(node.rotation));
+    object.transform().SetLocalScale(node.scale);
     instance.objects.push_back(&object);
   }
   for (size_t i = 0; i < objects.size(); ++i) {
-    for (const ComponentSpec& spec : objects[i].components) {
-      Component& component = spec.type->CreateOn(*instance.objects[i]);
-      component.SetEnabled(spec.enabled);
+    for (const ComponentSpec& node : objects[i].components) {
+      Component& component = node.type->CreateOn(*instance.objects[i]);
+      component.SetEnabled(node.enabled);
       instance.components[i].push_back(&component);
     }
   }
