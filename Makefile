@@ -4,7 +4,11 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test asan web-canary clean
+# make serve-web WEB_HOST=0.0.0.0 lets a phone on the same network open the page.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8000
+
+.PHONY: play test asan web-canary web serve-web clean
 
 play:
 	tools/deps.sh build
@@ -27,5 +31,12 @@ asan:
 web-canary:
 	JOBS=$(JOBS) tools/web-canary.sh
 
+web:
+	JOBS=$(JOBS) tools/web-build.sh
+
+serve-web: web
+	@echo "Shamble: http://$(WEB_HOST):$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory build-web
+
 clean:
-	rm -rf build
+	rm -rf build build-web

@@ -45,3 +45,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${SHAMBLE_NODE} --no-experimental-fetch)
 set(SHAMBLE_WEB_TEST_ENV_JS ${PROJECT_SOURCE_DIR}/cmake/WebTestEnv.js)
 set(SHAMBLE_WEB_TEST_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sNODERAWFS=1
     "SHELL:--pre-js ${SHAMBLE_WEB_TEST_ENV_JS}")
+
+# Beyond the canary's core: the whole game as a page (the web-game preset).
+if(NOT SHAMBLE_CORE_ONLY)
+  include(${PROJECT_SOURCE_DIR}/cmake/WebGame.cmake)
+endif()

@@ -6,6 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace shamble {
 
 namespace {
@@ -153,7 +157,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view text, std::string
     ::unlink(temporary.c_str());
     return false;
   }
-  return SyncFolder(folder, error);
+  if (!SyncFolder(folder, error)) return false;
+#ifdef __EMSCRIPTEN__
+  // In a page the files live in memory until they are copied back to the browser's storage; the
+  // page's script does that (web/pre.js). Elsewhere, under node, there is no such script.
+  emscripten_run_script("if (Module.shamblePersist) Module.shamblePersist();");
+#endif
+  return true;
 }
 
 std::optional<std::string> KeepAside(const std::string& path, std::string_view tag, std::string* error) {

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/sdl/SdlInput.h"
@@ -104,6 +108,16 @@ bool FrameDriver::Frame() {
 }
 
 void FrameDriver::Run(long long maxFrames) {
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: a frame per animation frame, paced by the display. The call does
+  // not return (the stack below stays as it is), so everything Run's caller owns lives on.
+  (void)maxFrames;
+  emscripten_set_main_loop_arg(
+      [](void* driver) {
+        if (!static_cast<FrameDriver*>(driver)->Frame()) emscripten_cancel_main_loop();
+      },
+      this, 0, true);
+#endif
   for (long long n = 0; maxFrames < 0 || n < maxFrames; ++n) {
     const uint64_t start = SDL_GetPerformanceCounter();
     if (!Frame()) return;

@@ -34,7 +34,13 @@ std::unique_ptr<GlImGui> GlImGui::Create(GuiContext& gui, const std::string& fon
   } else {
     Log::Warning("GUI font " + fontFile + " is missing; the GUI keeps ImGui's own font (no Cyrillic)");
   }
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+#ifdef __EMSCRIPTEN__
+  // WebGL 2: the backend is compiled for OpenGL ES 3 and its shaders need the ES version line.
+  constexpr const char* kGlslVersion = "#version 300 es";
+#else
+  constexpr const char* kGlslVersion = "#version 330 core";
+#endif
+  if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) {
     error = "ImGui's OpenGL 3 backend did not start";
     return nullptr;
   }

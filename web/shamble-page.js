@@ -1,0 +1,42 @@
+// The page's side of the game: checks for WebGL 2, sets up the emscripten module on the canvas,
+// reports loading and failures on the page, then loads the program (index.js).
+(function() {
+  var canvas = document.getElementById('canvas');
+  var message = document.getElementById('message');
+
+  function show(text, isError) {
+    message.textContent = text;
+    message.className = isError ? 'error' : '';
+    message.style.display = text ? 'flex' : 'none';
+  }
+
+  if (!document.createElement('canvas').getContext('webgl2')) {
+    show('Shamble needs WebGL 2, which this browser does not offer or has turned off. ' +
+         'Try a current Chrome, Firefox or Safari, or turn on hardware acceleration.', true);
+    return;
+  }
+
+  // The browser's menu on a long press would steal the finger from the game.
+  canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+  // A lost context leaves a frozen picture; saying so beats a silent page.
+  canvas.addEventListener('webglcontextlost', function(event) {
+    event.preventDefault();
+    show('The graphics context was lost. Reload the page to play on.', true);
+  });
+
+  window.Module = {
+    canvas: canvas,
+    arguments: [],
+    print: function(text) { console.log(text); },
+    printErr: function(text) { console.warn(text); },
+    setStatus: function(text) { show(text ? 'Loading… ' + text.replace(/^Downloading data\.\.\. /, '') : '', false); },
+    monitorRunDependencies: function(left) { if (left === 0) show('', false); },
+    onRuntimeInitialized: function() { show('', false); },
+    onAbort: function(what) { show('Shamble stopped: ' + what, true); },
+  };
+
+  var script = document.createElement('script');
+  script.src = 'index.js';
+  script.onerror = function() { show('The game could not be loaded (index.js).', true); };
+  document.body.appendChild(script);
+})();
