@@ -1,6 +1,6 @@
 // Loads the page in Debian's chromium as a phone (portrait, touch, device pixel ratio 2), lets
 // the game run, and reports what a player would see: the page's message, the canvas's pixels,
-// the frame times, and a screenshot.
+// the frame times, and a screenshot; then opens it once more without WebGL 2.
 //   node tools/web-check.js URL SCREENSHOT.png
 // Fails on a page error, an abort, a message on the page, or a canvas without the display's
 // pixels. playwright-core comes from npm (tools/web-check.sh installs it).
@@ -124,5 +124,16 @@ function fail(text) {
   if (!kept || fresh) problems.push('the preferences did not survive a reload');
   broken.forEach((line) => problems.push('after the reload: ' + line));
   await browser.close();
+
+  // Without WebGL 2 the page says so instead of starting.
+  const without = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox', '--disable-webgl2'],
+  });
+  const bare = await without.newPage();
+  await bare.goto(url);
+  const said = await bare.textContent('#message');
+  console.log('without WebGL 2: ' + said);
+  if (!/WebGL 2/.test(said)) problems.push('without WebGL 2 the page says: ' + said);
+  await without.close();
   problems.forEach(fail);
 })().catch((error) => fail(error.stack || String(error)));
