@@ -1,7 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "platform/data/TypeRegistry.h"
+#include "player/CameraShake.h"
+#include "player/FollowScript.h"
 #include "player/Player.h"
+#include "player/PlayerAIM.h"
 #include "player/PlayerShooting.h"
 #include "player/weaponSkin.h"
 #include "state/EnemyState.h"
@@ -100,6 +103,23 @@ void RegisterPlayer(TypeRegistry& r) {
       .Field("Pass3", &Player::Pass3)
       .Field("Move_Arrow", &Player::Move_Arrow)
       .Field("regen", &Player::regen);
+}
+
+void RegisterAim(TypeRegistry& r) {
+  r.Add<PlayerAIM>("PlayerAIM")
+      .Field("Camera", &PlayerAIM::Camera)
+      .Field("Marker", &PlayerAIM::Marker)
+      .Field("maxdist", &PlayerAIM::maxdist)
+      .Field("Laser", &PlayerAIM::Laser)
+      .Field("LaserDirection", &PlayerAIM::LaserDirection)
+      .Field("Point", &PlayerAIM::Point)
+      .Field("mindist", &PlayerAIM::mindist);
+  r.Add<CameraShake>("CameraShake")
+      .Field("cameraTransform", &CameraShake::cameraTransform)
+      .Field("shakeDuration", &CameraShake::shakeDuration)
+      .Field("shakeAmount", &CameraShake::shakeAmount)
+      .Field("decreaseFactor", &CameraShake::decreaseFactor);
+  r.Add<FollowScript>("FollowScript");
 }
 
 void RegisterWeapon(TypeRegistry& r) {
@@ -223,6 +243,7 @@ void RegisterEffects(TypeRegistry& r) {
 void RegisterGameTypes(TypeRegistry& registry) {
   RegisterStatics(registry);
   RegisterPlayer(registry);
+  RegisterAim(registry);
   RegisterWeapon(registry);
   RegisterWorld(registry);
   RegisterCombat(registry);

@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CombatFixture.h"
+#include "platform/input/InputSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "player/CameraShake.h"
+#include "player/FollowScript.h"
+#include "player/PlayerAIM.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerShootingState.h"
+
+namespace shamble::test {
+namespace {
+
+// The aim pivot as the player template has it: the component with its camera, marker and laser
+// parts (the laser and its direction point and dot are the pivot's children), on an orthographic
+// main camera so that a pixel maps to one point of the play plane.
+class AimTest : public CombatTest {
+ protected:
+  // Input written in the next frame's input phase, where a touch begins or the wheel turns.
+  struct NextFrameInput : InputSource {
+    std::vector<std::function<void(InputState&)>> queue;
+    void BeginFrame(int64_t, double, InputState& state) override {
+      for (auto& write : queue) write(state);
+      queue.clear();
+    }
+  };
+
+  AimTest() {
+    engine->SetInputSource(&input);
+    GameObject& cameraObject = world().CreateObject("Main Camera");
+    camera = &cameraObject.AddComponent<Camera>();
+    camera->isMain = true;
+    camera->SetOrthographic(true);
+    cameraObject.transform().SetPosition({0, 0, -6});
+
+    GameObject& marker = world().CreateObject("Marker");
+    marker.AddComponent<Sprite>();
+    GameObject& pivot = Make("AimPivot", [&](GameObject& root) {
+      GameObject& laser = world().CreateObject("Laser", &root.transform());
+      laser.transform().SetLocalScale({1, 0.5f, 1});
+      laser.AddComponent<Sprite>();
+      GameObject& direction = world().CreateObject("LaserDirection", &root.transform());
+      direction.transform().SetLocalPosition({1, 0, 0});
+      GameObject& dot = world().CreateObject("Point", &root.transform());
+      dot.AddComponent<Sprite>();
+      PlayerAIM& component = root.AddComponent<PlayerAIM>();
+      component.Camera = &cameraObject;
+      component.Marker = &marker;
+      component.Laser = &laser;
+      component.LaserDirection = &direction;
+      component.Point = &dot;
+    });
+    aim = pivot.GetComponent<PlayerAIM>();
+  }
+
+  ~AimTest() override { engine->SetInputSource(nullptr); }
+
+  void Next(std::function<void(InputState&)> write) { input.queue.push_back(std::move(write)); }
+
+  GameObject& Pivot() { return aim->gameObject(); }
+  GameObject& Marker() { return *aim->Marker; }
+  GameObject& Laser() { return *aim->Laser; }
+  GameObject& Dot() { return *aim->Point; }
+  Color LaserColor() { return Laser().GetComponent<Sprite>()->color; }
+  Color DotColor() { return Dot().GetComponent<Sprite>()->color; }
+
+  // An enemy that stands still: no player to chase in these scenes.
+  GameObject& Foe(Vector3 at) {
+    GameObject& enemy = MakeEnemy(at.XY(), 100.0f).gameObject();
+    enemy.transform().SetPosition(at);
+    return enemy;
+  }
+  GameObject& Crate(Vector2 at) {
+    GameObject& box = MakeWall(at, {0.5f, 0.5f});
+    box.SetTag("Box");
+    return box;
+  }
+  // The pixel under a point of the play plane.
+  static Vector2 PixelOf(const Camera& cam, Vector2 worldPoint) {
+    const Vector3 screen = cam.WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
+    return {screen.x, screen.y};
+  }
+  void Press(int finger, Vector2 fraction) {
+    Next([=](InputState& state) { state.BeginTouch(finger, {fraction.x * 1920, fraction.y * 1080}); });
+  }
+
+  NextFrameInput input;
+  Camera* camera = nullptr;
+  PlayerAIM* aim = nullptr;
+};
+
+// Degrees between two headings, whichever way round.
+float Apart(float a, float b) {
+  const float d = NormalizeDegrees(a - b);
+  return d > 180.0f ? 360.0f - d : d;
+}
+
+struct Scene {
+  const char* name;
+  std::vector<Vector3> enemies;
+  std::vector<Vector2> walls;   // 0.5-unit blocks tagged "Wall"
+  std::vector<Vector2> crates;  // the same, tagged "Box"
+  float maxdist;
+  int expected;  // index into enemies, -1 for none
+};
+
+TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
+  const std::vector<Scene> scenes = {
+      {"nearest of two", {{6, 0, 0}, {0, 4, 0}}, {}, {}, 10, 1},
+      {"a wall hides the nearer", {{6, 0, 0}, {0, 4, 0}}, {{0, 2}}, {}, 10, 0},
+      {"walls hide both", {{6, 0, 0}, {0, 4, 0}}, {{0, 2}, {3, 0}}, {}, 10, -1},
+      // The ray to the second meets the first, which hides nothing; the distance is measured in
+      // 3D to the enemy under test, so the first (raised off the plane) is the farther one.
+      {"an enemy behind an enemy", {{3, 0, 5}, {5, 0, 0}}, {}, {}, 10, 1},
+      {"a box hides nothing", {{4, 0, 0}}, {}, {{2, 0}}, 10, 0},
+      {"beyond maxdist", {{12, 0, 0}}, {}, {}, 10, -1},
+      {"exactly at maxdist", {{10, 0, 0}}, {}, {}, 10, -1},
+      {"just inside maxdist", {{9.99f, 0, 0}}, {}, {}, 10, 0},
+      {"a tie keeps the first listed", {{0, -5, 0}, {5, 0, 0}, {-5, 0, 0}}, {}, {}, 10, 0},
+      // The ray is 20 units long: past that, an enemy counts as seen only through a non-wall hit.
+      {"past the ray's reach", {{22, 0, 0}}, {}, {}, 30, -1},
+      {"past the reach behind a box", {{22, 0, 0}}, {}, {{15, 0}}, 30, 0},
+      {"past the reach behind a wall", {{22, 0, 0}}, {{15, 0}}, {}, 30, -1},
+  };
+  MainMenuState::ControlMode = "Touch";
+  PlayerState::Move_Angle = 270.0f;  // moving right
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    std::vector<GameObject*> placed;
+    std::vector<GameObject*> foes;
+    for (Vector3 at : scene.enemies) foes.push_back(&Foe(at));
+    for (Vector2 at : scene.walls) placed.push_back(&MakeWall(at, {0.5f, 0.5f}));
+    for (Vector2 at : scene.crates) placed.push_back(&Crate(at));
+    aim->maxdist = scene.maxdist;
+    Pivot().transform().SetEulerZ(45.0f);
+    Frames(2);
+
+    if (scene.expected < 0) {
+      EXPECT_EQ(aim->target(), nullptr);
+      EXPECT_FALSE(PlayerAIM::HasTarget);
+      EXPECT_FALSE(Marker().activeSelf());
+      EXPECT_LT(Apart(Pivot().transform().eulerZ(), 0.0f), 1e-3f) << "Move_Angle + 90 = 360";
+    } else {
+      GameObject* expected = foes[static_cast<size_t>(scene.expected)];
+      const Vector3 at = expected->transform().position();
+      EXPECT_EQ(aim->target(), expected);
+      EXPECT_TRUE(PlayerAIM::HasTarget);
+      EXPECT_TRUE(Marker().activeSelf());
+      EXPECT_NEAR(Marker().transform().position().x, at.x, 1e-4f);
+      EXPECT_NEAR(Marker().transform().position().y, at.y, 1e-4f);
+      EXPECT_NEAR(aim->mindist, at.Length(), 1e-4f);
+      EXPECT_LT(Apart(Pivot().transform().eulerZ(), std::atan2(at.y, at.x) * kRadToDeg), 1e-3f);
+    }
+    for (GameObject* object : foes) world().Destroy(object);
+    for (GameObject* object : placed) world().Destroy(object);
+    Frames(1);
+  }
+}
+
+TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
+  MainMenuState::ControlMode = "Touch";
+  PlayerState::Move_Angle = 0.0f;  // moving up: the pivot points to +y without a target
+  GameObject& foe = Foe({5, 0, 0});
+  Frames(2);
+  ASSERT_EQ(aim->target(), &foe);
+
+  foe.transform().SetPosition({3, 3, 0});
+  Frames(2);
+  EXPECT_NEAR(Marker().transform().position().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(Marker().transform().position().y, 3.0f, 1e-4f);
+  EXPECT_NEAR(Pivot().transform().eulerZ(), 45.0f, 1e-3f);
+
+  MakeWall({1.5f, 1.5f}, {0.5f, 0.5f});
+  Frames(2);
+  EXPECT_EQ(aim->target(), nullptr);
+  EXPECT_FALSE(PlayerAIM::HasTarget);
+  EXPECT_FALSE(Marker().activeSelf());
+  EXPECT_NEAR(Pivot().transform().eulerZ(), 90.0f, 1e-3f);
+
+  // A target that dies is simply not found again.
+  foe.transform().SetPosition({-4, 0, 0});
+  Frames(2);
+  ASSERT_EQ(aim->target(), &foe);
+  world().Destroy(&foe);
+  Frames(2);
+  EXPECT_EQ(aim->target(), nullptr);
+  EXPECT_FALSE(PlayerAIM::HasTarget);
+}
+
+TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
+  MainMenuState::ControlMode = "Mouse";
+  PlayerAIM::HasTarget = true;  // the mouse mode keeps what touch mode left
+  Foe({3, 0, 0});
+  Pivot().transform().SetPosition({1, 1, 0});
+  const struct {
+    Vector2 cursor;
+    float degrees;
+  } cases[] = {{{3, 3}, 45}, {{1, 4}, 90}, {{-2, 1}, 180}, {{1, -1}, 270}, {{0, 2}, 135}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    Input::State().MoveMouse(PixelOf(*camera, c.cursor));
+    Frames(1);
+    EXPECT_LT(Apart(Pivot().transform().eulerZ(), c.degrees), 1e-2f);
+  }
+  EXPECT_EQ(aim->target(), nullptr);
+  EXPECT_TRUE(PlayerAIM::HasTarget);
+  EXPECT_FALSE(Marker().activeSelf()) << "hidden at creation";
+
+  // The cursor exactly on the pivot gives no direction: the aim stays.
+  Input::State().MoveMouse(PixelOf(*camera, {1, 1}));
+  Frames(1);
+  EXPECT_NEAR(Pivot().transform().eulerZ(), 135.0f, 1e-2f);
+}
+
+TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheMuzzle) {
+  MainMenuState::ControlMode = "Mouse";
+  Input::State().MoveMouse(PixelOf(*camera, {5, 0}));  // aim along +x
+  const struct {
+    const char* name;
+    bool enemy;
+    const char* pointBlank;
+    Color color;
+    bool hidden;
+  } cases[] = {
+      {"enemy", true, "", Color::Green(), false},
+      {"enemy, another enemy at the muzzle", true, "Enemy", Color::Green(), false},
+      {"wall", false, "", Color::Red(), false},
+      {"enemy, a wall at the muzzle", true, "Wall", Color::Red(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerShootingState::PointBlank = c.pointBlank;
+    GameObject& thing = c.enemy ? Foe({4, 0, 0}) : MakeWall({4, 0}, {0.6f, 0.6f});
+    const float surface = 4.0f - 0.3f;  // both are 0.3 units deep towards the laser
+    Frames(2);
+    EXPECT_EQ(LaserColor(), c.color);
+    EXPECT_EQ(DotColor(), c.color);
+    EXPECT_FLOAT_EQ(Laser().transform().localScale().y, 0.5f);
+    EXPECT_FLOAT_EQ(Laser().transform().localScale().z, 0.0f);
+    if (c.hidden) {
+      EXPECT_FLOAT_EQ(Laser().transform().localScale().x, 0.0f);
+      EXPECT_FLOAT_EQ(Dot().transform().localPosition().x, 0.0f);
+      EXPECT_FLOAT_EQ(Dot().transform().localPosition().y, 0.0f);
+    } else {
+      EXPECT_NEAR(Laser().transform().localScale().x, surface * 25.0f, 1e-2f);
+      EXPECT_NEAR(Dot().transform().position().x, surface, 1e-3f);
+      EXPECT_NEAR(Dot().transform().position().y, 0.0f, 1e-3f);
+    }
+    world().Destroy(&thing);
+    Frames(1);
+  }
+
+  // Nothing in the line: 500 scale units, the dot 20 units ahead, the colour kept.
+  PlayerShootingState::PointBlank = "";
+  Laser().GetComponent<Sprite>()->color = Color::Blue();
+  Frames(1);
+  EXPECT_FLOAT_EQ(Laser().transform().localScale().x, 500.0f);
+  EXPECT_NEAR(Dot().transform().position().x, 20.0f, 1e-4f);
+  EXPECT_NEAR(Dot().transform().position().y, 0.0f, 1e-4f);
+  EXPECT_EQ(LaserColor(), Color::Blue());
+
+  // Out of mouse mode the beam and the dot shrink to nothing.
+  MainMenuState::ControlMode = "Touch";
+  Frames(1);
+  EXPECT_EQ(Laser().transform().localScale(), (Vector3{0, 0, 0}));
+  EXPECT_EQ(Dot().transform().localScale(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
+  MainMenuState::ControlMode = "Touch";
+  const Vector2 zoomOut{0.15f, 0.78f}, zoomIn{0.05f, 0.78f};
+  const struct {
+    Vector2 where;
+    float expected;
+  } presses[] = {{zoomOut, 7}, {zoomOut, 8},      {zoomOut, 8}, {{0.15f, 0.9f}, 8}, {{0.25f, 0.78f}, 8},
+                 {zoomIn, 7},  {zoomIn, 6},       {zoomIn, 5},  {zoomIn, 4},        {zoomIn, 3},
+                 {zoomIn, 3},  {{0.0f, 0.7f}, 3}, {zoomOut, 4}};
+  int finger = 1;
+  for (const auto& press : presses) {
+    SCOPED_TRACE(finger);
+    Press(finger, press.where);
+    Frames(5);  // the finger stays down: one step only
+    EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, press.expected);
+    Next([finger](InputState& state) { state.EndTouch(finger); });
+    ++finger;
+    Frames(1);
+  }
+  // Two fingers beginning together each count.
+  Press(20, zoomOut);
+  Press(21, zoomOut);
+  Frames(1);
+  EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
+
+  // The buttons belong to touch control.
+  MainMenuState::ControlMode = "Mouse";
+  Press(22, zoomOut);
+  Frames(1);
+  EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
+}
+
+TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
+  const struct {
+    const char* mode;
+    float wheel;
+    float from;
+    float expected;
+  } cases[] = {{"Touch", -1, 6, 7},   {"Mouse", -0.1f, 7, 8}, {"Mouse", -1, 8, 8}, {"Touch", 1, 8, 7},
+               {"Mouse", 0.1f, 4, 3}, {"Touch", 1, 3, 3},     {"Mouse", 0, 5, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.wheel) + " from " + std::to_string(c.from));
+    MainMenuState::ControlMode = c.mode;
+    PlayerAIM::CamZoom = c.from;
+    Pivot().transform().SetPosition({c.from, -c.wheel, 0});
+    Next([wheel = c.wheel](InputState& state) { state.Scroll(wheel); });
+    Frames(1);
+    EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, c.expected);
+    const Vector3 at = camera->transform().position();
+    EXPECT_FLOAT_EQ(at.x, c.from);
+    EXPECT_FLOAT_EQ(at.y, -c.wheel);
+    EXPECT_FLOAT_EQ(at.z, -c.expected);
+  }
+}
+
+TEST_F(AimTest, CameraShakeJittersWithinItsRadiusRestsOneFrameAndStartsAgain) {
+  GameObject& shaken = world().CreateObject("Shaken");
+  shaken.transform().SetLocalPosition({2, 3, -6});
+  Make("Shaker", [&](GameObject& root) { root.AddComponent<CameraShake>().cameraTransform = &shaken; });
+  const Vector3 rest{2, 3, -6};
+  std::vector<bool> atRest;
+  float farthest = 0.0f;
+  for (int frame = 0; frame < 125; ++frame) {
+    Frames(1);
+    const float off = (shaken.transform().localPosition() - rest).Length();
+    farthest = std::max(farthest, off);
+    atRest.push_back(off == 0.0f);
+  }
+  EXPECT_LE(farthest, 0.1f + 1e-6f);
+  EXPECT_GT(farthest, 0.05f);
+  // Created with nothing left to run, it rests at once; then 60 frames of 1/60 s take the second.
+  std::vector<int> rests;
+  for (size_t i = 0; i < atRest.size(); ++i) {
+    if (atRest[i]) rests.push_back(static_cast<int>(i));
+  }
+  ASSERT_GE(rests.size(), 2u);
+  EXPECT_EQ(rests[0], 0);
+  const int cycle = rests[1] - rests[0];
+  EXPECT_GE(cycle, 61);
+  EXPECT_LE(cycle, 62);
+
+  // Without a duration it never moves its own object.
+  GameObject& still =
+      Make("Still", [](GameObject& root) { root.AddComponent<CameraShake>().shakeDuration = 0.0f; }, {1, 1});
+  Frames(10);
+  EXPECT_EQ(still.transform().localPosition(), (Vector3{1, 1, 0}));
+}
+
+TEST_F(AimTest, FollowScriptKeepsItsObjectUnderTheCursor) {
+  GameObject& follower = Make("Cursor", [](GameObject& root) { root.AddComponent<FollowScript>(); });
+  for (Vector2 point : {Vector2{2, -1}, Vector2{-3.5f, 2}}) {
+    Input::State().MoveMouse(PixelOf(*camera, point));
+    Frames(1);
+    EXPECT_NEAR(follower.transform().position().x, point.x, 1e-4f);
+    EXPECT_NEAR(follower.transform().position().y, point.y, 1e-4f);
+    EXPECT_FLOAT_EQ(follower.transform().position().z, 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace shamble::test
