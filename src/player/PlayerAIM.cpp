@@ -36,6 +36,8 @@ void Tint(GameObject& object, Color color) {
 
 void PlayerAIM::OnCreate() {
   if (Marker) Marker->SetActive(false);
+  if (Laser) laserThickness = Laser->transform().localScale().y;
+  if (Point) pointScale = Point->transform().localScale();
 }
 
 void PlayerAIM::Tick() {
@@ -136,7 +138,8 @@ void PlayerAIM::LaserSight() {
   PhysicsWorld* physics = PhysicsWorld::Current();
   const auto hit = physics ? physics->Raycast(from, toward) : std::optional<RaycastHit>{};
   Transform& beam = Laser->transform();
-  const float yScale = beam.localScale().y;
+  const float yScale = laserThickness;
+  Point->transform().SetLocalScale(pointScale);
   if (hit) {
     beam.SetLocalScale({hit->distance * kLaserScalePerUnit, yScale, 0.0f});
     Point->transform().SetPosition({hit->point.x, hit->point.y, 0.0f});

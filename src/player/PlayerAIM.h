@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
 #include "state/PlayerAIMState.h"
 
@@ -38,6 +39,10 @@ class PlayerAIM : public Component, public PlayerAIMState {
 
   Ref<GameObject> nearest;
   std::optional<RaycastHit> hit2;
+  // The beam's thickness and the dot's size as the scene made them: hiding both in touch mode
+  // scales them to 0, and a switch to the mouse must bring them back.
+  float laserThickness = 1.0f;
+  Vector3 pointScale{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace shamble

@@ -51,6 +51,7 @@ class AimTest : public CombatTest {
       GameObject& direction = world().CreateObject("LaserDirection", &root.transform());
       direction.transform().SetLocalPosition({1, 0, 0});
       GameObject& dot = world().CreateObject("Point", &root.transform());
+      dot.transform().SetLocalScale({0.6f, 0.6f, 1});
       dot.AddComponent<Sprite>();
       PlayerAIM& component = root.AddComponent<PlayerAIM>();
       component.Camera = &cameraObject;
@@ -268,11 +269,15 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   EXPECT_NEAR(Dot().transform().position().y, 0.0f, 1e-4f);
   EXPECT_EQ(LaserColor(), Color::Blue());
 
-  // Out of mouse mode the beam and the dot shrink to nothing.
+  // Out of mouse mode the beam and the dot shrink to nothing; back in it they show as made.
   MainMenuState::ControlMode = "Touch";
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{0, 0, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0, 0, 0}));
+  MainMenuState::ControlMode = "Mouse";
+  Frames(1);
+  EXPECT_EQ(Laser().transform().localScale(), (Vector3{500, 0.5f, 0}));
+  EXPECT_EQ(Dot().transform().localScale(), (Vector3{0.6f, 0.6f, 1}));
 }
 
 TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
