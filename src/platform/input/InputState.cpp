@@ -49,7 +49,8 @@ void InputState::BeginFrame() {
                                 }),
                  touches_.end());
   for (TouchSlot& slot : touches_) {
-    slot.touch.phase = TouchPhase::Stationary;
+    slot.touch.phase = slot.pendingEnd ? *slot.pendingEnd : TouchPhase::Stationary;
+    slot.pendingEnd.reset();
     slot.touch.deltaPosition = {};
     slot.frameStart = slot.touch.position;
     slot.isNew = false;
@@ -151,7 +152,7 @@ InputState::TouchSlot* InputState::FindTouch(int fingerId) {
 
 bool InputState::BeginTouch(int fingerId, Vector2 pixels) {
   if (FindTouch(fingerId)) return false;
-  touches_.push_back({Touch{fingerId, pixels, {}, TouchPhase::Began}, pixels, true});
+  touches_.push_back({Touch{fingerId, pixels, {}, TouchPhase::Began}, pixels, true, std::nullopt});
   InputEvent& event = Note(InputEventKind::Touch);
   event.touchId = fingerId;
   event.phase = TouchPhase::Began;
@@ -178,16 +179,22 @@ bool InputState::MoveTouch(int fingerId, Vector2 pixels) {
 
 bool InputState::EndTouch(int fingerId, std::optional<Vector2> pixels, bool canceled) {
   TouchSlot* slot = FindTouch(fingerId);
-  if (!slot || slot->touch.phase == TouchPhase::Ended || slot->touch.phase == TouchPhase::Canceled)
+  if (!slot || slot->pendingEnd || slot->touch.phase == TouchPhase::Ended ||
+      slot->touch.phase == TouchPhase::Canceled)
     return false;
   if (pixels) {
     slot->touch.position = *pixels;
     if (!slot->isNew) slot->touch.deltaPosition = *pixels - slot->frameStart;
   }
-  slot->touch.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+  const TouchPhase end = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+  if (slot->isNew) {
+    slot->pendingEnd = end;
+  } else {
+    slot->touch.phase = end;
+  }
   InputEvent& event = Note(InputEventKind::Touch);
   event.touchId = fingerId;
-  event.phase = slot->touch.phase;
+  event.phase = end;
   if (pixels) NotePosition(event, *pixels);
   return true;
 }

@@ -79,6 +79,9 @@ class InputState {
     Touch touch;
     Vector2 frameStart;  // where it was when this frame began
     bool isNew = true;   // began in this frame: no movement yet, whatever happens in it
+    // Lifted (or cancelled) in the frame it began: it is seen as began now and ended next frame,
+    // so a tap shorter than a frame still reaches code that waits for a touch to begin.
+    std::optional<TouchPhase> pendingEnd;
   };
 
   static size_t Index(Key key) { return static_cast<size_t>(key); }
