@@ -19,6 +19,7 @@
 #include "platform/render/gl/GlLights.h"
 #include "platform/render/gl/GlPost.h"
 #include "platform/render/gl/GlShader.h"
+#include "platform/render/gl/GlVertexArray.h"
 #include "platform/render/gl/ShaderSources.h"
 
 namespace shamble {
@@ -50,8 +51,6 @@ GLuint LoadTexture(const std::string& path) {
   return texture;
 }
 
-const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 }  // namespace
 
 GlRenderer::GlRenderer(const SpriteCatalog& sprites) : sprites_(sprites) {}
@@ -71,19 +70,11 @@ bool GlRenderer::Init(const std::string& fontFolder, std::string& error) {
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
 
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  const auto stride = static_cast<GLsizei>(sizeof(DrawVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(DrawVertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(DrawVertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(offsetof(DrawVertex, r)));
+  CreateStreamArrays(static_cast<GLsizei>(sizeof(DrawVertex)),
+                     {{3, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, x)},
+                      {2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, u)},
+                      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawVertex, r)}},
+                     vao_, vertexBuffer_, indexBuffer_);
 
   lights_ = GlLights::Create(dialect, error);
   if (!lights_) return false;

@@ -8,13 +8,12 @@
 #include "platform/render/gl/GlFont.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlShader.h"
+#include "platform/render/gl/GlVertexArray.h"
 #include "platform/render/gl/UiShaderSources.h"
 
 namespace shamble {
 
 namespace {
-
-const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -46,23 +45,13 @@ bool GlUi::Init(std::string& error) {
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
 
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(offsetof(Vertex, r)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(Vertex, localX)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(Vertex, radialAmount)));
+  CreateStreamArrays(static_cast<GLsizei>(sizeof(Vertex)),
+                     {{2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x)},
+                      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u)},
+                      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, r)},
+                      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, localX)},
+                      {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, radialAmount)}},
+                     vao_, vertexBuffer_, indexBuffer_);
   glBindVertexArray(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};

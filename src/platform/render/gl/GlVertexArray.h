@@ -1,0 +1,26 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace shamble {
+
+// One attribute of an interleaved vertex: its component count and type, and where it starts.
+struct VertexAttribute {
+  GLint size;
+  GLenum type;
+  GLboolean normalized;
+  size_t offset;
+};
+
+// A byte offset where GL wants a pointer (attribute starts, index ranges).
+inline const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Makes a vertex array with a vertex and an index buffer for streamed geometry, the attributes at
+// locations 0, 1, ... in the given order; the array stays bound.
+void CreateStreamArrays(GLsizei stride, std::initializer_list<VertexAttribute> attributes, GLuint& vao,
+                        GLuint& vertexBuffer, GLuint& indexBuffer);
+
+}  // namespace shamble
