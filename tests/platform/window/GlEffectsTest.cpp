@@ -13,6 +13,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
+#include "platform/window/GlTestWindow.h"
 
 namespace shamble {
 
@@ -32,21 +33,7 @@ class GlEffectsTest : public test::EngineTest {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     std::string error;
-    WindowSettings settings;
-    settings.width = kSize;
-    settings.height = kSize;
-    settings.resizable = false;
-    settings.vsync = false;
-    settings.highDpi = false;
-    window = Window::Open(settings, error);
-    ASSERT_TRUE(window) << error;
-    auto atlas = SpriteAtlas::Load(std::string(SHAMBLE_ART_DIR) + "/sprites.json", error);
-    ASSERT_TRUE(atlas) << error;
-    ASSERT_TRUE(catalog.Add(std::move(*atlas), error)) << error;
-    renderer = GlRenderer::Create(catalog, "/usr/share/fonts/truetype/dejavu", error);
-    ASSERT_TRUE(renderer) << error;
-    renderer->SetScreenSize(kSize, kSize);
-    renderer->SetDrawableSize(kSize, kSize);
+    ASSERT_TRUE(test::OpenGlTestWindow(kSize, kSize, true, window, catalog, renderer, error)) << error;
   }
   Camera& AddCamera(Color background) {
     GameObject& o = world().CreateObject("Camera");

@@ -15,6 +15,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUi.h"
 #include "platform/window/Window.h"
+#include "platform/window/GlTestWindow.h"
 
 namespace shamble {
 
@@ -95,17 +96,7 @@ class GlUiTest : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     std::string error;
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.resizable = false;
-    settings.vsync = false;
-    window = Window::Open(settings, error);
-    ASSERT_TRUE(window) << error;
-    renderer = GlRenderer::Create(catalog, kFontFolder, error);
-    ASSERT_TRUE(renderer) << error;
-    renderer->SetScreenSize(kWidth, kHeight);
-    renderer->SetDrawableSize(kWidth, kHeight);
+    ASSERT_TRUE(test::OpenGlTestWindow(kWidth, kHeight, false, window, catalog, renderer, error)) << error;
     ui = GlUi::Create(*renderer, error);
     ASSERT_TRUE(ui) << error;
     Input::Reset();
