@@ -180,7 +180,7 @@ void LoadReplayPreferences(const nlohmann::json& preferences) {
 
 }  // namespace
 
-int RunGame(const CommandLine& given) {
+int RunGame(const CommandLine& given, const RunHooks& hooks) {
   CommandLine cl = given;
   DemoState::speed = 2.0f;
   DemoState::keyPresses = 0;
@@ -284,7 +284,9 @@ int RunGame(const CommandLine& given) {
     engine.SetInputRecorder(recorder.get());
     AddProjectScenes(engine.world().scenes(), *project, JoinPath(data, "scenes"), library);
     const int start = ResolveStartScene(cl, engine.world(), library);
-    if (start < 0 || !engine.Start(start)) {
+    const bool started = start >= 0 && engine.Start(start);
+    if (started && hooks.started) hooks.started(engine);
+    if (!started) {
       exitCode = 1;
     } else if (!cl.headless) {
       exitCode = RunWindowed(cl, engine, &gui, data, script != nullptr);

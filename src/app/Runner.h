@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -8,12 +9,20 @@
 
 namespace shamble {
 
+class Engine;
 class World;
 class TypeRegistry;
 
+// What a program built on the runner adds to a run (the playthrough bot).
+struct RunHooks {
+  // Called once the engine is set up and the first scene is in, before the first frame: the
+  // place to plug in an input source of its own and to ask for the run to stop.
+  std::function<void(Engine&)> started;
+};
+
 // Runs the game as the command line says and returns the process's exit code: 0 when the run
 // went through, 1 when something it needed could not be read or written, 2 for a bad command line.
-int RunGame(const CommandLine& commandLine);
+int RunGame(const CommandLine& commandLine, const RunHooks& hooks = {});
 
 // The folder that holds project.json: `given`, else $SHAMBLE_DATA, else the first data/ folder
 // found from the executable's folder or the working folder upwards. Empty when none is found.

@@ -47,11 +47,11 @@ TEST_F(HeadlessRun, TheDemoSceneWalksByScriptAndTheDumpShowsIt) {
   // W from t = 0 to t = 1 at the default speed of 2: 60 frames of 1/60 s walk 2 units up.
   std::string script = Script(R"([{"t": 0, "key": "W", "down": true}, {"t": 1.0, "key": "W", "down": false},
                                   {"t": 1.5, "key": "D", "down": true}, {"t": 1.5, "key": "D", "down": false}])");
-  nlohmann::json dump = Run({"--scene", "0", "--frames", "120", "--input", script});
+  nlohmann::json dump = Run({"--scene", "Demo", "--frames", "120", "--input", script});
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["version"], 1);
   EXPECT_EQ(dump["scene"]["name"], "Demo");
-  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["scene"]["index"], 4);
   EXPECT_EQ(dump["statics"]["DemoWalker.keyPresses"], 2);
 
   const nlohmann::json* walker = Object(dump, "Walker");
@@ -77,7 +77,7 @@ TEST_F(HeadlessRun, TheDemoSceneWalksByScriptAndTheDumpShowsIt) {
 
 TEST_F(HeadlessRun, SetChangesAClassWideFieldBeforeTheFirstSceneAndScriptsCanSetOneMidRun) {
   std::string script = Script(R"([{"t": 0, "key": "W", "down": true}, {"t": 0.5, "set": "DemoWalker.speed", "value": 0}])");
-  nlohmann::json dump = Run({"--seconds", "1", "--set", "DemoWalker.speed=4", "--input", script});
+  nlohmann::json dump = Run({"--scene", "Demo", "--seconds", "1", "--set", "DemoWalker.speed=4", "--input", script});
   // 4 units a second for the 30 frames before t = 0.5, then standing still.
   EXPECT_NEAR((*Object(dump, "Walker"))["position"][1].get<double>(), 2.0, 1e-4);
   EXPECT_EQ(dump["statics"]["DemoWalker.speed"], 0.0);
@@ -128,7 +128,7 @@ TEST_F(HeadlessRun, ARecordingReplaysToTheSameEndAndCarriesItsSettings) {
   }
   const std::string recording = home / "recording.json";
   nlohmann::json original =
-      Run({"--input", script, "--record", recording, "--frames", "75", "--dt", "0.02", "--seed", "9", "--size",
+      Run({"--scene", "Demo", "--input", script, "--record", recording, "--frames", "75", "--dt", "0.02", "--seed", "9", "--size",
            "1280x720", "--set", "DemoWalker.speed=3"});
   ASSERT_TRUE(FileExists(recording));
   auto text = ReadTextFile(recording);
@@ -143,7 +143,8 @@ TEST_F(HeadlessRun, ARecordingReplaysToTheSameEndAndCarriesItsSettings) {
   WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 1}}})");
   Log::Clear();
   std::vector<std::string> args = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--dump",
-                                   home / "replay.json", "--input", recording, "--set", "DemoWalker.speed=3"};
+                                   home / "replay.json", "--scene", "Demo", "--input", recording,
+                                   "--set", "DemoWalker.speed=3"};
   std::string error;
   auto cl = ParseCommandLine(args, error);
   ASSERT_TRUE(cl) << error;

@@ -9,7 +9,7 @@ rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "e2e: $*" >&2; exit 1; }
 
-"$shamble" --windowed --size 800x600 --home "$work/home" --record "$work/recording.json" \
+"$shamble" --scene Demo --windowed --size 800x600 --home "$work/home" --record "$work/recording.json" \
   --dump "$work/live.json" --frames 240 >"$work/live.log" 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
@@ -31,7 +31,7 @@ wait $game || fail "the live game exited with $? (see $work/live.log)"
 trap - EXIT
 
 # The player's preferences stay out of it: the replay brings its own.
-"$shamble" --headless --input "$work/recording.json" --dump "$work/replay.json" >"$work/replay.log" 2>&1 \
+"$shamble" --headless --scene Demo --input "$work/recording.json" --dump "$work/replay.json" >"$work/replay.log" 2>&1 \
   || fail "the replay exited with $? (see $work/replay.log)"
 
 python3 - "$work/live.json" "$work/replay.json" "$work/recording.json" <<'PY' || fail "the replay differs from the live game"

@@ -9,7 +9,7 @@ rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "e2e: $*" >&2; exit 1; }
 
-"$shamble" --windowed --size 800x600 --home "$work/home" --dump "$work/dump.json" --frames 450 \
+"$shamble" --scene Demo --windowed --size 800x600 --home "$work/home" --dump "$work/dump.json" --frames 450 \
   >"$work/game.log" 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT

@@ -11,7 +11,7 @@ namespace shamble {
 
 namespace {
 
-// The real runner on the project's data: `shamble --headless --scene 1 --input walk.json --dump`.
+// The real runner on the project's data: `shamble --headless --scene TestLevel --input walk.json --dump`.
 class TestLevelRun : public ::testing::Test {
  protected:
   nlohmann::json Run(const std::string& events, double seconds) {
@@ -19,7 +19,7 @@ class TestLevelRun : public ::testing::Test {
     const std::string script = home / "walk.json";
     WriteFileAtomic(script, R"({"version": 1, "events": )" + events + "}");
     std::vector<std::string> args = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                     "--home", home.path, "--scene", "1", "--input", script,
+                                     "--home", home.path, "--scene", "TestLevel", "--input", script,
                                      "--seconds", std::to_string(seconds), "--dump", home / "dump.json"};
     std::string error;
     auto cl = ParseCommandLine(args, error);
@@ -99,7 +99,8 @@ TEST_F(TestLevelRun, EscapeLeavesWithoutStoringAnything) {
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["index"], 0);
   EXPECT_FALSE(dump["preferences"].contains("money"));
-  EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 40);
+  // Scene 0 reads the money back from the store, as the main menu does: the run's 40 are lost.
+  EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 0);
 }
 
 }  // namespace shamble

@@ -13,12 +13,14 @@ std::string RepositoryData() {
 
 }  // namespace
 
-TEST_F(DataTest, TheProjectsFileReadsWithTheDemoSceneFirst) {
+TEST_F(DataTest, TheProjectsFileReadsWithTheStartSceneFirstAndTheTutorialAsLevelOne) {
   std::string error;
   const std::optional<Project> project = ReadProjectFile(JoinPath(RepositoryData(), "project.json"), error);
   ASSERT_TRUE(project) << error;
-  ASSERT_FALSE(project->scenes.empty());
-  EXPECT_EQ(project->scenes[0], "Demo");
+  ASSERT_GE(project->scenes.size(), 3u);
+  EXPECT_EQ(project->scenes[0], "Start");
+  EXPECT_EQ(project->scenes[1], "Tutorial");
+  EXPECT_EQ(project->scenes[2], "CombatTest");
   EXPECT_EQ(project->layers.names[0], "Default");
   EXPECT_EQ(project->physicsRate, 50);
   EXPECT_EQ(project->pixelsPerUnit, 100.0f);

@@ -1,0 +1,95 @@
+#include "bot/BotMain.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+#include "bot/PlaythroughBot.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
+#include "platform/store/Files.h"
+#include "state/PreferenceKeys.h"
+
+namespace shamble {
+
+namespace {
+
+// Long enough for any level a bot should be able to finish; --seconds says otherwise.
+constexpr const char* kDefaultSeconds = "600";
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+}  // namespace
+
+int RunBot(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"--headless"};
+  bool seconds = false;
+  for (const std::string& arg : args) {
+    if (arg == "--input" || arg == "--frames" || arg == "--windowed" || arg == "--fullscreen") {
+      std::fprintf(stderr, "shamble-bot: %s: the bot plays the level itself, headless, until --seconds\n", arg.c_str());
+      return 2;
+    }
+    seconds = seconds || arg == "--seconds";
+    all.push_back(arg);
+  }
+  if (!seconds) all.insert(all.end(), {"--seconds", kDefaultSeconds});
+  std::string error;
+  auto commandLine = ParseCommandLine(all, error);
+  if (!commandLine) {
+    std::fprintf(stderr, "shamble-bot: %s\n", error.c_str());
+    return 2;
+  }
+  // It plays as if it came from the main menu: touch control and the default joystick. The
+  // command line's own --set values come after these and win.
+  commandLine->sets.insert(commandLine->sets.begin(),
+                           {{"MainMenu.ControlMode", "Touch"},
+                            {"MainMenu.joystickSize", std::to_string(PreferenceDefaults::kJoystick)}});
+
+  std::unique_ptr<PlaythroughBot> bot;
+  std::string level;
+  bool routeMissing = false;
+  RunHooks hooks;
+  hooks.started = [&](Engine& engine) {
+    level = engine.world().activeScene().name;
+    const std::string path = JoinPath(JoinPath(FindDataFolder(commandLine->dataDir), "scenes"), level + ".route.json");
+    std::string why;
+    std::optional<Route> route = LoadRoute(path, why);
+    if (!route) {
+      Log::Error("shamble-bot: " + why);
+      routeMissing = true;
+      engine.RequestQuit();
+      return;
+    }
+    bot = std::make_unique<PlaythroughBot>(engine, std::move(*route));
+    engine.SetInputSource(bot.get());
+  };
+  const auto wallStart = std::chrono::steady_clock::now();
+  const int code = RunGame(*commandLine, hooks);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  if (code != 0) return code;
+  if (routeMissing) return 1;
+  const std::string where = "\"" + level + "\"";
+  switch (bot->outcome()) {
+    case PlaythroughBot::Outcome::Finished:
+      Log::Info("shamble-bot: left " + where + " through its exit after " + OneDecimal(bot->endTime()) +
+                " s of game time (" + OneDecimal(wall) + " s of wall time)");
+      return 0;
+    case PlaythroughBot::Outcome::Died:
+      Log::Error("shamble-bot: the player died in " + where + " after " + OneDecimal(bot->endTime()) +
+                 " s of game time, " + bot->Progress());
+      return kBotDied;
+    case PlaythroughBot::Outcome::Playing:
+      break;
+  }
+  Log::Error("shamble-bot: timed out in " + where + " after " + OneDecimal(commandLine->seconds.value_or(0.0)) + " s, " +
+             bot->Progress());
+  return kBotTimedOut;
+}
+
+}  // namespace shamble

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace shamble {
+
+// shamble-bot's exit codes beyond the runner's own (0 done, 1 unreadable data, 2 bad command line).
+inline constexpr int kBotTimedOut = 3;
+inline constexpr int kBotDied = 4;
+
+// `shamble-bot --scene N [--dump FILE] [--seconds S]` and the runner's other headless options
+// (docs/cli.md): plays the level headless along its route and returns the exit code.
+int RunBot(const std::vector<std::string>& args);
+
+}  // namespace shamble

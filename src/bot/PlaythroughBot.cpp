@@ -1,0 +1,242 @@
+#include "bot/PlaythroughBot.h"
+
+#include <utility>
+#include <vector>
+
+#include "bot/Steering.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/input/InputState.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Engine.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerAIMState.h"
+#include "state/PlayerShootingState.h"
+#include "state/PlayerState.h"
+
+namespace shamble {
+
+namespace {
+
+// The touch zones of the level's controls, in screen fractions (the middle of each button).
+constexpr Vector2 kFirePoint{0.9f, 0.15f};
+constexpr Vector2 kReloadPoint{0.9f, 0.4f};
+constexpr Vector2 kTurretPoint{0.75f, 0.07f};
+constexpr Vector2 kMinePoint{0.65f, 0.07f};
+// Walls, doors and boxes: what the player's body bumps into.
+constexpr uint32_t kSolidMask = 1u;
+// Frames between two taps of the bot, and how far it may drift from a waypoint it has reached
+// (backing away from an enemy) before it walks back.
+constexpr int kTapSpacing = 6;
+constexpr float kDriftFactor = 2.5f;
+// With nothing in sight and the magazine below this share, it reloads as a player would.
+constexpr float kTopUpShare = 0.5f;
+
+bool Blocked(Vector2 from, Vector2 direction, float length) {
+  PhysicsWorld* physics = PhysicsWorld::Current();
+  return physics && physics->Raycast(from, direction, length, kSolidMask).has_value();
+}
+
+std::vector<Vector2> EnemyPositions(const World& world) {
+  std::vector<Vector2> positions;
+  for (GameObject* enemy : world.FindAllWithTag("Enemy")) positions.push_back(enemy->transform().position().XY());
+  return positions;
+}
+
+}  // namespace
+
+PlaythroughBot::PlaythroughBot(Engine& engine, Route route)
+    : engine_(engine), world_(engine.world()), route_(std::move(route)), level_(engine.world().activeScene().index) {}
+
+void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& state) {
+  if (outcome_ != Outcome::Playing) return;
+  if (world_.activeScene().index != level_) {
+    LevelOver(frameStartTime, state);
+    return;
+  }
+  GameObject* player = world_.FindWithTag("Player");
+  if (!player) return;
+  lastHealth_ = PlayerState::curHP;
+  const Vector2 at = player->transform().position().XY();
+  FollowRoute(state, at);
+
+  SteeringInput steering;
+  steering.player = at;
+  steering.enemies = EnemyPositions(world_);
+  steering.hasTarget = PlayerAIMState::HasTarget;
+  if (next_ < route_.waypoints.size()) {
+    const Waypoint& point = route_.waypoints[next_];
+    steering.goal = Goal(point);
+    steering.radius = arrived_ ? point.radius * kDriftFactor : point.radius;
+  }
+  Walk(state, SteerDirection(steering, Blocked));
+  Fire(state);
+  Reload(state, at);
+  if (tapWait_ > 0) --tapWait_;
+}
+
+void PlaythroughBot::LevelOver(double time, InputState& state) {
+  // Death loads scene 0 with no health left; the exit loads it with health to spare.
+  outcome_ = lastHealth_ > 0.0f ? Outcome::Finished : Outcome::Died;
+  endTime_ = time;
+  Lift(state, kJoystick, joystickDown_);
+  Lift(state, kFire, fireDown_);
+  engine_.RequestQuit();
+}
+
+void PlaythroughBot::FollowRoute(InputState& state, Vector2 player) {
+  while (next_ < route_.waypoints.size()) {
+    const Waypoint& point = route_.waypoints[next_];
+    if (!arrived_) {
+      arrived_ = Arrived(point, player);
+      if (!arrived_) return;
+      minesOnArrival_ = PlayerShootingState::curmines;
+    }
+    acted_ = acted_ || Acted(state, point);
+    if (!acted_ || !ConditionHolds(point, player)) return;
+    ++next_;
+    arrived_ = acted_ = false;
+  }
+}
+
+bool PlaythroughBot::Arrived(const Waypoint& point, Vector2 player) const {
+  if (point.until == WaitFor::Gone) return !world_.Find(point.object);
+  const std::optional<Vector2> goal = Goal(point);
+  return !goal || Vector2::Distance(*goal, player) <= point.radius;
+}
+
+bool PlaythroughBot::Acted(InputState& state, const Waypoint& point) {
+  switch (point.action) {
+    case BotAction::None:
+      return true;
+    case BotAction::Reload:
+      if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1 ||
+          PlayerShootingState::curMagazine >= PlayerShootingState::Magazine)
+        return true;
+      Tap(state, kReload, kReloadPoint);
+      return false;
+    case BotAction::Turret:
+      if (!PlayerShootingState::turret) return true;
+      Tap(state, kTurret, kTurretPoint);
+      return false;
+    case BotAction::Mine:
+      if (minesOnArrival_ < 1 || PlayerShootingState::curmines < minesOnArrival_) return true;
+      Tap(state, kMine, kMinePoint);
+      return false;
+  }
+  return true;
+}
+
+bool PlaythroughBot::ConditionHolds(const Waypoint& point, Vector2 player) const {
+  switch (point.until) {
+    case WaitFor::Arrival:
+    case WaitFor::Gone:
+      return true;
+    case WaitFor::Clear: {
+      if (next_ + 1 >= route_.waypoints.size()) return true;
+      const std::optional<Vector2> ahead = Goal(route_.waypoints[next_ + 1]);
+      if (!ahead) return true;
+      const Vector2 way = *ahead - player;
+      return !Blocked(player, way.Normalized(), way.Length());
+    }
+    case WaitFor::Enemies:
+      return !EnemiesNear(player, point.range) && !SpawnerUnspentNear(player, point.range);
+  }
+  return true;
+}
+
+std::optional<Vector2> PlaythroughBot::Goal(const Waypoint& point) const {
+  if (point.object.empty()) return point.at;
+  if (GameObject* object = world_.Find(point.object)) return object->transform().position().XY();
+  return point.until == WaitFor::Gone ? std::nullopt : std::optional<Vector2>(point.at);
+}
+
+bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const {
+  for (const Vector2& enemy : EnemyPositions(world_)) {
+    if (Vector2::Distance(enemy, player) < range) return true;
+  }
+  return false;
+}
+
+bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
+  // Read through the declared fields, so the bot needs nothing of the spawner but its data.
+  const TypeRegistry& types = Types();
+  for (GameObject* spawner : world_.FindAllWithTag("SpawnerPoint")) {
+    if (Vector2::Distance(spawner->transform().position().XY(), player) >= range) continue;
+    for (const auto& component : spawner->components()) {
+      const char* type = types.TypeName(*component);
+      if (!type || std::string(type) != "SpawnerPoint") continue;
+      const auto fields = types.DumpFields(*component);
+      if (fields.contains("limit") && fields["limit"].is_number() && fields["limit"].get<int>() > 0) return true;
+    }
+  }
+  return false;
+}
+
+void PlaythroughBot::Fire(InputState& state) {
+  if (!PlayerAIMState::HasTarget) {
+    Lift(state, kFire, fireDown_);
+    return;
+  }
+  if (!fireDown_) {
+    fireDown_ = state.BeginTouch(kFire, state.FractionToPixels(kFirePoint.x, kFirePoint.y));
+    return;
+  }
+  // A burst gun fires once per press: lift the finger when the burst is over, press again next frame.
+  if (PlayerShootingState::BurstFire >= 1 && PlayerShootingState::curBurstFire <= 0 &&
+      PlayerShootingState::curRateOfFire <= 0.0f)
+    Lift(state, kFire, fireDown_);
+}
+
+void PlaythroughBot::Reload(InputState& state, Vector2 player) {
+  if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1) return;
+  const int32_t magazine = PlayerShootingState::curMagazine;
+  const bool empty = magazine <= 0;
+  const bool quiet = !PlayerAIMState::HasTarget && !EnemiesNear(player, kStandRange) &&
+                     magazine < PlayerShootingState::Magazine * kTopUpShare;
+  if (empty || quiet) Tap(state, kReload, kReloadPoint);
+}
+
+void PlaythroughBot::Walk(InputState& state, std::optional<Vector2> direction) {
+  if (!direction) {
+    Lift(state, kJoystick, joystickDown_);
+    return;
+  }
+  const Vector2 point = JoystickPoint(*direction, MainMenuState::joystickSize);
+  const Vector2 pixels = state.FractionToPixels(point.x, point.y);
+  if (joystickDown_) {
+    state.MoveTouch(kJoystick, pixels);
+  } else {
+    joystickDown_ = state.BeginTouch(kJoystick, pixels);
+  }
+}
+
+void PlaythroughBot::Tap(InputState& state, Finger finger, Vector2 fraction) {
+  if (tapWait_ > 0) return;
+  if (state.BeginTouch(finger, state.FractionToPixels(fraction.x, fraction.y))) state.EndTouch(finger);
+  tapWait_ = kTapSpacing;
+}
+
+void PlaythroughBot::Lift(InputState& state, Finger finger, bool& down) {
+  if (down) state.EndTouch(finger);
+  down = false;
+}
+
+std::string PlaythroughBot::Progress() const {
+  if (next_ >= route_.waypoints.size()) return "past the end of its route";
+  const Waypoint& point = route_.waypoints[next_];
+  std::string doing = "on its way";
+  if (point.until == WaitFor::Gone) {
+    doing = "waiting for \"" + point.object + "\" to be gone";
+  } else if (arrived_ && !acted_) {
+    doing = "trying its action";
+  } else if (arrived_ && point.until == WaitFor::Clear) {
+    doing = "waiting for the way to the next waypoint to be clear";
+  } else if (arrived_ && point.until == WaitFor::Enemies) {
+    doing = "waiting for the enemies near it to be dead";
+  }
+  return "at waypoint " + std::to_string(next_) + " \"" + point.name + "\", " + doing;
+}
+
+}  // namespace shamble

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "bot/Route.h"
+#include "platform/input/InputSource.h"
+
+namespace shamble {
+
+class Engine;
+class World;
+
+// Plays a level like a touch player, from what it reads of the game each frame: it walks the
+// route with the joystick, fires while the aim has a target, reloads, places the turret and mines
+// where the route says, and waits at waypoints until their condition holds. It stops the run when
+// the level is over.
+class PlaythroughBot : public InputSource {
+ public:
+  enum class Outcome { Playing, Finished, Died };
+
+  PlaythroughBot(Engine& engine, Route route);
+
+  void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override;
+
+  Outcome outcome() const { return outcome_; }
+  double endTime() const { return endTime_; }
+  // The waypoint it was on and what it was waiting for, for the line of a run that timed out.
+  std::string Progress() const;
+
+ private:
+  // The touch fingers it uses, one per zone, so a tap never waits for another finger to lift.
+  enum Finger : int { kJoystick = 0, kFire = 1, kReload = 2, kTurret = 3, kMine = 4 };
+
+  void LevelOver(double time, InputState& state);
+  void FollowRoute(InputState& state, Vector2 player);
+  bool Arrived(const Waypoint& point, Vector2 player) const;
+  bool Acted(InputState& state, const Waypoint& point);
+  bool ConditionHolds(const Waypoint& point, Vector2 player) const;
+  std::optional<Vector2> Goal(const Waypoint& point) const;
+  bool EnemiesNear(Vector2 player, float range) const;
+  bool SpawnerUnspentNear(Vector2 player, float range) const;
+  void Fire(InputState& state);
+  void Reload(InputState& state, Vector2 player);
+  void Walk(InputState& state, std::optional<Vector2> direction);
+  void Tap(InputState& state, Finger finger, Vector2 fraction);
+  void Lift(InputState& state, Finger finger, bool& down);
+
+  Engine& engine_;
+  World& world_;
+  Route route_;
+  int level_ = 0;
+  size_t next_ = 0;        // the waypoint it is on
+  bool arrived_ = false;   // at `next_`: it has got there (kept while it fights nearby)
+  bool acted_ = false;     // and done its action
+  int32_t minesOnArrival_ = 0;
+  int tapWait_ = 0;        // frames until the next tap, so the game sees each one on its own
+  bool joystickDown_ = false;
+  bool fireDown_ = false;
+  float lastHealth_ = 0.0f;
+  Outcome outcome_ = Outcome::Playing;
+  double endTime_ = 0.0;
+};
+
+}  // namespace shamble
