@@ -86,9 +86,11 @@ def child(obj, name):
 
 
 def spot(template, name, at):
-    return {"name": "Spot " + template + " " + name, "position": list(at),
-            "components": [{"type": "Sprite", "sprite": "sprite:trigger_pad", "color": "#FF00FF80",
-                            "sortingOrder": -4}]}
+    marked = {"name": "Spot " + template + " " + name, "position": list(at)}
+    if template != "HUD":  # the HUD has no place in the world
+        marked["components"] = [{"type": "Sprite", "sprite": "sprite:trigger_pad", "color": "#FF00FF80",
+                                  "sortingOrder": -4}]
+    return marked
 
 
 def instance(template, name, at, fields=None, rotation=None):
