@@ -181,8 +181,11 @@ def hint(name, at, text):
 
 
 def spawner(name, at, trigger, limit):
+    # Turned west: a zombie that has not seen the player yet shambles along its heading, towards
+    # where the player comes from.
     return instance("SpawnerPoint", name, at, {"SpawnerPoint": {
-        "trigger": "@" + trigger, "Enemy": "template:Zombie", "limit": limit, "delay": 1, "spawn_time": 1.5}})
+        "trigger": "@" + trigger, "Enemy": "template:Zombie", "limit": limit, "delay": 1, "spawn_time": 1.5}},
+        rotation=180)
 
 
 def main():
@@ -208,14 +211,14 @@ def main():
     objects.append(instance("Door", "Door Blue", (27, 0), {"Door": {"Pass": "Blue"}}))
     # 4: a plate past the door sets the spawner going.
     objects.append(instance("Trigger", "Trigger 1", (30, 0)))
-    objects.append(spawner("Spawner 1", (36.5, 2.2), "Trigger 1", 3))
+    objects.append(spawner("Spawner 1", (36, 1.5), "Trigger 1", 3))
     # 5: the turret.
     objects.append(instance("Trigger", "Trigger 2", (44, 0)))
-    objects.append(spawner("Spawner 2", (47.5, 2.2), "Trigger 2", 3))
+    objects.append(spawner("Spawner 2", (46.5, 1.5), "Trigger 2", 3))
     objects.append(instance("Bonus_Turret", "Turret 1", (47.5, -2)))
     # 6: the mine, the mine pick-up and the exit.
     objects.append(instance("Trigger", "Trigger 3", (55, 0)))
-    objects.append(spawner("Spawner 3", (60.5, -2.2), "Trigger 3", 3))
+    objects.append(spawner("Spawner 3", (58.5, -1), "Trigger 3", 3))
     objects.append(instance("Bonus_Mine", "Mine 1", (57, 2)))
     objects.append(instance("Exit", "Exit", (60.5, 0.5)))
 

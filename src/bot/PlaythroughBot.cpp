@@ -32,6 +32,8 @@ constexpr int kTapSpacing = 6;
 constexpr float kDriftFactor = 2.5f;
 // With nothing in sight and the magazine below this share, it reloads as a player would.
 constexpr float kTopUpShare = 0.5f;
+// Seconds of waiting for enemies that are near but out of sight before it goes to find them.
+constexpr double kHuntAfter = 4.0;
 
 bool Blocked(Vector2 from, Vector2 direction, float length) {
   PhysicsWorld* physics = PhysicsWorld::Current();
@@ -57,7 +59,6 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   }
   GameObject* player = world_.FindWithTag("Player");
   if (!player) return;
-  lastHealth_ = PlayerState::curHP;
   const Vector2 at = player->transform().position().XY();
   FollowRoute(state, at);
 
@@ -69,6 +70,13 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     const Waypoint& point = route_.waypoints[next_];
     steering.goal = Goal(point);
     steering.radius = arrived_ ? point.radius * kDriftFactor : point.radius;
+    // Enemies that stay out of sight for long are gone after, rather than waited for for ever.
+    const bool waiting = arrived_ && acted_ && point.until == WaitFor::Enemies;
+    if (!waiting || PlayerAIMState::HasTarget) huntFrom_ = frameStartTime + kHuntAfter;
+    if (const std::optional<Vector2> prey = NearestEnemy(at, point.range); waiting && prey && frameStartTime > huntFrom_) {
+      steering.goal = prey;
+      steering.radius = kTooClose;
+    }
   }
   Walk(state, SteerDirection(steering, Blocked));
   Fire(state);
@@ -77,8 +85,9 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
 }
 
 void PlaythroughBot::LevelOver(double time, InputState& state) {
-  // Death loads scene 0 with no health left; the exit loads it with health to spare.
-  outcome_ = lastHealth_ > 0.0f ? Outcome::Finished : Outcome::Died;
+  // Death loads scene 0 with no health left; the exit loads it with health to spare. The health
+  // is class-wide, so it still reads as the level left it.
+  outcome_ = PlayerState::curHP > 0.0f ? Outcome::Finished : Outcome::Died;
   endTime_ = time;
   Lift(state, kJoystick, joystickDown_);
   Lift(state, kFire, fireDown_);
@@ -152,12 +161,20 @@ std::optional<Vector2> PlaythroughBot::Goal(const Waypoint& point) const {
   return point.until == WaitFor::Gone ? std::nullopt : std::optional<Vector2>(point.at);
 }
 
-bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const {
+std::optional<Vector2> PlaythroughBot::NearestEnemy(Vector2 player, float range) const {
+  std::optional<Vector2> nearest;
+  float best = range;
   for (const Vector2& enemy : EnemyPositions(world_)) {
-    if (Vector2::Distance(enemy, player) < range) return true;
+    const float d = Vector2::Distance(enemy, player);
+    if (d < best) {
+      best = d;
+      nearest = enemy;
+    }
   }
-  return false;
+  return nearest;
 }
+
+bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const { return NearestEnemy(player, range).has_value(); }
 
 bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
   // Read through the declared fields, so the bot needs nothing of the spawner but its data.

@@ -39,6 +39,7 @@ class PlaythroughBot : public InputSource {
   bool Acted(InputState& state, const Waypoint& point);
   bool ConditionHolds(const Waypoint& point, Vector2 player) const;
   std::optional<Vector2> Goal(const Waypoint& point) const;
+  std::optional<Vector2> NearestEnemy(Vector2 player, float range) const;
   bool EnemiesNear(Vector2 player, float range) const;
   bool SpawnerUnspentNear(Vector2 player, float range) const;
   void Fire(InputState& state);
@@ -55,10 +56,10 @@ class PlaythroughBot : public InputSource {
   bool arrived_ = false;   // at `next_`: it has got there (kept while it fights nearby)
   bool acted_ = false;     // and done its action
   int32_t minesOnArrival_ = 0;
+  double huntFrom_ = 0.0;  // when waiting for unseen enemies turns into going after them
   int tapWait_ = 0;        // frames until the next tap, so the game sees each one on its own
   bool joystickDown_ = false;
   bool fireDown_ = false;
-  float lastHealth_ = 0.0f;
   Outcome outcome_ = Outcome::Playing;
   double endTime_ = 0.0;
 };
