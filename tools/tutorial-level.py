@@ -143,6 +143,7 @@ def floor_and_walls():
 
 
 def player(hud):
+    """The player with its camera and lamp; the HUD hands the pass-card icons over itself."""
     p = instance("player", "Player", (-1, 0))
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -6],
               "components": [{"type": "Camera", "isMain": True, "backgroundColor": "#15161A"}]}
@@ -150,12 +151,13 @@ def player(hud):
     p["children"].append({"name": "Lamp", "components": [
         {"type": "Light2D", "kind": "Point", "color": "#FFF4DC", "intensity": 0.7, "range": 4.5, "innerRadius": 1}]})
     component(child(p, "AimPivot"), "PlayerAIM")["Camera"] = "@Player/Main Camera"
+    weapon = component(child(child(p, "AimPivot"), "Weapon"), "PlayerShooting")
+    for field in ("Turret_1", "Mine"):  # what the weapon places, where the template leaves it out
+        if load(field) is not None:
+            weapon.setdefault(field, "template:" + field)
     own = component(p, "Player")
     own["backgroundMusic1"] = "sound:music"
-    if hud:
-        for i in range(1, 4):
-            own[f"Pass{i}"] = f"@HUD/Pass{i}"
-    else:
+    if not hud:
         # Until the HUD has the icons, they ride with the camera as in the test level.
         camera["children"] = [
             {"name": f"Pass{i}", "active": False, "position": [-5.4 + 0.5 * (i - 1), 3.0, 6],
@@ -208,7 +210,8 @@ def main():
     objects.append(instance("Bonus_Ammo", "Ammo 1", (20.5, 0.5)))
     objects.append(instance("Bonus_HP", "HP 1", (22, -0.6)))
     objects.append(instance("Pass_Blue", "Pass Blue", (24, 4.5), {"PassCard": {"Pass": "Blue"}}))
-    objects.append(instance("Door", "Door Blue", (27, 0), {"Door": {"Pass": "Blue"}}))
+    # Turned a quarter, so its leaves slide apart along the wall of the gap.
+    objects.append(instance("Door", "Door Blue", (27, 0), {"Door": {"Pass": "Blue"}}, rotation=90))
     # 4: a plate past the door sets the spawner going.
     objects.append(instance("Trigger", "Trigger 1", (30, 0)))
     objects.append(spawner("Spawner 1", (36, 1.5), "Trigger 1", 3))

@@ -289,7 +289,7 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     if (!started) {
       exitCode = 1;
     } else if (!cl.headless) {
-      exitCode = RunWindowed(cl, engine, &gui, data, script != nullptr);
+      exitCode = RunWindowed(cl, engine, &gui, data, script != nullptr || hooks.ownInput);
     } else {
       const bool replaySteps = replay && !cl.frames && !cl.seconds;
       const long long frames = replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);

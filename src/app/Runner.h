@@ -18,6 +18,8 @@ struct RunHooks {
   // Called once the engine is set up and the first scene is in, before the first frame: the
   // place to plug in an input source of its own and to ask for the run to stop.
   std::function<void(Engine&)> started;
+  // The caller's input source plays, also in a window (whose own input then stays out).
+  bool ownInput = false;
 };
 
 // Runs the game as the command line says and returns the process's exit code: 0 when the run

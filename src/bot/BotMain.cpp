@@ -28,23 +28,32 @@ std::string OneDecimal(double value) {
 }  // namespace
 
 int RunBot(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {"--headless"};
+  std::vector<std::string> all;
   bool seconds = false;
+  bool windowed = false;
   for (const std::string& arg : args) {
-    if (arg == "--input" || arg == "--frames" || arg == "--windowed" || arg == "--fullscreen") {
-      std::fprintf(stderr, "shamble-bot: %s: the bot plays the level itself, headless, until --seconds\n", arg.c_str());
+    if (arg == "--input" || arg == "--frames" || arg == "--fullscreen") {
+      std::fprintf(stderr, "shamble-bot: %s: the bot plays the level itself, until --seconds\n", arg.c_str());
       return 2;
+    }
+    if (arg == "--windowed") {
+      windowed = true;
+      continue;
     }
     seconds = seconds || arg == "--seconds";
     all.push_back(arg);
   }
   if (!seconds) all.insert(all.end(), {"--seconds", kDefaultSeconds});
+  // In a window it plays in real time, to be watched; the window's run counts frames, not seconds.
+  all.insert(all.begin(), windowed ? "--windowed" : "--headless");
   std::string error;
   auto commandLine = ParseCommandLine(all, error);
   if (!commandLine) {
     std::fprintf(stderr, "shamble-bot: %s\n", error.c_str());
     return 2;
   }
+  // A window's run is as long as its frames: the time limit at the usual 60 a second.
+  if (windowed) commandLine->frames = static_cast<long long>(commandLine->seconds.value_or(0.0) * 60.0);
   // It plays as if it came from the main menu: touch control and the default joystick. The
   // command line's own --set values come after these and win.
   commandLine->sets.insert(commandLine->sets.begin(),
@@ -55,6 +64,7 @@ int RunBot(const std::vector<std::string>& args) {
   std::string level;
   bool routeMissing = false;
   RunHooks hooks;
+  hooks.ownInput = true;
   hooks.started = [&](Engine& engine) {
     level = engine.world().activeScene().name;
     const std::string path = JoinPath(JoinPath(FindDataFolder(commandLine->dataDir), "scenes"), level + ".route.json");

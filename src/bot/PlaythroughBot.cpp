@@ -5,6 +5,7 @@
 
 #include "bot/Steering.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/input/InputState.h"
@@ -29,6 +30,9 @@ constexpr uint32_t kSolidMask = 1u;
 // Frames between two taps of the bot, and how far it may drift from a waypoint it has reached
 // (backing away from an enemy) before it walks back.
 constexpr int kTapSpacing = 6;
+// An action that many taps have not brought about is given up, so a level without the piece
+// (no turret to place) is still played to its end.
+constexpr int kTapsBeforeGivingUp = 10;
 constexpr float kDriftFactor = 2.5f;
 // With nothing in sight and the magazine below this share, it reloads as a player would.
 constexpr float kTopUpShare = 0.5f;
@@ -106,6 +110,7 @@ void PlaythroughBot::FollowRoute(InputState& state, Vector2 player) {
     if (!acted_ || !ConditionHolds(point, player)) return;
     ++next_;
     arrived_ = acted_ = false;
+    tapsTried_ = 0;
   }
 }
 
@@ -116,6 +121,11 @@ bool PlaythroughBot::Arrived(const Waypoint& point, Vector2 player) const {
 }
 
 bool PlaythroughBot::Acted(InputState& state, const Waypoint& point) {
+  if (point.action != BotAction::None && tapsTried_ >= kTapsBeforeGivingUp) {
+    Log::Warning("shamble-bot: " + std::to_string(tapsTried_) + " taps did nothing at waypoint " +
+                 std::to_string(next_) + " \"" + point.name + "\"; going on");
+    return true;
+  }
   switch (point.action) {
     case BotAction::None:
       return true;
@@ -123,15 +133,15 @@ bool PlaythroughBot::Acted(InputState& state, const Waypoint& point) {
       if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1 ||
           PlayerShootingState::curMagazine >= PlayerShootingState::Magazine)
         return true;
-      Tap(state, kReload, kReloadPoint);
+      tapsTried_ += Tap(state, kReload, kReloadPoint) ? 1 : 0;
       return false;
     case BotAction::Turret:
       if (!PlayerShootingState::turret) return true;
-      Tap(state, kTurret, kTurretPoint);
+      tapsTried_ += Tap(state, kTurret, kTurretPoint) ? 1 : 0;
       return false;
     case BotAction::Mine:
       if (minesOnArrival_ < 1 || PlayerShootingState::curmines < minesOnArrival_) return true;
-      Tap(state, kMine, kMinePoint);
+      tapsTried_ += Tap(state, kMine, kMinePoint) ? 1 : 0;
       return false;
   }
   return true;
@@ -229,10 +239,11 @@ void PlaythroughBot::Walk(InputState& state, std::optional<Vector2> direction) {
   }
 }
 
-void PlaythroughBot::Tap(InputState& state, Finger finger, Vector2 fraction) {
-  if (tapWait_ > 0) return;
+bool PlaythroughBot::Tap(InputState& state, Finger finger, Vector2 fraction) {
+  if (tapWait_ > 0) return false;
   if (state.BeginTouch(finger, state.FractionToPixels(fraction.x, fraction.y))) state.EndTouch(finger);
   tapWait_ = kTapSpacing;
+  return true;
 }
 
 void PlaythroughBot::Lift(InputState& state, Finger finger, bool& down) {

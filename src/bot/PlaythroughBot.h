@@ -45,7 +45,8 @@ class PlaythroughBot : public InputSource {
   void Fire(InputState& state);
   void Reload(InputState& state, Vector2 player);
   void Walk(InputState& state, std::optional<Vector2> direction);
-  void Tap(InputState& state, Finger finger, Vector2 fraction);
+  // False when the last tap is too recent to tap again.
+  bool Tap(InputState& state, Finger finger, Vector2 fraction);
   void Lift(InputState& state, Finger finger, bool& down);
 
   Engine& engine_;
@@ -57,7 +58,8 @@ class PlaythroughBot : public InputSource {
   bool acted_ = false;     // and done its action
   int32_t minesOnArrival_ = 0;
   double huntFrom_ = 0.0;  // when waiting for unseen enemies turns into going after them
-  int tapWait_ = 0;        // frames until the next tap, so the game sees each one on its own
+  int tapWait_ = 0;
+  int tapsTried_ = 0;      // taps for the action of `next_`        // frames until the next tap, so the game sees each one on its own
   bool joystickDown_ = false;
   bool fireDown_ = false;
   Outcome outcome_ = Outcome::Playing;
