@@ -33,19 +33,19 @@ FLOOR = [
 
 # Hints on the way, each where the player passes within reach of its text.
 HINTS = [
-    ("Hint Move", (-1.0, 1.1), "Drag the joystick (bottom left)\nor press W A S D to walk"),
-    ("Hint Aim", (8.6, 1.1), "Your gun aims at the nearest\nenemy that no wall hides"),
-    ("Hint Shoot", (9.4, -1.1), "Hold FIRE (bottom right)\nor Space to shoot"),
-    ("Hint Reload", (12.2, 1.0), "Tap RELOAD (above FIRE)\nor press R to reload"),
-    ("Hint Pick-ups", (19.6, -1.1), "Pick-ups: ammunition refills\nyour reserve, health heals you"),
-    ("Hint Card", (23.0, 3.3), "A pass card opens the doors\nof its colour"),
-    ("Hint Door", (25.4, -1.2), "The blue door opens when you\ncome near with the blue card"),
-    ("Hint Trigger", (28.8, 1.2), "Plates like this one set\nsomething off: be ready"),
-    ("Hint Turret", (40.4, 1.1), "Tap TURRET (or E) to place\nyour turret: it shoots on its own"),
-    ("Hint Turret Pick-up", (46.6, -1.4), "A turret pick-up gives you\na new turret"),
-    ("Hint Mine", (51.2, 1.1), "Tap MINE (or Q) to lay a mine\nin front of you"),
+    ("Hint Move", (-1.0, 0.8), "Drag the joystick (bottom left)\nor press W A S D to walk"),
+    ("Hint Aim", (8.6, 0.8), "Your gun aims at the nearest\nenemy that no wall hides"),
+    ("Hint Shoot", (9.4, -0.8), "Hold FIRE (bottom right)\nor Space to shoot"),
+    ("Hint Reload", (12.2, 0.8), "Tap RELOAD (above FIRE)\nor press R to reload"),
+    ("Hint Pick-ups", (19.8, -0.8), "Pick-ups: ammunition refills\nyour reserve, health heals you"),
+    ("Hint Card", (23.6, 3.7), "A pass card opens the doors\nof its colour"),
+    ("Hint Door", (25.6, -0.8), "The blue door opens when you\ncome near with the blue card"),
+    ("Hint Trigger", (29.2, 0.8), "Plates like this one set\nsomething off: be ready"),
+    ("Hint Turret", (40.6, 0.8), "Tap TURRET (or E) to place\nyour turret: it shoots on its own"),
+    ("Hint Turret Pick-up", (47.0, -1.2), "A turret pick-up gives you\na new turret"),
+    ("Hint Mine", (51.6, 0.8), "Tap MINE (or Q) to lay a mine\nin front of you; place your\nnew turret too"),
     ("Hint Mine Pick-up", (56.6, 1.3), "Mine pick-ups refill your mines"),
-    ("Hint Exit", (59.4, -1.3), "The exit opens once every\nenemy of the level is dead"),
+    ("Hint Exit", (59.6, -0.6), "The exit opens once every\nenemy of the level is dead"),
 ]
 
 LIGHTS = [(0, 0), (12.5, 0), (22.5, 1), (32.5, 0), (43.5, 0), (55.5, 0)]
@@ -182,11 +182,11 @@ def hint(name, at, text):
     return h
 
 
-def spawner(name, at, trigger, limit):
+def spawner(name, at, trigger, limit, every=1.5):
     # Turned west: a zombie that has not seen the player yet shambles along its heading, towards
     # where the player comes from.
     return instance("SpawnerPoint", name, at, {"SpawnerPoint": {
-        "trigger": "@" + trigger, "Enemy": "template:Zombie", "limit": limit, "delay": 1, "spawn_time": 1.5}},
+        "trigger": "@" + trigger, "Enemy": "template:Zombie", "limit": limit, "delay": 1, "spawn_time": every}},
         rotation=180)
 
 
@@ -205,8 +205,9 @@ def main():
 
     # 2: one zombie, far enough off to be shot before it arrives.
     objects.append(instance("Zombie", "Zombie 1", (16, 1.5), rotation=180))
-    # 3: supplies (taken only when needed: ammunition once a reload has used some, health when
-    # hurt) and the card on the far side of the room.
+    # 3: a rifleman by the card, whose shots give the health pick-up its use; supplies (taken only
+    # when needed: ammunition once a reload has used some, health when hurt) and the card.
+    objects.append(instance("Rifleman", "Rifleman 1", (25.5, 3), rotation=180))
     objects.append(instance("Bonus_Ammo", "Ammo 1", (20.5, 0.5)))
     objects.append(instance("Bonus_HP", "HP 1", (22, -0.6)))
     objects.append(instance("Pass_Blue", "Pass Blue", (24, 4.5), {"PassCard": {"Pass": "Blue"}}))
@@ -219,9 +220,9 @@ def main():
     objects.append(instance("Trigger", "Trigger 2", (44, 0)))
     objects.append(spawner("Spawner 2", (46.5, 1.5), "Trigger 2", 3))
     objects.append(instance("Bonus_Turret", "Turret 1", (47.5, -2)))
-    # 6: the mine, the mine pick-up and the exit.
+    # 6: the mine, a wave big enough to reach it, the mine pick-up and the exit.
     objects.append(instance("Trigger", "Trigger 3", (55, 0)))
-    objects.append(spawner("Spawner 3", (58.5, -1), "Trigger 3", 3))
+    objects.append(spawner("Spawner 3", (58.5, -1), "Trigger 3", 5, every=1.0))
     objects.append(instance("Bonus_Mine", "Mine 1", (57, 2)))
     objects.append(instance("Exit", "Exit", (60.5, 0.5)))
 
