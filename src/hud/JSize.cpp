@@ -12,7 +12,8 @@ void JSize::OnCreate() {
   // The anchors belong to the image's frame; without one it would fill its parent.
   RectFrame* frame = GetComponent<RectFrame>();
   if (!I || !frame) {
-    Log::Error("JSize on \"" + gameObject().name() + "\": needs an Image and a RectFrame on its object; the joystick image keeps its size");
+    Log::Error("JSize on \"" + gameObject().name() +
+               "\": needs an Image and a RectFrame on its object; the joystick image keeps its size");
     return;
   }
   const float size = MainMenuState::joystickSize;

@@ -15,7 +15,8 @@ void MinimapFollow::OnCreate() {
   if (Camera* camera = GetComponent<Camera>()) {
     Place(*camera);
   } else {
-    Log::Error("MinimapFollow on \"" + gameObject().name() + "\": no Camera on its object; there is no minimap");
+    Log::Error("MinimapFollow on \"" + gameObject().name() +
+               "\": no Camera on its object; there is no minimap");
   }
 }
 

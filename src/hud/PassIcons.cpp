@@ -9,7 +9,8 @@ namespace shamble {
 void PassIcons::OnCreate() {
   Player* player = world().FindObjectOfType<Player>(true);
   if (!player) {
-    Log::Warning("PassIcons on \"" + gameObject().name() + "\": no Player in the level; the pass-card icons stay hidden");
+    Log::Warning("PassIcons on \"" + gameObject().name() +
+                 "\": no Player in the level; the pass-card icons stay hidden");
     return;
   }
   // Icons the player's own scene already names are the scene's choice and stay.

@@ -23,7 +23,8 @@ float CharacterSizeAt(float d, float visDist) {
 
 void TEXTS::OnCreate() {
   text = GetComponent<TextMesh>();
-  if (!text) Log::Error("TEXTS on \"" + gameObject().name() + "\": no TextMesh on its object; nothing is sized");
+  if (!text)
+    Log::Error("TEXTS on \"" + gameObject().name() + "\": no TextMesh on its object; nothing is sized");
 }
 
 void TEXTS::Tick() {

@@ -32,13 +32,15 @@ void UI::OnCreate() {
                 {&Ammo, "Ammo"},         {&Turret, "Turret"}, {&Mine, "Mine"}};
   for (const auto& gauge : gauges) {
     if (!*gauge.image) {
-      Log::Error("UI on \"" + gameObject().name() + "\": " + gauge.field + " is not set; that gauge stays as it is");
+      Log::Error("UI on \"" + gameObject().name() + "\": " + gauge.field +
+                 " is not set; that gauge stays as it is");
     }
   }
 }
 
 void UI::Tick() {
-  const float magazineLevel = Ratio(static_cast<float>(Shooting::curMagazine), static_cast<float>(Shooting::Magazine));
+  const float magazineLevel =
+      Ratio(static_cast<float>(Shooting::curMagazine), static_cast<float>(Shooting::Magazine));
   Fill(cooldown, Shooting::curRateOfFire <= 0.0f
                      ? 1.0f
                      : Ratio(Shooting::RateOfFire - Shooting::curRateOfFire, Shooting::RateOfFire));

@@ -88,11 +88,11 @@ TEST_F(GameTest, AHintGrowsAsThePlayerComesNear) {
     Vector2 player;
     float size;
   } cases[] = {
-      {{0.5f, 0, 0}, {0, 0}, 0.1f},   {{0, 1.35f, 0}, {0, 0}, 0.05f}, {{2, 0, 0}, {0, 0}, 0.0f},
-      {{0, 1.8f, 0}, {0, 0}, 0.0f},   // at vis_dist itself: hidden
-      {{0.9f, 0, 0}, {0, 0}, 0.1f},   // half of vis_dist: still full, where the fade begins
-      {{3, 4.5f, 0}, {3, 4}, 0.1f},   // measured from the player, wherever it is
-      {{0, 0, 1.35f}, {0, 0}, 0.05f}, // the text's own z counts; the player is on the plane
+      {{0.5f, 0, 0}, {0, 0}, 0.1f},   {{0, 1.35f, 0}, {0, 0}, 0.05f},
+      {{2, 0, 0}, {0, 0}, 0.0f},      {{0, 1.8f, 0}, {0, 0}, 0.0f},  // at vis_dist itself: hidden
+      {{0.9f, 0, 0}, {0, 0}, 0.1f},    // half of vis_dist: still full, where the fade begins
+      {{3, 4.5f, 0}, {3, 4}, 0.1f},    // measured from the player, wherever it is
+      {{0, 0, 1.35f}, {0, 0}, 0.05f},  // the text's own z counts; the player is on the plane
   };
   for (const auto& c : cases) {
     GameObject& hint = Make("Hint", [](GameObject& root) {
@@ -102,7 +102,8 @@ TEST_F(GameTest, AHintGrowsAsThePlayerComesNear) {
     hint.transform().SetPosition(c.text);
     Player::Player_Pos = c.player;
     Frames(1);
-    EXPECT_NEAR(hint.GetComponent<TextMesh>()->characterSize, c.size, 1e-6f) << c.text.x << ", " << c.text.y << ", " << c.text.z;
+    EXPECT_NEAR(hint.GetComponent<TextMesh>()->characterSize, c.size, 1e-6f)
+        << c.text.x << ", " << c.text.y << ", " << c.text.z;
     world().Destroy(&hint);
   }
 }
@@ -124,9 +125,7 @@ TEST_F(GameTest, TextSizeScalesTheFontWithWholeHundredsOfPixels) {
 
 TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
   MainMenuState::joystickSize = 0.3f;
-  const struct {
-    int width, height;
-  } screens[] = {{1920, 1080}, {720, 1280}};
+  const struct { int width, height; } screens[] = {{1920, 1080}, {720, 1280}};
   for (const auto& s : screens) {
     Input::SetScreenSize(s.width, s.height);
     GameObject& canvas = Make("Canvas", [](GameObject& root) {
@@ -138,7 +137,8 @@ TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
       joystick.AddComponent<Image>();
       joystick.AddComponent<JSize>();
     });
-    const UiRect rect = canvas.transform().children()[0]->gameObject().GetComponent<RectFrame>()->ScreenRect();
+    const UiRect rect =
+        canvas.transform().children()[0]->gameObject().GetComponent<RectFrame>()->ScreenRect();
     EXPECT_FLOAT_EQ(rect.x, 0.0f);
     EXPECT_FLOAT_EQ(rect.y, 0.0f);
     EXPECT_NEAR(rect.width, 0.3f * s.width, 1e-3f);

@@ -29,7 +29,8 @@ class HudGaugesTest : public GameTest {
       UI& ui = root.AddComponent<UI>();
       Ref<Image>* fields[] = {&ui.cooldown, &ui.reload, &ui.magazine, &ui.HP, &ui.Ammo, &ui.Turret, &ui.Mine};
       for (int i = 0; i < kGauges; ++i) {
-        Image& image = world().CreateObject("Gauge" + std::to_string(i), &root.transform()).AddComponent<Image>();
+        Image& image =
+            world().CreateObject("Gauge" + std::to_string(i), &root.transform()).AddComponent<Image>();
         image.SetFillAmount(0.123f);  // so a gauge that is never set shows
         images[i] = &image;
         if (wired[i]) *fields[i] = &image;
@@ -68,35 +69,72 @@ struct GaugeCase {
 TEST_F(HudGaugesTest, EachGaugeShowsItsValue) {
   MakeHud();
   const GaugeCase cases[] = {
-      {"everything full, no reload running", [] {},
+      {"everything full, no reload running",
+       [] {},
        {{kCooldown, 1}, {kReload, 1}, {kMagazine, 1}, {kHP, 1}, {kAmmo, 1}, {kTurret, 1}, {kMine, 1}}},
-      {"right after a shot with RateOfFire 0.2", [] { PS::curRateOfFire = 0.2f; PS::curMagazine = 9; },
+      {"right after a shot with RateOfFire 0.2",
+       [] {
+         PS::curRateOfFire = 0.2f;
+         PS::curMagazine = 9;
+       },
        {{kCooldown, 0}, {kReload, 0.75f}, {kMagazine, 0.75f}}},
       {"three quarters through the cooldown", [] { PS::curRateOfFire = 0.05f; }, {{kCooldown, 0.75f}}},
       {"the cooldown run a little below zero", [] { PS::curRateOfFire = -0.004f; }, {{kCooldown, 1}}},
-      {"an all-at-once reload half done", [] { PS::curMagazine = 0; PS::curReload = 0.35f; },
+      {"an all-at-once reload half done",
+       [] {
+         PS::curMagazine = 0;
+         PS::curReload = 0.35f;
+       },
        {{kReload, 0.5f}, {kMagazine, 0}}},
       // Gun 7: a one-by-one reload starts with Reload + RateOfFire = 1.4 s to go.
       {"a one-by-one reload just started",
-       [] { PS::Reload = 0.8f; PS::RateOfFire = 0.6f; PS::Magazine = 5; PS::curMagazine = 0; PS::curReload = 1.4f; },
+       [] {
+         PS::Reload = 0.8f;
+         PS::RateOfFire = 0.6f;
+         PS::Magazine = 5;
+         PS::curMagazine = 0;
+         PS::curReload = 1.4f;
+       },
        {{kReload, 0}, {kMagazine, 0}}},
       {"a one-by-one reload with exactly Reload left",
-       [] { PS::Reload = 0.8f; PS::Magazine = 5; PS::curMagazine = 0; PS::curReload = 0.8f; }, {{kReload, 0}}},
+       [] {
+         PS::Reload = 0.8f;
+         PS::Magazine = 5;
+         PS::curMagazine = 0;
+         PS::curReload = 0.8f;
+       },
+       {{kReload, 0}}},
       {"a one-by-one reload a quarter before its round",
-       [] { PS::Reload = 0.8f; PS::Magazine = 5; PS::curMagazine = 2; PS::curReload = 0.2f; },
+       [] {
+         PS::Reload = 0.8f;
+         PS::Magazine = 5;
+         PS::curMagazine = 2;
+         PS::curReload = 0.2f;
+       },
        {{kReload, 0.75f}, {kMagazine, 0.4f}}},
       {"health 75 of 150", [] { Player::curHP = 75.0f; }, {{kHP, 0.5f}}},
       {"the turret placed", [] { PS::turret = false; }, {{kTurret, 0}}},
-      {"two mines of three, 138 rounds of 150 in reserve", [] { PS::curmines = 2; PS::curAmmo = 138; },
+      {"two mines of three, 138 rounds of 150 in reserve",
+       [] {
+         PS::curmines = 2;
+         PS::curAmmo = 138;
+       },
        {{kMine, 2.0f / 3.0f}, {kAmmo, 0.92f}}},
-      {"a gun with no magazine and no mines", [] { PS::Magazine = 0; PS::curMagazine = 0; PS::mines = 0; PS::curmines = 0; },
+      {"a gun with no magazine and no mines",
+       [] {
+         PS::Magazine = 0;
+         PS::curMagazine = 0;
+         PS::mines = 0;
+         PS::curmines = 0;
+       },
        {{kMagazine, 0}, {kReload, 0}, {kMine, 0}}},
   };
   for (const GaugeCase& c : cases) {
     Rested();
     c.set();
     Frames(1);
-    for (const auto& [gauge, fraction] : c.expected) EXPECT_NEAR(Fill(gauge), fraction, 1e-5f) << c.what << ", gauge " << gauge;
+    for (const auto& [gauge, fraction] : c.expected)
+      EXPECT_NEAR(Fill(gauge), fraction, 1e-5f) << c.what << ", gauge " << gauge;
   }
   EXPECT_FALSE(Log::Contains(LogLevel::Error, ""));
 }

@@ -32,8 +32,9 @@ struct Zone {
   float x0, y0, x1, y1;
 };
 constexpr Zone kZones[] = {
-    {"Fire", 0.8f, 0.0f, 1.0f, 0.3f},    {"Reload", 0.8f, 0.3f, 1.0f, 0.5f},  {"Turret", 0.7f, 0.0f, 0.8f, 0.15f},
-    {"Mine", 0.6f, 0.0f, 0.7f, 0.15f},   {"ZoomIn", 0.0f, 0.7f, 0.1f, 0.85f}, {"ZoomOut", 0.1f, 0.7f, 0.2f, 0.85f},
+    {"Fire", 0.8f, 0.0f, 1.0f, 0.3f},      {"Reload", 0.8f, 0.3f, 1.0f, 0.5f},
+    {"Turret", 0.7f, 0.0f, 0.8f, 0.15f},   {"Mine", 0.6f, 0.0f, 0.7f, 0.15f},
+    {"ZoomIn", 0.0f, 0.7f, 0.1f, 0.85f},   {"ZoomOut", 0.1f, 0.7f, 0.2f, 0.85f},
     {"Joystick", 0.0f, 0.0f, 0.3f, 0.45f},  // with joystick size 0.3
 };
 
@@ -64,7 +65,8 @@ class HudTemplateTest : public GameTest {
     return found->gameObject();
   }
   UiRect Rect(const std::string& path) const { return Part(path).GetComponent<RectFrame>()->ScreenRect(); }
-  static void ForEachDescendant(const GameObject& object, const std::function<void(const GameObject&)>& visit) {
+  static void ForEachDescendant(const GameObject& object,
+                                const std::function<void(const GameObject&)>& visit) {
     for (const Transform* child : object.transform().children()) {
       visit(child->gameObject());
       ForEachDescendant(child->gameObject(), visit);
@@ -72,8 +74,8 @@ class HudTemplateTest : public GameTest {
   }
   static bool Inside(const UiRect& inner, const UiRect& outer) {
     constexpr float kSlack = 0.01f;  // float rounding of the layout
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
-           inner.yMax() <= outer.yMax() + kSlack;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
   }
   static bool Overlap(const UiRect& a, const UiRect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
@@ -158,7 +160,7 @@ TEST_F(HudTemplateTest, TheGaugesShowTheirOwnValues) {
   const struct {
     const char* image;
     float fill;
-  } gauges[] = {{"Fire/Cooldown", 0.25f},  {"Reload/Gauge", 0.5f}, {"Weapon/Magazine/Bar", 0.3f},
+  } gauges[] = {{"Fire/Cooldown", 0.25f},  {"Reload/Gauge", 0.5f},       {"Weapon/Magazine/Bar", 0.3f},
                 {"Health/Bar", 0.7f},      {"Weapon/Reserve/Bar", 0.9f}, {"Turret/Full", 0.0f},
                 {"Mine/Full", 1.0f / 3.0f}};
   for (const auto& gauge : gauges) {
