@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "hud/HudTypes.h"
+#include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
 #include "platform/data/TypeRegistry.h"
 #include "player/CameraShake.h"
@@ -250,6 +252,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterCombat(registry);
   RegisterEffects(registry);
   RegisterMenuTypes(registry);
+  RegisterHudTypes(registry);
+  RegisterLevelTypes(registry);
 }
 
 }  // namespace shamble
