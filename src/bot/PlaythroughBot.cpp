@@ -11,6 +11,7 @@
 #include "platform/input/InputState.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
+#include "state/FinishState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
@@ -36,8 +37,9 @@ constexpr int kTapsBeforeGivingUp = 10;
 constexpr float kDriftFactor = 2.5f;
 // With nothing in sight and the magazine below this share, it reloads as a player would.
 constexpr float kTopUpShare = 0.5f;
-// Seconds of waiting for enemies that are near but out of sight before it goes to find them.
-constexpr double kHuntAfter = 4.0;
+// Seconds of waiting for enemies with no kill before it goes after them, and how near it goes.
+constexpr double kHuntAfter = 5.0;
+constexpr float kHuntDistance = 2.5f;
 
 bool Blocked(Vector2 from, Vector2 direction, float length) {
   PhysicsWorld* physics = PhysicsWorld::Current();
@@ -74,12 +76,15 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     const Waypoint& point = route_.waypoints[next_];
     steering.goal = Goal(point);
     steering.radius = arrived_ ? point.radius * kDriftFactor : point.radius;
-    // Enemies that stay out of sight for long are gone after, rather than waited for for ever.
+    // Enemies that neither come nor die (out of sight, out of the gun's reach) are gone after,
+    // rather than waited for for ever.
     const bool waiting = arrived_ && acted_ && point.until == WaitFor::Enemies;
-    if (!waiting || PlayerAIMState::HasTarget) huntFrom_ = frameStartTime + kHuntAfter;
+    if (!waiting || FinishState::currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
+    killsSeen_ = FinishState::currentKills;
     if (const std::optional<Vector2> prey = NearestEnemy(at, point.range); waiting && prey && frameStartTime > huntFrom_) {
       steering.goal = prey;
-      steering.radius = kTooClose;
+      steering.radius = kHuntDistance;
+      steering.hasTarget = false;  // walk up to it even while aiming at it
     }
   }
   Walk(state, SteerDirection(steering, Blocked));

@@ -57,7 +57,8 @@ class PlaythroughBot : public InputSource {
   bool arrived_ = false;   // at `next_`: it has got there (kept while it fights nearby)
   bool acted_ = false;     // and done its action
   int32_t minesOnArrival_ = 0;
-  double huntFrom_ = 0.0;  // when waiting for unseen enemies turns into going after them
+  double huntFrom_ = 0.0;  // when waiting for enemies turns into going after them
+  int32_t killsSeen_ = 0;
   int tapWait_ = 0;
   int tapsTried_ = 0;      // taps for the action of `next_`        // frames until the next tap, so the game sees each one on its own
   bool joystickDown_ = false;
