@@ -7,6 +7,7 @@
 
 #include "CombatFixture.h"
 #include "platform/core/Log.h"
+#include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerShooting.h"
@@ -560,6 +561,33 @@ TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
   EXPECT_NEAR(mines[0]->transform().position().x, 0.0f, 1e-5f);
   EXPECT_NEAR(mines[0]->transform().position().y, 0.25f, 1e-5f);
   EXPECT_NEAR(mines[0]->transform().position().z, 0.0f, 1e-5f);
+}
+
+// A gamepad plays through the touch layout: its buttons press fingers in the middle of the zones.
+TEST_F(ShootingTest, AGamepadFiresReloadsAndPlacesThroughTheTouchZones) {
+  MainMenuState::ControlMode = "Touch";
+  PlayerAIMState::HasTarget = true;
+  MakeWeapon(0);
+  GamepadTouches pad(1000);
+  // The pad's state for `frames` frames, with `button` held (none: every button up).
+  auto hold = [&](bool GamepadState::*button, int frames) {
+    GamepadState state;
+    if (button) state.*button = true;
+    for (int i = 0; i < frames; ++i) {
+      Next([&pad, state](InputState& s) { pad.Apply(state, s); });
+      Frames(1);
+    }
+  };
+  hold(&GamepadState::fire, 31);  // half a second of automatic fire
+  EXPECT_EQ(Count("bullet_1"), 3);
+  hold(nullptr, 1);
+  hold(&GamepadState::reload, 30);
+  EXPECT_EQ(Played("reload"), 1);
+  hold(&GamepadState::turret, 10);
+  hold(&GamepadState::mine, 10);
+  hold(nullptr, 1);
+  EXPECT_EQ(Instances("Turret_1").size(), 1u);
+  EXPECT_EQ(Instances("Mine").size(), 1u);
 }
 
 TEST_F(ShootingTest, AMissingTurretTemplateIsReportedAndKeepsTheTurret) {
