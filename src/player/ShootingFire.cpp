@@ -59,7 +59,8 @@ void PlayerShooting::FireVolley() {
   const Vector3 muzzle = transform().position();
   const float a = transform().eulerZ();
   auto fire = [&](float degrees) {
-    GameObject* bul = world().Instantiate(*bullet, {muzzle.x, muzzle.y, 0.0f}, Quaternion::EulerZ(a + degrees));
+    GameObject* bul =
+        world().Instantiate(*bullet, {muzzle.x, muzzle.y, 0.0f}, Quaternion::EulerZ(a + degrees));
     if (bul) BulletSettings(*bul);
   };
   if (Volley == 1) {

@@ -93,7 +93,8 @@ void PlayerShooting::ReloadStep(float dt) {
 }
 
 bool PlayerShooting::CanStartBurst() const {
-  return BurstFire >= 1 && curBurstFire <= 0 && curRateOfFire <= 0.0f && (curReload <= 0.0f || ReloadType == "one");
+  return BurstFire >= 1 && curBurstFire <= 0 && curRateOfFire <= 0.0f &&
+         (curReload <= 0.0f || ReloadType == "one");
 }
 
 void PlayerShooting::StartBurst() {
@@ -138,7 +139,8 @@ void PlayerShooting::Touches() {
       case ShootingZone::Mine:
         if (began && curmines >= 1) PlaceMine();
         break;
-      case ShootingZone::None: break;
+      case ShootingZone::None:
+        break;
     }
   }
 }

@@ -61,7 +61,8 @@ class ShootingTest : public CombatTest {
     };
     const TemplateRef bullet = Named("bullet_1", projectile), bolt = Named("bolt_1", projectile),
                       shot = Named("shot_1", projectile), case1 = Named("Case_1", casing),
-                      case2 = Named("Case_2", casing), turretTemplate = Named("Turret_1"), mine = Named("Mine");
+                      case2 = Named("Case_2", casing), turretTemplate = Named("Turret_1"),
+                      mine = Named("Mine");
     GameObject& object = Make("Weapon", [&](GameObject& root) {
       root.AddComponent<SoundSource>();
       PlayerShooting& w = root.AddComponent<PlayerShooting>();
@@ -72,7 +73,8 @@ class ShootingTest : public CombatTest {
       w.Case_2 = case2;
       if (withTurret) w.Turret_1 = turretTemplate;
       w.Mine = mine;
-      SoundRef* shots[] = {&w.shoot1, &w.shoot2, &w.shoot3, &w.shoot4, &w.shoot5, &w.shoot6, &w.shoot7, &w.shoot8};
+      SoundRef* shots[] = {&w.shoot1, &w.shoot2, &w.shoot3, &w.shoot4,
+                           &w.shoot5, &w.shoot6, &w.shoot7, &w.shoot8};
       for (int i = 0; i < 8; ++i) shots[i]->name = "shoot" + std::to_string(i + 1);
       w.reload.name = "reload";
       w.OneReload.name = "OneReload";
@@ -137,7 +139,9 @@ class ShootingTest : public CombatTest {
     ADD_FAILURE() << "never happened";
     return 0.0f;
   }
-  bool LinesShown() const { return weapon->RangeLineLeft->activeSelf() && weapon->RangeLineRight->activeSelf(); }
+  bool LinesShown() const {
+    return weapon->RangeLineLeft->activeSelf() && weapon->RangeLineRight->activeSelf();
+  }
 
   NextFrameInput input;
   PlayerShooting* weapon = nullptr;
@@ -220,7 +224,11 @@ TEST_F(ShootingTest, Gun8FiresThreeShotsPerPressAndNoMoreWhileHeld) {
   };
   const Press presses[] = {
       {"Space", [this] { PressKey(Key::Space); }, [this] { ReleaseKey(Key::Space); }},
-      {"fire button", [this] { Touch(1, {0.9f, 0.15f}); }, [this] { Lift(1); }},
+      {"fire button",
+       [this] {
+         Touch(1, {0.9f, 0.15f});
+       },
+       [this] { Lift(1); }},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.name);
@@ -499,12 +507,12 @@ TEST_F(ShootingTest, TheZonesHaveStrictBounds) {
     float x, y;
     ShootingZone zone;
   } points[] = {
-      {0.9f, 0.15f, ShootingZone::Fire},    {0.81f, 0.29f, ShootingZone::Fire},
-      {0.8f, 0.1f, ShootingZone::None},     {0.9f, 0.3f, ShootingZone::None},
-      {0.9f, 0.4f, ShootingZone::Reload},   {0.9f, 0.5f, ShootingZone::None},
-      {0.75f, 0.1f, ShootingZone::Turret},  {0.7f, 0.1f, ShootingZone::None},
-      {0.75f, 0.15f, ShootingZone::None},   {0.65f, 0.14f, ShootingZone::Mine},
-      {0.6f, 0.1f, ShootingZone::None},     {0.5f, 0.5f, ShootingZone::None},
+      {0.9f, 0.15f, ShootingZone::Fire},   {0.81f, 0.29f, ShootingZone::Fire},
+      {0.8f, 0.1f, ShootingZone::None},    {0.9f, 0.3f, ShootingZone::None},
+      {0.9f, 0.4f, ShootingZone::Reload},  {0.9f, 0.5f, ShootingZone::None},
+      {0.75f, 0.1f, ShootingZone::Turret}, {0.7f, 0.1f, ShootingZone::None},
+      {0.75f, 0.15f, ShootingZone::None},  {0.65f, 0.14f, ShootingZone::Mine},
+      {0.6f, 0.1f, ShootingZone::None},    {0.5f, 0.5f, ShootingZone::None},
   };
   for (const auto& p : points) {
     EXPECT_EQ(ShootingZoneAt(p.x, p.y), p.zone) << p.x << ", " << p.y;
