@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "hud/HudTypes.h"
 #include "platform/data/TypeRegistry.h"
 #include "player/CameraShake.h"
 #include "player/FollowScript.h"
@@ -248,6 +249,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterWorld(registry);
   RegisterCombat(registry);
   RegisterEffects(registry);
+  RegisterHudTypes(registry);
 }
 
 }  // namespace shamble
