@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "hud/HudTypes.h"
+#include "level/LevelTypes.h"
 #include "platform/data/TypeRegistry.h"
 #include "player/CameraShake.h"
 #include "player/FollowScript.h"
@@ -250,6 +251,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterCombat(registry);
   RegisterEffects(registry);
   RegisterHudTypes(registry);
+  RegisterLevelTypes(registry);
 }
 
 }  // namespace shamble
