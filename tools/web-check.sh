@@ -30,7 +30,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-NODE_PATH=$work/node_modules node tools/web-check.js "http://127.0.0.1:$port/?scene=Demo" "$work/screenshot.png"
+NODE_PATH=$work/node_modules node tools/web-check.js "http://127.0.0.1:$port/" "$work/screenshot.png"
 # A page that draws nothing is one colour; the demo scene is far from it.
 spread=$(convert "$work/screenshot.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
 echo "screenshot grey spread: $spread"
