@@ -34,6 +34,8 @@ constexpr int kTapSpacing = 6;
 // An action that many taps have not brought about is given up, so a level without the piece
 // (no turret to place) is still played to its end.
 constexpr int kTapsBeforeGivingUp = 10;
+// Likewise an object to be gone that stays this long under the player.
+constexpr int kStandBeforeGivingUp = 3;
 constexpr float kDriftFactor = 2.5f;
 // With nothing in sight and the magazine below this share, it reloads as a player would.
 constexpr float kTopUpShare = 0.5f;
@@ -66,7 +68,7 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   GameObject* player = world_.FindWithTag("Player");
   if (!player) return;
   const Vector2 at = player->transform().position().XY();
-  FollowRoute(state, at);
+  FollowRoute(state, at, frameStartTime);
 
   SteeringInput steering;
   steering.player = at;
@@ -103,11 +105,11 @@ void PlaythroughBot::LevelOver(double time, InputState& state) {
   engine_.RequestQuit();
 }
 
-void PlaythroughBot::FollowRoute(InputState& state, Vector2 player) {
+void PlaythroughBot::FollowRoute(InputState& state, Vector2 player, double time) {
   while (next_ < route_.waypoints.size()) {
     const Waypoint& point = route_.waypoints[next_];
     if (!arrived_) {
-      arrived_ = Arrived(point, player);
+      arrived_ = Arrived(point, player) || GaveUpWaiting(point, player, time);
       if (!arrived_) return;
       minesOnArrival_ = PlayerShootingState::curmines;
     }
@@ -123,6 +125,21 @@ bool PlaythroughBot::Arrived(const Waypoint& point, Vector2 player) const {
   if (point.until == WaitFor::Gone) return !world_.Find(point.object);
   const std::optional<Vector2> goal = Goal(point);
   return !goal || Vector2::Distance(*goal, player) <= point.radius;
+}
+
+bool PlaythroughBot::GaveUpWaiting(const Waypoint& point, Vector2 player, double time) {
+  // A pick-up the player stands on and does not take is one it cannot use (a full supply).
+  const GameObject* object = point.until == WaitFor::Gone ? world_.Find(point.object) : nullptr;
+  if (!object || Vector2::Distance(object->transform().position().XY(), player) > point.radius) {
+    standingSince_.reset();
+    return false;
+  }
+  if (!standingSince_) standingSince_ = time;
+  if (time - *standingSince_ < kStandBeforeGivingUp) return false;
+  Log::Warning("shamble-bot: \"" + point.object + "\" is still there after " + std::to_string(kStandBeforeGivingUp) +
+               " s on it, at waypoint " + std::to_string(next_) + "; going on");
+  standingSince_.reset();
+  return true;
 }
 
 bool PlaythroughBot::Acted(InputState& state, const Waypoint& point) {

@@ -34,8 +34,9 @@ class PlaythroughBot : public InputSource {
   enum Finger : int { kJoystick = 0, kFire = 1, kReload = 2, kTurret = 3, kMine = 4 };
 
   void LevelOver(double time, InputState& state);
-  void FollowRoute(InputState& state, Vector2 player);
+  void FollowRoute(InputState& state, Vector2 player, double time);
   bool Arrived(const Waypoint& point, Vector2 player) const;
+  bool GaveUpWaiting(const Waypoint& point, Vector2 player, double time);
   bool Acted(InputState& state, const Waypoint& point);
   bool ConditionHolds(const Waypoint& point, Vector2 player) const;
   std::optional<Vector2> Goal(const Waypoint& point) const;
@@ -60,7 +61,8 @@ class PlaythroughBot : public InputSource {
   double huntFrom_ = 0.0;  // when waiting for enemies turns into going after them
   int32_t killsSeen_ = 0;
   int tapWait_ = 0;
-  int tapsTried_ = 0;      // taps for the action of `next_`        // frames until the next tap, so the game sees each one on its own
+  int tapsTried_ = 0;      // taps for the action of `next_`
+  std::optional<double> standingSince_;  // on an object that was to be gone        // frames until the next tap, so the game sees each one on its own
   bool joystickDown_ = false;
   bool fireDown_ = false;
   Outcome outcome_ = Outcome::Playing;
