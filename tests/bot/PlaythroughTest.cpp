@@ -44,7 +44,9 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExit) {
   EXPECT_GT(dump["preferences"]["money"].get<int>(), 0);
   EXPECT_EQ(dump["preferences"]["money"], dump["statics"]["MainMenu.MONEY"]);
   EXPECT_TRUE(dump["statics"]["Player.PassCards"].empty());
-  for (const auto& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
+  // Played as laid out: nothing broken, and no step the bot had to give up (a turret that would
+  // not place, a pick-up it could not take).
+  for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
 }
 
 TEST_F(Playthrough, ARunThatCannotFinishSaysWhyWithItsOwnExitCode) {
