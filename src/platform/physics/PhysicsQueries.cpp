@@ -87,6 +87,7 @@ Collider* Topmost(const std::vector<Collider*>& found) {
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length, uint32_t layerMask) {
+  ++raycastCount;
   Vector2 unit = direction.Normalized();
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
   const float reach = length < kUnlimitedRayLength ? length : kUnlimitedRayLength;

@@ -63,6 +63,8 @@ class PhysicsWorld : public PhysicsSystem {
 
   // Bodies in Box2D now (tests, the benchmark's counters).
   int BodyCount() const;
+  // Ray casts asked for since this world was made (the benchmark's counters).
+  int64_t RaycastCount() const { return raycastCount; }
 
   struct Impl;  // Box2D's side, private to the module's sources
 
@@ -81,6 +83,7 @@ class PhysicsWorld : public PhysicsSystem {
   bool debugDrawOn_ = false;
   DebugDraw debugDraw_;
   PhysicsWorld* previous = nullptr;
+  int64_t raycastCount = 0;
 };
 
 }  // namespace shamble
