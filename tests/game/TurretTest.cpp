@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "CombatFixture.h"
+#include "app/Registration.h"
 #include "platform/core/Transform.h"
+#include "platform/data/Project.h"
+#include "platform/data/TemplateLibrary.h"
+#include "platform/data/TypeRegistry.h"
 #include "state/MainMenuState.h"
 #include "world/Turret.h"
 
@@ -226,6 +230,45 @@ TEST_F(TurretTest, AMissingPieceIsReportedAndItsStepSkipped) {
   EXPECT_NE(turret.target(), nullptr);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "\"NotAProjectile\" has no Bullet component"));
   EXPECT_EQ(turret.ammo, 1) << "the volley still counts";
+}
+
+// The turret the player places, as the project ships it: it loads cleanly, and with an enemy in
+// view its first volley leaves both muzzles with its own statistics and its sound.
+TEST_F(TurretTest, TheShippedTurretLoadsAndFiresItsFirstVolleyFromBothMuzzles) {
+  const std::string data = std::string(SHAMBLE_SOURCE_DIR) + "/data";
+  std::string error;
+  const auto project = ReadProjectFile(data + "/project.json", error);
+  ASSERT_TRUE(project) << error;
+  TypeRegistry types;
+  RegisterAllTypes(types);
+  TemplateLibrary library(types, data + "/templates", &project->layers);
+  const Template* tmpl = library.Find("Turret_1", error);
+  ASSERT_TRUE(tmpl) << error;
+
+  Log::Clear();
+  GameObject& object = *world().Instantiate(*tmpl, Vector2{0, 0}, Quaternion::Identity());
+  Turret& turret = *object.GetComponent<Turret>();
+  const int32_t ammo = turret.ammo;
+  ASSERT_TRUE(turret.Marker && turret.shootpoint_1 && turret.shootpoint_2 && turret.Bullet);
+  EXPECT_FALSE(turret.Marker->activeSelf());
+  GameObject& foe = Foe({0, 5, 0});
+  Frames(1);
+
+  EXPECT_EQ(turret.target(), &foe);
+  EXPECT_TRUE(turret.Marker->activeSelf());
+  EXPECT_EQ(turret.ammo, ammo - 1);
+  int projectiles = 0;
+  for (const auto& o : world().objects()) {
+    const Bullet* bullet = o->GetComponent<Bullet>();
+    if (!bullet || o->IsDestroying()) continue;
+    ++projectiles;
+    EXPECT_TRUE(o->CompareTag("Bullet"));
+    EXPECT_EQ(bullet->damage, turret.Damage);
+    EXPECT_EQ(bullet->speed, turret.Speed);
+  }
+  EXPECT_EQ(projectiles, 2);
+  ASSERT_EQ(object.GetComponent<SoundSource>()->oneShots().size(), 1u);
+  for (const LogEntry& line : Log::Entries()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 }  // namespace
