@@ -170,14 +170,17 @@ void HordeLevel::BuildPlayer(bool plain) {
     orbit.radius = s.orbitRadius;
     orbit.speed = s.orbitSpeed;
     orbit.frameDt = s.frameDt;
+    // Both searches get the same objects, so the physics (which meets bodies in the order of
+    // their objects) runs the same frames and the targets can be compared.
     GameObject& pivot = root.world().CreateObject("AimPivot", &root.transform());
+    GameObject& marker = root.world().CreateObject("TargetMarker", &root.transform());
     if (plain) {
       pivot.AddComponent<PlainSearch>().maxdist = s.aimRange;
       return;
     }
     PlayerAIM& aim = pivot.AddComponent<PlayerAIM>();
     aim.maxdist = s.aimRange;
-    aim.Marker = &root.world().CreateObject("TargetMarker", &root.transform());
+    aim.Marker = &marker;
   }));
   player = engine.world().Instantiate(tmpl, {s.orbitRadius, 0.0f, 0.0f}, Quaternion::Identity());
   searchers.push_back(&player->transform().children().front()->gameObject());
@@ -225,14 +228,15 @@ void HordeLevel::BuildTurrets(bool plain) {
   const HordeScenario& s = scenario;
   const TemplateRef projectile{bullet};  // without ammunition they never fire it
   const Template& tmpl = Keep(std::make_unique<CodeTemplate>("Turret", [&s, plain, projectile](GameObject& root) {
+    root.AddComponent<SoundSource>();
+    GameObject& marker = root.world().CreateObject("TurretMarker", &root.transform());
     if (plain) {
       root.AddComponent<PlainSearch>().maxdist = s.aimRange;
       return;
     }
-    root.AddComponent<SoundSource>();
     Turret& turret = root.AddComponent<Turret>();
     turret.maxdist = s.aimRange;
-    turret.Marker = &root.world().CreateObject("TurretMarker", &root.transform());
+    turret.Marker = &marker;
     turret.Bullet = projectile;
   }));
   for (Vector2 at : s.turrets) searchers.push_back(engine.world().Instantiate(tmpl, at, Quaternion::Identity()));
