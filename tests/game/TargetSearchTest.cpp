@@ -37,7 +37,7 @@ class TargetSearchTest : public CombatTest {
   float Grid(int half) { return static_cast<float>(std::uniform_int_distribution<int>(-2 * half, 2 * half)(rng)) * 0.5f; }
   int Roll() { return std::uniform_int_distribution<int>(0, 99)(rng); }
 
-  GameObject& Enemy(Vector2 at) {
+  GameObject& Foe(Vector2 at) {
     GameObject& enemy = world().CreateObject("Enemy");
     enemy.SetTag("Enemy");
     enemy.SetLayer(kEnemyLayer);
@@ -58,7 +58,7 @@ class TargetSearchTest : public CombatTest {
       MakeWall({Grid(12), Grid(12)}, Roll() < 50 ? Vector2{length, 0.5f} : Vector2{0.5f, length});
     }
     for (int i = 0; i < 4; ++i) Thing("Box", "Box", false, {Grid(12), Grid(12)});
-    for (int i = 0; i < 50; ++i) enemies.push_back(&Enemy({Grid(22), Grid(22)}));
+    for (int i = 0; i < 50; ++i) enemies.push_back(&Foe({Grid(22), Grid(22)}));
   }
 
   void Stir() {
