@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "hud/HudTypes.h"
+#include "level/LevelTypes.h"
 #include "platform/data/TypeRegistry.h"
 #include "player/CameraShake.h"
 #include "player/FollowScript.h"
@@ -263,6 +265,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterWorld(registry);
   RegisterCombat(registry);
   RegisterEffects(registry);
+  RegisterHudTypes(registry);
+  RegisterLevelTypes(registry);
 }
 
 }  // namespace shamble

@@ -1,0 +1,43 @@
+#include "hud/HudTypes.h"
+
+#include "hud/FitSquare.h"
+#include "hud/HUDToggle.h"
+#include "hud/JSize.h"
+#include "hud/MinimapFollow.h"
+#include "hud/PassIcons.h"
+#include "hud/TEXTS.h"
+#include "hud/TextSize.h"
+#include "hud/UI.h"
+#include "platform/data/TypeRegistry.h"
+
+namespace shamble {
+
+void RegisterHudTypes(TypeRegistry& r) {
+  r.Add<UI>("UI")
+      .Field("cooldown", &UI::cooldown)
+      .Field("reload", &UI::reload)
+      .Field("magazine", &UI::magazine)
+      .Field("HP", &UI::HP)
+      .Field("Ammo", &UI::Ammo)
+      .Field("Turret", &UI::Turret)
+      .Field("Mine", &UI::Mine);
+  r.Add<HUDToggle>("HUDToggle")
+      .Field("hudCanvas", &HUDToggle::hudCanvas)
+      .Field("minimapCamera", &HUDToggle::minimapCamera);
+  // vis_dist and the joystick image are private: the scenes do not set them.
+  r.Add<TEXTS>("TEXTS");
+  r.Add<TextSize>("TextSize").Field("Size", &TextSize::Size);
+  r.Add<JSize>("JSize");
+  r.Add<PassIcons>("PassIcons")
+      .Field("Pass1", &PassIcons::Pass1)
+      .Field("Pass2", &PassIcons::Pass2)
+      .Field("Pass3", &PassIcons::Pass3);
+  r.Add<MinimapFollow>("MinimapFollow")
+      .Field("size", &MinimapFollow::size)
+      .Field("margin", &MinimapFollow::margin)
+      .Field("distance", &MinimapFollow::distance)
+      .Field("frame", &MinimapFollow::frame);
+  r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
+}
+
+}  // namespace shamble

@@ -1,0 +1,23 @@
+#include "hud/JSize.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectFrame.h"
+#include "state/MainMenuState.h"
+
+namespace shamble {
+
+void JSize::OnCreate() {
+  I = GetComponent<Image>();
+  // The anchors belong to the image's frame; without one it would fill its parent.
+  RectFrame* frame = GetComponent<RectFrame>();
+  if (!I || !frame) {
+    Log::Error("JSize on \"" + gameObject().name() +
+               "\": needs an Image and a RectFrame on its object; the joystick image keeps its size");
+    return;
+  }
+  const float size = MainMenuState::joystickSize;
+  frame->anchorMax = {size, 1.5f * size};
+}
+
+}  // namespace shamble

@@ -1,0 +1,38 @@
+#include "hud/TEXTS.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/TextMesh.h"
+#include "state/PlayerState.h"
+
+namespace shamble {
+
+namespace {
+
+// Up to half the distance the text has its full size 0.1; the fading line starts at that very
+// size, (1 - 1/2) × 0.2, so the half-way point itself belongs to the full size and the text never
+// blinks out there.
+float CharacterSizeAt(float d, float visDist) {
+  if (d <= visDist * 0.5f) return 0.1f;
+  if (d < visDist) return (1.0f - d / visDist) * 0.2f;
+  return 0.0f;
+}
+
+}  // namespace
+
+void TEXTS::OnCreate() {
+  text = GetComponent<TextMesh>();
+  if (!text)
+    Log::Error("TEXTS on \"" + gameObject().name() + "\": no TextMesh on its object; nothing is sized");
+}
+
+void TEXTS::Tick() {
+  TextMesh* shown = text.Get();
+  if (!shown) return;
+  const Vector3 at = transform().position();
+  const Vector3 player{PlayerState::Player_Pos.x, PlayerState::Player_Pos.y, 0.0f};
+  shown->characterSize = CharacterSizeAt((at - player).Length(), vis_dist);
+}
+
+}  // namespace shamble

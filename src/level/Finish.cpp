@@ -1,0 +1,52 @@
+#include "level/Finish.h"
+
+#include <string>
+
+#include "level/SpawnerPoint.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/store/Preferences.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "state/PreferenceKeys.h"
+
+namespace shamble {
+
+void Finish::OnCreate() {
+  currentKills = 0;
+  const std::string who = "Finish \"" + gameObject().name() + "\": ";
+  if (!text) Log::Error(who + "text is not set; the remaining kills are not shown");
+  if (!KillAll) return;
+  // Counted at creation, when the spawners have made nothing yet: their full limits count.
+  Kills = static_cast<int32_t>(world().FindAllWithTag("Enemy").size());
+  for (GameObject* spawner : world().FindAllWithTag("SpawnerPoint")) {
+    if (const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>()) {
+      Kills += point->limit;
+    } else {
+      Log::Error(who + "\"" + spawner->name() + "\" is tagged SpawnerPoint but has no SpawnerPoint; it is not counted");
+    }
+  }
+}
+
+void Finish::Tick() {
+  TextMesh* shown = text.Get();
+  if (!shown) return;  // reported at creation
+  const int32_t remaining = Kills - currentKills;
+  shown->text = remaining > 0 ? "remaining enemies: " + std::to_string(remaining) : std::string();
+}
+
+void Finish::OnTriggerEnter(Collider& other) {
+  if (!other.gameObject().CompareTag("Player") || currentKills < Kills) return;
+  Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
+  // A level's number is its scene index; finishing an earlier level again unlocks nothing.
+  const int32_t finished = world().activeScene().index;
+  if (finished >= MainMenuState::LEVELS) {
+    MainMenuState::LEVELS = finished + 1;
+    Preferences::SetInt(PreferenceKeys::kLevels, finished + 1);
+  }
+  PlayerState::PassCards.clear();
+  world().LoadScene(0);
+}
+
+}  // namespace shamble

@@ -1,0 +1,15 @@
+#include "level/FlashlightTrigger.h"
+
+#include "platform/physics/Collider.h"
+
+namespace shamble {
+
+void FlashlightTrigger::OnCreate() {
+  if (flashlight) flashlight->SetActive(false);
+}
+
+void FlashlightTrigger::OnTriggerEnter(Collider& other) {
+  if (other.gameObject().CompareTag("Player") && flashlight) flashlight->SetActive(true);
+}
+
+}  // namespace shamble

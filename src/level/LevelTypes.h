@@ -1,0 +1,11 @@
+#pragma once
+
+namespace shamble {
+
+class TypeRegistry;
+
+// The level's furniture: spawners, the exit, doors, teleports, the flashlight, the invisible
+// wall and the level's sounds.
+void RegisterLevelTypes(TypeRegistry& registry);
+
+}  // namespace shamble

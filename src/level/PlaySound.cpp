@@ -1,0 +1,19 @@
+#include "level/PlaySound.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "state/MainMenuState.h"
+
+namespace shamble {
+
+void PlaySound::OnCreate() {
+  audio = GetComponent<SoundSource>();
+  SoundSource* source = audio.Get();
+  if (!source) {
+    Log::Error("PlaySound \"" + gameObject().name() + "\": no sound source on its object");
+    return;
+  }
+  source->PlayOneShot(sound, volume * MainMenuState::volume);
+}
+
+}  // namespace shamble

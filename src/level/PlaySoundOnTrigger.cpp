@@ -1,0 +1,24 @@
+#include "level/PlaySoundOnTrigger.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "state/MainMenuState.h"
+
+namespace shamble {
+
+void PlaySoundOnTrigger::OnCreate() {
+  soundEmitter = GetComponent<SoundSource>();
+  SoundSource* source = soundEmitter.Get();
+  if (!source) return;
+  source->clip = soundClip;
+  source->loop = false;
+  source->volume = MainMenuState::volume;
+}
+
+void PlaySoundOnTrigger::OnTriggerEnter(Collider& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  SoundSource* source = soundEmitter.Get();
+  if (source && !soundClip.empty()) source->Play();
+}
+
+}  // namespace shamble

@@ -1,0 +1,18 @@
+#include "level/TeleportPlayer.h"
+
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+
+namespace shamble {
+
+void TeleportPlayer::OnCreate() {
+  if (!teleportTarget) Log::Error("TeleportPlayer \"" + gameObject().name() + "\": teleportTarget is not set");
+}
+
+void TeleportPlayer::OnTriggerEnter(Collider& other) {
+  GameObject& visitor = other.gameObject();
+  if (!visitor.CompareTag("Player") || !teleportTarget) return;
+  visitor.transform().SetPosition(teleportTarget->transform().position());
+}
+
+}  // namespace shamble

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "app/Registration.h"
+#include "hud/HUDToggle.h"
+#include "platform/core/Log.h"
+#include "platform/data/TemplateLibrary.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectFrame.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerShootingState.h"
+#include "world/PassCard.h"
+
+namespace shamble::test {
+
+namespace {
+
+using PS = PlayerShootingState;
+
+// The touch zones the player, the aim and the weapon read from the touches themselves, in screen
+// fractions (x0, y0, x1, y1). The template's buttons must be drawn inside them.
+struct Zone {
+  const char* button;
+  float x0, y0, x1, y1;
+};
+constexpr Zone kZones[] = {
+    {"Fire", 0.8f, 0.0f, 1.0f, 0.3f},      {"Reload", 0.8f, 0.3f, 1.0f, 0.5f},
+    {"Turret", 0.7f, 0.0f, 0.8f, 0.15f},   {"Mine", 0.6f, 0.0f, 0.7f, 0.15f},
+    {"ZoomIn", 0.0f, 0.7f, 0.1f, 0.85f},   {"ZoomOut", 0.1f, 0.7f, 0.2f, 0.85f},
+    {"Joystick", 0.0f, 0.0f, 0.3f, 0.45f},  // with joystick size 0.3
+};
+
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize kScreens[] = {{1280, 720}, {720, 1280}, {1920, 1080}, {2400, 1080}};
+
+// The project's HUD template, instantiated into the test's level.
+class HudTemplateTest : public GameTest {
+ protected:
+  HudTemplateTest() {
+    RegisterAllTypes(types);
+    Log::Clear();  // the fixture's own set-up lines
+  }
+
+  GameObject& MakeHud() {
+    std::vector<std::string> errors;
+    const Template* hud = library.Find("HUD", errors);
+    EXPECT_TRUE(hud) << (errors.empty() ? "" : errors.front());
+    root = world().Instantiate(*hud, Vector3{}, Quaternion::Identity());
+    return *root;
+  }
+  // Hidden parts (the pass-card icons) too, which the world's finder skips.
+  GameObject& Part(const std::string& path) const {
+    Transform* found = root->transform().Find(path);
+    EXPECT_TRUE(found) << path;
+    return found->gameObject();
+  }
+  UiRect Rect(const std::string& path) const { return Part(path).GetComponent<RectFrame>()->ScreenRect(); }
+  static void ForEachDescendant(const GameObject& object,
+                                const std::function<void(const GameObject&)>& visit) {
+    for (const Transform* child : object.transform().children()) {
+      visit(child->gameObject());
+      ForEachDescendant(child->gameObject(), visit);
+    }
+  }
+  static bool Inside(const UiRect& inner, const UiRect& outer) {
+    constexpr float kSlack = 0.01f;  // float rounding of the layout
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+  }
+  static bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  }
+
+  TypeRegistry types;
+  TemplateLibrary library{types, std::string(SHAMBLE_SOURCE_DIR) + "/data/templates"};
+  GameObject* root = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
+  MainMenuState::joystickSize = 0.3f;
+  MakeHud();
+  for (const ScreenSize& screen : kScreens) {
+    Input::SetScreenSize(screen.width, screen.height);
+    Frames(1);  // the square icons and the minimap follow the new screen
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    std::vector<UiRect> buttons;
+    for (const Zone& zone : kZones) {
+      const UiRect area{zone.x0 * w, zone.y0 * h, (zone.x1 - zone.x0) * w, (zone.y1 - zone.y0) * h};
+      const UiRect button = Rect(zone.button);
+      const std::string where = std::string(zone.button) + " at " + std::to_string(screen.width) + "x" +
+                                std::to_string(screen.height);
+      EXPECT_TRUE(Inside(button, area)) << where;
+      // Drawn where the zone is, not as a token somewhere in it.
+      EXPECT_GT(button.width * button.height, 0.85f * area.width * area.height) << where;
+      ForEachDescendant(Part(zone.button), [&](const GameObject& part) {
+        if (const RectFrame* frame = part.GetComponent<RectFrame>()) {
+          EXPECT_TRUE(Inside(frame->ScreenRect(), button)) << where << ": " << part.name();
+        }
+      });
+      buttons.push_back(area);
+    }
+    // The minimap: a square in the upper-right corner, rimmed by its frame, clear of every zone.
+    const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+    const PixelRect view = minimap.PixelViewport({w, h});
+    EXPECT_NEAR(view.width, view.height, 0.5f);
+    EXPECT_NEAR(view.x + view.width, w - 0.02f * std::min(w, h), 0.5f);
+    EXPECT_NEAR(view.y + view.height, h - 0.02f * std::min(w, h), 0.5f);
+    const UiRect rim = Rect("Minimap Frame");
+    EXPECT_NEAR(rim.x, view.x, 0.5f);
+    EXPECT_NEAR(rim.y, view.y, 0.5f);
+    EXPECT_NEAR(rim.width, view.width, 0.5f);
+    for (const UiRect& zone : buttons) EXPECT_FALSE(Overlap({view.x, view.y, view.width, view.height}, zone));
+  }
+}
+
+TEST_F(HudTemplateTest, NoPartOfTheHudTakesTouchesFromTheGame) {
+  MakePlayer();
+  GameObject& hud = MakeHud();
+  int images = 0;
+  ForEachDescendant(hud, [&](const GameObject& part) {
+    if (const Image* image = part.GetComponent<Image>()) {
+      ++images;
+      EXPECT_FALSE(image->raycastTarget) << part.name();
+    }
+  });
+  EXPECT_GT(images, 20);
+  Frames(1);
+  EXPECT_FALSE(Log::Contains(LogLevel::Error, ""));
+  EXPECT_FALSE(Log::Contains(LogLevel::Warning, ""));
+}
+
+TEST_F(HudTemplateTest, TheGaugesShowTheirOwnValues) {
+  MakeHud();
+  PS::RateOfFire = 0.2f;
+  PS::curRateOfFire = 0.15f;  // cooldown 0.25
+  PS::Reload = 0.8f;
+  PS::curReload = 0.4f;  // reload 0.5
+  PS::Magazine = 10;
+  PS::curMagazine = 3;  // magazine 0.3
+  Player::HP = 150.0f;
+  Player::curHP = 105.0f;  // health 0.7
+  PS::Ammo = 100;
+  PS::curAmmo = 90;  // reserve 0.9
+  PS::turret = false;
+  PS::mines = 3;
+  PS::curmines = 1;
+  Frames(1);
+  const struct {
+    const char* image;
+    float fill;
+  } gauges[] = {{"Fire/Cooldown", 0.25f},  {"Reload/Gauge", 0.5f},       {"Weapon/Magazine/Bar", 0.3f},
+                {"Health/Bar", 0.7f},      {"Weapon/Reserve/Bar", 0.9f}, {"Turret/Full", 0.0f},
+                {"Mine/Full", 1.0f / 3.0f}};
+  for (const auto& gauge : gauges) {
+    EXPECT_NEAR(Part(gauge.image).GetComponent<Image>()->fillAmount(), gauge.fill, 1e-5f) << gauge.image;
+  }
+}
+
+TEST_F(HudTemplateTest, TheToggleReachesTheTemplatesCanvasAndMinimap) {
+  MakeHud();
+  root->GetComponent<HUDToggle>()->ToggleHUD();
+  EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
+  EXPECT_FALSE(Part("Minimap Camera").GetComponent<Camera>()->enabled());
+}
+
+TEST_F(HudTemplateTest, WithoutAPlayerTheIconsStayHiddenAndTheLevelIsTold) {
+  MakeHud();
+  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no Player in the level"));
+  EXPECT_FALSE(Part("Pass1").activeSelf());
+}
+
+TEST_F(HudTemplateTest, ThePlayerShowsTheHudsPassCardIconsAsCardsArePickedUp) {
+  Player& player = MakePlayer();
+  MakeHud();
+  const char* icons[] = {"Pass1", "Pass2", "Pass3"};
+  for (const char* icon : icons) EXPECT_FALSE(Part(icon).activeSelf()) << icon;
+  GameObject& pickUp = Thing("Pass Blue", "Bonus", true);
+  pickUp.AddComponent<PassCard>().Pass = "Blue";
+  player.OnTriggerEnter(*pickUp.GetComponent<Collider>());
+  EXPECT_FALSE(Part("Pass1").activeSelf());
+  EXPECT_TRUE(Part("Pass2").activeSelf());
+  EXPECT_FALSE(Part("Pass3").activeSelf());
+  EXPECT_FALSE(Log::Contains(LogLevel::Error, ""));
+}
+
+TEST_F(HudTemplateTest, IconsTheLevelGivesThePlayerItselfStay) {
+  GameObject* own = nullptr;
+  Player& player = MakePlayer({}, [&own](GameObject& object, Player& p) {
+    own = &object.world().CreateObject("Own Red Icon", &object.transform());
+    p.Pass1 = own;
+  });
+  MakeHud();
+  EXPECT_EQ(player.Pass1.Get(), own);
+  EXPECT_EQ(player.Pass3.Get(), &Part("Pass3"));
+}
+
+}  // namespace shamble::test

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LevelFixture.h"
+#include "app/Registration.h"
+#include "level/Door.h"
+#include "level/Finish.h"
+#include "level/FlashlightControl.h"
+#include "level/InvisibleWallTrigger.h"
+#include "level/SoundBox.h"
+#include "level/SpawnerPoint.h"
+#include "level/TeleportPlayer.h"
+#include "level/TeleportTrigger.h"
+#include "platform/data/Project.h"
+#include "platform/data/TemplateLibrary.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/render/TextMesh.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+
+namespace shamble::test {
+
+namespace {
+
+// The level furniture's templates as the game reads them from data/templates.
+class LevelTemplatesTest : public LevelTest {
+ protected:
+  LevelTemplatesTest() {
+    RegisterAllTypes(types);
+    EXPECT_TRUE(project);
+    if (project) physics.layers().Assign(project->layers, project->collision);
+    Log::Clear();
+  }
+  static std::optional<Project> ReadProject() {
+    std::string error;
+    auto read = ReadProjectFile(std::string(SHAMBLE_SOURCE_DIR) + "/data/project.json", error);
+    if (!read) ADD_FAILURE() << error;
+    return read;
+  }
+  GameObject* Spawn(const std::string& name, Vector2 at = {}) {
+    std::vector<std::string> errors;
+    const Template* tmpl = library.Find(name, errors);
+    for (const std::string& line : errors) ADD_FAILURE() << line;
+    return tmpl ? world().Instantiate(*tmpl, at, Quaternion::Identity()) : nullptr;
+  }
+
+  TypeRegistry types;
+  std::optional<Project> project = ReadProject();
+  TemplateLibrary library{types, std::string(SHAMBLE_SOURCE_DIR) + "/data/templates",
+                          project ? &project->layers : nullptr};
+};
+
+}  // namespace
+
+TEST_F(LevelTemplatesTest, EveryPieceOfFurnitureLoadsWiredUp) {
+  for (const char* name : {"Door", "SpawnerPoint", "Exit", "TeleportPlayer", "TeleportTrigger", "Flashlight",
+                           "FlashlightTrigger", "InvisibleWallTrigger", "InvisibleWall", "SoundBox"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Spawn(name, {0.0f, 40.0f}));
+  }
+  // The sound box's player is the scene's: the template alone cannot name it.
+  for (const LogEntry& line : Log::Entries()) {
+    if (line.text != "SoundBox \"SoundBox(Clone)\": player is not set; the volume never changes") ADD_FAILURE() << line.text;
+  }
+
+  const Door* door = world().FindObjectOfType<Door>();
+  ASSERT_TRUE(door);
+  EXPECT_EQ(door->slideLength(), 1.0f);
+  EXPECT_EQ(door->PassColor->color, Color::Clear()) << "no card needed";
+  const SpawnerPoint* spawner = world().FindObjectOfType<SpawnerPoint>();
+  ASSERT_TRUE(spawner);
+  EXPECT_TRUE(spawner->gameObject().CompareTag("SpawnerPoint"));
+  EXPECT_TRUE(spawner->Enemy);
+  const Finish* exit = world().FindObjectOfType<Finish>();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->Kills, 3) << "the spawner made before it";
+  EXPECT_TRUE(world().FindObjectOfType<TeleportPlayer>()->teleportTarget);
+  EXPECT_TRUE(world().FindObjectOfType<TeleportTrigger>()->teleportDestination);
+  EXPECT_TRUE(world().FindObjectOfType<FlashlightControl>()->flashlight);
+  EXPECT_TRUE(world().FindObjectOfType<SoundBox>()->emitter());
+}
+
+TEST_F(LevelTemplatesTest, ThePlayerWalksThroughTheDoorOnceItsCardIsCarriedAndOutOfTheLevel) {
+  GameObject* doorObject = Spawn("Door", {0.0f, 2.0f});
+  ASSERT_TRUE(doorObject);
+  doorObject->GetComponent<Door>()->Pass = "Blue";
+  GameObject* exitObject = Spawn("Exit", {0.0f, 4.5f});
+  ASSERT_TRUE(exitObject);
+  Finish& exit = *exitObject->GetComponent<Finish>();
+  exit.Kills = 1;
+  FinishState::currentKills = 0;
+  Player& player = MakePlayer({0.0f, 0.0f});
+  player.gameObject().SetLayer(kPlayerLayer);
+  MainMenuState::MONEY = 40;
+  Frames(1);
+  EXPECT_EQ(exit.text->text, "remaining enemies: 1");
+
+  Input::State().PressKey(Key::W);
+  Frames(120);
+  EXPECT_LT(player.transform().position().y, 1.65f) << "the shut door stops the player";
+  PlayerState::PassCards = {"Blue"};
+  Frames(120);  // the door opens as the player nears it; the kill is still missing
+  EXPECT_GT(player.transform().position().y, 3.0f) << "through the doorway";
+  EXPECT_EQ(world().activeScene().index, 1);
+  Input::Reset();
+  FinishState::currentKills = 1;
+  player.transform().SetPosition({0.0f, 3.0f, 0.0f});
+  Frames(2);
+  player.transform().SetPosition({0.0f, 4.5f, 0.0f});
+  Frames(3);
+  EXPECT_EQ(world().activeScene().index, 0);
+  EXPECT_EQ(Preferences::GetInt("money", -1), 40);
+}
+
+}  // namespace shamble::test

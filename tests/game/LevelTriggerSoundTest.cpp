@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "level/PlaySound.h"
+#include "level/PlaySoundOnTrigger.h"
+#include "level/SoundBox.h"
+#include "state/MainMenuState.h"
+
+namespace shamble::test {
+
+namespace {
+
+using State = SoundSource::State;
+
+// A sound box 10 units from the player's start, its music switched by the player's own collider.
+class SoundBoxTest : public LevelTest {
+ protected:
+  SoundBoxTest() { MainMenuState::volume = 0.8f; }
+
+  SoundBox& MakeBox(GameObject* speaker, GameObject& player) {
+    // The switch zone stands out of everyone's way: the tests make its contacts themselves.
+    GameObject& object = Make("Box", [&](GameObject& root) {
+      root.AddComponent<BoxCollider>().SetIsTrigger(true);
+      SoundBox& box = root.AddComponent<SoundBox>();
+      box.soundBox = speaker;
+      box.player = player;
+      box.backgroundClip = SoundRef{"music"};
+      box.musicTrigger = player.GetComponent<Collider>();
+    }, {0.0f, -50.0f});
+    return *object.GetComponent<SoundBox>();
+  }
+};
+
+}  // namespace
+
+TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfRange) {
+  GameObject& speaker = Place("Speaker", {10.0f, 0.0f});
+  GameObject& player = Visitor({});
+  SoundBox& box = MakeBox(&speaker, player);
+  SoundSource* source = speaker.GetComponent<SoundSource>();
+  ASSERT_TRUE(source) << "a source is added to the speaker";
+  EXPECT_EQ(box.emitter(), source);
+  EXPECT_EQ(source->clip.name, "music");
+  EXPECT_FALSE(source->loop);
+  EXPECT_EQ(source->state, State::Stopped) << "silent until switched";
+
+  player.transform().SetPosition({5.0f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_FLOAT_EQ(source->volume, 0.5f * 0.8f) << "the volume follows the distance while it is still silent";
+
+  GameObject& other = Visitor({20.0f, 20.0f}, "Player");
+  box.OnTriggerEnter(*other.GetComponent<Collider>());
+  EXPECT_EQ(source->state, State::Stopped) << "only musicTrigger switches it";
+
+  Collider& trigger = *player.GetComponent<Collider>();
+  const State cycle[] = {State::Playing, State::Paused, State::Playing};
+  for (State expected : cycle) {
+    box.OnTriggerEnter(trigger);
+    EXPECT_EQ(source->state, expected);
+  }
+  EXPECT_EQ(source->playCount(), 1u) << "resumed, not restarted";
+  Frames(30);
+
+  player.transform().SetPosition({-0.5f, 0.0f, 0.0f});  // 10.5 from the speaker
+  Frames(1);
+  EXPECT_EQ(source->state, State::Stopped);
+  EXPECT_FALSE(box.playing());
+  EXPECT_FALSE(box.musicStarted());
+  player.transform().SetPosition({8.0f, 0.0f, 0.0f});
+  box.ToggleMusic();
+  EXPECT_EQ(source->state, State::Playing);
+  EXPECT_EQ(source->time, 0.0f) << "from the beginning";
+  EXPECT_EQ(source->playCount(), 2u);
+
+  box.ToggleMusic();  // paused music outside the range stays paused
+  player.transform().SetPosition({-5.0f, 0.0f, 0.0f});
+  Frames(2);
+  EXPECT_EQ(source->state, State::Paused);
+  EXPECT_TRUE(box.musicStarted());
+}
+
+TEST_F(SoundBoxTest, MusicThatRanToItsEndStartsAgainAtTheNextSwitch) {
+  GameObject& speaker = Place("Speaker", {1.0f, 0.0f});
+  speaker.AddComponent<SoundSource>();
+  GameObject& player = Visitor({});
+  SoundBox& box = MakeBox(&speaker, player);
+  EXPECT_EQ(speaker.GetComponents<SoundSource>().size(), 1u) << "the speaker's own source is used";
+  SoundSource& source = *box.emitter();
+  box.ToggleMusic();
+  source.Stop();  // what the audio system does when a clip that does not loop reaches its end
+  Frames(1);
+  box.ToggleMusic();
+  EXPECT_EQ(source.state, State::Playing);
+  EXPECT_EQ(source.playCount(), 2u);
+}
+
+TEST_F(SoundBoxTest, ABoxWithoutItsSpeakerWarnsAndDoesNothing) {
+  GameObject& player = Visitor({});
+  SoundBox& box = MakeBox(nullptr, player);
+  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Sound Box SceneNode is not assigned."));
+  EXPECT_EQ(box.emitter(), nullptr);
+  box.ToggleMusic();
+  Frames(2);
+  EXPECT_FALSE(box.playing());
+  EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(SoundBoxTest, TriggerSoundsPlayFromTheStartForThePlayer) {
+  GameObject& object = Make("Chime", [](GameObject& root) {
+    root.AddComponent<BoxCollider>().SetIsTrigger(true);
+    root.AddComponent<SoundSource>().loop = true;
+    root.AddComponent<PlaySoundOnTrigger>().soundClip = SoundRef{"bonus"};
+  });
+  SoundSource& source = *object.GetComponent<SoundSource>();
+  EXPECT_EQ(source.clip.name, "bonus");
+  EXPECT_FALSE(source.loop);
+  EXPECT_FLOAT_EQ(source.volume, 0.8f);
+  PlaySoundOnTrigger& chime = *object.GetComponent<PlaySoundOnTrigger>();
+  chime.OnTriggerEnter(*Visitor({5.0f, 5.0f}, "Enemy", 9).GetComponent<Collider>());
+  EXPECT_EQ(source.playCount(), 0u);
+  Collider& player = *Visitor({-5.0f, 5.0f}).GetComponent<Collider>();
+  chime.OnTriggerEnter(player);
+  chime.OnTriggerEnter(player);
+  EXPECT_EQ(source.state, State::Playing);
+  EXPECT_EQ(source.playCount(), 2u) << "a clip still playing restarts";
+
+  GameObject& silent = Make("Silent", [](GameObject& root) {
+    root.AddComponent<SoundSource>();
+    root.AddComponent<PlaySoundOnTrigger>();
+  });
+  silent.GetComponent<PlaySoundOnTrigger>()->OnTriggerEnter(player);
+  EXPECT_EQ(silent.GetComponent<SoundSource>()->playCount(), 0u) << "no clip: nothing plays";
+  EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(SoundBoxTest, PlaySoundPlaysOnceAtCreationAtItsShareOfTheVolume) {
+  GameObject& object = Make("Bang", [](GameObject& root) {
+    root.AddComponent<SoundSource>();
+    PlaySound& play = root.AddComponent<PlaySound>();
+    play.volume = 0.5f;
+    play.sound = SoundRef{"door"};
+  });
+  const auto& shots = object.GetComponent<SoundSource>()->oneShots();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].clip.name, "door");
+  EXPECT_FLOAT_EQ(shots[0].volumeScale, 0.5f * 0.8f);
+
+  Make("Mute", [](GameObject& root) { root.AddComponent<PlaySound>().sound = SoundRef{"door"}; });
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "PlaySound \"Mute(Clone)\": no sound source"));
+}
+
+}  // namespace shamble::test
