@@ -8,7 +8,7 @@ ARGS ?=
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 
-.PHONY: play test asan web-canary web serve-web clean
+.PHONY: play test asan web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -33,6 +33,9 @@ web-canary:
 
 web:
 	JOBS=$(JOBS) tools/web-build.sh
+
+web-check: web
+	tools/web-check.sh
 
 serve-web: web
 	@echo "Shamble: http://$(WEB_HOST):$(WEB_PORT)/"

@@ -38,9 +38,10 @@ set(ENV{PKG_CONFIG_PATH} "")
 # keeps it an error for the core.
 list(APPEND SHAMBLE_WARNINGS -Wno-error=unused-private-field)
 
-# WebGL 2 only (OpenGL ES 3.0), a heap that grows, IndexedDB for the home folder.
+# WebGL 2 only (OpenGL ES 3.0), a heap that grows, IndexedDB for the home folder, and ccall for
+# the page's calls into the game (src/app/WebState.h).
 set(SHAMBLE_WEB_LINK_OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-    -sENVIRONMENT=web -lidbfs.js
+    -sENVIRONMENT=web -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
     "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/library.js"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js")
 

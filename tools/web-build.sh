@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build-web/ (index.html, index.js, index.wasm and the data
 # package index.data): the libraries from Debian's source packages first (tools/web-deps.sh,
-# cached), then the web-game preset. docs/web.md says how to serve and check it.
+# cached, in $SHAMBLE_WEB_PREFIX when set), then the web-game preset. docs/web.md says how to
+# serve and check it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,5 +16,5 @@ unset EM_CACHE EM_FROZEN_CACHE
 export NODE_PATH=/usr/share/nodejs
 
 jobs=${JOBS:-$(nproc)}
-cmake --preset web-game
+cmake --preset web-game ${SHAMBLE_WEB_PREFIX:+"-DSHAMBLE_WEB_PREFIX=$SHAMBLE_WEB_PREFIX"}
 cmake --build --preset web-game -j "$jobs"

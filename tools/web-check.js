@@ -1,15 +1,28 @@
-// Loads the page in Debian's chromium as a phone (portrait, touch, device pixel ratio 2), lets
-// the game run, and reports what a player would see: the page's message, the canvas's pixels,
-// the frame times, and a screenshot; then opens it once more without WebGL 2.
+// Loads a level in Debian's chromium as a phone (portrait, touch, device pixel ratio 2) and
+// plays it as a player would: a tap to start, one finger holding the joystick while another
+// taps fire, read back through the game's exported state (shamble_state); a preference set
+// through the game's store is there after a reload. Reports the frame times, the canvas's
+// pixels and screenshots; then opens the page once more without WebGL 2.
 //   node tools/web-check.js URL SCREENSHOT.png
-// Fails on a page error, an abort, a message on the page, or a canvas without the display's
-// pixels. playwright-core comes from npm (tools/web-check.sh installs it).
+// Fails on a page error, an abort, a message on the page, a canvas without the display's
+// pixels, a player that did not move or fire, or a lost preference. playwright-core comes from
+// npm (tools/web-check.sh installs it).
 'use strict';
 const { chromium } = require('playwright-core');
 
-const [url, screenshot] = process.argv.slice(2);
+const [base, screenshot] = process.argv.slice(2);
+// Opened straight from the address, the level misses what the main menu sets before it, and its
+// zombies would kill a player who stands still for the frame measurement.
+const url = base + '?scene=CombatTest&set=MainMenu.ControlMode=Touch&set=MainMenu.joystickSize=0.3' +
+  '&set=Player.HP=100000';
 const kSettleMs = 3000;   // loading and the first frames
 const kMeasureMs = 3000;  // frame times are taken over this long
+const kPhone = { width: 412, height: 915 };
+// Touch zones in screen fractions from the bottom-left: the joystick of size 0.3 is the lower
+// left 0.3 x 0.45 with its centre at (0.15, 0.225); fire is right of 0.8 and below 0.3.
+const kJoystickRight = { x: 0.27, y: 0.225 };
+const kFire = { x: 0.9, y: 0.15 };
+const kPreference = { key: 'joystick', value: 0.35 };
 
 function fail(text) {
   console.error('web-check: ' + text);
@@ -22,9 +35,7 @@ function fail(text) {
     // swiftshader: WebGL 2 in software, since a headless machine has no GPU.
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
   });
-  const page = await browser.newPage({
-    viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-  });
+  const page = await browser.newPage({ viewport: kPhone, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const problems = [];
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
   page.on('console', (message) => {
@@ -79,49 +90,79 @@ function fail(text) {
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext) ?
     Module.SDL2.audioContext.state : 'none');
   const before = await audio();
-  // A finger's tap lasts about a tenth of a second. Playwright's own tap lifts the finger at
-  // once, and a touch that begins and ends inside one frame never reaches the game as begun.
+  // Fingers through the DevTools protocol: each call lists the fingers on the glass, and a
+  // finger missing from the list has been lifted. Playwright's own tap lifts at once; a real
+  // one lasts about a tenth of a second.
   const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 206, y: 700, id: 1 }] });
+  const finger = (id, at) => ({ id, x: at.x * kPhone.width, y: (1 - at.y) * kPhone.height });
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  await touch('touchStart', [finger(1, { x: 0.5, y: 0.6 })]);
   await page.waitForTimeout(120);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await touch('touchEnd', []);
   await page.waitForTimeout(500);
   const after = await audio();
   console.log(`audio: ${before} before the first tap, ${after} after it`);
   if (after !== 'running') problems.push('audio is ' + after + ' after a tap');
 
+  // One finger holds the joystick to the right while another taps fire three times.
+  const gameState = () => page.evaluate(() => JSON.parse(Module.ccall('shamble_state', 'string', [], [])));
+  const rounds = (s) => s.statics['PlayerShooting.curMagazine'] + s.statics['PlayerShooting.curAmmo'];
+  const start = await gameState();
+  const joystick = finger(2, kJoystickRight);
+  await touch('touchStart', [joystick]);
+  for (let tap = 0; tap < 3; ++tap) {
+    await page.waitForTimeout(300);
+    await touch('touchStart', [joystick, finger(3 + tap, kFire)]);
+    await page.waitForTimeout(120);
+    await touch('touchMove', [joystick]);
+  }
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-play.png') });
+  const held = await gameState();
+  await touch('touchEnd', []);
+  const [x0, y0] = start.statics['Player.Player_Pos'];
+  const [x1, y1] = held.statics['Player.Player_Pos'];
+  const fired = rounds(start) - rounds(held);
+  console.log(`play (${held.scene.name}, frame ${start.frame} to ${held.frame}): the player walked from ` +
+    `(${x0.toFixed(2)}, ${y0.toFixed(2)}) to (${x1.toFixed(2)}, ${y1.toFixed(2)}), ${fired} rounds fired`);
+  if (held.scene.name !== 'CombatTest') problems.push('the level left for ' + held.scene.name);
+  if (!(x1 - x0 > 0.3)) problems.push('the joystick did not move the player to the right');
+  if (!(fired > 0)) problems.push('the fire button fired nothing while the joystick was held');
+
   // Turned to landscape, the canvas follows with the display's pixels.
-  await page.setViewportSize({ width: 915, height: 412 });
+  await page.setViewportSize({ width: kPhone.height, height: kPhone.width });
   await page.waitForTimeout(1000);
   const turned = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     return { width: canvas.width, height: canvas.height };
   });
   console.log(`landscape canvas: ${turned.width}x${turned.height}`);
-  if (turned.width !== 915 * state.ratio || turned.height !== 412 * state.ratio) {
+  if (turned.width !== kPhone.height * state.ratio || turned.height !== kPhone.width * state.ratio) {
     problems.push('the canvas did not follow the turn to landscape');
   }
   await page.screenshot({ path: screenshot.replace(/\.png$/, '-landscape.png') });
 
-  // The home folder outlives the page: a preferences file written into it and synced back
-  // (what the store's flush does) is there when the page loads again, before the game's first
-  // frame reads it.
-  const written = await page.evaluate(() => new Promise((resolve) => {
-    FS.writeFile(shambleHome + '/preferences.json',
-      '{\n  "version": 1,\n  "entries": {\n    "webCheck": {"int": 7}\n  }\n}\n');
-    FS.syncfs(false, (error) => resolve(error ? String(error) : ''));
-  }));
-  if (written) problems.push('the home folder did not sync: ' + written);
+  // A preference set through the game's store: its flush writes the home folder, which goes
+  // back to IndexedDB, and the game reads it again when the page loads anew, before its first
+  // frame.
+  const stored = await page.evaluate((p) =>
+    Module.ccall('shamble_set_preference', 'number', ['string', 'string'], [p.key, JSON.stringify(p.value)]),
+    kPreference);
+  if (stored !== 1) problems.push('the game did not store the preference');
+  await page.waitForFunction(() => !Module.shambleSyncing, null, { timeout: 10000 });
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
   await page.waitForTimeout(500);
-  const kept = await page.evaluate(() => FS.analyzePath(shambleHome + '/preferences.json').exists);
+  const again = await gameState();
+  const kept = again.preferences[kPreference.key];
   const fresh = lines.some((line) => /Preferences: no .* yet/.test(line));
   const broken = lines.filter((line) => /Preferences: .*(skipped|kept it as)/.test(line));
-  console.log(`reload: preferences file ${kept ? 'kept' : 'gone'}, the game ${fresh ? 'started fresh' : 'read it'}`);
-  if (!kept || fresh) problems.push('the preferences did not survive a reload');
+  console.log(`reload: preference ${kPreference.key} = ${kept}, the game ${fresh ? 'started fresh' : 'read its store'}`);
+  if (fresh || typeof kept !== 'number' || Math.abs(kept - kPreference.value) > 1e-6) {
+    problems.push('the preference did not survive a reload');
+  }
   broken.forEach((line) => problems.push('after the reload: ' + line));
   await browser.close();
 

@@ -3,12 +3,14 @@
 # into a cached prefix: SDL2, SDL2_mixer, SDL2_ttf, SDL2_image, FreeType, Box2D and Dear ImGui
 # (with its OpenGL backend for WebGL 2). A second run with the same package versions does
 # nothing.
-#   tools/web-deps.sh [PREFIX]            (default: build/web-prefix)
+#   tools/web-deps.sh [PREFIX]     (default: $SHAMBLE_WEB_PREFIX, else build/web-prefix)
+# A prefix outside the clone (CI: /var/cache/shamble/web-prefix) outlives the clone; runs that
+# share it take turns through a lock beside it.
 # Needs root once, to add a deb-src entry for the Debian sources already configured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-prefix=${1:-$root/build/web-prefix}
+prefix=${1:-${SHAMBLE_WEB_PREFIX:-$root/build/web-prefix}}
 sources=$root/build/web-src
 
 tools/deps.sh web
@@ -51,6 +53,9 @@ done
 # The recipe is part of the key: a changed script builds again.
 key="${versions}recipe $(sha256sum "$0" | cut -c1-16)"
 stamp=$prefix/versions.txt
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
 if [[ -f "$stamp" && "$(cat "$stamp")" == "$key" ]]; then
   exit 0
 fi

@@ -7,6 +7,9 @@ Module.arguments = Module.arguments || [];
 (function() {
   var query = new URLSearchParams(window.location.search);
   if (query.has('scene')) Module.arguments.push('--scene', query.get('scene'));
+  // ?set=MainMenu.ControlMode=Touch, as often as wanted: a level opened straight from the
+  // address misses what the menu before it would have set.
+  query.getAll('set').forEach(function(value) { Module.arguments.push('--set', value); });
 })();
 
 Module.preRun = Module.preRun || [];

@@ -10,6 +10,7 @@
 
 #include "app/Demo.h"
 #include "app/Registration.h"
+#include "app/WebState.h"
 #include "app/WindowedRun.h"
 #include "platform/core/Log.h"
 #include "platform/audio/AudioSystem.h"
@@ -109,12 +110,30 @@ std::string FindDataFolder(const std::string& given) {
   return found;
 }
 
-nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
-  using Json = nlohmann::ordered_json;
-  Json dump = Json::object();
+nlohmann::ordered_json DumpHeader(const World& world, const TypeRegistry& types) {
+  nlohmann::ordered_json dump = nlohmann::ordered_json::object();
   dump["version"] = 1;
   dump["scene"] = {{"name", world.activeScene().name}, {"index", world.activeScene().index}};
   dump["statics"] = types.DumpStatics();
+  return dump;
+}
+
+bool SetPreferenceFromJson(const std::string& key, const nlohmann::json& value) {
+  if (value.is_number_integer()) {
+    Preferences::SetInt(key, value.get<int32_t>());
+  } else if (value.is_number()) {
+    Preferences::SetFloat(key, value.get<float>());
+  } else if (value.is_string()) {
+    Preferences::SetString(key, value.get<std::string>());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
+  using Json = nlohmann::ordered_json;
+  Json dump = DumpHeader(world, types);
   Json objects = Json::array();
   for (const auto& object : world.objects()) {
     if (object->IsDestroying()) continue;
@@ -166,16 +185,7 @@ class TemporaryHome {
 
 void LoadReplayPreferences(const nlohmann::json& preferences) {
   Preferences::DeleteAll();
-  for (auto it = preferences.begin(); it != preferences.end(); ++it) {
-    const nlohmann::json& value = it.value();
-    if (value.is_number_integer()) {
-      Preferences::SetInt(it.key(), value.get<int32_t>());
-    } else if (value.is_number()) {
-      Preferences::SetFloat(it.key(), value.get<float>());
-    } else if (value.is_string()) {
-      Preferences::SetString(it.key(), value.get<std::string>());
-    }
-  }
+  for (auto it = preferences.begin(); it != preferences.end(); ++it) SetPreferenceFromJson(it.key(), it.value());
 }
 
 }  // namespace
@@ -271,6 +281,7 @@ int RunGame(const CommandLine& given) {
     AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
     GuiContext gui;
     Engine engine;
+    WebStateScope webState(engine);
     engine.SetPhysics(&physics);
     engine.SetGuiPass(&gui);
     engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });

@@ -21,5 +21,11 @@ std::string FindDataFolder(const std::string& given);
 
 // The state dump (see docs/cli.md).
 nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types);
+// Its first members, which say where the game stands without its objects: version, scene, statics.
+nlohmann::ordered_json DumpHeader(const World& world, const TypeRegistry& types);
+
+// One preference from a JSON value, stored by the value's kind (integer, other number, string).
+// False, and nothing stored, for any other kind.
+bool SetPreferenceFromJson(const std::string& key, const nlohmann::json& value);
 
 }  // namespace shamble

@@ -1,5 +1,6 @@
 #include "player/PlayerShooting.h"
 
+#include "platform/core/Log.h"
 #include "player/WeaponCatalogue.h"
 
 namespace shamble {
@@ -27,6 +28,15 @@ void PlayerShooting::OnCreate() {
   curAmmo = Ammo;
   curReload = 0.0f;
   curmines = mines;
+  ReportMissingParts();
+}
+
+// Once here rather than at every shot: the steps that need a missing part skip it quietly.
+void PlayerShooting::ReportMissingParts() {
+  const std::string who = "PlayerShooting \"" + gameObject().name() + "\": ";
+  if (!audio) Log::Error(who + "no sound source on its object; the weapon is silent");
+  if (!SelectedBullet) Log::Error(who + "gun " + std::to_string(GUN) + " has no projectile template; it fires nothing");
+  if (SelectedCase && !ExtractorPoint) Log::Error(who + "ExtractorPoint is not set; no casings are ejected");
 }
 
 void PlayerShooting::WriteRow(const GunRow& row) {

@@ -16,7 +16,9 @@ struct GunRow;
 
 // The player's weapon. Its creation routine loads the selected gun from the catalogue into the
 // class-wide statistics and this component's own values, applies the multipliers and fills the
-// supply; firing and reloading build on these values.
+// supply. Every frame it probes the space between player and muzzle, keeps the spread cone,
+// counts down cooldown and reload, reads fire, reload, turret and mine inputs (keys and mouse in
+// "Mouse" mode, the touch zones always) and fires projectiles and casings.
 class PlayerShooting : public Component, public PlayerShootingState {
  public:
   TemplateRef bullet_1;
@@ -54,9 +56,37 @@ class PlayerShooting : public Component, public PlayerShootingState {
   float max_range = 0.0f;
 
   void OnCreate() override;
+  void Tick() override;
+
+  // One shot if the magazine, the aim, the cooldown and the reload allow it; the range lines show
+  // from the first call on.
+  void Shoot();
+  // Ends a running burst and starts a reload when rounds are missing and in reserve.
+  void Rld();
+  void BulletSettings(GameObject& bul);
+  void CaseSettings(GameObject& c);
+
+  // The spread cone's half-angle in degrees and the movement unsteadiness (tests, the HUD).
+  float range() const { return Range; }
+  float stabil() const { return curStabil; }
 
  private:
   void WriteRow(const GunRow& row);
+  void ProbePointBlank();
+  void Steady(float dt);
+  void ReloadStep(float dt);
+  void KeyboardAndMouse();
+  void Touches();
+  void StartBurst();
+  bool CanStartBurst() const;
+  void FireVolley();
+  void EjectCase();
+  void PlaceTurret();
+  void PlaceMine();
+  void PlayOnce(const SoundRef& clip);
+  void ReportMissingParts();
+  void ShowRangeLines();
+  void TurnRangeLines();
 
   Ref<SoundSource> audio;
   float GlobalReload = 1.0f;

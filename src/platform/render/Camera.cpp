@@ -34,8 +34,9 @@ float Camera::Aspect(Vector2 screenSize) const {
 }
 
 Vector2 Camera::HalfExtents(float aspect) const {
-  const float halfHeight = orthographic() ? orthographicSize : std::tan(fieldOfView * kDegToRad * 0.5f);
-  return {halfHeight * aspect, halfHeight};
+  const float halfNarrow = orthographic() ? orthographicSize : std::tan(fieldOfView * kDegToRad * 0.5f);
+  if (aspect < 1.0f) return {halfNarrow, halfNarrow / aspect};
+  return {halfNarrow * aspect, halfNarrow};
 }
 
 Matrix4 Camera::ViewMatrix() const {
@@ -49,8 +50,10 @@ Matrix4 Camera::ViewMatrix() const {
 }
 
 Matrix4 Camera::ProjectionMatrix(float aspect) const {
-  if (orthographic()) return Matrix4::Orthographic(orthographicSize, aspect, nearClip, farClip);
-  return Matrix4::Perspective(fieldOfView, aspect, nearClip, farClip);
+  // The matrices take the height; on a portrait screen it is the longer side.
+  const float halfHeight = HalfExtents(aspect).y;
+  if (orthographic()) return Matrix4::Orthographic(halfHeight, aspect, nearClip, farClip);
+  return Matrix4::Perspective(2.0f * std::atan(halfHeight) * kRadToDeg, aspect, nearClip, farClip);
 }
 
 Vector3 Camera::ScreenToWorld(Vector3 screen, Vector2 screenSize) const {

@@ -29,8 +29,10 @@ struct PixelRect {
 class Camera : public Component {
  public:
   Projection projection = Projection::Perspective;
-  float fieldOfView = 60.0f;      // vertical, degrees (perspective)
-  float orthographicSize = 5.0f;  // half the view's height in world units (orthographic)
+  // Both measure the view's narrower side: its height on a landscape screen, its width on a
+  // portrait one, so a phone held upright sees as far sideways as one held across sees up.
+  float fieldOfView = 60.0f;      // degrees (perspective)
+  float orthographicSize = 5.0f;  // half that side in world units (orthographic)
   float nearClip = 0.3f;
   float farClip = 1000.0f;
   Vector2 viewportPosition{0.0f, 0.0f};

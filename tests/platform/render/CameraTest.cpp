@@ -56,6 +56,26 @@ TEST_F(CameraTest, KnownEdgesOfTheView) {
   ExpectNear(orthographic.ScreenToWorld({0, 0, 6}, kScreen), {1 - 5.0f * 800 / 600, 2 - 5.0f, 0.0f});
 }
 
+TEST_F(CameraTest, TheNarrowerSideKeepsItsReachWhenTheScreenTurnsUpright) {
+  // At 6 units a 90-degree view and an orthographic size of 6 both reach 6 units from the centre.
+  struct Case {
+    Projection projection;
+    float size;
+  } cases[] = {{Projection::Perspective, 90.0f}, {Projection::Orthographic, 6.0f}};
+  const Vector2 landscape{1600, 900}, portrait{900, 1600};
+  for (const Case& c : cases) {
+    Camera& camera = MakeCamera({0, 0, -6}, c.projection);
+    camera.fieldOfView = c.size;
+    camera.orthographicSize = c.size;
+    ExpectNear(camera.ScreenToWorld({800, 900, 6}, landscape), {0, 6, 0});
+    ExpectNear(camera.ScreenToWorld({900, 800, 6}, portrait), {6, 0, 0});
+    ExpectNear(camera.ScreenToWorld({450, 1600, 6}, portrait), {0, 6.0f * 1600 / 900, 0});
+    // What the GPU draws agrees: the point 6 units to the side lands on the portrait's edge.
+    EXPECT_NEAR(camera.ViewProjection(portrait).TransformPoint({6, 0, 0}).x, 1.0f, 1e-4f);
+    EXPECT_NEAR(camera.ViewProjection(landscape).TransformPoint({0, 6, 0}).y, 1.0f, 1e-4f);
+  }
+}
+
 TEST_F(CameraTest, ScreenAndWorldConvertBothWaysAndMatchTheMatrices) {
   struct Case {
     Projection projection;
@@ -69,6 +89,7 @@ TEST_F(CameraTest, ScreenAndWorldConvertBothWaysAndMatchTheMatrices) {
       {Projection::Orthographic, {-1, 4, -10}, 135, {0, 0}, {1, 1}},
       {Projection::Orthographic, {0, 0, -10}, 0, {0.75f, 0.75f}, {0.25f, 0.25f}},
       {Projection::Perspective, {5, 5, -4}, 270, {0.1f, 0.5f}, {0.3f, 0.4f}},
+      {Projection::Orthographic, {1, 1, -10}, 60, {0.0f, 0.0f}, {0.2f, 0.9f}},  // an upright viewport
   };
   const Vector3 points[] = {{0, 0, 0}, {1.5f, -2.0f, 0}, {-3, 2.5f, 0.5f}};
   for (const Case& c : cases) {

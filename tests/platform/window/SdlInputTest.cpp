@@ -116,6 +116,33 @@ TEST_F(SdlInputTest, TouchesHavePixelsFromTheBottomLeftAndPhases) {
   EXPECT_EQ(state.GetTouch(0).fingerId, id);
 }
 
+TEST_F(SdlInputTest, AFingerHeldOnTheJoystickAndAQuickTapOfFireBothReachTheGame) {
+  // The browser's SDL gives every finger of the screen one device and small finger ids, and a
+  // tap lifted before the next frame arrives in the same poll as its press.
+  constexpr SDL_TouchID kScreen = 1;
+  Feed(Finger(SDL_FINGERDOWN, 0, 0.1f, 0.9f, kScreen));
+  Next();
+  Feed(Finger(SDL_FINGERMOTION, 0, 0.12f, 0.88f, kScreen));
+  Feed(Finger(SDL_FINGERDOWN, 1, 0.875f, 0.75f, kScreen));
+  Feed(Finger(SDL_FINGERUP, 1, 0.875f, 0.75f, kScreen));
+  ASSERT_EQ(state.TouchCount(), 2);
+  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Began);
+  EXPECT_EQ(state.GetTouch(1).position, (Vector2{700, 150}));
+  EXPECT_NE(state.GetTouch(0).fingerId, state.GetTouch(1).fingerId);
+  Next();
+  ASSERT_EQ(state.TouchCount(), 2);
+  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Ended);
+  // The browser hands the lifted finger's id to the next tap, which is a new touch.
+  const int firstTap = state.GetTouch(1).fingerId;
+  Next();
+  Feed(Finger(SDL_FINGERDOWN, 1, 0.875f, 0.75f, kScreen));
+  ASSERT_EQ(state.TouchCount(), 2);
+  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Began);
+  EXPECT_NE(state.GetTouch(1).fingerId, firstTap);
+}
+
 TEST_F(SdlInputTest, TheMouseCanPlayAsOneTouch) {
   input.SetMouseAsTouch(true);
   Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 500));

@@ -1,0 +1,140 @@
+// Firing, reloading and placing: what the weapon's frame and its inputs call.
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "player/PlayerShooting.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerAIMState.h"
+#include "state/PlayerState.h"
+#include "world/Bullet.h"
+
+namespace shamble {
+
+namespace {
+
+constexpr float kMineAhead = 0.25f;  // a mine lies just in front of the muzzle
+
+}  // namespace
+
+void PlayerShooting::Shoot() {
+  ShowRangeLines();
+  const bool freeMuzzle = MainMenuState::ControlMode == "Mouse" && PointBlank != "Wall";
+  const bool aimed = freeMuzzle || PlayerAIMState::HasTarget;
+  const bool oneByOne = ReloadType == "one";
+  if (curMagazine <= 0 || !aimed || curRateOfFire > 0.0f || !(oneByOne || curReload <= 0.0f)) return;
+  if (oneByOne && curReload > 0.0f) curReload = 0.0f;  // firing cuts a one-by-one reload short
+  PlayOnce(SelectedShoot);
+  FireVolley();
+  EjectCase();
+  if (GUN != 4 && Flash) Flash->Play();  // the crossbow has no muzzle flash
+  curRateOfFire = RateOfFire;
+  curMagazine -= 1;
+  curBurstFire -= 1;
+  Range = std::min(Range + shoot_range, accuracy + max_range);
+  if (curMagazine <= 0 && curReload <= 0.0f && curAmmo >= 1) {
+    curBurstFire = 0;
+    // A round-by-round reload waits for the cooldown of the last shot as well.
+    curReload = Reload + (oneByOne ? RateOfFire : 0.0f);
+    PlayOnce(reload);
+  }
+}
+
+void PlayerShooting::Rld() {
+  curBurstFire = 0;
+  if (curMagazine < Magazine && curAmmo >= 1 && curReload <= 0.0f) {
+    PlayOnce(reload);
+    curReload = Reload;
+  }
+}
+
+// One projectile goes anywhere inside the cone; a volley fans out evenly from edge to edge.
+void PlayerShooting::FireVolley() {
+  const Template* bullet = SelectedBullet.Get();
+  if (!bullet || Volley <= 0) return;
+  const Vector3 muzzle = transform().position();
+  const float a = transform().eulerZ();
+  auto fire = [&](float degrees) {
+    GameObject* bul =
+        world().Instantiate(*bullet, {muzzle.x, muzzle.y, 0.0f}, Quaternion::EulerZ(a + degrees));
+    if (bul) BulletSettings(*bul);
+  };
+  if (Volley == 1) {
+    fire(Random::Range(-Range, Range));
+    return;
+  }
+  const float step = 2.0f * Range / static_cast<float>(Volley - 1);
+  for (int32_t i = 0; i < Volley; ++i) fire(step * static_cast<float>(i) - Range);
+}
+
+void PlayerShooting::EjectCase() {
+  const Template* casing = SelectedCase.Get();
+  if (!casing) return;  // guns without casings
+  GameObject* extractor = ExtractorPoint.Get();
+  if (!extractor) return;  // reported at creation
+  const Vector3 at = extractor->transform().position();
+  const float e = extractor->transform().eulerZ();
+  const auto r = static_cast<float>(Random::Range(-15, 15));
+  GameObject* c = world().Instantiate(*casing, {at.x, at.y, 0.0f}, Quaternion::EulerZ(e + r));
+  if (c) CaseSettings(*c);
+}
+
+void PlayerShooting::BulletSettings(GameObject& bul) {
+  Bullet* bullet = bul.GetComponent<Bullet>();
+  if (!bullet) {
+    Log::Error("PlayerShooting: the projectile \"" + bul.name() + "\" has no Bullet; it carries no damage");
+    return;
+  }
+  bullet->damage = Damage;
+  bullet->explosionRange = ExplosionRange;
+  bullet->bleeding = Bleeding;
+  bullet->speed = BulletSpeed;
+  bullet->repulsion = repulsion;
+}
+
+// A casing thrown against an enemy at the muzzle would bounce back into the player's face.
+void PlayerShooting::CaseSettings(GameObject& c) {
+  if (PointBlank != "Enemy") return;
+  if (BoxCollider* box = c.GetComponent<BoxCollider>()) box->SetIsTrigger(true);
+}
+
+// A placement that cannot be made keeps the supply: nothing is spent on a missing template.
+void PlayerShooting::PlaceTurret() {
+  const Template* made = Turret_1.Get();
+  if (!made) {
+    Log::Error("PlayerShooting \"" + gameObject().name() + "\": Turret_1 is not set; no turret is placed");
+    return;
+  }
+  const Vector2 at = PlayerState::Player_Pos;
+  if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
+  turret = false;
+}
+
+void PlayerShooting::PlaceMine() {
+  const Template* made = Mine.Get();
+  if (!made) {
+    Log::Error("PlayerShooting \"" + gameObject().name() + "\": Mine is not set; no mine is placed");
+    return;
+  }
+  const Vector3 at = transform().position() + transform().right() * kMineAhead;
+  if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
+  curmines -= 1;
+}
+
+void PlayerShooting::PlayOnce(const SoundRef& clip) {
+  if (clip.empty()) return;  // a sound the scene left out stays silent
+  SoundSource* source = audio.Get();
+  if (!source) return;  // reported at creation
+  source->PlayOneShot(clip, MainMenuState::volume);
+}
+
+void PlayerShooting::ShowRangeLines() {
+  if (GameObject* left = RangeLineLeft.Get()) left->SetActive(true);
+  if (GameObject* right = RangeLineRight.Get()) right->SetActive(true);
+}
+
+}  // namespace shamble
