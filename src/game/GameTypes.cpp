@@ -29,6 +29,7 @@
 #include "world/Fade.h"
 #include "world/Mine.h"
 #include "world/PassCard.h"
+#include "world/Turret.h"
 
 namespace shamble {
 
@@ -225,6 +226,20 @@ void RegisterCombat(TypeRegistry& r) {
       .Field("HPMarker", &Enemy::HPMarker)
       .Field("BloodParticle", &Enemy::BloodParticle)
       .Field("curHP", &Enemy::curHP);
+  r.Add<Turret>("Turret")
+      .Field("maxdist", &Turret::maxdist)
+      .Field("Marker", &Turret::Marker)
+      .Field("cooldown", &Turret::cooldown)
+      .Field("ammo", &Turret::ammo)
+      .Field("accuracy", &Turret::accuracy)
+      .Field("shoot", &Turret::shoot)
+      .Field("shootpoint_1", &Turret::shootpoint_1)
+      .Field("shootpoint_2", &Turret::shootpoint_2)
+      .Field("Bullet", &Turret::Bullet)
+      .Field("Damage", &Turret::Damage)
+      .Field("Bleeding", &Turret::Bleeding)
+      .Field("Speed", &Turret::Speed)
+      .Field("Repulsion", &Turret::Repulsion);
 }
 
 void RegisterEffects(TypeRegistry& r) {

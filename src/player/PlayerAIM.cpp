@@ -11,13 +11,12 @@
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
+#include "world/TargetSearch.h"
 
 namespace shamble {
 
 namespace {
 
-constexpr uint32_t kSightMask = 513;  // walls (0) and enemies (9)
-constexpr float kSightRange = 20.0f;
 constexpr float kMinZoom = 3.0f;
 constexpr float kMaxZoom = 8.0f;
 // The laser sprite spans 1/25 unit at x scale 1; 500 is its 20-unit length when nothing is hit.
@@ -47,21 +46,11 @@ void PlayerAIM::Tick() {
 }
 
 void PlayerAIM::FindTarget() {
-  nearest = Ref<GameObject>{};
-  mindist = 100.0f;
   const Vector3 from = transform().position();
-  PhysicsWorld* physics = PhysicsWorld::Current();
-  for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
-    const Vector3 at = enemy->transform().position();
-    hit2 = physics ? physics->Raycast(from.XY(), at.XY() - from.XY(), kSightRange, kSightMask)
-                   : std::optional<RaycastHit>{};
-    if (!hit2 || !hit2->gameObject || hit2->gameObject->CompareTag("Wall")) continue;
-    const float d = (at - from).Length();
-    if (d < mindist && d < maxdist) {
-      mindist = d;
-      nearest = Ref<GameObject>(enemy);
-    }
-  }
+  TargetSearch::Result found = search.Find(world(), from, maxdist);
+  nearest = Ref<GameObject>(found.target);
+  mindist = found.distance;
+  hit2 = std::move(found.lastRay);
 
   if (GameObject* target = nearest.Get()) {
     HasTarget = true;

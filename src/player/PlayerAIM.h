@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
 #include "state/PlayerAIMState.h"
+#include "world/TargetSearch.h"
 
 namespace shamble {
 
@@ -39,6 +40,7 @@ class PlayerAIM : public Component, public PlayerAIMState {
 
   Ref<GameObject> nearest;
   std::optional<RaycastHit> hit2;
+  TargetSearch search;
   // The beam's thickness and the dot's size as the scene made them: hiding both in touch mode
   // scales them to 0, and a switch to the mouse must bring them back.
   float laserThickness = 1.0f;

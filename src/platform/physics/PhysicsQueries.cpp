@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -49,6 +51,30 @@ class PointQuery : public b2QueryCallback {
   std::vector<Collider*> found;
 };
 
+class CircleQuery : public b2QueryCallback {
+ public:
+  CircleQuery(const PhysicsWorld::Impl& world, const b2CircleShape& area, uint32_t layerMask)
+      : impl(world), circle(area), mask(layerMask) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider* collider = impl.ColliderOf(fixture);
+    if (!collider || !collider->IsActiveAndEnabled() || !OnMask(*collider, mask)) return true;
+    const b2Body& body = *fixture->GetBody();
+    const b2Transform identity(b2Vec2_zero, b2Rot(0.0f));
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      if (!b2TestOverlap(&circle, 0, fixture->GetShape(), child, identity, body.GetTransform())) continue;
+      // A collider of several shapes (they share one body) is listed once.
+      const bool shared = body.GetFixtureList()->GetNext() != nullptr;
+      if (!shared || std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+      break;
+    }
+    return true;
+  }
+  const PhysicsWorld::Impl& impl;
+  const b2CircleShape& circle;
+  uint32_t mask;
+  std::vector<Collider*> found;
+};
+
 // Nearest the camera (which looks along +z) first; among equals, the first one found.
 Collider* Topmost(const std::vector<Collider*>& found) {
   Collider* best = nullptr;
@@ -61,6 +87,7 @@ Collider* Topmost(const std::vector<Collider*>& found) {
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length, uint32_t layerMask) {
+  ++raycastCount;
   Vector2 unit = direction.Normalized();
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
   const float reach = length < kUnlimitedRayLength ? length : kUnlimitedRayLength;
@@ -86,6 +113,19 @@ Collider* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {
   box.upperBound = b2Vec2(point.x + 1e-4f, point.y + 1e-4f);
   impl->world.QueryAABB(&query, box);
   return Topmost(query.found);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask) {
+  if (!(radius >= 0.0f)) return {};
+  b2CircleShape circle;
+  circle.m_p = ToB2(center);
+  circle.m_radius = radius;
+  CircleQuery query(*impl, circle, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
+  b2AABB box;
+  box.lowerBound = b2Vec2(center.x - radius, center.y - radius);
+  box.upperBound = b2Vec2(center.x + radius, center.y + radius);
+  impl->world.QueryAABB(&query, box);
+  return std::move(query.found);
 }
 
 void PhysicsWorld::PointerOver(Vector2 worldPoint) {

@@ -207,6 +207,16 @@ void PhysicsWorld::Impl::WriteBack() {
   for (auto& [key, slot] : slots) {
     Body* body = slot.component.Get();
     GameObject* object = slot.object.Get();
+    if (!body && object && slot.body->GetType() == b2_kinematicBody) {
+      // Box2D moves a body at most 2 units and a quarter turn a step: a follower moved farther (a
+      // teleport) would stop short of its transform for good, so it is put there.
+      const Transform& t = object->transform();
+      const b2Vec2 target = ToB2(t.position().XY());
+      if (slot.body->GetPosition() != target || AngleBetween(slot.body->GetAngle(), AngleOf(t)) != 0.0f) {
+        slot.body->SetTransform(target, AngleOf(t));
+      }
+      continue;
+    }
     if (!body || !object || body->movedByPosition_ || slot.body->GetType() == b2_staticBody) continue;
     if (!slot.body->IsAwake()) continue;
     Transform& t = object->transform();

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/PhysicsSystem.h"
@@ -47,6 +48,10 @@ class PhysicsWorld : public PhysicsSystem {
                                     uint32_t layerMask = kUseDefaultMask);
   // A collider (triggers included) on `layerMask` that contains the point.
   Collider* OverlapPoint(Vector2 point, uint32_t layerMask = kUseDefaultMask);
+  // Every enabled collider (triggers included) on `layerMask` whose shape overlaps the circle,
+  // found through Box2D's broad phase, in no particular order. Shapes stand where the last sync
+  // or step put them: a transform moved since then is seen at its old place.
+  std::vector<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layerMask = kUseDefaultMask);
 
   void SyncTransforms() override;
   void Step(float dt) override;
@@ -58,6 +63,8 @@ class PhysicsWorld : public PhysicsSystem {
 
   // Bodies in Box2D now (tests, the benchmark's counters).
   int BodyCount() const;
+  // Ray casts asked for since this world was made (the benchmark's counters).
+  int64_t RaycastCount() const { return raycastCount; }
 
   struct Impl;  // Box2D's side, private to the module's sources
 
@@ -76,6 +83,7 @@ class PhysicsWorld : public PhysicsSystem {
   bool debugDrawOn_ = false;
   DebugDraw debugDraw_;
   PhysicsWorld* previous = nullptr;
+  int64_t raycastCount = 0;
 };
 
 }  // namespace shamble
