@@ -67,7 +67,8 @@ int RunBot(const std::vector<std::string>& args) {
   hooks.ownInput = true;
   hooks.started = [&](Engine& engine) {
     level = engine.world().activeScene().name;
-    const std::string path = JoinPath(JoinPath(FindDataFolder(commandLine->dataDir), "scenes"), level + ".route.json");
+    const std::string path =
+        JoinPath(JoinPath(FindDataFolder(commandLine->dataDir), "scenes"), level + ".route.json");
     std::string why;
     std::optional<Route> route = LoadRoute(path, why);
     if (!route) {
@@ -97,8 +98,8 @@ int RunBot(const std::vector<std::string>& args) {
     case PlaythroughBot::Outcome::Playing:
       break;
   }
-  Log::Error("shamble-bot: timed out in " + where + " after " + OneDecimal(commandLine->seconds.value_or(0.0)) + " s, " +
-             bot->Progress());
+  Log::Error("shamble-bot: timed out in " + where + " after " +
+             OneDecimal(commandLine->seconds.value_or(0.0)) + " s, " + bot->Progress());
   return kBotTimedOut;
 }
 

@@ -50,14 +50,18 @@ bool Blocked(Vector2 from, Vector2 direction, float length) {
 
 std::vector<Vector2> EnemyPositions(const World& world) {
   std::vector<Vector2> positions;
-  for (GameObject* enemy : world.FindAllWithTag("Enemy")) positions.push_back(enemy->transform().position().XY());
+  for (GameObject* enemy : world.FindAllWithTag("Enemy"))
+    positions.push_back(enemy->transform().position().XY());
   return positions;
 }
 
 }  // namespace
 
 PlaythroughBot::PlaythroughBot(Engine& engine, Route route)
-    : engine_(engine), world_(engine.world()), route_(std::move(route)), level_(engine.world().activeScene().index) {}
+    : engine_(engine),
+      world_(engine.world()),
+      route_(std::move(route)),
+      level_(engine.world().activeScene().index) {}
 
 void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& state) {
   if (outcome_ != Outcome::Playing) return;
@@ -83,7 +87,8 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     const bool waiting = arrived_ && acted_ && point.until == WaitFor::Enemies;
     if (!waiting || FinishState::currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
     killsSeen_ = FinishState::currentKills;
-    if (const std::optional<Vector2> prey = NearestEnemy(at, point.range); waiting && prey && frameStartTime > huntFrom_) {
+    if (const std::optional<Vector2> prey = NearestEnemy(at, point.range);
+        waiting && prey && frameStartTime > huntFrom_) {
       steering.goal = prey;
       steering.radius = kHuntDistance;
       steering.hasTarget = false;  // walk up to it even while aiming at it
@@ -136,8 +141,9 @@ bool PlaythroughBot::GaveUpWaiting(const Waypoint& point, Vector2 player, double
   }
   if (!standingSince_) standingSince_ = time;
   if (time - *standingSince_ < kStandBeforeGivingUp) return false;
-  Log::Warning("shamble-bot: \"" + point.object + "\" is still there after " + std::to_string(kStandBeforeGivingUp) +
-               " s on it, at waypoint " + std::to_string(next_) + "; going on");
+  Log::Warning("shamble-bot: \"" + point.object + "\" is still there after " +
+               std::to_string(kStandBeforeGivingUp) + " s on it, at waypoint " + std::to_string(next_) +
+               "; going on");
   standingSince_.reset();
   return true;
 }
@@ -206,7 +212,9 @@ std::optional<Vector2> PlaythroughBot::NearestEnemy(Vector2 player, float range)
   return nearest;
 }
 
-bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const { return NearestEnemy(player, range).has_value(); }
+bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const {
+  return NearestEnemy(player, range).has_value();
+}
 
 bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
   // Read through the declared fields, so the bot needs nothing of the spawner but its data.
@@ -217,7 +225,8 @@ bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
       const char* type = types.TypeName(*component);
       if (!type || std::string(type) != "SpawnerPoint") continue;
       const auto fields = types.DumpFields(*component);
-      if (fields.contains("limit") && fields["limit"].is_number() && fields["limit"].get<int>() > 0) return true;
+      if (fields.contains("limit") && fields["limit"].is_number() && fields["limit"].get<int>() > 0)
+        return true;
     }
   }
   return false;

@@ -54,15 +54,16 @@ class PlaythroughBot : public InputSource {
   World& world_;
   Route route_;
   int level_ = 0;
-  size_t next_ = 0;        // the waypoint it is on
-  bool arrived_ = false;   // at `next_`: it has got there (kept while it fights nearby)
-  bool acted_ = false;     // and done its action
+  size_t next_ = 0;       // the waypoint it is on
+  bool arrived_ = false;  // at `next_`: it has got there (kept while it fights nearby)
+  bool acted_ = false;    // and done its action
   int32_t minesOnArrival_ = 0;
   double huntFrom_ = 0.0;  // when waiting for enemies turns into going after them
   int32_t killsSeen_ = 0;
   int tapWait_ = 0;
-  int tapsTried_ = 0;      // taps for the action of `next_`
-  std::optional<double> standingSince_;  // on an object that was to be gone        // frames until the next tap, so the game sees each one on its own
+  int tapsTried_ = 0;                    // taps for the action of `next_`
+  std::optional<double> standingSince_;  // on an object that was to be gone        // frames until the next
+                                         // tap, so the game sees each one on its own
   bool joystickDown_ = false;
   bool fireDown_ = false;
   Outcome outcome_ = Outcome::Playing;

@@ -33,8 +33,8 @@ struct Parser {
   }
 
   template <class E>
-  bool ReadChoice(const Json& value, const std::string& where, const std::vector<std::pair<const char*, E>>& names,
-                  E& out) {
+  bool ReadChoice(const Json& value, const std::string& where,
+                  const std::vector<std::pair<const char*, E>>& names, E& out) {
     if (value.is_string()) {
       for (const auto& [name, choice] : names) {
         if (value.get<std::string>() == name) {
@@ -65,12 +65,15 @@ struct Parser {
         ok = ReadNumber(member, at, point.range);
       } else if (it.key() == "until") {
         ok = ReadChoice<WaitFor>(member, at,
-                                 {{"arrival", WaitFor::Arrival}, {"gone", WaitFor::Gone}, {"clear", WaitFor::Clear},
+                                 {{"arrival", WaitFor::Arrival},
+                                  {"gone", WaitFor::Gone},
+                                  {"clear", WaitFor::Clear},
                                   {"enemies", WaitFor::Enemies}},
                                  point.until);
       } else if (it.key() == "action") {
         ok = ReadChoice<BotAction>(
-            member, at, {{"reload", BotAction::Reload}, {"turret", BotAction::Turret}, {"mine", BotAction::Mine}},
+            member, at,
+            {{"reload", BotAction::Reload}, {"turret", BotAction::Turret}, {"mine", BotAction::Mine}},
             point.action);
       } else {
         return Fail(at, "unknown member; a waypoint has name, at, object, radius, range, until, action");
@@ -78,7 +81,8 @@ struct Parser {
       if (!ok) return false;
     }
     if (!value.contains("at")) return Fail(where, "missing \"at\"");
-    if (point.until == WaitFor::Gone && point.object.empty()) return Fail(where, "\"until\": \"gone\" needs an \"object\"");
+    if (point.until == WaitFor::Gone && point.object.empty())
+      return Fail(where, "\"until\": \"gone\" needs an \"object\"");
     return true;
   }
 };
@@ -105,7 +109,8 @@ std::optional<Route> ParseRoute(const std::string& text, const std::string& file
   for (size_t i = 0; i < list.size(); ++i) {
     Waypoint point;
     if (!parser.ReadWaypoint(list[i], "waypoints[" + std::to_string(i) + "]", point)) return std::nullopt;
-    if (point.name.empty()) point.name = point.object.empty() ? "waypoint " + std::to_string(i) : point.object;
+    if (point.name.empty())
+      point.name = point.object.empty() ? "waypoint " + std::to_string(i) : point.object;
     route.waypoints.push_back(std::move(point));
   }
   return route;

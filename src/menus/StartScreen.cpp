@@ -22,7 +22,8 @@ void StartScreen::OnCreate() {
 
 void StartScreen::Tick() {
   bool tapped = false;
-  for (int i = 0; i < Input::TouchCount(); ++i) tapped = tapped || Input::GetTouch(i).phase == TouchPhase::Began;
+  for (int i = 0; i < Input::TouchCount(); ++i)
+    tapped = tapped || Input::GetTouch(i).phase == TouchPhase::Began;
   if (tapped || Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) StartLevel();
 }
 

@@ -20,9 +20,19 @@ class StartScene : public ::testing::Test {
     Log::Clear();
     WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": )" + preferences + "}");
     WriteFileAtomic(home / "input.json", R"({"version": 1, "events": )" + events + "}");
-    std::vector<std::string> args = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
-                                     home.path, "--input", home / "input.json", "--seconds", "0.5",
-                                     "--set", "MainMenu.SelectedLevel=" + selected, "--dump", home / "dump.json"};
+    std::vector<std::string> args = {"--headless",
+                                     "--data",
+                                     std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                     "--home",
+                                     home.path,
+                                     "--input",
+                                     home / "input.json",
+                                     "--seconds",
+                                     "0.5",
+                                     "--set",
+                                     "MainMenu.SelectedLevel=" + selected,
+                                     "--dump",
+                                     home / "dump.json"};
     std::string error;
     auto cl = ParseCommandLine(args, error);
     EXPECT_TRUE(cl) << error;
@@ -33,14 +43,16 @@ class StartScene : public ::testing::Test {
   TempFolder home;
 };
 
-constexpr const char* kReturn = R"([{"t": 0.1, "key": "Return", "down": true}, {"t": 0.2, "key": "Return", "down": false}])";
+constexpr const char* kReturn =
+    R"([{"t": 0.1, "key": "Return", "down": true}, {"t": 0.2, "key": "Return", "down": false}])";
 constexpr const char* kTap = R"([{"t": 0.1, "touch": 0, "x": 0.9, "y": 0.9, "phase": "began"},
                                  {"t": 0.2, "touch": 0, "phase": "ended"}])";
 
 }  // namespace
 
 TEST_F(StartScene, ItLoadsTheStoredProgressAsTheMainMenuDoesAndShowsIt) {
-  nlohmann::json dump = Run(R"({"money": {"int": 140}, "levels": {"int": 3}, "joystick": {"float": 0.25}})", "[]", "1");
+  nlohmann::json dump =
+      Run(R"({"money": {"int": 140}, "levels": {"int": 3}, "joystick": {"float": 0.25}})", "[]", "1");
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "Start");
   const nlohmann::json& s = dump["statics"];
@@ -66,12 +78,10 @@ TEST_F(StartScene, AKeyOrATapStartsTheSelectedLevelWhenItIsUnlockedElseLevelOne)
     const char* levels;
     const char* scene;
   } cases[] = {
-      {kReturn, "1", "1", "Tutorial"},
-      {kTap, "1", "1", "Tutorial"},
-      {kReturn, "2", "3", "CombatTest"},
-      {kReturn, "2", "1", "Tutorial"},   // level 2 is not unlocked yet
-      {kReturn, "40", "50", "Tutorial"}, // no such scene
-      {"[]", "1", "1", "Start"},         // nothing pressed: it waits
+      {kReturn, "1", "1", "Tutorial"},   {kTap, "1", "1", "Tutorial"},
+      {kReturn, "2", "3", "CombatTest"}, {kReturn, "2", "1", "Tutorial"},  // level 2 is not unlocked yet
+      {kReturn, "40", "50", "Tutorial"},                                   // no such scene
+      {"[]", "1", "1", "Start"},                                           // nothing pressed: it waits
   };
   for (const auto& c : cases) {
     nlohmann::json dump = Run(std::string(R"({"levels": {"int": )") + c.levels + "}}", c.events, c.selected);
