@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
+#include "app/WindowSettingsFile.h"
 #include "bot/PlaythroughBot.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
@@ -31,7 +32,20 @@ int RunBot(const std::vector<std::string>& args) {
   std::vector<std::string> all;
   bool seconds = false;
   bool windowed = false;
-  for (const std::string& arg : args) {
+  ControlScheme scheme = ControlScheme::Touch;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--controls") {
+      const std::optional<ControlScheme> named =
+          i + 1 < args.size() ? ControlSchemeFromName(args[i + 1]) : std::nullopt;
+      if (!named) {
+        std::fprintf(stderr, "shamble-bot: --controls: expected touch, mouse or gamepad\n");
+        return 2;
+      }
+      scheme = *named;
+      ++i;
+      continue;
+    }
     if (arg == "--input" || arg == "--frames" || arg == "--fullscreen") {
       std::fprintf(stderr, "shamble-bot: %s: the bot plays the level itself, until --seconds\n", arg.c_str());
       return 2;
@@ -54,37 +68,41 @@ int RunBot(const std::vector<std::string>& args) {
   }
   // A window's run is as long as its frames: the time limit at the usual 60 a second.
   if (windowed) commandLine->frames = static_cast<long long>(commandLine->seconds.value_or(0.0) * 60.0);
-  // It plays as if it came from the main menu: touch control and the default joystick. The
-  // command line's own --set values come after these and win.
+  // It plays as if it came from the main menu: the default joystick, and the control mode its
+  // controls need, chosen there before the level as a player would. The command line's own
+  // --set values come after these and win.
   commandLine->sets.insert(commandLine->sets.begin(),
-                           {{"MainMenu.ControlMode", "Touch"},
+                           {{"MainMenu.ControlMode", ControlModeFor(scheme)},
                             {"MainMenu.joystickSize", std::to_string(PreferenceDefaults::kJoystick)}});
 
   std::unique_ptr<PlaythroughBot> bot;
   std::string level;
-  bool routeMissing = false;
+  bool unreadable = false;
   RunHooks hooks;
   hooks.ownInput = true;
   hooks.started = [&](Engine& engine) {
     level = engine.world().activeScene().name;
-    const std::string path =
-        JoinPath(JoinPath(FindDataFolder(commandLine->dataDir), "scenes"), level + ".route.json");
+    const std::string data = FindDataFolder(commandLine->dataDir);
     std::string why;
-    std::optional<Route> route = LoadRoute(path, why);
-    if (!route) {
+    std::optional<Route> route = LoadRoute(JoinPath(JoinPath(data, "scenes"), level + ".route.json"), why);
+    // A pad plays through the zones a windowed game gives its pads.
+    std::optional<WindowedSettings> settings = WindowedSettings{};
+    if (route && scheme == ControlScheme::Gamepad) settings = ReadWindowedSettings(JoinPath(data, "window.json"), why);
+    if (!route || !settings) {
       Log::Error("shamble-bot: " + why);
-      routeMissing = true;
+      unreadable = true;
       engine.RequestQuit();
       return;
     }
-    bot = std::make_unique<PlaythroughBot>(engine, std::move(*route));
+    bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),
+                                           MakeControls(scheme, engine.world(), settings->gamepad));
     engine.SetInputSource(bot.get());
   };
   const auto wallStart = std::chrono::steady_clock::now();
   const int code = RunGame(*commandLine, hooks);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (code != 0) return code;
-  if (routeMissing) return 1;
+  if (unreadable) return 1;
   const std::string where = "\"" + level + "\"";
   switch (bot->outcome()) {
     case PlaythroughBot::Outcome::Finished:

@@ -9,8 +9,9 @@ namespace shamble {
 inline constexpr int kBotTimedOut = 3;
 inline constexpr int kBotDied = 4;
 
-// `shamble-bot --scene N [--dump FILE] [--seconds S]` and the runner's other headless options
-// (docs/cli.md): plays the level headless along its route and returns the exit code.
+// `shamble-bot --scene N [--controls touch|mouse|gamepad] [--dump FILE] [--seconds S]` and the
+// runner's other headless options (docs/cli.md): plays the level headless along its route and
+// returns the exit code.
 int RunBot(const std::vector<std::string>& args);
 
 }  // namespace shamble

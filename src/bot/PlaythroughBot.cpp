@@ -8,12 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/data/TypeRegistry.h"
-#include "platform/input/InputState.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "state/FinishState.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
 
@@ -21,11 +18,6 @@ namespace shamble {
 
 namespace {
 
-// The touch zones of the level's controls, in screen fractions (the middle of each button).
-constexpr Vector2 kFirePoint{0.9f, 0.15f};
-constexpr Vector2 kReloadPoint{0.9f, 0.4f};
-constexpr Vector2 kTurretPoint{0.75f, 0.07f};
-constexpr Vector2 kMinePoint{0.65f, 0.07f};
 // Walls, doors and boxes: what the player's body bumps into.
 constexpr uint32_t kSolidMask = 1u;
 // Frames between two taps of the bot, and how far it may drift from a waypoint it has reached
@@ -57,10 +49,11 @@ std::vector<Vector2> EnemyPositions(const World& world) {
 
 }  // namespace
 
-PlaythroughBot::PlaythroughBot(Engine& engine, Route route)
+PlaythroughBot::PlaythroughBot(Engine& engine, Route route, std::unique_ptr<BotControls> controls)
     : engine_(engine),
       world_(engine.world()),
       route_(std::move(route)),
+      controls_(std::move(controls)),
       level_(engine.world().activeScene().index) {}
 
 void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& state) {
@@ -72,12 +65,14 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   GameObject* player = world_.FindWithTag("Player");
   if (!player) return;
   const Vector2 at = player->transform().position().XY();
-  FollowRoute(state, at, frameStartTime);
+  presses_ = {};
+  hasTarget_ = controls_->SeesTarget(state);
+  FollowRoute(at, frameStartTime);
 
   SteeringInput steering;
   steering.player = at;
   steering.enemies = EnemyPositions(world_);
-  steering.hasTarget = PlayerAIMState::HasTarget;
+  steering.hasTarget = hasTarget_;
   if (next_ < route_.waypoints.size()) {
     const Waypoint& point = route_.waypoints[next_];
     steering.goal = Goal(point);
@@ -94,9 +89,10 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
       steering.hasTarget = false;  // walk up to it even while aiming at it
     }
   }
-  Walk(state, SteerDirection(steering, Blocked));
-  Fire(state);
-  Reload(state, at);
+  presses_.walk = SteerDirection(steering, Blocked);
+  Fire();
+  Reload(at);
+  controls_->Apply(presses_, state);
   if (tapWait_ > 0) --tapWait_;
 }
 
@@ -105,12 +101,11 @@ void PlaythroughBot::LevelOver(double time, InputState& state) {
   // is class-wide, so it still reads as the level left it.
   outcome_ = PlayerState::curHP > 0.0f ? Outcome::Finished : Outcome::Died;
   endTime_ = time;
-  Lift(state, kJoystick, joystickDown_);
-  Lift(state, kFire, fireDown_);
+  controls_->Apply({}, state);
   engine_.RequestQuit();
 }
 
-void PlaythroughBot::FollowRoute(InputState& state, Vector2 player, double time) {
+void PlaythroughBot::FollowRoute(Vector2 player, double time) {
   while (next_ < route_.waypoints.size()) {
     const Waypoint& point = route_.waypoints[next_];
     if (!arrived_) {
@@ -118,7 +113,7 @@ void PlaythroughBot::FollowRoute(InputState& state, Vector2 player, double time)
       if (!arrived_) return;
       minesOnArrival_ = PlayerShootingState::curmines;
     }
-    acted_ = acted_ || Acted(state, point);
+    acted_ = acted_ || Acted(point);
     if (!acted_ || !ConditionHolds(point, player)) return;
     ++next_;
     arrived_ = acted_ = false;
@@ -148,7 +143,7 @@ bool PlaythroughBot::GaveUpWaiting(const Waypoint& point, Vector2 player, double
   return true;
 }
 
-bool PlaythroughBot::Acted(InputState& state, const Waypoint& point) {
+bool PlaythroughBot::Acted(const Waypoint& point) {
   if (point.action != BotAction::None && tapsTried_ >= kTapsBeforeGivingUp) {
     Log::Warning("shamble-bot: " + std::to_string(tapsTried_) + " taps did nothing at waypoint " +
                  std::to_string(next_) + " \"" + point.name + "\"; going on");
@@ -161,15 +156,15 @@ bool PlaythroughBot::Acted(InputState& state, const Waypoint& point) {
       if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1 ||
           PlayerShootingState::curMagazine >= PlayerShootingState::Magazine)
         return true;
-      tapsTried_ += Tap(state, kReload, kReloadPoint) ? 1 : 0;
+      tapsTried_ += Tap(BotButton::Reload) ? 1 : 0;
       return false;
     case BotAction::Turret:
       if (!PlayerShootingState::turret) return true;
-      tapsTried_ += Tap(state, kTurret, kTurretPoint) ? 1 : 0;
+      tapsTried_ += Tap(BotButton::Turret) ? 1 : 0;
       return false;
     case BotAction::Mine:
       if (minesOnArrival_ < 1 || PlayerShootingState::curmines < minesOnArrival_) return true;
-      tapsTried_ += Tap(state, kMine, kMinePoint) ? 1 : 0;
+      tapsTried_ += Tap(BotButton::Mine) ? 1 : 0;
       return false;
   }
   return true;
@@ -232,54 +227,28 @@ bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
   return false;
 }
 
-void PlaythroughBot::Fire(InputState& state) {
-  if (!PlayerAIMState::HasTarget) {
-    Lift(state, kFire, fireDown_);
-    return;
-  }
-  if (!fireDown_) {
-    fireDown_ = state.BeginTouch(kFire, state.FractionToPixels(kFirePoint.x, kFirePoint.y));
-    return;
-  }
-  // A burst gun fires once per press: lift the finger when the burst is over, press again next frame.
-  if (PlayerShootingState::BurstFire >= 1 && PlayerShootingState::curBurstFire <= 0 &&
-      PlayerShootingState::curRateOfFire <= 0.0f)
-    Lift(state, kFire, fireDown_);
+void PlaythroughBot::Fire() {
+  // A burst gun fires once per press: let go when the burst is over, press again next frame.
+  const bool burstOver = PlayerShootingState::BurstFire >= 1 && PlayerShootingState::curBurstFire <= 0 &&
+                         PlayerShootingState::curRateOfFire <= 0.0f;
+  fireHeld_ = hasTarget_ && !(fireHeld_ && burstOver);
+  presses_.fire = fireHeld_;
 }
 
-void PlaythroughBot::Reload(InputState& state, Vector2 player) {
+void PlaythroughBot::Reload(Vector2 player) {
   if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1) return;
   const int32_t magazine = PlayerShootingState::curMagazine;
   const bool empty = magazine <= 0;
-  const bool quiet = !PlayerAIMState::HasTarget && !EnemiesNear(player, kStandRange) &&
+  const bool quiet = !hasTarget_ && !EnemiesNear(player, kStandRange) &&
                      magazine < PlayerShootingState::Magazine * kTopUpShare;
-  if (empty || quiet) Tap(state, kReload, kReloadPoint);
+  if (empty || quiet) Tap(BotButton::Reload);
 }
 
-void PlaythroughBot::Walk(InputState& state, std::optional<Vector2> direction) {
-  if (!direction) {
-    Lift(state, kJoystick, joystickDown_);
-    return;
-  }
-  const Vector2 point = JoystickPoint(*direction, MainMenuState::joystickSize);
-  const Vector2 pixels = state.FractionToPixels(point.x, point.y);
-  if (joystickDown_) {
-    state.MoveTouch(kJoystick, pixels);
-  } else {
-    joystickDown_ = state.BeginTouch(kJoystick, pixels);
-  }
-}
-
-bool PlaythroughBot::Tap(InputState& state, Finger finger, Vector2 fraction) {
+bool PlaythroughBot::Tap(BotButton button) {
   if (tapWait_ > 0) return false;
-  if (state.BeginTouch(finger, state.FractionToPixels(fraction.x, fraction.y))) state.EndTouch(finger);
+  presses_.tap = button;
   tapWait_ = kTapSpacing;
   return true;
-}
-
-void PlaythroughBot::Lift(InputState& state, Finger finger, bool& down) {
-  if (down) state.EndTouch(finger);
-  down = false;
 }
 
 std::string PlaythroughBot::Progress() const {

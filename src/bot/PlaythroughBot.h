@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "bot/BotControls.h"
 #include "bot/Route.h"
 #include "platform/input/InputSource.h"
 
@@ -12,15 +14,15 @@ namespace shamble {
 class Engine;
 class World;
 
-// Plays a level like a touch player, from what it reads of the game each frame: it walks the
-// route with the joystick, fires while the aim has a target, reloads, places the turret and mines
-// where the route says, and waits at waypoints until their condition holds. It stops the run when
-// the level is over.
+// Plays a level like a player, from what it reads of the game each frame: it walks the route,
+// fires while it has a target, reloads, places the turret and mines where the route says, and
+// waits at waypoints until their condition holds. It stops the run when the level is over. What
+// it does is the same with every control; `controls` only press it.
 class PlaythroughBot : public InputSource {
  public:
   enum class Outcome { Playing, Finished, Died };
 
-  PlaythroughBot(Engine& engine, Route route);
+  PlaythroughBot(Engine& engine, Route route, std::unique_ptr<BotControls> controls);
 
   void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override;
 
@@ -30,29 +32,27 @@ class PlaythroughBot : public InputSource {
   std::string Progress() const;
 
  private:
-  // The touch fingers it uses, one per zone, so a tap never waits for another finger to lift.
-  enum Finger : int { kJoystick = 0, kFire = 1, kReload = 2, kTurret = 3, kMine = 4 };
-
   void LevelOver(double time, InputState& state);
-  void FollowRoute(InputState& state, Vector2 player, double time);
+  void FollowRoute(Vector2 player, double time);
   bool Arrived(const Waypoint& point, Vector2 player) const;
   bool GaveUpWaiting(const Waypoint& point, Vector2 player, double time);
-  bool Acted(InputState& state, const Waypoint& point);
+  bool Acted(const Waypoint& point);
   bool ConditionHolds(const Waypoint& point, Vector2 player) const;
   std::optional<Vector2> Goal(const Waypoint& point) const;
   std::optional<Vector2> NearestEnemy(Vector2 player, float range) const;
   bool EnemiesNear(Vector2 player, float range) const;
   bool SpawnerUnspentNear(Vector2 player, float range) const;
-  void Fire(InputState& state);
-  void Reload(InputState& state, Vector2 player);
-  void Walk(InputState& state, std::optional<Vector2> direction);
+  void Fire();
+  void Reload(Vector2 player);
   // False when the last tap is too recent to tap again.
-  bool Tap(InputState& state, Finger finger, Vector2 fraction);
-  void Lift(InputState& state, Finger finger, bool& down);
+  bool Tap(BotButton button);
 
   Engine& engine_;
   World& world_;
   Route route_;
+  std::unique_ptr<BotControls> controls_;
+  BotPresses presses_;  // this frame's
+  bool hasTarget_ = false;
   int level_ = 0;
   size_t next_ = 0;       // the waypoint it is on
   bool arrived_ = false;  // at `next_`: it has got there (kept while it fights nearby)
@@ -60,12 +60,10 @@ class PlaythroughBot : public InputSource {
   int32_t minesOnArrival_ = 0;
   double huntFrom_ = 0.0;  // when waiting for enemies turns into going after them
   int32_t killsSeen_ = 0;
-  int tapWait_ = 0;
+  int tapWait_ = 0;  // frames until the next tap, so the game sees each one on its own
   int tapsTried_ = 0;                    // taps for the action of `next_`
-  std::optional<double> standingSince_;  // on an object that was to be gone        // frames until the next
-                                         // tap, so the game sees each one on its own
-  bool joystickDown_ = false;
-  bool fireDown_ = false;
+  std::optional<double> standingSince_;  // on an object that was to be gone
+  bool fireHeld_ = false;
   Outcome outcome_ = Outcome::Playing;
   double endTime_ = 0.0;
 };

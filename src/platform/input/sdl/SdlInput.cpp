@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/input/GamepadButtons.h"
 #include "platform/input/InputState.h"
 #include "platform/input/sdl/SdlKeys.h"
 
 namespace shamble {
 
 namespace {
-
-constexpr float kAxisFull = 32767.0f;
-// A trigger pulled past half its way fires.
-constexpr Sint16 kTriggerPressed = 16384;
 
 int ButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -183,17 +180,18 @@ void SdlInput::UpdateGamepads(InputState& state) {
   SDL_GameControllerUpdate();
   for (auto& pad : pads_) {
     SDL_GameController* c = pad->controller;
-    auto axis = [c](SDL_GameControllerAxis a) { return static_cast<float>(SDL_GameControllerGetAxis(c, a)) / kAxisFull; };
     auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-    GamepadState s;
-    s.stick = {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};  // SDL's y points down
-    s.fire = button(SDL_CONTROLLER_BUTTON_A) ||
-             SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) >= kTriggerPressed;
-    s.reload = button(SDL_CONTROLLER_BUTTON_X);
-    s.turret = button(SDL_CONTROLLER_BUTTON_Y);
-    s.mine = button(SDL_CONTROLLER_BUTTON_B);
-    s.zoomIn = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-    s.zoomOut = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    GamepadReading reading;
+    reading.leftX = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    reading.leftY = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    reading.rightTrigger = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    reading.a = button(SDL_CONTROLLER_BUTTON_A);
+    reading.b = button(SDL_CONTROLLER_BUTTON_B);
+    reading.x = button(SDL_CONTROLLER_BUTTON_X);
+    reading.y = button(SDL_CONTROLLER_BUTTON_Y);
+    reading.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    reading.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    const GamepadState s = GamepadStateOf(reading);
     pad->touches.Apply(s, state);
   }
 }
