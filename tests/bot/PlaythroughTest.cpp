@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,21 +33,45 @@ class Playthrough : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExit) {
-  ASSERT_EQ(Bot("--scene 1"), 0) << Log();
-  EXPECT_NE(Log().find("shamble-bot: left \"Tutorial\" through its exit"), std::string::npos) << Log();
-  const nlohmann::json dump = Dump();
-  ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(dump["scene"]["index"], 0);
-  // Level 1 finished: level 2 unlocked, the money of its kills stored and read back.
-  EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 2);
-  EXPECT_EQ(dump["preferences"]["levels"], 2);
-  EXPECT_GT(dump["preferences"]["money"].get<int>(), 0);
-  EXPECT_EQ(dump["preferences"]["money"], dump["statics"]["MainMenu.MONEY"]);
-  EXPECT_TRUE(dump["statics"]["Player.PassCards"].empty());
-  // Played as laid out: nothing broken, and no step the bot had to give up (a turret that would
-  // not place, a pick-up it could not take).
-  for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
+TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
+  // What each control must be seen to press, and what it must leave alone.
+  const struct {
+    const char* controls;
+    std::vector<const char*> pressed;
+    std::vector<const char*> untouched;
+  } cases[] = {
+      {"touch", {"touch"}, {"key", "mouse", "button"}},
+      {"mouse", {"key", "mouse", "button"}, {"touch"}},
+      {"gamepad", {"touch"}, {"key", "mouse", "button"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.controls);
+    const std::string recording = home / (std::string(c.controls) + ".input.json");
+    ASSERT_EQ(Bot("--scene 1 --controls " + std::string(c.controls) + " --record " + recording), 0) << Log();
+    EXPECT_NE(Log().find("shamble-bot: left \"Tutorial\" through its exit"), std::string::npos) << Log();
+    const nlohmann::json dump = Dump();
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["index"], 0);
+    // Level 1 finished: level 2 unlocked, the money of its kills stored and read back.
+    EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 2);
+    EXPECT_EQ(dump["preferences"]["levels"], 2);
+    EXPECT_GT(dump["preferences"]["money"].get<int>(), 0);
+    EXPECT_EQ(dump["preferences"]["money"], dump["statics"]["MainMenu.MONEY"]);
+    EXPECT_TRUE(dump["statics"]["Player.PassCards"].empty());
+    // Played as laid out: nothing broken, and no step the bot had to give up (a turret that would
+    // not place, a pick-up it could not take).
+    for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
+    const nlohmann::json script = nlohmann::json::parse(ReadTextFile(recording).value_or(""), nullptr, false);
+    ASSERT_TRUE(script.is_object() && script.contains("events") && script["events"].is_array());
+    const nlohmann::json& events = script["events"];
+    const auto count = [&events](const char* kind) {
+      int n = 0;
+      for (const auto& event : events) n += event.contains(kind) ? 1 : 0;
+      return n;
+    };
+    for (const char* kind : c.pressed) EXPECT_GT(count(kind), 0) << kind;
+    for (const char* kind : c.untouched) EXPECT_EQ(count(kind), 0) << kind;
+  }
 }
 
 TEST_F(Playthrough, ARunThatCannotFinishSaysWhyWithItsOwnExitCode) {
@@ -59,6 +84,7 @@ TEST_F(Playthrough, ARunThatCannotFinishSaysWhyWithItsOwnExitCode) {
       {"--scene 1 --set Player.HP=0", 4, "shamble-bot: the player died in \"Tutorial\""},
       {"--scene CombatTest", 1, "shamble-bot: the route"},
       {"--scene 1 --frames 10", 2, "the bot plays the level itself"},
+      {"--scene 1 --controls joystick", 2, "--controls: expected touch, mouse or gamepad"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Bot(c.args), c.code) << c.args << "\n" << Log();
