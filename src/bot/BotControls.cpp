@@ -16,7 +16,9 @@ std::optional<ControlScheme> ControlSchemeFromName(const std::string& name) {
   return std::nullopt;
 }
 
-const char* ControlModeFor(ControlScheme scheme) { return scheme == ControlScheme::Mouse ? "Mouse" : "Touch"; }
+const char* ControlModeFor(ControlScheme scheme) {
+  return scheme == ControlScheme::Mouse ? "Mouse" : "Touch";
+}
 
 std::unique_ptr<BotControls> MakeControls(ControlScheme scheme, World& world, const GamepadZones& zones) {
   switch (scheme) {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
+#include "platform/store/Preferences.h"
 #include "state/PreferenceKeys.h"
 
 namespace shamble {
@@ -87,13 +88,17 @@ int RunBot(const std::vector<std::string>& args) {
     std::optional<Route> route = LoadRoute(JoinPath(JoinPath(data, "scenes"), level + ".route.json"), why);
     // A pad plays through the zones a windowed game gives its pads.
     std::optional<WindowedSettings> settings = WindowedSettings{};
-    if (route && scheme == ControlScheme::Gamepad) settings = ReadWindowedSettings(JoinPath(data, "window.json"), why);
+    if (route && scheme == ControlScheme::Gamepad)
+      settings = ReadWindowedSettings(JoinPath(data, "window.json"), why);
     if (!route || !settings) {
       Log::Error("shamble-bot: " + why);
       unreadable = true;
       engine.RequestQuit();
       return;
     }
+    // The start screen's switch stores the mode it leaves; nothing reads it back.
+    if (scheme == ControlScheme::Mouse)
+      Preferences::SetString(PreferenceKeys::kControlMode, ControlModeFor(scheme));
     bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),
                                            MakeControls(scheme, engine.world(), settings->gamepad));
     engine.SetInputSource(bot.get());

@@ -60,7 +60,7 @@ class PlaythroughBot : public InputSource {
   int32_t minesOnArrival_ = 0;
   double huntFrom_ = 0.0;  // when waiting for enemies turns into going after them
   int32_t killsSeen_ = 0;
-  int tapWait_ = 0;  // frames until the next tap, so the game sees each one on its own
+  int tapWait_ = 0;                      // frames until the next tap, so the game sees each one on its own
   int tapsTried_ = 0;                    // taps for the action of `next_`
   std::optional<double> standingSince_;  // on an object that was to be gone
   bool fireHeld_ = false;

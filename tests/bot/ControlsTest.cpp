@@ -35,9 +35,8 @@ class MouseAimTest : public CombatTest, public InputSource {
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.isMain = true;
     cameraObject.transform().SetPosition({kPivot.x, kPivot.y, -6});
-    GameObject& pivot = Make("AimPivot", [&](GameObject& root) {
-      root.AddComponent<PlayerAIM>().Camera = &cameraObject;
-    }, kPivot);
+    GameObject& pivot = Make(
+        "AimPivot", [&](GameObject& root) { root.AddComponent<PlayerAIM>().Camera = &cameraObject; }, kPivot);
     aim = pivot.GetComponent<PlayerAIM>();
     engine->SetInputSource(this);
   }
@@ -99,7 +98,8 @@ TEST_F(MouseAimTest, TheCursorGoesOnTheNearestEnemyOnTheScreenAndFiresOnceTheAim
 TEST(KeyboardWalkTest, TheKeysWalkEveryWayOnAverage) {
   // The force of one frame: each held key pushes along its axis.
   const auto push = [](const WalkKeys& keys) {
-    return Vector2{(keys.d ? 1.0f : 0.0f) - (keys.a ? 1.0f : 0.0f), (keys.w ? 1.0f : 0.0f) - (keys.s ? 1.0f : 0.0f)};
+    return Vector2{(keys.d ? 1.0f : 0.0f) - (keys.a ? 1.0f : 0.0f),
+                   (keys.w ? 1.0f : 0.0f) - (keys.s ? 1.0f : 0.0f)};
   };
   for (float degrees : {0.0f, 10.0f, 30.0f, 45.0f, 100.0f, 200.0f, 290.0f, 337.5f}) {
     const Vector2 way{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,17 @@ class Playthrough : public ::testing::Test {
  protected:
   int Bot(const std::string& args) {
     const std::string command = std::string(SHAMBLE_BOT) + " --data " + SHAMBLE_SOURCE_DIR + "/data --home " +
-                                home.path + " --dump " + (home / "dump.json") + " " + args + " 2>" +
-                                (home / "bot.log");
+                                home->path + " --dump " + (*home / "dump.json") + " " + args + " 2>" +
+                                (*home / "bot.log");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Log() { return ReadTextFile(home / "bot.log").value_or(""); }
+  std::string Log() { return ReadTextFile(*home / "bot.log").value_or(""); }
   nlohmann::json Dump() {
-    return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
+    return nlohmann::json::parse(ReadTextFile(*home / "dump.json").value_or(""), nullptr, false);
   }
-  TempFolder home;
+  // Each run's store, dump and log; a fresh one for a run that must not see another's.
+  std::unique_ptr<TempFolder> home = std::make_unique<TempFolder>();
 };
 
 }  // namespace
@@ -39,14 +41,16 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
     const char* controls;
     std::vector<const char*> pressed;
     std::vector<const char*> untouched;
+    const char* storedMode;  // as the start screen's switch leaves it; null: never switched
   } cases[] = {
-      {"touch", {"touch"}, {"key", "mouse", "button"}},
-      {"mouse", {"key", "mouse", "button"}, {"touch"}},
-      {"gamepad", {"touch"}, {"key", "mouse", "button"}},
+      {"touch", {"touch"}, {"key", "mouse", "button"}, nullptr},
+      {"mouse", {"key", "mouse", "button"}, {"touch"}, "Mouse"},
+      {"gamepad", {"touch"}, {"key", "mouse", "button"}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.controls);
-    const std::string recording = home / (std::string(c.controls) + ".input.json");
+    home = std::make_unique<TempFolder>();
+    const std::string recording = *home / (std::string(c.controls) + ".input.json");
     ASSERT_EQ(Bot("--scene 1 --controls " + std::string(c.controls) + " --record " + recording), 0) << Log();
     EXPECT_NE(Log().find("shamble-bot: left \"Tutorial\" through its exit"), std::string::npos) << Log();
     const nlohmann::json dump = Dump();
@@ -58,6 +62,11 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
     EXPECT_GT(dump["preferences"]["money"].get<int>(), 0);
     EXPECT_EQ(dump["preferences"]["money"], dump["statics"]["MainMenu.MONEY"]);
     EXPECT_TRUE(dump["statics"]["Player.PassCards"].empty());
+    if (c.storedMode) {
+      EXPECT_EQ(dump["preferences"]["ControlMode"], c.storedMode);
+    } else {
+      EXPECT_FALSE(dump["preferences"].contains("ControlMode"));
+    }
     // Played as laid out: nothing broken, and no step the bot had to give up (a turret that would
     // not place, a pick-up it could not take).
     for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];

@@ -9,13 +9,15 @@ TEST(GamepadButtonsTest, EachButtonMeansItsOwnActionAndNothingElse) {
     bool GamepadReading::*button;
     bool GamepadState::*action;
   } cases[] = {
-      {&GamepadReading::a, &GamepadState::fire},           {&GamepadReading::x, &GamepadState::reload},
-      {&GamepadReading::y, &GamepadState::turret},         {&GamepadReading::b, &GamepadState::mine},
+      {&GamepadReading::a, &GamepadState::fire},
+      {&GamepadReading::x, &GamepadState::reload},
+      {&GamepadReading::y, &GamepadState::turret},
+      {&GamepadReading::b, &GamepadState::mine},
       {&GamepadReading::leftShoulder, &GamepadState::zoomIn},
       {&GamepadReading::rightShoulder, &GamepadState::zoomOut},
   };
-  bool GamepadState::*actions[] = {&GamepadState::fire,   &GamepadState::reload, &GamepadState::turret,
-                                   &GamepadState::mine,   &GamepadState::zoomIn, &GamepadState::zoomOut};
+  bool GamepadState::*actions[] = {&GamepadState::fire, &GamepadState::reload, &GamepadState::turret,
+                                   &GamepadState::mine, &GamepadState::zoomIn, &GamepadState::zoomOut};
   for (const Case& c : cases) {
     GamepadReading reading;
     reading.*c.button = true;
