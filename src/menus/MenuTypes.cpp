@@ -9,7 +9,9 @@ void RegisterMenuTypes(TypeRegistry& registry) {
   registry.Add<StartScreen>("StartScreen")
       .Field("moneyText", &StartScreen::moneyText)
       .Field("levelsText", &StartScreen::levelsText)
-      .Field("play", &StartScreen::play);
+      .Field("play", &StartScreen::play)
+      .Field("controls", &StartScreen::controls)
+      .Field("controlsText", &StartScreen::controlsText);
 }
 
 }  // namespace shamble

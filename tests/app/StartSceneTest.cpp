@@ -90,4 +90,33 @@ TEST_F(StartScene, AKeyOrATapStartsTheSelectedLevelWhenItIsUnlockedElseLevelOne)
   }
 }
 
+// A desktop player has no touch screen: the controls button (or M) turns on keyboard and mouse,
+// and a tap on that button must not also start the level.
+TEST_F(StartScene, TheControlsButtonOrMSwitchesTheControlModeWithoutStartingTheLevel) {
+  constexpr const char* kTapControls = R"([{"t": 0.1, "touch": 0, "x": 0.5, "y": 0.1, "phase": "began"},
+                                           {"t": 0.2, "touch": 0, "phase": "ended"}])";
+  constexpr const char* kM = R"([{"t": 0.1, "key": "M", "down": true}, {"t": 0.2, "key": "M", "down": false},
+                                 {"t": 0.3, "key": "M", "down": true}, {"t": 0.4, "key": "M", "down": false}])";
+  const struct {
+    const char* events;
+    const char* mode;
+    const char* caption;
+  } cases[] = {{kTapControls, "Mouse", "Controls: keyboard and mouse"}, {kM, "Touch", "Controls: touch"}};
+  for (const auto& c : cases) {
+    nlohmann::json dump = Run("{}", c.events, "1");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "Start") << c.events;
+    EXPECT_EQ(dump["statics"]["MainMenu.ControlMode"], c.mode) << c.events;
+    EXPECT_EQ(dump["preferences"]["ControlMode"], c.mode) << "stored and flushed";
+    std::string labels;
+    for (const auto& o : dump["objects"]) {
+      for (const auto& comp : o["components"]) {
+        if (comp["type"] == "Label") labels += comp["fields"]["text"].get<std::string>() + "|";
+      }
+    }
+    EXPECT_NE(labels.find(std::string(c.caption) + "|"), std::string::npos) << labels;
+  }
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Touch"));
+}
+
 }  // namespace shamble
