@@ -1,26 +1,26 @@
-// Loads a level in Debian's chromium as a phone (portrait, touch, device pixel ratio 2) and
-// plays it as a player would: a tap to start, one finger holding the joystick while another
-// taps fire, read back through the game's exported state (shamble_state); a preference set
-// through the game's store is there after a reload. Reports the frame times, the canvas's
+// Plays the web build in Debian's chromium as a phone player would (portrait, touch, device
+// pixel ratio 2): the page opens on the start scene, a tap on Play starts level 1 "Tutorial",
+// and there one finger holds the joystick towards the first zombie while another taps fire,
+// all read back through the game's exported state (shamble_state). A preference set through the
+// game's store is there after a reload. Reports the frame times of the tutorial, the canvas's
 // pixels and screenshots; then opens the page once more without WebGL 2.
 //   node tools/web-check.js URL SCREENSHOT.png
 // Fails on a page error, an abort, a message on the page, a canvas without the display's
-// pixels, a player that did not move or fire, or a lost preference. playwright-core comes from
-// npm (tools/web-check.sh installs it).
+// pixels, a tap that does not start the tutorial, a player that did not walk or fire, or a
+// lost preference. playwright-core comes from npm (tools/web-check.sh installs it).
 'use strict';
+const fs = require('fs');
+const path = require('path');
 const { chromium } = require('playwright-core');
 
-const [base, screenshot] = process.argv.slice(2);
-// Opened straight from the address, the level misses what the main menu sets before it, and its
-// zombies would kill a player who stands still for the frame measurement.
-const url = base + '?scene=CombatTest&set=MainMenu.ControlMode=Touch&set=MainMenu.joystickSize=0.3' +
-  '&set=Player.HP=100000';
-const kSettleMs = 3000;   // loading and the first frames
-const kMeasureMs = 3000;  // frame times are taken over this long
+const [url, screenshot] = process.argv.slice(2);
+const kLevel = 'Tutorial';
+const kLevelFile = path.join(__dirname, '..', 'data', 'scenes', kLevel + '.json');
+const kSettleMs = 2000;      // the first frames of a scene
+const kMeasureMs = 3000;     // frame times are taken over this long
+const kWalkLimitMs = 30000;  // swiftshader's slow frames make the walk take this long at most
 const kPhone = { width: 412, height: 915 };
-// Touch zones in screen fractions from the bottom-left: the joystick of size 0.3 is the lower
-// left 0.3 x 0.45 with its centre at (0.15, 0.225); fire is right of 0.8 and below 0.3.
-const kJoystickRight = { x: 0.27, y: 0.225 };
+// Fire is right of 0.8 and below 0.3 of the screen, in fractions from the bottom-left.
 const kFire = { x: 0.9, y: 0.15 };
 const kPreference = { key: 'joystick', value: 0.35 };
 
@@ -28,6 +28,16 @@ function fail(text) {
   console.error('web-check: ' + text);
   process.exitCode = 1;
 }
+
+// The level's enemies as its file places them: [{ name, at: [x, y] }].
+function LevelEnemies() {
+  const scene = JSON.parse(fs.readFileSync(kLevelFile, 'utf8'));
+  return (scene.objects || []).filter((o) => o.tag === 'Enemy' && Array.isArray(o.position))
+    .map((o) => ({ name: o.name, at: o.position }));
+}
+
+const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
+const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
 
 (async () => {
   const browser = await chromium.launch({
@@ -44,11 +54,64 @@ function fail(text) {
     }
     if (/^\[(error|warning)\]/.test(message.text())) console.log('game: ' + message.text());
   });
+  const gameState = () => page.evaluate(() => JSON.parse(Module.ccall('shamble_state', 'string', [], [])));
+  const running = () => page.waitForFunction(() => window.Module && Module.calledRun &&
+    Module.ccall('shamble_state', 'string', [], []) !== 'null', null, { timeout: 60000 });
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  await running();
   await page.waitForTimeout(kSettleMs);
 
-  // The engine's frame (inside emscripten's main loop) and the time between animation frames.
+  // Fingers through the DevTools protocol: a touchStart presses the fingers of its list that
+  // are not down yet, a touchEnd lifts the fingers it lists (a finger merely left out of a
+  // touchMove stays on the glass). Playwright's own tap lifts at once; a real one lasts about a
+  // tenth of a second.
+  const cdp = await page.context().newCDPSession(page);
+  const finger = (id, at) => ({ id, x: at.x * kPhone.width, y: (1 - at.y) * kPhone.height });
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const tap = async (id, at, others = []) => {
+    const tip = finger(id, at);
+    await touch('touchStart', [...others, tip]);
+    await page.waitForTimeout(120);
+    await touch('touchEnd', [tip]);
+  };
+  const fingersDown = () => page.evaluate(() => window.fingersDown);
+  await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    window.fingersDown = 0;
+    for (const type of ['touchstart', 'touchend', 'touchcancel']) {
+      canvas.addEventListener(type, (event) => { window.fingersDown = event.touches.length; });
+    }
+  });
+
+  // The start scene waits for the player: still scene 0 after settling, so the tap is what
+  // leaves it. It sets the touch controls the level reads.
+  const menu = await gameState();
+  console.log(`start: scene ${menu.scene.index} "${menu.scene.name}", control mode ` +
+    `${menu.statics['MainMenu.ControlMode']}, joystick size ${menu.statics['MainMenu.joystickSize']}`);
+  if (menu.scene.index !== 0) problems.push(`the page opened scene ${menu.scene.index}, not the start scene`);
+  if (menu.statics['MainMenu.ControlMode'] !== 'Touch') problems.push('the start scene did not set touch control');
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-start.png') });
+
+  // A phone's browser holds audio back until a gesture and the first tap starts it. Headless
+  // chromium starts it at once, even with --autoplay-policy=user-gesture-required, so this only
+  // shows that sound runs after the tap.
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext) ?
+    Module.SDL2.audioContext.state : 'none');
+  const audioBefore = await audio();
+  // Play, centred under the money and the levels.
+  await tap(1, { x: 0.5, y: 0.33 });
+  await page.waitForFunction((name) => JSON.parse(Module.ccall('shamble_state', 'string', [], [])).scene.name === name,
+    kLevel, { timeout: 15000 }).catch(() => {});
+  const level = await gameState();
+  console.log(`tap on Play: scene ${level.scene.index} "${level.scene.name}"`);
+  if (level.scene.name !== kLevel) problems.push(`the tap on Play opened "${level.scene.name}", not "${kLevel}"`);
+  const audioAfter = await audio();
+  console.log(`audio: ${audioBefore} before the first tap, ${audioAfter} after it`);
+  if (audioAfter !== 'running') problems.push('audio is ' + audioAfter + ' after a tap');
+  await page.waitForTimeout(kSettleMs);
+
+  // The engine's frame (inside emscripten's main loop) and the time between animation frames,
+  // in the tutorial's first room.
   const times = await page.evaluate((ms) => new Promise((resolve) => {
     const work = [], gaps = [];
     const run = Browser.mainLoop.runIter;
@@ -63,71 +126,69 @@ function fail(text) {
     setTimeout(() => { Browser.mainLoop.runIter = run; resolve({ work, gaps }); }, ms);
   }), kMeasureMs);
   const mean = (list) => list.reduce((a, b) => a + b, 0) / Math.max(list.length, 1);
-  const sorted = times.work.slice().sort((a, b) => a - b);
-  console.log(`frames: ${times.work.length} in ${kMeasureMs} ms; engine frame mean ` +
-    `${mean(times.work).toFixed(2)} ms, median ${(sorted[sorted.length >> 1] || 0).toFixed(2)} ms; ` +
-    `between animation frames ${mean(times.gaps).toFixed(2)} ms`);
+  const median = (list) => list.slice().sort((a, b) => a - b)[list.length >> 1] || 0;
+  console.log(`frames of ${kLevel}: ${times.work.length} in ${kMeasureMs} ms; engine frame median ` +
+    `${median(times.work).toFixed(2)} ms, mean ${mean(times.work).toFixed(2)} ms; between animation ` +
+    `frames median ${median(times.gaps).toFixed(2)} ms, mean ${mean(times.gaps).toFixed(2)} ms`);
   if (times.work.length === 0) problems.push('no frame ran');
 
-  const state = await page.evaluate(() => {
+  const canvas = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     return { message: document.getElementById('message').textContent, width: canvas.width,
              height: canvas.height, cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight,
              ratio: window.devicePixelRatio };
   });
-  console.log(`canvas: ${state.width}x${state.height} pixels for ${state.cssWidth}x${state.cssHeight} ` +
-    `points at ratio ${state.ratio}`);
-  if (state.message) problems.push('the page says: ' + state.message);
-  if (state.width !== Math.round(state.cssWidth * state.ratio)) {
+  console.log(`canvas: ${canvas.width}x${canvas.height} pixels for ${canvas.cssWidth}x${canvas.cssHeight} ` +
+    `points at ratio ${canvas.ratio}`);
+  if (canvas.message) problems.push('the page says: ' + canvas.message);
+  if (canvas.width !== Math.round(canvas.cssWidth * canvas.ratio)) {
     problems.push('the canvas does not have the display\'s pixels');
   }
   await page.screenshot({ path: screenshot });
   console.log('screenshot: ' + screenshot);
 
-  // A phone's browser holds audio back until a gesture and the first tap starts it. Headless
-  // chromium starts it at once, even with --autoplay-policy=user-gesture-required, so this only
-  // shows that sound runs after the tap.
-  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext) ?
-    Module.SDL2.audioContext.state : 'none');
-  const before = await audio();
-  // Fingers through the DevTools protocol: each call lists the fingers on the glass, and a
-  // finger missing from the list has been lifted. Playwright's own tap lifts at once; a real
-  // one lasts about a tenth of a second.
-  const cdp = await page.context().newCDPSession(page);
-  const finger = (id, at) => ({ id, x: at.x * kPhone.width, y: (1 - at.y) * kPhone.height });
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  await touch('touchStart', [finger(1, { x: 0.5, y: 0.6 })]);
-  await page.waitForTimeout(120);
-  await touch('touchEnd', []);
-  await page.waitForTimeout(500);
-  const after = await audio();
-  console.log(`audio: ${before} before the first tap, ${after} after it`);
-  if (after !== 'running') problems.push('audio is ' + after + ' after a tap');
-
-  // One finger holds the joystick to the right while another taps fire three times.
-  const gameState = () => page.evaluate(() => JSON.parse(Module.ccall('shamble_state', 'string', [], [])));
-  const rounds = (s) => s.statics['PlayerShooting.curMagazine'] + s.statics['PlayerShooting.curAmmo'];
+  // The first zombie is the level's enemy nearest to where the player stands. The joystick's
+  // zone is the lower left s x 1.5 s of the screen (s its size) and the player walks along the
+  // finger's offset from the zone's centre, so the finger is put towards the zombie. Its room
+  // lies beyond the aim's reach, so the player walks until the gun has a target: in touch
+  // control the fire button fires nothing without one.
   const start = await gameState();
-  const joystick = finger(2, kJoystickRight);
+  const from = start.statics['Player.Player_Pos'];
+  const enemies = LevelEnemies().sort((a, b) => distance(a.at, from) - distance(b.at, from));
+  if (enemies.length === 0) throw new Error(`${kLevelFile} has no object tagged Enemy`);
+  const zombie = enemies[0];
+  const size = start.statics['MainMenu.joystickSize'];
+  const way = [(zombie.at[0] - from[0]) / distance(zombie.at, from), (zombie.at[1] - from[1]) / distance(zombie.at, from)];
+  const joystick = finger(2, { x: size * (0.5 + 0.4 * way[0]), y: size * (0.75 + 0.4 * way[1]) });
+  const rounds = (s) => s.statics['PlayerShooting.curMagazine'] + s.statics['PlayerShooting.curAmmo'];
+  const walkStart = Date.now();
   await touch('touchStart', [joystick]);
-  for (let tap = 0; tap < 3; ++tap) {
+  await page.waitForFunction(() => JSON.parse(Module.ccall('shamble_state', 'string', [], [])).statics['PlayerAIM.HasTarget'],
+    null, { timeout: kWalkLimitMs, polling: 100 }).catch(() => {});
+  const aimed = await gameState();
+  const walkMs = Date.now() - walkStart;
+  for (let shot = 0; shot < 3; ++shot) {
+    await tap(3 + shot, kFire, [joystick]);
     await page.waitForTimeout(300);
-    await touch('touchStart', [joystick, finger(3 + tap, kFire)]);
-    await page.waitForTimeout(120);
-    await touch('touchMove', [joystick]);
   }
-  await page.waitForTimeout(300);
   await page.screenshot({ path: screenshot.replace(/\.png$/, '-play.png') });
   const held = await gameState();
-  await touch('touchEnd', []);
-  const [x0, y0] = start.statics['Player.Player_Pos'];
-  const [x1, y1] = held.statics['Player.Player_Pos'];
+  const heldFingers = await fingersDown();
+  await touch('touchEnd', [joystick]);
+  const to = held.statics['Player.Player_Pos'];
   const fired = rounds(start) - rounds(held);
-  console.log(`play (${held.scene.name}, frame ${start.frame} to ${held.frame}): the player walked from ` +
-    `(${x0.toFixed(2)}, ${y0.toFixed(2)}) to (${x1.toFixed(2)}, ${y1.toFixed(2)}), ${fired} rounds fired`);
-  if (held.scene.name !== 'CombatTest') problems.push('the level left for ' + held.scene.name);
-  if (!(x1 - x0 > 0.3)) problems.push('the joystick did not move the player to the right');
+  console.log(`walk towards ${zombie.name} at ${point(zombie.at)}: ${walkMs} ms (frames ${start.frame} to ` +
+    `${aimed.frame}) until the gun had a target (${aimed.statics['PlayerAIM.HasTarget']}); the player went from ` +
+    `${point(from)} to ${point(to)}, ${fired} rounds fired, health ${held.statics['Player.curHP']}`);
+  if (held.scene.name !== kLevel) problems.push('the level left for ' + held.scene.name);
+  if (!aimed.statics['PlayerAIM.HasTarget']) problems.push(`no target in ${kWalkLimitMs} ms of walking`);
+  if (!(distance(to, zombie.at) < distance(from, zombie.at) - 1)) {
+    problems.push('the joystick did not move the player towards ' + zombie.name);
+  }
   if (!(fired > 0)) problems.push('the fire button fired nothing while the joystick was held');
+  // Only the joystick's finger may still be down, or fire was held rather than tapped.
+  if (heldFingers !== 1) problems.push(`${heldFingers} fingers on the glass after the taps on fire, not 1`);
+  if (await fingersDown() !== 0) problems.push('a finger stayed on the glass');
 
   // Turned to landscape, the canvas follows with the display's pixels.
   await page.setViewportSize({ width: kPhone.height, height: kPhone.width });
@@ -137,14 +198,14 @@ function fail(text) {
     return { width: canvas.width, height: canvas.height };
   });
   console.log(`landscape canvas: ${turned.width}x${turned.height}`);
-  if (turned.width !== kPhone.height * state.ratio || turned.height !== kPhone.width * state.ratio) {
+  if (turned.width !== kPhone.height * canvas.ratio || turned.height !== kPhone.width * canvas.ratio) {
     problems.push('the canvas did not follow the turn to landscape');
   }
   await page.screenshot({ path: screenshot.replace(/\.png$/, '-landscape.png') });
 
   // A preference set through the game's store: its flush writes the home folder, which goes
   // back to IndexedDB, and the game reads it again when the page loads anew, before its first
-  // frame.
+  // frame; the start scene takes the joystick size from it.
   const stored = await page.evaluate((p) =>
     Module.ccall('shamble_set_preference', 'number', ['string', 'string'], [p.key, JSON.stringify(p.value)]),
     kPreference);
@@ -153,16 +214,18 @@ function fail(text) {
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   await page.reload();
-  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  await running();
   await page.waitForTimeout(500);
   const again = await gameState();
   const kept = again.preferences[kPreference.key];
+  const used = again.statics['MainMenu.joystickSize'];
   const fresh = lines.some((line) => /Preferences: no .* yet/.test(line));
   const broken = lines.filter((line) => /Preferences: .*(skipped|kept it as)/.test(line));
-  console.log(`reload: preference ${kPreference.key} = ${kept}, the game ${fresh ? 'started fresh' : 'read its store'}`);
-  if (fresh || typeof kept !== 'number' || Math.abs(kept - kPreference.value) > 1e-6) {
-    problems.push('the preference did not survive a reload');
-  }
+  console.log(`reload: scene ${again.scene.index}, preference ${kPreference.key} = ${kept}, joystick size ` +
+    `${used}, the game ${fresh ? 'started fresh' : 'read its store'}`);
+  const near = (v) => typeof v === 'number' && Math.abs(v - kPreference.value) < 1e-6;
+  if (fresh || !near(kept)) problems.push('the preference did not survive a reload');
+  if (!near(used)) problems.push('the start scene did not take the stored joystick size');
   broken.forEach((line) => problems.push('after the reload: ' + line));
   await browser.close();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the web build in a headless browser: serves build-web/ on a local port, opens it in
-# Debian's chromium through playwright-core as a phone, and fails when the page breaks, no frame
-# runs, or the screenshot is one flat colour. The screenshot: build/web-check/screenshot.png.
+# Checks the web build in a headless browser: serves build-web/ on a local port, plays it in
+# Debian's chromium through playwright-core as a phone (the start scene, a tap into the tutorial,
+# walking and firing there), and fails when the page breaks, no frame runs, the play goes wrong
+# or the tutorial's screenshot is one flat colour: build/web-check/screenshot.png.
 #   tools/web-check.sh          (after make web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,7 @@ for _ in $(seq 50); do
 done
 
 NODE_PATH=$work/node_modules node tools/web-check.js "http://127.0.0.1:$port/" "$work/screenshot.png"
-# A page that draws nothing is one colour; the demo scene is far from it.
+# A page that draws nothing is one colour; the tutorial's room, lights and HUD are far from it.
 spread=$(convert "$work/screenshot.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
 echo "screenshot grey spread: $spread"
 if awk -v s="$spread" 'BEGIN { exit !(s < 0.02) }'; then
