@@ -15,6 +15,7 @@
 #include "platform/store/Files.h"
 #include "platform/window/FrameDriver.h"
 #include "platform/window/Window.h"
+#include "state/MainMenuState.h"
 
 namespace shamble {
 
@@ -81,6 +82,17 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     std::unique_ptr<GlImGui> imgui = gui ? GlImGui::Create(*gui, JoinPath(kFontFolder, "DejaVuSans.ttf"), error) : nullptr;
     if (gui && !imgui) Log::Error("The GUI pass stays hidden: " + error);
     std::vector<int> hooks;
+    // The pad's stick plays through the touch joystick, which grows and shrinks with the game's
+    // joystick size (the main menu's setting); follow it whenever it changes.
+    GamepadZones zones = settings->gamepad;
+    float fittedSize = 0.0f;
+    hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [&zones, &fittedSize, &input] {
+      const float size = MainMenuState::joystickSize;
+      if (size <= 0.0f || size == fittedSize) return;
+      fittedSize = size;
+      zones.FitJoystick(size);
+      input.SetGamepadZones(zones);
+    }));
     if (imgui) {
       // The backend's frame opens before the engine opens the GUI's (the Render point comes first).
       hooks.push_back(engine.AddHook(FramePoint::Render, [&imgui, &renderer] {

@@ -33,6 +33,9 @@ struct GamepadZones {
   // A stick closer to its rest than this (0..1) lifts the finger.
   float deadZone = 0.2f;
 
+  // The touch joystick of size s (a fraction of the screen's width) covers x < s, y < 1.5 s.
+  void FitJoystick(float size) { joystick = {{0.0f, 0.0f}, {size, 1.5f * size}}; }
+
   // {"deadZone": 0.2, "joystick": [x0, y0, x1, y1], "fire": [...], ...}: every member optional.
   // Nothing, with `error` naming `where` and the member, for a wrong value.
   static std::optional<GamepadZones> FromJson(const nlohmann::json& value, const std::string& where,

@@ -82,6 +82,22 @@ TEST_F(GamepadTouchesTest, TheStickMovesAFingerAboutTheJoystickCentreAndStaysIns
   EXPECT_EQ(Finger(1000)->phase, TouchPhase::Ended);
 }
 
+// A joystick set larger than the default must move the stick's finger with it, or full tilt
+// would stop short of the zone's edge and rest would sit off its centre.
+TEST_F(GamepadTouchesTest, TheStickFollowsAResizedJoystick) {
+  GamepadZones zones;
+  zones.FitJoystick(0.4f);
+  touches.SetZones(zones);
+  GamepadState pad;
+  pad.stick = {1.0f, 0.0f};
+  Frame(pad);
+  const Touch* t = Finger(1000);
+  ASSERT_TRUE(t);
+  EXPECT_GT(t->position.x / 1000.0f, 0.3f);
+  EXPECT_LT(t->position.x / 1000.0f, 0.4f);
+  EXPECT_NEAR(t->position.y / 800.0f, 0.3f, 1e-4f);  // the centre of 0..0.6
+}
+
 TEST_F(GamepadTouchesTest, ZonesComeFromConfigurationAndBadOnesAreNamed) {
   std::string error;
   auto zones = GamepadZones::FromJson(nlohmann::json::parse(R"({"fire": [0.5, 0.5, 0.7, 0.9], "deadZone": 0.5})"),
