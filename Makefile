@@ -4,6 +4,9 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
+# The test builds go through ccache when it is installed (tools/deps.sh test installs it).
+CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 # make serve-web WEB_HOST=0.0.0.0 lets a phone on the same network open the page.
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
@@ -18,13 +21,13 @@ play:
 
 test:
 	tools/deps.sh test
-	cmake --preset dev
+	cmake --preset dev $(CCACHE)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
 asan:
 	tools/deps.sh test
-	cmake --preset sanitize
+	cmake --preset sanitize $(CCACHE)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 

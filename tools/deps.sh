@@ -20,6 +20,9 @@ BUILD_PACKAGES+=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libr
 # send real X input and compare screenshots; the shaders are checked in both GLSL dialects;
 # sox measures our WAV files' levels.
 TEST_PACKAGES=(gettext xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-tools python3 sox)
+# The test builds compile through ccache when it is there: a second run on one machine (CI's
+# fresh clones among them) reuses what the first compiled.
+TEST_PACKAGES+=(ccache)
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
 WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)
