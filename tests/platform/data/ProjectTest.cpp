@@ -1,4 +1,3 @@
-#include <filesystem>
 
 #include "DataFixture.h"
 
@@ -6,10 +5,9 @@ namespace shamble::test {
 
 namespace {
 
-// The repository's data folder, found from this file's place in the tree.
-std::string RepositoryData() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../../data").lexically_normal().string();
-}
+// The repository's data folder. Not from __FILE__: a compiler cache may hand the compiler
+// relative paths.
+std::string RepositoryData() { return std::string(SHAMBLE_SOURCE_DIR) + "/data"; }
 
 }  // namespace
 

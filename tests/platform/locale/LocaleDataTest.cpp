@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -13,10 +12,9 @@
 namespace shamble {
 namespace {
 
-// The game's own translation files, found from this source file: tests/platform/locale/ -> data/locale/.
-std::string LocaleFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "locale";
-}
+// The game's own translation files (not found from __FILE__: a compiler cache may hand the
+// compiler relative paths).
+std::string LocaleFolder() { return std::string(SHAMBLE_SOURCE_DIR) + "/data/locale"; }
 
 using Texts = std::map<std::string, std::string>;  // "table/entry" -> text
 
