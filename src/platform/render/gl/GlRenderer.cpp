@@ -63,7 +63,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const SpriteCatalog& sprites, con
 }
 
 bool GlRenderer::Init(const std::string& fontFolder, std::string& error) {
-  const GlslDialect dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+  const GlslDialect dialect = ContextDialect();
   program_ = BuildProgram(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, error);
   if (!program_) return false;
   viewProjection_ = glGetUniformLocation(program_, "uViewProjection");

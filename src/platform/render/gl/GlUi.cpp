@@ -38,7 +38,7 @@ std::unique_ptr<GlUi> GlUi::Create(GlRenderer& renderer, std::string& error) {
 }
 
 bool GlUi::Init(std::string& error) {
-  const GlslDialect dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+  const GlslDialect dialect = ContextDialect();
   program_ = BuildProgram(dialect, shaders::kUiVertex, shaders::kUiFragment, error);
   if (!program_) return false;
   screen_ = glGetUniformLocation(program_, "uScreen");
