@@ -37,7 +37,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       char* end = nullptr;
       const long n = std::strtol(arg.c_str() + 4, &end, 10);
       if (end == arg.c_str() + 4 || *end != '\0' || n < 1 || n > 1000000) {
-        std::fprintf(stderr, "shamble-bench-horde: --n needs a whole number from 1, not \"%s\"\n", arg.c_str() + 4);
+        std::fprintf(stderr, "shamble-bench-horde: --n needs a whole number from 1, not \"%s\"\n",
+                     arg.c_str() + 4);
         return false;
       }
       options.n = static_cast<int>(n);
@@ -46,8 +47,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--plain") {
       options.plain = true;
     } else {
-      std::fprintf(stderr, "shamble-bench-horde: unknown option \"%s\"\nusage: shamble-bench-horde [--n=N] "
-                           "[--scenario=PATH] [--plain]\n", arg.c_str());
+      std::fprintf(stderr,
+                   "shamble-bench-horde: unknown option \"%s\"\nusage: shamble-bench-horde [--n=N] "
+                   "[--scenario=PATH] [--plain]\n",
+                   arg.c_str());
       return false;
     }
   }
@@ -65,13 +68,14 @@ void Report(const char* impl, int n, const std::vector<double>& ms, int64_t phys
   const double median = count % 2 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
   const auto p95Index = static_cast<size_t>(std::ceil(0.95 * static_cast<double>(count))) - 1;
   const double p95 = sorted[std::min(count - 1, p95Index)];
-  std::printf("RESULT impl=%s n=%d frames=%zu mean_ms=%.3f median_ms=%.3f p95_ms=%.3f max_ms=%.3f\n", impl, n, count,
-              mean, median, p95, sorted.back());
-  std::printf("COUNTERS physics_ticks=%lld enemy_rays=%lld enemy_sees_player=%lld aim_rays=%lld aim_visible=%lld "
-              "target_checksum=%lld\n",
-              static_cast<long long>(physicsTicks), static_cast<long long>(c.enemyRays),
-              static_cast<long long>(c.enemySeesPlayer), static_cast<long long>(c.aimRays),
-              static_cast<long long>(c.aimVisible), static_cast<long long>(c.targetChecksum));
+  std::printf("RESULT impl=%s n=%d frames=%zu mean_ms=%.3f median_ms=%.3f p95_ms=%.3f max_ms=%.3f\n", impl, n,
+              count, mean, median, p95, sorted.back());
+  std::printf(
+      "COUNTERS physics_ticks=%lld enemy_rays=%lld enemy_sees_player=%lld aim_rays=%lld aim_visible=%lld "
+      "target_checksum=%lld\n",
+      static_cast<long long>(physicsTicks), static_cast<long long>(c.enemyRays),
+      static_cast<long long>(c.enemySeesPlayer), static_cast<long long>(c.aimRays),
+      static_cast<long long>(c.aimVisible), static_cast<long long>(c.targetChecksum));
   std::fflush(stdout);
 }
 
@@ -82,8 +86,9 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return 2;
   if (options.scenario.empty()) options.scenario = shamble::bench::FindHordeScenario(SHAMBLE_SOURCE_DIR);
   if (options.scenario.empty()) {
-    std::fprintf(stderr, "shamble-bench-horde: no ../shared/bench/horde.ini beside the working folder or the "
-                         "source tree; give --scenario=PATH\n");
+    std::fprintf(stderr,
+                 "shamble-bench-horde: no ../shared/bench/horde.ini beside the working folder or the "
+                 "source tree; give --scenario=PATH\n");
     return 2;
   }
   std::string error;
@@ -102,7 +107,8 @@ int main(int argc, char** argv) {
   engine.SetPhysics(&physics);
   shamble::bench::HordeLevel level(engine, physics, *scenario, n, options.plain);
   if (level.enemies() != n) {
-    std::fprintf(stderr, "shamble-bench-horde: %s: the spawn grid holds no %d enemies\n", options.scenario.c_str(), n);
+    std::fprintf(stderr, "shamble-bench-horde: %s: the spawn grid holds no %d enemies\n",
+                 options.scenario.c_str(), n);
     return 2;
   }
 

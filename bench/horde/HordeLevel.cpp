@@ -121,9 +121,8 @@ HordeLevel::HordeLevel(Engine& e, PhysicsWorld& p, const HordeScenario& s, int n
   layers.SetCollides(kPlayerLayer, kBulletLayer, false);
   layers.SetCollides(kBulletLayer, kBulletLayer, false);
 
-  decal = &Keep(std::make_unique<CodeTemplate>("Decal", [](GameObject& root) {
-    root.AddComponent<Delete>().timer = 0.5f;
-  }));
+  decal = &Keep(std::make_unique<CodeTemplate>(
+      "Decal", [](GameObject& root) { root.AddComponent<Delete>().timer = 0.5f; }));
   bullet = &Keep(Projectile(scenario, scenario.bulletLifetime, TemplateRef{decal}));
   BuildWalls();
   BuildPlayer(plain);
@@ -193,28 +192,29 @@ void HordeLevel::BuildEnemies(int n) {
   // The game's enemy pushes with 1.5 x Speed while it sees the player at full health: that force
   // is the file's mass x damping x walking speed.
   const float speed = mass * s.enemyDamping * s.enemySpeed / 1.5f;
-  const Template& tmpl = Keep(std::make_unique<CodeTemplate>("Enemy", [&s, mass, speed, decalRef](GameObject& root) {
-    root.SetTag("Enemy");
-    root.SetLayer(kEnemyLayer);
-    Body& body = root.AddComponent<Body>();
-    body.SetMass(mass);
-    body.SetLinearDamping(s.enemyDamping);
-    body.SetFreezeRotation(true);
-    CircleCollider& circle = root.AddComponent<CircleCollider>();
-    circle.SetRadius(s.enemyRadius);
-    circle.SetDensity(s.enemyDensity);
-    circle.SetFriction(s.enemyFriction);
-    Enemy& enemy = root.AddComponent<Enemy>();
-    enemy.Body = &body;
-    enemy.HP = kEnemyHP;
-    enemy.Speed = speed;
-    enemy.Blood1 = enemy.Blood2 = enemy.BloodDead = enemy.BloodParticle = decalRef;
-    GameObject& marker = root.world().CreateObject("HPMarker", &root.transform());
-    enemy.HPMarker = &marker.AddComponent<Sprite>();
-    GameObject& bleed = root.world().CreateObject("BleedMarker", &root.transform());
-    bleed.SetActive(false);
-    enemy.BleedMarker = &bleed;
-  }));
+  const Template& tmpl =
+      Keep(std::make_unique<CodeTemplate>("Enemy", [&s, mass, speed, decalRef](GameObject& root) {
+        root.SetTag("Enemy");
+        root.SetLayer(kEnemyLayer);
+        Body& body = root.AddComponent<Body>();
+        body.SetMass(mass);
+        body.SetLinearDamping(s.enemyDamping);
+        body.SetFreezeRotation(true);
+        CircleCollider& circle = root.AddComponent<CircleCollider>();
+        circle.SetRadius(s.enemyRadius);
+        circle.SetDensity(s.enemyDensity);
+        circle.SetFriction(s.enemyFriction);
+        Enemy& enemy = root.AddComponent<Enemy>();
+        enemy.Body = &body;
+        enemy.HP = kEnemyHP;
+        enemy.Speed = speed;
+        enemy.Blood1 = enemy.Blood2 = enemy.BloodDead = enemy.BloodParticle = decalRef;
+        GameObject& marker = root.world().CreateObject("HPMarker", &root.transform());
+        enemy.HPMarker = &marker.AddComponent<Sprite>();
+        GameObject& bleed = root.world().CreateObject("BleedMarker", &root.transform());
+        bleed.SetActive(false);
+        enemy.BleedMarker = &bleed;
+      }));
   for (Vector2 p : HordeSpawnPoints(s, n)) {
     const Vector2 facing = Vector2{} - p;
     const float degrees = std::atan2(facing.y, facing.x) * kRadToDeg;
@@ -227,19 +227,21 @@ void HordeLevel::BuildEnemies(int n) {
 void HordeLevel::BuildTurrets(bool plain) {
   const HordeScenario& s = scenario;
   const TemplateRef projectile{bullet};  // without ammunition they never fire it
-  const Template& tmpl = Keep(std::make_unique<CodeTemplate>("Turret", [&s, plain, projectile](GameObject& root) {
-    root.AddComponent<SoundSource>();
-    GameObject& marker = root.world().CreateObject("TurretMarker", &root.transform());
-    if (plain) {
-      root.AddComponent<PlainSearch>().maxdist = s.aimRange;
-      return;
-    }
-    Turret& turret = root.AddComponent<Turret>();
-    turret.maxdist = s.aimRange;
-    turret.Marker = &marker;
-    turret.Bullet = projectile;
-  }));
-  for (Vector2 at : s.turrets) searchers.push_back(engine.world().Instantiate(tmpl, at, Quaternion::Identity()));
+  const Template& tmpl =
+      Keep(std::make_unique<CodeTemplate>("Turret", [&s, plain, projectile](GameObject& root) {
+        root.AddComponent<SoundSource>();
+        GameObject& marker = root.world().CreateObject("TurretMarker", &root.transform());
+        if (plain) {
+          root.AddComponent<PlainSearch>().maxdist = s.aimRange;
+          return;
+        }
+        Turret& turret = root.AddComponent<Turret>();
+        turret.maxdist = s.aimRange;
+        turret.Marker = &marker;
+        turret.Bullet = projectile;
+      }));
+  for (Vector2 at : s.turrets)
+    searchers.push_back(engine.world().Instantiate(tmpl, at, Quaternion::Identity()));
 }
 
 void HordeLevel::BuildBullets() {

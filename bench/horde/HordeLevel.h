@@ -24,7 +24,7 @@ struct HordeCounters {
   int64_t enemyRays = 0;
   int64_t enemySeesPlayer = 0;
   int64_t aimRays = 0;
-  int64_t aimVisible = 0;  // searches that found a target
+  int64_t aimVisible = 0;      // searches that found a target
   int64_t targetChecksum = 0;  // the sum of the targets' spawn numbers: the same in both searches
 };
 

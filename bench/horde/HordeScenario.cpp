@@ -126,7 +126,8 @@ std::optional<HordeScenario> ReadHordeScenario(const std::string& path, std::str
   s.spawnWallMargin = r.Float("enemy_spawn_wall_margin");
   s.aimRayLength = r.Float("aim_ray_length");
   s.aimRange = r.Float("aim_range");
-  for (const auto& t : r.Rows("turret", 2, false)) s.turrets.push_back({static_cast<float>(t[0]), static_cast<float>(t[1])});
+  for (const auto& t : r.Rows("turret", 2, false))
+    s.turrets.push_back({static_cast<float>(t[0]), static_cast<float>(t[1])});
   s.bulletCount = r.Int("bullet_count");
   s.bulletRadius = r.Float("bullet_radius");
   s.bulletSpeed = r.Float("bullet_speed");
@@ -164,7 +165,8 @@ std::vector<Vector2> HordeSpawnPoints(const HordeScenario& s, int n) {
     std::vector<Vector2> valid;
     for (int j = 0; j < cols; ++j) {
       for (int i = 0; i < cols; ++i) {
-        const Vector2 p{-s.spawnHalf + static_cast<float>(i) * step, -s.spawnHalf + static_cast<float>(j) * step};
+        const Vector2 p{-s.spawnHalf + static_cast<float>(i) * step,
+                        -s.spawnHalf + static_cast<float>(j) * step};
         if (p.Length() < s.spawnClearRadius) continue;
         bool nearWall = false;
         for (const HordeScenario::Box& w : s.walls) {

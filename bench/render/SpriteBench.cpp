@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sprite_bench: %s\n", error.c_str());
     return 1;
   }
-  std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(catalog, "/usr/share/fonts/truetype/dejavu", error);
+  std::unique_ptr<GlRenderer> renderer =
+      GlRenderer::Create(catalog, "/usr/share/fonts/truetype/dejavu", error);
   if (!renderer) {
     std::fprintf(stderr, "sprite_bench: %s\n", error.c_str());
     return 1;

@@ -26,7 +26,7 @@ struct CommandLine {
   double dt = 1.0 / 60.0;
   std::optional<unsigned long long> seed;
   ScreenSize size;
-  bool sizeGiven = false;  // a replay's own screen size yields to an explicit --size
+  bool sizeGiven = false;             // a replay's own screen size yields to an explicit --size
   std::optional<ScreenSize> display;  // the display: the screen size unless given
   std::string input;
   std::string record;

@@ -48,7 +48,8 @@ void DemoCamera::LateTick() {
   Camera* camera = GetComponent<Camera>();
   if (camera && Input::GetKeyDown(Key::X)) {
     camera->SetOrthographic(!camera->orthographic());
-    Log::Info(std::string("Camera projection switched to: ") + (camera->orthographic() ? "Orthographic" : "Perspective"));
+    Log::Info(std::string("Camera projection switched to: ") +
+              (camera->orthographic() ? "Orthographic" : "Perspective"));
   }
   // An orthographic view shows as much of the plane as the perspective one does at this distance.
   if (camera) camera->orthographicSize = zoom * std::tan(camera->fieldOfView * kDegToRad * 0.5f);
@@ -80,18 +81,21 @@ void DemoTouches::Tick() {
     if (f.x < 0.3f && f.y < 0.45f) direction = Vector2{f.x - 0.15f, f.y - 0.225f}.Normalized();
     if (camera && static_cast<size_t>(i) < markers.size()) {
       const float depth = -camera->transform().position().z;
-      markers[static_cast<size_t>(i)]->SetPosition(camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth}).XY());
+      markers[static_cast<size_t>(i)]->SetPosition(
+          camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth}).XY());
     }
   }
-  for (size_t i = 0; i < markers.size(); ++i) markers[i]->gameObject().SetActive(static_cast<int>(i) < Input::TouchCount());
+  for (size_t i = 0; i < markers.size(); ++i)
+    markers[i]->gameObject().SetActive(static_cast<int>(i) < Input::TouchCount());
   if (walker) walker->transform().Translate(direction * (speed * Time::DeltaTime()));
 }
 
 void DemoStatus::LateTick() {
   if (TextMesh* text = GetComponent<TextMesh>()) {
-    text->text = "keys " + std::to_string(keyPresses) + "   clicks " + std::to_string(clicks) + "   touches " +
-                 std::to_string(touchesBegun) + "   zoom " + std::to_string(static_cast<int>(zoom)) + "   ui " +
-                 std::to_string(uiClicks) + "   gui " + std::to_string(guiClicks);
+    text->text = "keys " + std::to_string(keyPresses) + "   clicks " + std::to_string(clicks) +
+                 "   touches " + std::to_string(touchesBegun) + "   zoom " +
+                 std::to_string(static_cast<int>(zoom)) + "   ui " + std::to_string(uiClicks) + "   gui " +
+                 std::to_string(guiClicks);
   }
 }
 
@@ -118,7 +122,8 @@ void DemoLanguage::OnCreate() {
   dropdown->RefreshShownValue();
   dropdown->onValueChanged.Add([](int index) {
     const std::vector<Locale>& locales = Localization::AvailableLocales();
-    if (index >= 0 && static_cast<size_t>(index) < locales.size()) Localization::SelectLocale(locales[static_cast<size_t>(index)].code);
+    if (index >= 0 && static_cast<size_t>(index) < locales.size())
+      Localization::SelectLocale(locales[static_cast<size_t>(index)].code);
   });
 }
 
@@ -131,7 +136,8 @@ void DemoGuiButton::OnGui() {
     s.fontSize = 18.0f;
     return s;
   }();
-  if (Gui::Button({x, y, width, height}, style, Localization::Text(StringRef{"Demo", "gui_button"}))) ++guiClicks;
+  if (Gui::Button({x, y, width, height}, style, Localization::Text(StringRef{"Demo", "gui_button"})))
+    ++guiClicks;
 }
 
 void DemoFlashlight::LateTick() {
@@ -155,7 +161,8 @@ void DemoFlash::Tick() {
 }
 
 void DemoEffects::Tick() {
-  const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit6, Key::Digit7};
+  const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                      Key::Digit5, Key::Digit6, Key::Digit7};
   for (int i = 0; i < 7; ++i) {
     if (Input::GetKeyDown(keys[i])) effects ^= 1 << i;
   }
@@ -174,7 +181,8 @@ void DemoEffects::Tick() {
       Screen::SetResolution(fullWidth, fullHeight, Screen::fullScreen());
       fullWidth = 0;
     }
-    Log::Info(std::string("Render resolution: ") + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
+    Log::Info(std::string("Render resolution: ") + std::to_string(Screen::width()) + "x" +
+              std::to_string(Screen::height()));
   }
   if (minimap && Input::GetKeyDown(Key::M)) {
     if (Camera* camera = minimap->GetComponent<Camera>()) camera->SetEnabled(!camera->enabled());

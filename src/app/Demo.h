@@ -9,16 +9,16 @@ class TypeRegistry;
 
 // The demo scene's class-wide state, so runs can be steered with --set and read in the dump.
 struct DemoState {
-  static inline float speed = 2.0f;        // world units a second
-  static inline int32_t keyPresses = 0;    // movement keys pressed since the program started
-  static inline int32_t clicks = 0;        // left mouse button presses
-  static inline int32_t touchesBegun = 0;  // touches (real, the mouse's or a gamepad's) that began
-  static inline float zoom = 6.0f;         // the camera's distance from the play plane, 3..8
-  static inline bool dark = false;         // the level in darkness, the flashlight on (L)
-  static inline int32_t effects = 0;       // screen effects switched on: bit i for key i + 1
+  static inline float speed = 2.0f;           // world units a second
+  static inline int32_t keyPresses = 0;       // movement keys pressed since the program started
+  static inline int32_t clicks = 0;           // left mouse button presses
+  static inline int32_t touchesBegun = 0;     // touches (real, the mouse's or a gamepad's) that began
+  static inline float zoom = 6.0f;            // the camera's distance from the play plane, 3..8
+  static inline bool dark = false;            // the level in darkness, the flashlight on (L)
+  static inline int32_t effects = 0;          // screen effects switched on: bit i for key i + 1
   static inline bool halfResolution = false;  // H
-  static inline int32_t uiClicks = 0;      // clicks on the UI panel's button
-  static inline int32_t guiClicks = 0;     // clicks on the GUI pass's button
+  static inline int32_t uiClicks = 0;         // clicks on the UI panel's button
+  static inline int32_t guiClicks = 0;        // clicks on the GUI pass's button
 };
 
 // Walks with W/A/S/D: the demo scene stands in for the main menu until the game's scenes exist.

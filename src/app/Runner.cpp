@@ -3,32 +3,31 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/Demo.h"
 #include "app/Registration.h"
 #include "app/WebState.h"
 #include "app/WindowedRun.h"
-#include "platform/core/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/sdl/OpenAudio.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/gui/GuiContext.h"
-#include "platform/locale/Localization.h"
-#include "platform/system/Application.h"
 #include "platform/data/FieldCodecs.h"
 #include "platform/data/Project.h"
 #include "platform/data/SceneFile.h"
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
+#include "platform/gui/GuiContext.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/locale/Localization.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/Screen.h"
@@ -36,6 +35,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "platform/store/Preferences.h"
+#include "platform/system/Application.h"
 #include "state/ProgramState.h"
 
 namespace shamble {
@@ -152,7 +152,8 @@ nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
     for (const auto& component : object->components()) {
       const char* type = types.TypeName(*component);
       if (!type) continue;  // engine-internal parts have no declared fields
-      components.push_back({{"type", type}, {"enabled", component->enabled()}, {"fields", types.DumpFields(*component)}});
+      components.push_back(
+          {{"type", type}, {"enabled", component->enabled()}, {"fields", types.DumpFields(*component)}});
     }
     entry["components"] = std::move(components);
     objects.push_back(std::move(entry));
@@ -160,7 +161,8 @@ nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
   dump["objects"] = std::move(objects);
   dump["preferences"] = Preferences::ToJson();
   Json log = Json::array();
-  for (const LogEntry& line : Log::Entries()) log.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
+  for (const LogEntry& line : Log::Entries())
+    log.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
   dump["log"] = std::move(log);
   return dump;
 }
@@ -185,7 +187,8 @@ class TemporaryHome {
 
 void LoadReplayPreferences(const nlohmann::json& preferences) {
   Preferences::DeleteAll();
-  for (auto it = preferences.begin(); it != preferences.end(); ++it) SetPreferenceFromJson(it.key(), it.value());
+  for (auto it = preferences.begin(); it != preferences.end(); ++it)
+    SetPreferenceFromJson(it.key(), it.value());
 }
 
 }  // namespace
@@ -303,7 +306,8 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
       exitCode = RunWindowed(cl, engine, &gui, data, script != nullptr || hooks.ownInput);
     } else {
       const bool replaySteps = replay && !cl.frames && !cl.seconds;
-      const long long frames = replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);
+      const long long frames =
+          replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);
       for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) {
         engine.RunFrame(replaySteps ? replay->frameSteps[static_cast<size_t>(i)] : cl.dt);
       }

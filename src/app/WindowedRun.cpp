@@ -39,7 +39,8 @@ std::string FindArtFolder() {
   return JoinPath(ExecutableFolder(), "art");
 }
 
-int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const std::string& dataFolder, bool scripted) {
+int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const std::string& dataFolder,
+                bool scripted) {
   std::string error;
   std::optional<WindowedSettings> settings = ReadWindowedSettings(JoinPath(dataFolder, "window.json"), error);
   if (!settings) {
@@ -79,7 +80,8 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     FrameDriver driver(engine, *window, *renderer, input);
     driver.SetTargetFrameRate(settings->targetFrameRate);
     driver.SetPumpEvents(scripted);
-    std::unique_ptr<GlImGui> imgui = gui ? GlImGui::Create(*gui, JoinPath(kFontFolder, "DejaVuSans.ttf"), error) : nullptr;
+    std::unique_ptr<GlImGui> imgui =
+        gui ? GlImGui::Create(*gui, JoinPath(kFontFolder, "DejaVuSans.ttf"), error) : nullptr;
     if (gui && !imgui) Log::Error("The GUI pass stays hidden: " + error);
     std::vector<int> hooks;
     // The pad's stick plays through the touch joystick, which grows and shrinks with the game's
@@ -96,8 +98,9 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     if (imgui) {
       // The backend's frame opens before the engine opens the GUI's (the Render point comes first).
       hooks.push_back(engine.AddHook(FramePoint::Render, [&imgui, &renderer] {
-        imgui->NewFrame(static_cast<float>(renderer->drawableWidth()) / static_cast<float>(renderer->screenWidth()),
-                        static_cast<float>(renderer->drawableHeight()) / static_cast<float>(renderer->screenHeight()));
+        imgui->NewFrame(
+            static_cast<float>(renderer->drawableWidth()) / static_cast<float>(renderer->screenWidth()),
+            static_cast<float>(renderer->drawableHeight()) / static_cast<float>(renderer->screenHeight()));
       }));
       hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&imgui] { imgui->Render(); }));
     }

@@ -15,8 +15,8 @@ class GuiContext;
 // `scripted`: the engine's input comes from a script, so the window's own input only closes it.
 // `gui` (the engine's GUI pass, or null) is drawn over everything each frame.
 // Returns the exit code: 1 when there is no display, no GL context or no sprite atlas.
-int RunWindowed(const CommandLine& commandLine, Engine& engine, GuiContext* gui, const std::string& dataFolder,
-                bool scripted);
+int RunWindowed(const CommandLine& commandLine, Engine& engine, GuiContext* gui,
+                const std::string& dataFolder, bool scripted);
 
 // The folder with the built sprite atlases: $SHAMBLE_ART, else art/ beside the executable.
 std::string FindArtFolder();

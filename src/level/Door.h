@@ -15,7 +15,7 @@ class Door : public Component {
   Ref<GameObject> trigger;  // shut while this object exists; unset: no wait
   std::string Pass;         // "Red", "Blue", "Green", or empty for none
   float openingSpeed = 1.0f;
-  float dist = 1.5f;  // open while the player is closer; 0: at any distance
+  float dist = 1.5f;      // open while the player is closer; 0: at any distance
   Ref<GameObject> door1;  // its local x in the scene is the fully open position
   Ref<GameObject> door2;
   Ref<Sprite> PassColor;

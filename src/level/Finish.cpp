@@ -24,7 +24,8 @@ void Finish::OnCreate() {
     if (const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>()) {
       Kills += point->limit;
     } else {
-      Log::Error(who + "\"" + spawner->name() + "\" is tagged SpawnerPoint but has no SpawnerPoint; it is not counted");
+      Log::Error(who + "\"" + spawner->name() +
+                 "\" is tagged SpawnerPoint but has no SpawnerPoint; it is not counted");
     }
   }
 }

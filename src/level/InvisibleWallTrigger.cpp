@@ -16,7 +16,8 @@ void InvisibleWallTrigger::OnCreate() {
 void InvisibleWallTrigger::OnTriggerEnter(Collider& other) {
   if (wallCreated || !other.gameObject().CompareTag("Player")) return;
   if (!invisibleWallTemplate || !wallSpawnLocation) return;  // reported at creation
-  world().Instantiate(*invisibleWallTemplate.Get(), wallSpawnLocation->transform().position(), Quaternion::Identity());
+  world().Instantiate(*invisibleWallTemplate.Get(), wallSpawnLocation->transform().position(),
+                      Quaternion::Identity());
   wallCreated = true;
 }
 

@@ -12,7 +12,8 @@ void SoundBox::OnCreate() {
     Log::Warning("Sound Box SceneNode is not assigned.");
     return;
   }
-  if (!player) Log::Error("SoundBox \"" + gameObject().name() + "\": player is not set; the volume never changes");
+  if (!player)
+    Log::Error("SoundBox \"" + gameObject().name() + "\": player is not set; the volume never changes");
   SoundSource* source = box->GetComponent<SoundSource>();
   if (!source) source = &box->AddComponent<SoundSource>();
   soundEmitter = source;
@@ -32,7 +33,8 @@ void SoundBox::Tick() {
     isPlaying = false;
     hasStartedPlaying = false;
   }
-  const float d = Vector2::Distance(soundBox->transform().position().XY(), player->transform().position().XY());
+  const float d =
+      Vector2::Distance(soundBox->transform().position().XY(), player->transform().position().XY());
   if (d < maxDistance) {
     source->volume = (1.0f - d / maxDistance) * MainMenuState::volume;
   } else if (isPlaying) {

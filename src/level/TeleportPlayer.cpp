@@ -6,7 +6,8 @@
 namespace shamble {
 
 void TeleportPlayer::OnCreate() {
-  if (!teleportTarget) Log::Error("TeleportPlayer \"" + gameObject().name() + "\": teleportTarget is not set");
+  if (!teleportTarget)
+    Log::Error("TeleportPlayer \"" + gameObject().name() + "\": teleportTarget is not set");
 }
 
 void TeleportPlayer::OnTriggerEnter(Collider& other) {

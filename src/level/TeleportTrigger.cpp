@@ -18,7 +18,8 @@ int LayerNamed(const std::string& name) {
 void TeleportTrigger::OnCreate() {
   const std::string who = "TeleportTrigger \"" + gameObject().name() + "\": ";
   if (!teleportDestination) Log::Error(who + "teleportDestination is not set");
-  if (LayerNamed(playerLayerName) < 0) Log::Error(who + "no layer is named \"" + playerLayerName + "\"; nothing is sent");
+  if (LayerNamed(playerLayerName) < 0)
+    Log::Error(who + "no layer is named \"" + playerLayerName + "\"; nothing is sent");
 }
 
 void TeleportTrigger::OnTriggerEnter(Collider& other) {

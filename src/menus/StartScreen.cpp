@@ -48,7 +48,8 @@ void StartScreen::SwitchControlMode() {
 }
 
 void StartScreen::ShowControlMode() {
-  if (controlsText) controlsText->text = ControlMode == "Mouse" ? "Controls: keyboard and mouse" : "Controls: touch";
+  if (controlsText)
+    controlsText->text = ControlMode == "Mouse" ? "Controls: keyboard and mouse" : "Controls: touch";
 }
 
 bool StartScreen::OnControlsButton(Vector2 point) const {

@@ -57,7 +57,9 @@ void Player::OnCreate() {
   const struct {
     Ref<SoundSource>* emitter;
     const SoundRef* clip;
-  } music[] = {{&soundEmitter1, &backgroundMusic1}, {&soundEmitter2, &backgroundMusic2}, {&soundEmitter3, &backgroundMusic3}};
+  } music[] = {{&soundEmitter1, &backgroundMusic1},
+               {&soundEmitter2, &backgroundMusic2},
+               {&soundEmitter3, &backgroundMusic3}};
   for (const auto& track : music) {
     SoundSource& source = gameObject().AddComponent<SoundSource>();
     *track.emitter = source;
@@ -97,7 +99,10 @@ void Player::KeyboardMovement(float dt) {
     Key key;
     Vector2 force;
     float angle;
-  } keys[] = {{Key::W, {0, step}, 0.0f}, {Key::S, {0, -step}, 180.0f}, {Key::A, {-step, 0}, 90.0f}, {Key::D, {step, 0}, -90.0f}};
+  } keys[] = {{Key::W, {0, step}, 0.0f},
+              {Key::S, {0, -step}, 180.0f},
+              {Key::A, {-step, 0}, 90.0f},
+              {Key::D, {step, 0}, -90.0f}};
   for (const auto& k : keys) {
     if (!Input::GetKey(k.key)) continue;
     if (Body) Body->AddForce(k.force);
@@ -169,7 +174,8 @@ void Player::PickUp(GameObject& pickUp) {
   if (Contains(name, "Ammo") && PlayerShootingState::curAmmo < PlayerShootingState::Ammo) {
     consume();
     PlayerShootingState::curAmmo += RoundHalfToEven(static_cast<double>(PlayerShootingState::Ammo) * 0.25);
-    if (PlayerShootingState::curAmmo > PlayerShootingState::Ammo) PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+    if (PlayerShootingState::curAmmo > PlayerShootingState::Ammo)
+      PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
   }
   if (Contains(name, "Turret") && !PlayerShootingState::turret) {
     consume();
@@ -208,7 +214,8 @@ void Player::ShowPassIcons() {
       if (GameObject* shown = icon.icon->Get()) {
         shown->SetActive(true);
       } else {
-        Log::Error(std::string("Player: ") + icon.field + " is not set; the " + icon.card + " card has no icon");
+        Log::Error(std::string("Player: ") + icon.field + " is not set; the " + icon.card +
+                   " card has no icon");
       }
     }
   }

@@ -35,7 +35,8 @@ void PlayerShooting::OnCreate() {
 void PlayerShooting::ReportMissingParts() {
   const std::string who = "PlayerShooting \"" + gameObject().name() + "\": ";
   if (!audio) Log::Error(who + "no sound source on its object; the weapon is silent");
-  if (!SelectedBullet) Log::Error(who + "gun " + std::to_string(GUN) + " has no projectile template; it fires nothing");
+  if (!SelectedBullet)
+    Log::Error(who + "gun " + std::to_string(GUN) + " has no projectile template; it fires nothing");
   if (SelectedCase && !ExtractorPoint) Log::Error(who + "ExtractorPoint is not set; no casings are ejected");
 }
 
@@ -59,16 +60,28 @@ void PlayerShooting::WriteRow(const GunRow& row) {
   aiming = row.aiming;
   max_range = row.max_range;
   switch (row.bullet) {
-    case GunProjectile::bullet_1: SelectedBullet = bullet_1; break;
-    case GunProjectile::bolt_1: SelectedBullet = bolt_1; break;
-    case GunProjectile::shot_1: SelectedBullet = shot_1; break;
+    case GunProjectile::bullet_1:
+      SelectedBullet = bullet_1;
+      break;
+    case GunProjectile::bolt_1:
+      SelectedBullet = bolt_1;
+      break;
+    case GunProjectile::shot_1:
+      SelectedBullet = shot_1;
+      break;
   }
   const SoundRef* shots[] = {&shoot1, &shoot2, &shoot3, &shoot4, &shoot5, &shoot6, &shoot7, &shoot8};
   SelectedShoot = *shots[row.shoot - 1];
   switch (row.casing) {
-    case GunCasing::None: SelectedCase = {}; break;
-    case GunCasing::Case_1: SelectedCase = Case_1; break;
-    case GunCasing::Case_2: SelectedCase = Case_2; break;
+    case GunCasing::None:
+      SelectedCase = {};
+      break;
+    case GunCasing::Case_1:
+      SelectedCase = Case_1;
+      break;
+    case GunCasing::Case_2:
+      SelectedCase = Case_2;
+      break;
   }
 }
 

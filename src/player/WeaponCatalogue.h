@@ -8,7 +8,23 @@ namespace shamble {
 enum class GunProjectile { bullet_1, bolt_1, shot_1 };
 enum class GunCasing { None, Case_1, Case_2 };
 // The sprite objects of weaponSkin, in its field order.
-enum class GunSprite { Pistol, AK, MG, Snipe, Shotgun, Crossbow, Shotgun2, Uzi, Famas, Rifle, RPG, Launcher, VSS, USAS, ASh };
+enum class GunSprite {
+  Pistol,
+  AK,
+  MG,
+  Snipe,
+  Shotgun,
+  Crossbow,
+  Shotgun2,
+  Uzi,
+  Famas,
+  Rifle,
+  RPG,
+  Launcher,
+  VSS,
+  USAS,
+  ASh
+};
 
 // One gun of the catalogue, before the weapon's multipliers.
 struct GunRow {

@@ -11,12 +11,12 @@ namespace shamble {
 void weaponSkin::OnCreate() {
   const GunRow* row = FindGun(PlayerShootingState::GUN);
   if (!row) return;  // no such gun: nothing to show
-  const Ref<GameObject>* sprites[] = {&Pistol, &AK,  &MG,       &Snipe,    &Shotgun, &Crossbow, &Shotgun2, &Uzi,
-                                      &Famas,  &Rifle, &RPG,    &Launcher, &VSS,     &USAS,     &ASh};
+  const Ref<GameObject>* sprites[] = {&Pistol, &AK,    &MG,  &Snipe,    &Shotgun, &Crossbow, &Shotgun2, &Uzi,
+                                      &Famas,  &Rifle, &RPG, &Launcher, &VSS,     &USAS,     &ASh};
   GameObject* sprite = sprites[static_cast<int>(row->sprite)]->Get();
   if (!sprite) {
-    Log::Error("weaponSkin on \"" + gameObject().name() + "\": no sprite object for gun " + std::to_string(row->number) +
-               " (" + row->shopName + ")");
+    Log::Error("weaponSkin on \"" + gameObject().name() + "\": no sprite object for gun " +
+               std::to_string(row->number) + " (" + row->shopName + ")");
     return;
   }
   sprite->SetActive(true);

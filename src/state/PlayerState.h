@@ -16,8 +16,8 @@ struct PlayerState {
   static inline std::vector<std::string> PassCards;
   static inline float Move_Angle = 0.0f;  // degrees from up, counter-clockwise
   static inline float speed = 2.3f;
-  static inline float HP = 150.0f;  // maximum health
-  static inline float delay = 1.0f; // regeneration pause after a contact hit
+  static inline float HP = 150.0f;   // maximum health
+  static inline float delay = 1.0f;  // regeneration pause after a contact hit
   static inline float curHP = 0.0f;
   static inline float delayTimer = 0.0f;
   // Kept for the save file's sake; no behaviour consults them.

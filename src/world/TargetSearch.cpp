@@ -26,7 +26,8 @@ TargetSearch::Result TargetSearch::Find(const World& world, Vector3 from, float 
   for (const Candidate& c : candidates) {
     const Vector2 toward = c.enemy->transform().position().XY() - from.XY();
     result.lastRay = physics->Raycast(from.XY(), toward, rayLength, mask);
-    if (!result.lastRay || !result.lastRay->gameObject || result.lastRay->gameObject->CompareTag("Wall")) continue;
+    if (!result.lastRay || !result.lastRay->gameObject || result.lastRay->gameObject->CompareTag("Wall"))
+      continue;
     result.target = c.enemy;
     result.distance = c.distance;
     break;

@@ -30,7 +30,7 @@ class TargetSearch {
 
   struct Result {
     GameObject* target = nullptr;
-    float distance = kNoTarget;  // to the target; kNoTarget without one
+    float distance = kNoTarget;         // to the target; kNoTarget without one
     std::optional<RaycastHit> lastRay;  // the last sight ray cast
   };
 

@@ -84,7 +84,8 @@ void Turret::Shoot(GameObject& pos) {
 
 void Turret::LateTick() {
   GameObject* target = nearest.Get();
-  if (Marker && Marker->activeInHierarchy() && target) Marker->transform().SetPosition(target->transform().position());
+  if (Marker && Marker->activeInHierarchy() && target)
+    Marker->transform().SetPosition(target->transform().position());
 }
 
 }  // namespace shamble

@@ -21,7 +21,7 @@ class Turret : public Component {
   float maxdist = 10.0f;
   Ref<GameObject> Marker;
   float cooldown = 0.0f;
-  int32_t ammo = 0;  // volleys left, one or two projectiles each
+  int32_t ammo = 0;       // volleys left, one or two projectiles each
   float accuracy = 0.0f;  // degrees either side of the heading
   SoundRef shoot;
   Ref<GameObject> shootpoint_1;  // unset: the turret's own position

@@ -6,10 +6,11 @@ namespace shamble {
 
 TEST(CommandLine, ReadsAHeadlessRun) {
   std::string error;
-  auto cl = ParseCommandLine({"--headless", "--scene", "Tutorial", "--frames", "120", "--dt", "0.02", "--seed", "7",
-                              "--size", "800x600", "--input", "in.json", "--set", "Player.curHP=100", "--set",
-                              "MainMenu.MONEY=5", "--dump", "out.json", "--home", "/tmp/h"},
-                             error);
+  auto cl = ParseCommandLine(
+      {"--headless",       "--scene", "Tutorial",         "--frames", "120",      "--dt",    "0.02",
+       "--seed",           "7",       "--size",           "800x600",  "--input",  "in.json", "--set",
+       "Player.curHP=100", "--set",   "MainMenu.MONEY=5", "--dump",   "out.json", "--home",  "/tmp/h"},
+      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(cl->scene, "Tutorial");

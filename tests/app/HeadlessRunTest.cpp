@@ -16,8 +16,9 @@ class HeadlessRun : public ::testing::Test {
  protected:
   nlohmann::json Run(std::vector<std::string> args, int expectedExit = 0) {
     Log::Clear();
-    std::vector<std::string> all = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
-                                    home.path, "--dump", home / "dump.json"};
+    std::vector<std::string> all = {"--headless",      "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                    "--home",          home.path, "--dump",
+                                    home / "dump.json"};
     all.insert(all.end(), args.begin(), args.end());
     std::string error;
     auto cl = ParseCommandLine(all, error);
@@ -76,8 +77,10 @@ TEST_F(HeadlessRun, TheDemoSceneWalksByScriptAndTheDumpShowsIt) {
 }
 
 TEST_F(HeadlessRun, SetChangesAClassWideFieldBeforeTheFirstSceneAndScriptsCanSetOneMidRun) {
-  std::string script = Script(R"([{"t": 0, "key": "W", "down": true}, {"t": 0.5, "set": "DemoWalker.speed", "value": 0}])");
-  nlohmann::json dump = Run({"--scene", "Demo", "--seconds", "1", "--set", "DemoWalker.speed=4", "--input", script});
+  std::string script =
+      Script(R"([{"t": 0, "key": "W", "down": true}, {"t": 0.5, "set": "DemoWalker.speed", "value": 0}])");
+  nlohmann::json dump =
+      Run({"--scene", "Demo", "--seconds", "1", "--set", "DemoWalker.speed=4", "--input", script});
   // 4 units a second for the 30 frames before t = 0.5, then standing still.
   EXPECT_NEAR((*Object(dump, "Walker"))["position"][1].get<double>(), 2.0, 1e-4);
   EXPECT_EQ(dump["statics"]["DemoWalker.speed"], 0.0);
@@ -92,7 +95,8 @@ TEST_F(HeadlessRun, BadInputIsAnErrorLineAndAFailingExitCode) {
   Run({"--set", "Player.nothing=1"}, 2);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Player.nothing"));
   std::string badScene = home / "bad.json";
-  WriteFileAtomic(badScene, R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  WriteFileAtomic(badScene,
+                  R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
   Run({"--scene-file", badScene}, 1);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "could not be loaded"));
 }
@@ -128,8 +132,8 @@ TEST_F(HeadlessRun, ARecordingReplaysToTheSameEndAndCarriesItsSettings) {
   }
   const std::string recording = home / "recording.json";
   nlohmann::json original =
-      Run({"--scene", "Demo", "--input", script, "--record", recording, "--frames", "75", "--dt", "0.02", "--seed", "9", "--size",
-           "1280x720", "--set", "DemoWalker.speed=3"});
+      Run({"--scene", "Demo", "--input", script, "--record", recording, "--frames", "75", "--dt", "0.02",
+           "--seed", "9", "--size", "1280x720", "--set", "DemoWalker.speed=3"});
   ASSERT_TRUE(FileExists(recording));
   auto text = ReadTextFile(recording);
   ASSERT_TRUE(text);
@@ -142,14 +146,23 @@ TEST_F(HeadlessRun, ARecordingReplaysToTheSameEndAndCarriesItsSettings) {
   // The replay runs in a home of its own: the recorded preferences, not these, are in force.
   WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 1}}})");
   Log::Clear();
-  std::vector<std::string> args = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--dump",
-                                   home / "replay.json", "--scene", "Demo", "--input", recording,
-                                   "--set", "DemoWalker.speed=3"};
+  std::vector<std::string> args = {"--headless",
+                                   "--data",
+                                   std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                   "--dump",
+                                   home / "replay.json",
+                                   "--scene",
+                                   "Demo",
+                                   "--input",
+                                   recording,
+                                   "--set",
+                                   "DemoWalker.speed=3"};
   std::string error;
   auto cl = ParseCommandLine(args, error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(RunGame(*cl), 0);
-  nlohmann::json replayed = nlohmann::json::parse(ReadTextFile(home / "replay.json").value_or(""), nullptr, false);
+  nlohmann::json replayed =
+      nlohmann::json::parse(ReadTextFile(home / "replay.json").value_or(""), nullptr, false);
   ASSERT_TRUE(replayed.is_object());
   EXPECT_EQ(replayed["objects"], original["objects"]);
   EXPECT_EQ(replayed["statics"], original["statics"]);

@@ -81,7 +81,8 @@ TEST_F(FinishTest, TheExitCountsPlacedEnemiesAndWhatTheSpawnersWillBringAndShows
   Finish& exit = Load(2, Level(true, 0, 10, {5, 3}, true));
   EXPECT_EQ(FinishState::currentKills, 0);
   EXPECT_EQ(exit.Kills, 18) << "inactive enemies and spawners do not count";
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "\"Bare spawner\" is tagged SpawnerPoint but has no SpawnerPoint"));
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Error, "\"Bare spawner\" is tagged SpawnerPoint but has no SpawnerPoint"));
   Frames(1);
   EXPECT_EQ(Shown(exit), "remaining enemies: 18");
   const struct {

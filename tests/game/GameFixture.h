@@ -45,20 +45,23 @@ class GameTest : public EngineTest {
   }
   // The player as the level template has it: a damped body, a circle, its own sound source.
   Player& MakePlayer(Vector2 at = {}, const std::function<void(GameObject&, Player&)>& extra = {}) {
-    GameObject& object = Make("Player", [&](GameObject& root) {
-      root.SetTag("Player");
-      root.SetLayer(10);
-      Body& body = root.AddComponent<Body>();
-      body.SetMass(0.3f);
-      body.SetLinearDamping(4.0f);
-      body.SetFreezeRotation(true);
-      root.AddComponent<CircleCollider>().SetRadius(0.3f);
-      root.AddComponent<SoundSource>();
-      Player& player = root.AddComponent<Player>();
-      player.Body = &body;
-      player.bonus = SoundRef{"bonus"};
-      if (extra) extra(root, player);
-    }, at);
+    GameObject& object = Make(
+        "Player",
+        [&](GameObject& root) {
+          root.SetTag("Player");
+          root.SetLayer(10);
+          Body& body = root.AddComponent<Body>();
+          body.SetMass(0.3f);
+          body.SetLinearDamping(4.0f);
+          body.SetFreezeRotation(true);
+          root.AddComponent<CircleCollider>().SetRadius(0.3f);
+          root.AddComponent<SoundSource>();
+          Player& player = root.AddComponent<Player>();
+          player.Body = &body;
+          player.bonus = SoundRef{"bonus"};
+          if (extra) extra(root, player);
+        },
+        at);
     return *object.GetComponent<Player>();
   }
   // A pick-up or box: a collider (a trigger for pick-ups) with the given tag.

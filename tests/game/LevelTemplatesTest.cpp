@@ -63,7 +63,8 @@ TEST_F(LevelTemplatesTest, EveryPieceOfFurnitureLoadsWiredUp) {
   }
   // The sound box's player is the scene's: the template alone cannot name it.
   for (const LogEntry& line : Log::Entries()) {
-    if (line.text != "SoundBox \"SoundBox(Clone)\": player is not set; the volume never changes") ADD_FAILURE() << line.text;
+    if (line.text != "SoundBox \"SoundBox(Clone)\": player is not set; the volume never changes")
+      ADD_FAILURE() << line.text;
   }
 
   const Door* door = world().FindObjectOfType<Door>();

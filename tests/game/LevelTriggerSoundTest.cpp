@@ -19,14 +19,16 @@ class SoundBoxTest : public LevelTest {
 
   SoundBox& MakeBox(GameObject* speaker, GameObject& player) {
     // The switch zone stands out of everyone's way: the tests make its contacts themselves.
-    GameObject& object = Make("Box", [&](GameObject& root) {
-      root.AddComponent<BoxCollider>().SetIsTrigger(true);
-      SoundBox& box = root.AddComponent<SoundBox>();
-      box.soundBox = speaker;
-      box.player = player;
-      box.backgroundClip = SoundRef{"music"};
-      box.musicTrigger = player.GetComponent<Collider>();
-    }, {0.0f, -50.0f});
+    GameObject& object = Make("Box",
+                              [&](GameObject& root) {
+                                root.AddComponent<BoxCollider>().SetIsTrigger(true);
+                                SoundBox& box = root.AddComponent<SoundBox>();
+                                box.soundBox = speaker;
+                                box.player = player;
+                                box.backgroundClip = SoundRef{"music"};
+                                box.musicTrigger = player.GetComponent<Collider>();
+                              },
+                              {0.0f, -50.0f});
     return *object.GetComponent<SoundBox>();
   }
 };

@@ -22,10 +22,13 @@ class LevelTriggerTest : public LevelTest {
   // before it is created.
   template <class T>
   T& Zone(Vector2 at, const std::function<void(T&)>& setup) {
-    GameObject& object = Make("Zone", [&](GameObject& root) {
-      root.AddComponent<BoxCollider>().SetIsTrigger(true);
-      setup(root.AddComponent<T>());
-    }, at);
+    GameObject& object = Make(
+        "Zone",
+        [&](GameObject& root) {
+          root.AddComponent<BoxCollider>().SetIsTrigger(true);
+          setup(root.AddComponent<T>());
+        },
+        at);
     return *object.GetComponent<T>();
   }
   static Collider& Of(GameObject& object) { return *object.GetComponent<Collider>(); }
@@ -52,13 +55,17 @@ TEST_F(LevelTriggerTest, TeleportPlayerSendsOnlyWhatIsTaggedPlayer) {
 
 TEST_F(LevelTriggerTest, TeleportTriggerGoesByTheVisitorsLayerNotItsTag) {
   GameObject& destination = Place("Destination", {-5.0f, 2.0f});
-  TeleportTrigger& teleport = Zone<TeleportTrigger>({}, [&](TeleportTrigger& t) { t.teleportDestination = destination; });
+  TeleportTrigger& teleport =
+      Zone<TeleportTrigger>({}, [&](TeleportTrigger& t) { t.teleportDestination = destination; });
   EXPECT_EQ(Errors(), 0);
   const struct {
     const char* tag;
     int layer;
     bool sent;
-  } cases[] = {{"Player", kPlayerLayer, true}, {"Untagged", kPlayerLayer, true}, {"Player", 0, false}, {"Player", 9, false}};
+  } cases[] = {{"Player", kPlayerLayer, true},
+               {"Untagged", kPlayerLayer, true},
+               {"Player", 0, false},
+               {"Player", 9, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tag << " on " << c.layer);
     GameObject& visitor = Visitor({1.0f, 1.0f}, c.tag, c.layer);
@@ -76,7 +83,8 @@ TEST_F(LevelTriggerTest, TeleportTriggerGoesByTheVisitorsLayerNotItsTag) {
 
 TEST_F(LevelTriggerTest, TheFlashlightTriggerSwitchesTheLightOnOnceForThePlayer) {
   GameObject& flashlight = Place("Flashlight");
-  FlashlightTrigger& trigger = Zone<FlashlightTrigger>({}, [&](FlashlightTrigger& t) { t.flashlight = flashlight; });
+  FlashlightTrigger& trigger =
+      Zone<FlashlightTrigger>({}, [&](FlashlightTrigger& t) { t.flashlight = flashlight; });
   EXPECT_FALSE(flashlight.activeSelf()) << "off from the start";
   GameObject& enemy = Visitor({5.0f, 5.0f}, "Enemy", 9);
   trigger.OnTriggerEnter(Of(enemy));
@@ -101,7 +109,7 @@ TEST_F(LevelTriggerTest, TheFlashlightGoesOutOnlyWhileItsFanMeetsAListedWallFirs
     float postAngle;
     float postDistance;
     bool listed;
-    bool shield;     // an unlisted wall in front of it
+    bool shield;  // an unlisted wall in front of it
     int rays;
     bool lit;
   } cases[] = {
@@ -121,7 +129,8 @@ TEST_F(LevelTriggerTest, TheFlashlightGoesOutOnlyWhileItsFanMeetsAListedWallFirs
     SCOPED_TRACE(c.what);
     GameObject& post = Place("Post");
     const float radians = c.postAngle * kDegToRad;
-    post.transform().SetPosition({c.postDistance * std::cos(radians), c.postDistance * std::sin(radians), 0.0f});
+    post.transform().SetPosition(
+        {c.postDistance * std::cos(radians), c.postDistance * std::sin(radians), 0.0f});
     post.AddComponent<CircleCollider>().SetRadius(0.02f);
     GameObject& shield = Place("Shield", {1.0f, 0.0f});
     shield.AddComponent<BoxCollider>().SetSize({0.1f, 0.1f});
@@ -145,7 +154,8 @@ TEST_F(LevelTriggerTest, TheFlashlightGoesOutOnlyWhileItsFanMeetsAListedWallFirs
 
 TEST_F(LevelTriggerTest, TheInvisibleWallAppearsOnceWhereItWasPlacedUnturned) {
   const TemplateRef wall{[&] {
-    templates.push_back(std::make_unique<CodeTemplate>("Wall", [](GameObject& root) { root.SetTag("Wall"); }));
+    templates.push_back(
+        std::make_unique<CodeTemplate>("Wall", [](GameObject& root) { root.SetTag("Wall"); }));
     return templates.back().get();
   }()};
   GameObject& spot = Place("Spot", {4.0f, 7.0f});

@@ -19,7 +19,9 @@ TEST_F(GameTest, CreationFillsHealthAndStartsTheMusicOnThreeAddedSources) {
   const struct {
     const char* clip;
     SoundSource::State state;
-  } expected[] = {{"music", SoundSource::State::Playing}, {"", SoundSource::State::Stopped}, {"groan", SoundSource::State::Playing}};
+  } expected[] = {{"music", SoundSource::State::Playing},
+                  {"", SoundSource::State::Stopped},
+                  {"groan", SoundSource::State::Playing}};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const SoundSource& music = *sources[i + 1];

@@ -14,8 +14,11 @@ TEST_F(GameTest, KeysPushTheBodyAndTheLastHeldKeyOfWSADDecidesTheAngle) {
     Vector2 way;
     float angle;
   } cases[] = {
-      {{Key::W}, {0, 1}, 0},       {{Key::S}, {0, -1}, 180},  {{Key::A}, {-1, 0}, 90},
-      {{Key::D}, {1, 0}, -90},     {{Key::W, Key::D}, {1, 1}, -90},  // diagonal; D comes last
+      {{Key::W}, {0, 1}, 0},
+      {{Key::S}, {0, -1}, 180},
+      {{Key::A}, {-1, 0}, 90},
+      {{Key::D}, {1, 0}, -90},
+      {{Key::W, Key::D}, {1, 1}, -90},  // diagonal; D comes last
       {{Key::S, Key::A}, {-1, -1}, 90},
   };
   for (const auto& c : cases) {

@@ -30,16 +30,56 @@ TEST_F(GameTest, EachPickUpActsOnlyWhenItsConditionHolds) {
       {"Bonus HP", [] { Player::curHP = 140; }, true, [] { EXPECT_FLOAT_EQ(Player::curHP, 150); }},
       {"Bonus HP", [] { Player::curHP = 150; }, false, [] { EXPECT_FLOAT_EQ(Player::curHP, 150); }},
       // A quarter of the reserve, halves to the even neighbour: 37.5 -> 38, 62.5 -> 62, 3.75 -> 4.
-      {"Ammo", [] { PS::Ammo = 150; PS::curAmmo = 0; }, true, [] { EXPECT_EQ(PS::curAmmo, 38); }},
-      {"Ammo", [] { PS::Ammo = 250; PS::curAmmo = 0; }, true, [] { EXPECT_EQ(PS::curAmmo, 62); }},
-      {"Ammo", [] { PS::Ammo = 15; PS::curAmmo = 0; }, true, [] { EXPECT_EQ(PS::curAmmo, 4); }},
-      {"Ammo", [] { PS::Ammo = 10; PS::curAmmo = 0; }, true, [] { EXPECT_EQ(PS::curAmmo, 2); }},  // 2.5 -> 2
-      {"Ammo", [] { PS::Ammo = 150; PS::curAmmo = 140; }, true, [] { EXPECT_EQ(PS::curAmmo, 150); }},
-      {"Ammo", [] { PS::Ammo = 150; PS::curAmmo = 150; }, false, [] { EXPECT_EQ(PS::curAmmo, 150); }},
+      {"Ammo",
+       [] {
+         PS::Ammo = 150;
+         PS::curAmmo = 0;
+       },
+       true, [] { EXPECT_EQ(PS::curAmmo, 38); }},
+      {"Ammo",
+       [] {
+         PS::Ammo = 250;
+         PS::curAmmo = 0;
+       },
+       true, [] { EXPECT_EQ(PS::curAmmo, 62); }},
+      {"Ammo",
+       [] {
+         PS::Ammo = 15;
+         PS::curAmmo = 0;
+       },
+       true, [] { EXPECT_EQ(PS::curAmmo, 4); }},
+      {"Ammo",
+       [] {
+         PS::Ammo = 10;
+         PS::curAmmo = 0;
+       },
+       true, [] { EXPECT_EQ(PS::curAmmo, 2); }},  // 2.5 -> 2
+      {"Ammo",
+       [] {
+         PS::Ammo = 150;
+         PS::curAmmo = 140;
+       },
+       true, [] { EXPECT_EQ(PS::curAmmo, 150); }},
+      {"Ammo",
+       [] {
+         PS::Ammo = 150;
+         PS::curAmmo = 150;
+       },
+       false, [] { EXPECT_EQ(PS::curAmmo, 150); }},
       {"Turret", [] { PS::turret = false; }, true, [] { EXPECT_TRUE(PS::turret); }},
       {"Turret", [] { PS::turret = true; }, false, [] { EXPECT_TRUE(PS::turret); }},
-      {"Mine", [] { PS::mines = 3; PS::curmines = 1; }, true, [] { EXPECT_EQ(PS::curmines, 2); }},
-      {"Mine", [] { PS::mines = 3; PS::curmines = 3; }, false, [] { EXPECT_EQ(PS::curmines, 3); }},
+      {"Mine",
+       [] {
+         PS::mines = 3;
+         PS::curmines = 1;
+       },
+       true, [] { EXPECT_EQ(PS::curmines, 2); }},
+      {"Mine",
+       [] {
+         PS::mines = 3;
+         PS::curmines = 3;
+       },
+       false, [] { EXPECT_EQ(PS::curmines, 3); }},
       {"Money", [] { MainMenuState::MONEY = 100; }, true, [] { EXPECT_EQ(MainMenuState::MONEY, 120); }},
       {"Money", [] { MainMenuState::MONEY = 0; }, true, [] { EXPECT_EQ(MainMenuState::MONEY, 20); }},
   };

@@ -34,17 +34,35 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
     const char* name;
     nlohmann::json value;
   } cases[] = {
-      {"MainMenu.MONEY", 0},           {"MainMenu.LEVELS", 0},          {"MainMenu.volume", 0.0},
-      {"MainMenu.joystickSize", 0.0},  {"MainMenu.ControlMode", ""},    {"MainMenu.SelectedLevel", 1},
-      {"PlayerShooting.GUN", 0},       {"PlayerShooting.turret", true}, {"PlayerShooting.mines", 3},
-      {"PlayerShooting.curmines", 0},  {"PlayerShooting.PointBlank", ""},
-      {"Player.speed", 2.3},           {"Player.HP", 150.0},            {"Player.delay", 1.0},
-      {"Player.curHP", 0.0},           {"Player.PassCards", nlohmann::json::array()},
-      {"Player.Player_Pos", {0.0, 0.0}}, {"Player.maxMines", 3},        {"Player.maxTurrets", 1},
-      {"Player.remainingMines", 3},    {"Player.remainingTurrets", 1},  {"PlayerAIM.CamZoom", 6.0},
-      {"PlayerAIM.HasTarget", false},  {"Enemy.playerDetected", true},  {"Finish.currentKills", 0},
-      {"GameManager.CurrentDifficulty", "Normal"}, {"GameManager.DamageMultiplier", 1.0},
-      {"SceneController.hasVisitedLanguages", false}, {"RenderResolutionManager.isHalfResolution", false},
+      {"MainMenu.MONEY", 0},
+      {"MainMenu.LEVELS", 0},
+      {"MainMenu.volume", 0.0},
+      {"MainMenu.joystickSize", 0.0},
+      {"MainMenu.ControlMode", ""},
+      {"MainMenu.SelectedLevel", 1},
+      {"PlayerShooting.GUN", 0},
+      {"PlayerShooting.turret", true},
+      {"PlayerShooting.mines", 3},
+      {"PlayerShooting.curmines", 0},
+      {"PlayerShooting.PointBlank", ""},
+      {"Player.speed", 2.3},
+      {"Player.HP", 150.0},
+      {"Player.delay", 1.0},
+      {"Player.curHP", 0.0},
+      {"Player.PassCards", nlohmann::json::array()},
+      {"Player.Player_Pos", {0.0, 0.0}},
+      {"Player.maxMines", 3},
+      {"Player.maxTurrets", 1},
+      {"Player.remainingMines", 3},
+      {"Player.remainingTurrets", 1},
+      {"PlayerAIM.CamZoom", 6.0},
+      {"PlayerAIM.HasTarget", false},
+      {"Enemy.playerDetected", true},
+      {"Finish.currentKills", 0},
+      {"GameManager.CurrentDifficulty", "Normal"},
+      {"GameManager.DamageMultiplier", 1.0},
+      {"SceneController.hasVisitedLanguages", false},
+      {"RenderResolutionManager.isHalfResolution", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,18 +83,26 @@ TEST(ProgramState, ResetRestoresEveryClassWideField) {
   // Change every registered field through the same path as --set.
   for (const auto& [name, value] : kAtProgramStart.items()) {
     nlohmann::json changed;
-    if (value.is_boolean()) changed = !value.get<bool>();
-    else if (value.is_number_integer()) changed = value.get<int>() + 7;
-    else if (value.is_number()) changed = value.get<double>() + 0.5;
-    else if (value.is_string() && name == "GameManager.CurrentDifficulty") changed = "Hard";
-    else if (value.is_string()) changed = "x";
-    else if (name == "Player.PassCards") changed = {"Red", "Blue"};
-    else changed = {3.0, 4.0};
+    if (value.is_boolean())
+      changed = !value.get<bool>();
+    else if (value.is_number_integer())
+      changed = value.get<int>() + 7;
+    else if (value.is_number())
+      changed = value.get<double>() + 0.5;
+    else if (value.is_string() && name == "GameManager.CurrentDifficulty")
+      changed = "Hard";
+    else if (value.is_string())
+      changed = "x";
+    else if (name == "Player.PassCards")
+      changed = {"Red", "Blue"};
+    else
+      changed = {3.0, 4.0};
     std::string error;
     ASSERT_TRUE(registry.SetStatic(name, changed, error)) << name << ": " << error;
   }
   ASSERT_NE(registry.DumpStatics(), kAtProgramStart);
-  DebugControllerState::QUZM = std::shared_ptr<DebugCommand>(reinterpret_cast<DebugCommand*>(8), [](DebugCommand*) {});
+  DebugControllerState::QUZM =
+      std::shared_ptr<DebugCommand>(reinterpret_cast<DebugCommand*>(8), [](DebugCommand*) {});
   ResetProgramState();
   EXPECT_EQ(registry.DumpStatics(), kAtProgramStart);
   EXPECT_FALSE(DebugControllerState::QUZM);

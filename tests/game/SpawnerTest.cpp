@@ -14,7 +14,8 @@ namespace {
 class SpawnerTest : public LevelTest {
  protected:
   TemplateRef Zombie() {
-    templates.push_back(std::make_unique<CodeTemplate>("Zombie", [](GameObject& root) { root.SetTag("Enemy"); }));
+    templates.push_back(
+        std::make_unique<CodeTemplate>("Zombie", [](GameObject& root) { root.SetTag("Enemy"); }));
     return TemplateRef{templates.back().get()};
   }
   SpawnerPoint& Spawner(float delay, float spawnTime, int limit, GameObject* trigger, TemplateRef enemy) {
@@ -49,7 +50,9 @@ TEST_F(SpawnerTest, EnemiesComeOneFrameAfterEachWaitOnceTheTriggerIsGone) {
   for (int frame = 1; frame <= 400; ++frame) {
     Frames(1);
     for (const auto& object : world().objects()) {
-      if (object->name() != "Zombie(Clone)" || std::find(seen.begin(), seen.end(), object->id()) != seen.end()) continue;
+      if (object->name() != "Zombie(Clone)" ||
+          std::find(seen.begin(), seen.end(), object->id()) != seen.end())
+        continue;
       seen.push_back(object->id());
       bornAt.push_back(frame);
       const Vector3 at = object->transform().position();
@@ -101,7 +104,8 @@ TEST_F(SpawnerTest, WhatHoldsASpawnerBack) {
     EXPECT_EQ(Count("Zombie") - before, c.countBefore);
     Frames(c.framesAfter);
     EXPECT_EQ(Count("Zombie") - before, c.countAfter);
-    EXPECT_EQ(Log::Contains(LogLevel::Error, "SpawnerPoint \"Spawner(Clone)\": Enemy is not set"), !c.enemySet);
+    EXPECT_EQ(Log::Contains(LogLevel::Error, "SpawnerPoint \"Spawner(Clone)\": Enemy is not set"),
+              !c.enemySet);
     world().Destroy(&spawner.gameObject());
     Frames(1);
   }

@@ -34,7 +34,9 @@ class TargetSearchTest : public CombatTest {
     return nearest;
   }
 
-  float Grid(int half) { return static_cast<float>(std::uniform_int_distribution<int>(-2 * half, 2 * half)(rng)) * 0.5f; }
+  float Grid(int half) {
+    return static_cast<float>(std::uniform_int_distribution<int>(-2 * half, 2 * half)(rng)) * 0.5f;
+  }
   int Roll() { return std::uniform_int_distribution<int>(0, 99)(rng); }
 
   GameObject& Foe(Vector2 at) {
@@ -91,9 +93,9 @@ class TargetSearchTest : public CombatTest {
   std::vector<GameObject*> enemies;
   TargetSearch search;
   int targets = 0;
-  int unseenTargets = 0;  // picked although no ray can meet them
+  int unseenTargets = 0;    // picked although no ray can meet them
   int screenedTargets = 0;  // picked although their ray first met something else
-  int ties = 0;  // another visible enemy stood at exactly the same distance
+  int ties = 0;             // another visible enemy stood at exactly the same distance
 };
 
 TEST_F(TargetSearchTest, NamesTheSameTargetAsOneRayPerEnemyOnRandomScenes) {
@@ -108,8 +110,8 @@ TEST_F(TargetSearchTest, NamesTheSameTargetAsOneRayPerEnemyOnRandomScenes) {
       for (int origin = 0; origin < 3; ++origin) {
         const Vector3 from{Grid(8), Grid(8), 0.0f};
         for (float range : ranges) {
-          SCOPED_TRACE(testing::Message() << "seed " << seed << " frame " << frame << " from " << from.x << ","
-                                          << from.y << " range " << range);
+          SCOPED_TRACE(testing::Message() << "seed " << seed << " frame " << frame << " from " << from.x
+                                          << "," << from.y << " range " << range);
           GameObject* expected = PlainLoop(from, range);
           const TargetSearch::Result found = search.Find(world(), from, range);
           ASSERT_EQ(found.target, expected);
@@ -118,7 +120,8 @@ TEST_F(TargetSearchTest, NamesTheSameTargetAsOneRayPerEnemyOnRandomScenes) {
           EXPECT_EQ(found.distance, (expected->transform().position() - from).Length());
           auto* circle = expected->GetComponent<CircleCollider>();
           if (!circle || !circle->enabled()) ++unseenTargets;
-          const auto ray = physics.Raycast(from.XY(), (expected->transform().position() - from).XY(), 20.0f, 513);
+          const auto ray =
+              physics.Raycast(from.XY(), (expected->transform().position() - from).XY(), 20.0f, 513);
           if (ray && ray->gameObject != expected) ++screenedTargets;
           if (TiedWithAnotherVisible(*expected, from)) ++ties;
         }

@@ -18,9 +18,19 @@ class TestLevelRun : public ::testing::Test {
     Log::Clear();
     const std::string script = home / "walk.json";
     WriteFileAtomic(script, R"({"version": 1, "events": )" + events + "}");
-    std::vector<std::string> args = {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                     "--home", home.path, "--scene", "TestLevel", "--input", script,
-                                     "--seconds", std::to_string(seconds), "--dump", home / "dump.json"};
+    std::vector<std::string> args = {"--headless",
+                                     "--data",
+                                     std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                     "--home",
+                                     home.path,
+                                     "--scene",
+                                     "TestLevel",
+                                     "--input",
+                                     script,
+                                     "--seconds",
+                                     std::to_string(seconds),
+                                     "--dump",
+                                     home / "dump.json"};
     std::string error;
     auto cl = ParseCommandLine(args, error);
     EXPECT_TRUE(cl) << error;

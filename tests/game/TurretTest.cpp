@@ -61,7 +61,8 @@ class TurretTest : public CombatTest {
   std::vector<Bullet*> Shots() {
     std::vector<Bullet*> shots;
     for (const auto& object : world().objects()) {
-      if (!object->IsDestroying() && object->name().rfind("Shot", 0) == 0) shots.push_back(object->GetComponent<Bullet>());
+      if (!object->IsDestroying() && object->name().rfind("Shot", 0) == 0)
+        shots.push_back(object->GetComponent<Bullet>());
     }
     return shots;
   }
@@ -153,7 +154,8 @@ TEST_F(TurretTest, AVolleyLeavesInTheFirstFrameThenEveryCooldownOneAmmoForBothMu
   EXPECT_EQ(turret.ammo, 0);
 
   const std::vector<Bullet*> shots = Shots();
-  const Vector3 muzzles[] = {turret.shootpoint_1->transform().position(), turret.shootpoint_2->transform().position()};
+  const Vector3 muzzles[] = {turret.shootpoint_1->transform().position(),
+                             turret.shootpoint_2->transform().position()};
   for (size_t i = 0; i < 2; ++i) {
     const Vector3 at = shots[i]->transform().position();
     EXPECT_NEAR(at.x, muzzles[i].x, 1e-4f);
@@ -200,7 +202,8 @@ TEST_F(TurretTest, ProjectilesLeaveWithinTheSpreadOfTheHeading) {
     ASSERT_EQ(shots.size(), 50u);
     float least = 180.0f, most = -180.0f;
     for (Bullet* shot : shots) {
-      const float d = NormalizeDegrees(shot->transform().eulerZ() - turret.transform().eulerZ() + 180.0f) - 180.0f;
+      const float d =
+          NormalizeDegrees(shot->transform().eulerZ() - turret.transform().eulerZ() + 180.0f) - 180.0f;
       least = std::min(least, d);
       most = std::max(most, d);
     }

@@ -29,7 +29,8 @@ class WeaponTest : public GameTest {
       w.shot_1 = T(2);
       w.Case_1 = T(3);
       w.Case_2 = T(4);
-      SoundRef* shots[] = {&w.shoot1, &w.shoot2, &w.shoot3, &w.shoot4, &w.shoot5, &w.shoot6, &w.shoot7, &w.shoot8};
+      SoundRef* shots[] = {&w.shoot1, &w.shoot2, &w.shoot3, &w.shoot4,
+                           &w.shoot5, &w.shoot6, &w.shoot7, &w.shoot8};
       for (int i = 0; i < 8; ++i) shots[i]->name = "shoot" + std::to_string(i + 1);
       w.accuracy = sceneAccuracy;
     });
@@ -166,16 +167,16 @@ TEST_F(WeaponTest, WeaponSkinShowsOnlyTheSelectedGunsSprite) {
     int gun;
     const char* shown;  // null: none
   } cases[] = {{7, "Shotgun2"}, {6, "Rifle"}, {0, "Pistol"}, {9, "Snipe"}, {14, "Launcher"}, {15, nullptr}};
-  const char* names[] = {"Pistol", "AK",   "MG",  "Snipe",    "Shotgun", "Crossbow", "Shotgun2", "Uzi",
+  const char* names[] = {"Pistol", "AK",    "MG",  "Snipe",    "Shotgun", "Crossbow", "Shotgun2", "Uzi",
                          "Famas",  "Rifle", "RPG", "Launcher", "VSS",     "USAS",     "ASh"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gun);
     PS::GUN = c.gun;
     GameObject& holder = Make("Skin", [&](GameObject& root) {
       weaponSkin& skin = root.AddComponent<weaponSkin>();
-      Ref<GameObject>* fields[] = {&skin.Pistol, &skin.AK,    &skin.MG,  &skin.Snipe,    &skin.Shotgun,
+      Ref<GameObject>* fields[] = {&skin.Pistol,   &skin.AK,       &skin.MG,  &skin.Snipe, &skin.Shotgun,
                                    &skin.Crossbow, &skin.Shotgun2, &skin.Uzi, &skin.Famas, &skin.Rifle,
-                                   &skin.RPG,   &skin.Launcher, &skin.VSS, &skin.USAS,    &skin.ASh};
+                                   &skin.RPG,      &skin.Launcher, &skin.VSS, &skin.USAS,  &skin.ASh};
       for (int i = 0; i < 15; ++i) {
         GameObject& sprite = root.world().CreateObject(names[i], &root.transform());
         sprite.SetActive(false);

@@ -88,12 +88,14 @@ void AudioSystem::UpdateShots(SoundSource& source, Voices& voices, double deltaS
   const bool paused = source.shotsPaused();
   const float volume = Clamp01(source.volume);
   const auto voiceOf = [&voices](uint32_t id) {
-    auto found = std::find_if(voices.shots.begin(), voices.shots.end(), [id](const auto& v) { return v.first == id; });
+    auto found =
+        std::find_if(voices.shots.begin(), voices.shots.end(), [id](const auto& v) { return v.first == id; });
     return found;
   };
   // Shots the source dropped (Stop) end on the device too.
   std::erase_if(voices.shots, [&](const std::pair<uint32_t, VoiceId>& voice) {
-    const bool kept = std::any_of(shots.begin(), shots.end(), [&](const auto& s) { return s.id == voice.first; });
+    const bool kept =
+        std::any_of(shots.begin(), shots.end(), [&](const auto& s) { return s.id == voice.first; });
     if (!kept) backend_->Stop(voice.second);
     return !kept;
   });

@@ -19,9 +19,9 @@ class SoundSource : public Component {
   struct OneShot {
     SoundRef clip;
     float volumeScale = 1.0f;
-    double time = 0.0;     // seconds played
-    uint32_t id = 0;       // unique within the source
-    bool sounding = false; // handed to the backend (it advances from the next frame)
+    double time = 0.0;      // seconds played
+    uint32_t id = 0;        // unique within the source
+    bool sounding = false;  // handed to the backend (it advances from the next frame)
   };
 
   SoundSource();
@@ -29,7 +29,7 @@ class SoundSource : public Component {
 
   SoundRef clip;
   bool loop = false;
-  float volume = 1.0f;  // 0..1
+  float volume = 1.0f;       // 0..1
   bool playOnAwake = false;  // play the clip whenever the source becomes active
   State state = State::Stopped;
   float time = 0.0f;  // the clip's play position in seconds

@@ -79,8 +79,10 @@ void RenderVoice(const Voice& voice, double frequency, double duration, double g
   const long long count = static_cast<long long>(std::ceil(duration * rate));
   const long long size = static_cast<long long>(out.size());
   const double sweep = voice.sweep > 0.0f ? voice.sweep : duration;
-  const double endRatio = voice.frequencyEnd > 0.0f && voice.frequency > 0.0f ? voice.frequencyEnd / voice.frequency : 1.0;
-  const double cutoffRatio = voice.lowPassEnd > 0.0f && voice.lowPass > 0.0f ? voice.lowPassEnd / voice.lowPass : 1.0;
+  const double endRatio =
+      voice.frequencyEnd > 0.0f && voice.frequency > 0.0f ? voice.frequencyEnd / voice.frequency : 1.0;
+  const double cutoffRatio =
+      voice.lowPassEnd > 0.0f && voice.lowPass > 0.0f ? voice.lowPassEnd / voice.lowPass : 1.0;
   const double highCoefficient = voice.highPass > 0.0f ? Coefficient(voice.highPass, rate) : 0.0;
   const double driveNorm = voice.drive > 0.0f ? std::tanh(voice.drive) : 1.0;
   Noise noise(seed);
@@ -96,16 +98,24 @@ void RenderVoice(const Voice& voice, double frequency, double duration, double g
     const double dt = f / rate;
     double s = 0.0;
     switch (voice.wave) {
-      case Wave::Sine: s = std::sin(kTwoPi * phase); break;
-      case Wave::Triangle: s = 4.0 * std::abs(phase - 0.5) - 1.0; break;
-      case Wave::Saw: s = 2.0 * phase - 1.0 - PolyBlep(phase, dt); break;
+      case Wave::Sine:
+        s = std::sin(kTwoPi * phase);
+        break;
+      case Wave::Triangle:
+        s = 4.0 * std::abs(phase - 0.5) - 1.0;
+        break;
+      case Wave::Saw:
+        s = 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+        break;
       case Wave::Square: {
         s = phase < voice.duty ? 1.0 : -1.0;
         s += PolyBlep(phase, dt);
         s -= PolyBlep(std::fmod(phase + 1.0 - voice.duty, 1.0), dt);
         break;
       }
-      case Wave::Noise: s = f > 0.0 ? held : noise.Next(); break;
+      case Wave::Noise:
+        s = f > 0.0 ? held : noise.Next();
+        break;
     }
     phase += dt;
     if (phase >= 1.0) {
@@ -114,19 +124,23 @@ void RenderVoice(const Voice& voice, double frequency, double duration, double g
     }
     if (voice.lowPass > 0.0f) {
       // The coefficient changes slowly; recomputing it every 32 samples is plenty.
-      if ((i & 31) == 0) lowCoefficient = Coefficient(voice.lowPass * std::pow(cutoffRatio, std::min(1.0, t / duration)), rate);
+      if ((i & 31) == 0)
+        lowCoefficient =
+            Coefficient(voice.lowPass * std::pow(cutoffRatio, std::min(1.0, t / duration)), rate);
       s = low.Run(s, lowCoefficient);
     }
     if (voice.highPass > 0.0f) s -= highBase.Run(s, highCoefficient);
     if (voice.drive > 0.0f) s = std::tanh(voice.drive * s) / driveNorm;
-    out[static_cast<size_t>(index)] += static_cast<float>(s * EnvelopeAt(voice.envelope, t, duration) * voice.volume * gain);
+    out[static_cast<size_t>(index)] +=
+        static_cast<float>(s * EnvelopeAt(voice.envelope, t, duration) * voice.volume * gain);
   }
 }
 
 double LayersLength(const SoundPatch& patch) {
   double length = 0.0;
   for (const Layer& layer : patch.layers) {
-    length = std::max(length, layer.start + (layer.repeat - 1) * static_cast<double>(layer.interval) + layer.duration);
+    length = std::max(
+        length, layer.start + (layer.repeat - 1) * static_cast<double>(layer.interval) + layer.duration);
   }
   return length;
 }
@@ -174,7 +188,8 @@ SoundClip Synthesize(const SoundPatch& patch, std::string name) {
   clip.rate = patch.rate;
   clip.channels = 1;
   const bool loop = patch.music.has_value();
-  const double length = loop ? patch.music->Length() : (patch.length > 0.0f ? patch.length : LayersLength(patch));
+  const double length =
+      loop ? patch.music->Length() : (patch.length > 0.0f ? patch.length : LayersLength(patch));
   clip.samples.assign(static_cast<size_t>(std::llround(length * patch.rate)), 0.0f);
   uint32_t seed = patch.seed;
   if (loop) {

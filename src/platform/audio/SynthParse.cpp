@@ -78,7 +78,8 @@ class PatchReader {
     if (!object.contains(name)) return true;
     ReadContext::Scope scope(context_, name);
     if (!ReadInt(object[name], out, context_)) return false;
-    if (out < min || out > max) return OutOfRange(static_cast<float>(out), static_cast<float>(min), static_cast<float>(max));
+    if (out < min || out > max)
+      return OutOfRange(static_cast<float>(out), static_cast<float>(min), static_cast<float>(max));
     return true;
   }
 
@@ -97,7 +98,8 @@ class PatchReader {
   bool FrequencyValue(const Json& value, float& out) {
     if (value.is_string()) {
       std::optional<float> note = NoteFrequency(value.get_ref<const std::string&>());
-      if (!note) return Fail("\"" + value.get<std::string>() + "\" is not a note name (like \"A4\" or \"C#3\")");
+      if (!note)
+        return Fail("\"" + value.get<std::string>() + "\" is not a note name (like \"A4\" or \"C#3\")");
       out = *note;
       return true;
     }
@@ -108,9 +110,9 @@ class PatchReader {
   }
 
   static const Json& VoiceFields() {
-    static const Json fields = {{"wave", 0},    {"frequency", 0}, {"frequencyEnd", 0}, {"sweep", 0},
-                                {"duty", 0},    {"volume", 0},    {"attack", 0},       {"decay", 0},
-                                {"sustain", 0}, {"release", 0},   {"lowPass", 0},      {"lowPassEnd", 0},
+    static const Json fields = {{"wave", 0},     {"frequency", 0}, {"frequencyEnd", 0}, {"sweep", 0},
+                                {"duty", 0},     {"volume", 0},    {"attack", 0},       {"decay", 0},
+                                {"sustain", 0},  {"release", 0},   {"lowPass", 0},      {"lowPassEnd", 0},
                                 {"highPass", 0}, {"drive", 0}};
     return fields;
   }
@@ -119,9 +121,11 @@ class PatchReader {
     if (object.contains("wave")) {
       ReadContext::Scope scope(context_, "wave");
       const Json& wave = object["wave"];
-      static const std::pair<const char*, Wave> kWaves[] = {
-          {"sine", Wave::Sine}, {"square", Wave::Square}, {"saw", Wave::Saw},
-          {"triangle", Wave::Triangle}, {"noise", Wave::Noise}};
+      static const std::pair<const char*, Wave> kWaves[] = {{"sine", Wave::Sine},
+                                                            {"square", Wave::Square},
+                                                            {"saw", Wave::Saw},
+                                                            {"triangle", Wave::Triangle},
+                                                            {"noise", Wave::Noise}};
       bool found = false;
       for (const auto& [name, kind] : kWaves) {
         if (wave.is_string() && wave.get_ref<const std::string&>() == name) {
@@ -129,17 +133,24 @@ class PatchReader {
           found = true;
         }
       }
-      if (!found) return Fail("expected one of \"sine\", \"square\", \"saw\", \"triangle\", \"noise\", got " + Describe(wave));
+      if (!found)
+        return Fail("expected one of \"sine\", \"square\", \"saw\", \"triangle\", \"noise\", got " +
+                    Describe(wave));
     }
     if (voice.wave == Wave::Noise) voice.frequency = 0.0f;
     Envelope& e = voice.envelope;
-    return Frequency(object, "frequency", voice.frequency) && Frequency(object, "frequencyEnd", voice.frequencyEnd) &&
-           Float(object, "sweep", voice.sweep, 0.0f, 60.0f) && Float(object, "duty", voice.duty, 0.01f, 0.99f) &&
-           Float(object, "volume", voice.volume, 0.0f, 4.0f) && Float(object, "attack", e.attack, 0.0f, 60.0f) &&
-           Float(object, "decay", e.decay, 0.0f, 60.0f) && Float(object, "sustain", e.sustain, 0.0f, 1.0f) &&
-           Float(object, "release", e.release, 0.0f, 60.0f) && Float(object, "lowPass", voice.lowPass, 0.0f, 20000.0f) &&
+    return Frequency(object, "frequency", voice.frequency) &&
+           Frequency(object, "frequencyEnd", voice.frequencyEnd) &&
+           Float(object, "sweep", voice.sweep, 0.0f, 60.0f) &&
+           Float(object, "duty", voice.duty, 0.01f, 0.99f) &&
+           Float(object, "volume", voice.volume, 0.0f, 4.0f) &&
+           Float(object, "attack", e.attack, 0.0f, 60.0f) && Float(object, "decay", e.decay, 0.0f, 60.0f) &&
+           Float(object, "sustain", e.sustain, 0.0f, 1.0f) &&
+           Float(object, "release", e.release, 0.0f, 60.0f) &&
+           Float(object, "lowPass", voice.lowPass, 0.0f, 20000.0f) &&
            Float(object, "lowPassEnd", voice.lowPassEnd, 0.0f, 20000.0f) &&
-           Float(object, "highPass", voice.highPass, 0.0f, 20000.0f) && Float(object, "drive", voice.drive, 0.0f, 50.0f);
+           Float(object, "highPass", voice.highPass, 0.0f, 20000.0f) &&
+           Float(object, "drive", voice.drive, 0.0f, 50.0f);
   }
 
   bool Layers(const Json& value, std::vector<Layer>& layers) {
@@ -149,12 +160,14 @@ class PatchReader {
       ReadContext::Scope item(context_, i);
       const Json& object = value[i];
       if (!object.is_object()) return Fail("expected an object, got " + Describe(object));
-      if (!Known(object, {"start", "duration", "repeat", "interval", "repeatGain", "repeatPitch"}, &VoiceFields())) {
+      if (!Known(object, {"start", "duration", "repeat", "interval", "repeatGain", "repeatPitch"},
+                 &VoiceFields())) {
         return false;
       }
       Layer& layer = layers.emplace_back();
       if (!ReadVoice(object, layer.voice) || !Float(object, "start", layer.start, 0.0f, 60.0f) ||
-          !Float(object, "duration", layer.duration, 0.001f, 60.0f) || !Int(object, "repeat", layer.repeat, 1, 64) ||
+          !Float(object, "duration", layer.duration, 0.001f, 60.0f) ||
+          !Int(object, "repeat", layer.repeat, 1, 64) ||
           !Float(object, "interval", layer.interval, 0.0f, 10.0f) ||
           !Float(object, "repeatGain", layer.repeatGain, 0.0f, 4.0f) ||
           !Float(object, "repeatPitch", layer.repeatPitch, 0.1f, 10.0f)) {
@@ -173,7 +186,8 @@ class PatchReader {
     }
     ReadContext::Scope scope(context_, "tracks");
     const Json& tracks = value.contains("tracks") ? value["tracks"] : Json();
-    if (!tracks.is_array() || tracks.empty()) return Fail("expected a list of tracks, got " + Describe(tracks));
+    if (!tracks.is_array() || tracks.empty())
+      return Fail("expected a list of tracks, got " + Describe(tracks));
     const float totalBeats = static_cast<float>(music.bars * music.beatsPerBar);
     for (size_t i = 0; i < tracks.size(); ++i) {
       ReadContext::Scope item(context_, i);
@@ -185,7 +199,8 @@ class PatchReader {
       if (!ReadVoice(object, track.voice) || !Float(object, "every", every, 0.25f, totalBeats)) return false;
       ReadContext::Scope notesScope(context_, "notes");
       const Json& notes = object.contains("notes") ? object["notes"] : Json();
-      if (!notes.is_array()) return Fail("expected a list of notes [beat, note, beats, volume], got " + Describe(notes));
+      if (!notes.is_array())
+        return Fail("expected a list of notes [beat, note, beats, volume], got " + Describe(notes));
       std::vector<Note> pattern;
       for (size_t n = 0; n < notes.size(); ++n) {
         ReadContext::Scope noteScope(context_, n);
@@ -206,7 +221,8 @@ class PatchReader {
 
   bool ReadNote(const Json& value, Note& note, float every, float defaultFrequency) {
     if (!value.is_array() || value.size() < 1 || value.size() > 4) {
-      return Fail("expected [beat, note, beats, volume] (the last three may be left out), got " + Describe(value));
+      return Fail("expected [beat, note, beats, volume] (the last three may be left out), got " +
+                  Describe(value));
     }
     note.frequency = defaultFrequency;
     const auto part = [&](size_t index, float& out, float min, float max) {
@@ -246,7 +262,8 @@ std::optional<float> NoteFrequency(std::string_view name) {
   return static_cast<float>(440.0 * std::pow(2.0, fromA4 / 12.0));
 }
 
-std::optional<SoundPatch> ParseSoundPatch(const std::string& file, std::string_view text, std::string& error) {
+std::optional<SoundPatch> ParseSoundPatch(const std::string& file, std::string_view text,
+                                          std::string& error) {
   const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
   if (root.is_discarded()) {
     error = file + ": not valid JSON";

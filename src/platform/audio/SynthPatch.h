@@ -24,13 +24,13 @@ struct Envelope {
 // One oscillator with its envelope and filters: what a layer or a music track plays.
 struct Voice {
   Wave wave = Wave::Sine;
-  float frequency = 440.0f;  // Hz; for noise, the sample-and-hold rate (0: white noise)
+  float frequency = 440.0f;   // Hz; for noise, the sample-and-hold rate (0: white noise)
   float frequencyEnd = 0.0f;  // 0: no sweep; else reached exponentially after `sweep` seconds
   float sweep = 0.0f;         // 0: over the whole duration
   float duty = 0.5f;          // square wave's high fraction
   float volume = 1.0f;
   Envelope envelope;
-  float lowPass = 0.0f;  // cutoff in Hz, 0: off
+  float lowPass = 0.0f;     // cutoff in Hz, 0: off
   float lowPassEnd = 0.0f;  // 0: the cutoff stays
   float highPass = 0.0f;
   float drive = 0.0f;  // soft-clipping distortion, 0: off
@@ -73,9 +73,9 @@ struct Music {
 
 struct SoundPatch {
   int rate = 44100;
-  float peak = 0.8f;     // the finished sound is scaled so its loudest sample is this
-  float length = 0.0f;   // 0: as long as its layers
-  uint32_t seed = 1;     // noise
+  float peak = 0.8f;    // the finished sound is scaled so its loudest sample is this
+  float length = 0.0f;  // 0: as long as its layers
+  uint32_t seed = 1;    // noise
   std::vector<Layer> layers;
   std::optional<Music> music;  // a music loop instead of layers
 };

@@ -11,7 +11,8 @@ namespace {
 
 uint32_t Le(std::string_view bytes, size_t at, int size) {
   uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
   return value;
 }
 
@@ -55,7 +56,8 @@ std::optional<SoundClip> ReadWav(std::string_view bytes, std::string name, std::
       channels = static_cast<int>(Le(bytes, body + 2, 2));
       rate = Le(bytes, body + 4, 4);
       bits = static_cast<int>(Le(bytes, body + 14, 2));
-      if (format == 0xFFFE && available >= 26) format = static_cast<int>(Le(bytes, body + 24, 2));  // extensible
+      if (format == 0xFFFE && available >= 26)
+        format = static_cast<int>(Le(bytes, body + 24, 2));  // extensible
       haveFormat = true;
     } else if (id == "data") {
       data = bytes.substr(body, available);
@@ -74,7 +76,8 @@ std::optional<SoundClip> ReadWav(std::string_view bytes, std::string name, std::
     return std::nullopt;
   }
   if (channels < 1 || channels > 2 || rate < 1000 || rate > 192000) {
-    error = "unsupported layout: " + std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz";
+    error =
+        "unsupported layout: " + std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz";
     return std::nullopt;
   }
   SoundClip clip;

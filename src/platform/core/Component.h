@@ -78,10 +78,10 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   uint32_t hooks_ = 0;
   bool enabled_ = true;
-  bool created_ = false;   // OnCreate has run
-  bool running_ = false;   // OnEnable seen last, not yet OnDisable
+  bool created_ = false;  // OnCreate has run
+  bool running_ = false;  // OnEnable seen last, not yet OnDisable
   bool started_ = false;
-  bool removed_ = false;   // destroyed; waiting for the end of the frame
+  bool removed_ = false;  // destroyed; waiting for the end of the frame
   std::list<Sequence> sequences_;
 };
 

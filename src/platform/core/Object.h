@@ -39,8 +39,10 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: a null handle reads naturally as nullptr
   // Through Object, so a component's own member named `id` cannot hide it.
-  Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}  // NOLINT: from pointers freely
-  Ref(T& object) : id_(static_cast<const Object&>(object).id()) {}                         // NOLINT
+  Ref(T* object)
+      : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {
+  }                                                                 // NOLINT: from pointers freely
+  Ref(T& object) : id_(static_cast<const Object&>(object).id()) {}  // NOLINT
 
   T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
   T* operator->() const { return Get(); }

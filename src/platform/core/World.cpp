@@ -43,7 +43,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-GameObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
   BeginBuild();
   GameObject* root = tmpl.Build(*this);
   if (root) {
@@ -116,7 +117,8 @@ void World::ProcessDestruction() {
     // Nothing may point at a removed component or object after this.
     auto gone = [](Component* c) { return c->removed_; };
     for (auto& list : lists_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
+                        pendingStart_.end());
     for (auto& build : builds_) build.erase(std::remove_if(build.begin(), build.end(), gone), build.end());
 
     for (Component* c : components) {
@@ -238,7 +240,9 @@ void World::RunPendingStarts() {
     c->started_ = true;
     if (c->hooks_ & kHookStart) c->OnStart();
   }
-  if (any) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+  if (any)
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
 }
 
 void World::RunList(TickList which, void (Component::*hook)()) {

@@ -53,7 +53,8 @@ class World {
     for (const auto& object : objects_) {
       if (!Findable(*object, includeInactive)) continue;
       for (const auto& c : object->components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->removed_ && (includeInactive || c->enabled_))
+        if (auto* typed = dynamic_cast<T*>(c.get());
+            typed && !c->removed_ && (includeInactive || c->enabled_))
           return typed;
       }
     }
@@ -66,7 +67,8 @@ class World {
     for (const auto& object : objects_) {
       if (!Findable(*object, includeInactive)) continue;
       for (const auto& c : object->components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->removed_ && (includeInactive || c->enabled_))
+        if (auto* typed = dynamic_cast<T*>(c.get());
+            typed && !c->removed_ && (includeInactive || c->enabled_))
           found.push_back(typed);
       }
     }

@@ -31,7 +31,8 @@ bool CheckVersion(const nlohmann::json& root, ReadContext& context) {
     return false;
   }
   if (!version->is_number_integer() || version->get<int64_t>() != kDataVersion) {
-    context.Error("this program reads version " + std::to_string(kDataVersion) + ", got " + Describe(*version));
+    context.Error("this program reads version " + std::to_string(kDataVersion) + ", got " +
+                  Describe(*version));
     return false;
   }
   return true;

@@ -19,7 +19,7 @@ using OrderedJson = nlohmann::ordered_json;
 // A reference read from a file: an object of the file by its place in the file, and optionally
 // one of its components. Each instance built from the file resolves it among its own objects.
 struct ObjectLink {
-  int object = -1;  // -1: no reference
+  int object = -1;     // -1: no reference
   int component = -1;  // -1: the object itself
 };
 

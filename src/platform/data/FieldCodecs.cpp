@@ -62,7 +62,7 @@ bool ReadInt(const nlohmann::json& value, int32_t& out, ReadContext& context) {
   constexpr double kMax = std::numeric_limits<int32_t>::max();
   // 3.0 is an integer that was written as a float; 3.5 is not one.
   if (value.is_number()) {
-    const double number = value.is_number_unsigned() ? static_cast<double>(value.get<uint64_t>())
+    const double number = value.is_number_unsigned()  ? static_cast<double>(value.get<uint64_t>())
                           : value.is_number_integer() ? static_cast<double>(value.get<int64_t>())
                                                       : value.get<double>();
     if (number == std::floor(number) && number >= kMin && number <= kMax) {
@@ -133,7 +133,8 @@ bool ReadColor(const nlohmann::json& value, Color& out, ReadContext& context) {
   } else if (value.is_string() && ReadHexColor(value.get_ref<const std::string&>(), out)) {
     return true;
   }
-  context.Error("expected [r, g, b], [r, g, b, a] (0 to 1), \"#RRGGBB\" or \"#RRGGBBAA\", got " + Describe(value));
+  context.Error("expected [r, g, b], [r, g, b, a] (0 to 1), \"#RRGGBB\" or \"#RRGGBBAA\", got " +
+                Describe(value));
   return false;
 }
 
@@ -182,14 +183,17 @@ OrderedJson WriteFloat(float value) {
   return static_cast<double>(value);
 }
 
-OrderedJson WriteVector2(Vector2 value) { return OrderedJson::array({WriteFloat(value.x), WriteFloat(value.y)}); }
+OrderedJson WriteVector2(Vector2 value) {
+  return OrderedJson::array({WriteFloat(value.x), WriteFloat(value.y)});
+}
 
 OrderedJson WriteVector3(Vector3 value) {
   return OrderedJson::array({WriteFloat(value.x), WriteFloat(value.y), WriteFloat(value.z)});
 }
 
 OrderedJson WriteColor(Color value) {
-  return OrderedJson::array({WriteFloat(value.r), WriteFloat(value.g), WriteFloat(value.b), WriteFloat(value.a)});
+  return OrderedJson::array(
+      {WriteFloat(value.r), WriteFloat(value.g), WriteFloat(value.b), WriteFloat(value.a)});
 }
 
 OrderedJson WriteAssetName(const char* kind, const std::string& name) {

@@ -56,7 +56,7 @@ bool ReadTemplateRef(const nlohmann::json& value, TemplateRef& out, ReadContext&
 OrderedJson WriteFloat(float value);
 OrderedJson WriteVector2(Vector2 value);
 OrderedJson WriteVector3(Vector3 value);
-OrderedJson WriteColor(Color value);  // [r, g, b, a]
+OrderedJson WriteColor(Color value);                                    // [r, g, b, a]
 OrderedJson WriteAssetName(const char* kind, const std::string& name);  // null when empty
 OrderedJson WriteStringRef(const StringRef& value);
 OrderedJson WriteTemplateRef(const TemplateRef& value);
@@ -105,7 +105,9 @@ struct Codec<Color> : PlainCodec<Color> {
 
 template <class A>
 struct NamedAssetCodec : PlainCodec<A> {
-  bool Read(const nlohmann::json& j, A& out, ReadContext& c) const { return ReadAssetName(j, A::kKind, out.name, c); }
+  bool Read(const nlohmann::json& j, A& out, ReadContext& c) const {
+    return ReadAssetName(j, A::kKind, out.name, c);
+  }
   OrderedJson Write(const A& v) const { return WriteAssetName(A::kKind, v.name); }
 };
 template <>
@@ -119,13 +121,17 @@ struct Codec<GuiStyleRef> : NamedAssetCodec<GuiStyleRef> {};
 
 template <>
 struct Codec<StringRef> : PlainCodec<StringRef> {
-  bool Read(const nlohmann::json& j, StringRef& out, ReadContext& c) const { return ReadStringRef(j, out, c); }
+  bool Read(const nlohmann::json& j, StringRef& out, ReadContext& c) const {
+    return ReadStringRef(j, out, c);
+  }
   OrderedJson Write(const StringRef& v) const { return WriteStringRef(v); }
 };
 
 template <>
 struct Codec<TemplateRef> : PlainCodec<TemplateRef> {
-  bool Read(const nlohmann::json& j, TemplateRef& out, ReadContext& c) const { return ReadTemplateRef(j, out, c); }
+  bool Read(const nlohmann::json& j, TemplateRef& out, ReadContext& c) const {
+    return ReadTemplateRef(j, out, c);
+  }
   OrderedJson Write(const TemplateRef& v) const { return WriteTemplateRef(v); }
 };
 

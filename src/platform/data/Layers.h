@@ -30,8 +30,10 @@ struct CollisionMatrix {
   void Set(int a, int b, bool collide) {
     const uint32_t bitA = 1u << a;
     const uint32_t bitB = 1u << b;
-    masks[static_cast<size_t>(a)] = collide ? (masks[static_cast<size_t>(a)] | bitB) : (masks[static_cast<size_t>(a)] & ~bitB);
-    masks[static_cast<size_t>(b)] = collide ? (masks[static_cast<size_t>(b)] | bitA) : (masks[static_cast<size_t>(b)] & ~bitA);
+    masks[static_cast<size_t>(a)] =
+        collide ? (masks[static_cast<size_t>(a)] | bitB) : (masks[static_cast<size_t>(a)] & ~bitB);
+    masks[static_cast<size_t>(b)] =
+        collide ? (masks[static_cast<size_t>(b)] | bitA) : (masks[static_cast<size_t>(b)] & ~bitA);
   }
 };
 

@@ -31,8 +31,9 @@ void ObjectReader::ReadObject(const nlohmann::json& value, int parent, const std
     } else if (key == "scale") {
       ReadScale(member, node.scale);
     } else if (key != "components" && key != "children" && !(templateName && key == "version")) {
-      context_.Error("unknown member; an object has name, tag, layer, active, position, rotation, scale, "
-                     "components and children");
+      context_.Error(
+          "unknown member; an object has name, tag, layer, active, position, rotation, scale, "
+          "components and children");
     }
   }
   if (!value.contains("name")) {
@@ -129,7 +130,8 @@ bool ObjectReader::ReadLayer(const nlohmann::json& value, int& layer) {
     return true;
   }
   if (value.is_string()) {
-    const int index = library_.layers() ? library_.layers()->IndexOf(value.get_ref<const std::string&>()) : -1;
+    const int index =
+        library_.layers() ? library_.layers()->IndexOf(value.get_ref<const std::string&>()) : -1;
     if (index >= 0) {
       layer = index;
       return true;

@@ -19,7 +19,8 @@ int ObjectTree::FindPath(std::string_view path, std::string& error) const {
   size_t start = 0;
   while (true) {
     const size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+    const std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
     std::vector<int> next;
     for (size_t i = 0; i < objects.size(); ++i) {
       for (int parent : matches) {
@@ -62,7 +63,8 @@ GameObject* ObjectTree::Build(World& world) const {
   // References may point forwards in the file, so fields are set once everything exists.
   for (size_t i = 0; i < objects.size(); ++i) {
     for (size_t k = 0; k < objects[i].components.size(); ++k) {
-      for (const auto& field : objects[i].components[k].fields) field->Apply(*instance.components[i][k], instance);
+      for (const auto& field : objects[i].components[k].fields)
+        field->Apply(*instance.components[i][k], instance);
     }
   }
   // Deactivated last: nothing is created yet, so this only marks the objects.

@@ -13,7 +13,8 @@ namespace shamble {
 
 namespace {
 
-constexpr const char* kMembers[] = {"version", "scenes", "layers", "collision", "physicsRate", "pixelsPerUnit"};
+constexpr const char* kMembers[] = {"version",   "scenes",      "layers",
+                                    "collision", "physicsRate", "pixelsPerUnit"};
 
 void ReadScenes(const nlohmann::json& value, Project& project, ReadContext& context) {
   if (!value.is_array() || value.empty()) {
@@ -65,7 +66,8 @@ void ReadLayers(const nlohmann::json& value, Project& project, ReadContext& cont
 // {"Default": ["Default", "Player"], ...}: a pair listed either way round collides.
 void ReadCollision(const nlohmann::json& value, Project& project, ReadContext& context) {
   if (!value.is_object()) {
-    context.Error("expected an object of layer names and the layers each collides with, got " + Describe(value));
+    context.Error("expected an object of layer names and the layers each collides with, got " +
+                  Describe(value));
     return;
   }
   for (const auto& [key, others] : value.items()) {
@@ -81,7 +83,8 @@ void ReadCollision(const nlohmann::json& value, Project& project, ReadContext& c
     }
     for (size_t i = 0; i < others.size(); ++i) {
       ReadContext::Scope item(context, i);
-      const int other = others[i].is_string() ? project.layers.IndexOf(others[i].get_ref<const std::string&>()) : -1;
+      const int other =
+          others[i].is_string() ? project.layers.IndexOf(others[i].get_ref<const std::string&>()) : -1;
       if (other < 0) {
         context.Error("expected a layer name, got " + Describe(others[i]));
       } else {
@@ -105,7 +108,8 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::string& err
   for (const auto& [key, member] : root.items()) {
     if (std::find(std::begin(kMembers), std::end(kMembers), key) == std::end(kMembers)) {
       ReadContext::Scope at(context, key);
-      context.Error("unknown member; a project has version, scenes, layers, collision, physicsRate and pixelsPerUnit");
+      context.Error(
+          "unknown member; a project has version, scenes, layers, collision, physicsRate and pixelsPerUnit");
     }
   }
   Project project;
@@ -125,7 +129,8 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::string& err
     } else if (name == "collision") {
       ReadCollision(*member, project, context);
     } else if (name == "physicsRate") {
-      if (ReadInt(*member, project.physicsRate, context) && (project.physicsRate < 1 || project.physicsRate > 1000)) {
+      if (ReadInt(*member, project.physicsRate, context) &&
+          (project.physicsRate < 1 || project.physicsRate > 1000)) {
         context.Error("expected a rate from 1 to 1000 ticks a second, got " + Describe(*member));
       }
     } else if (name == "pixelsPerUnit") {

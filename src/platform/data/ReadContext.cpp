@@ -22,15 +22,17 @@ ReadContext::Scope::Scope(ReadContext& context, std::string_view member)
   context_.path_ += member;
 }
 
-ReadContext::Scope::Scope(ReadContext& context, size_t index) : context_(context), length_(context.path_.size()) {
+ReadContext::Scope::Scope(ReadContext& context, size_t index)
+    : context_(context), length_(context.path_.size()) {
   context_.path_ += "[" + std::to_string(index) + "]";
 }
 
-bool ReadContext::ReadLink(const nlohmann::json& value, ObjectLink& link, bool (*accepts)(const ComponentType&)) {
+bool ReadContext::ReadLink(const nlohmann::json& value, ObjectLink& link,
+                           bool (*accepts)(const ComponentType&)) {
   link = {};
   if (value.is_null()) return true;
-  const char* expected = accepts ? "expected \"@Path\", \"@Path:Type\" or null, got "
-                                 : "expected \"@Path\" or null, got ";
+  const char* expected =
+      accepts ? "expected \"@Path\", \"@Path:Type\" or null, got " : "expected \"@Path\" or null, got ";
   if (!value.is_string() || value.get_ref<const std::string&>().rfind('@', 0) != 0) {
     Error(expected + Describe(value));
     return false;

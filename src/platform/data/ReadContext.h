@@ -20,7 +20,8 @@ class ReadContext {
  public:
   // `file` may be empty for values that come from no file (a class-wide field set from the
   // command line); the path then starts the message.
-  ReadContext(std::string file, std::vector<std::string>& errors) : file_(std::move(file)), errors_(&errors) {}
+  ReadContext(std::string file, std::vector<std::string>& errors)
+      : file_(std::move(file)), errors_(&errors) {}
 
   const std::string& file() const { return file_; }
   // The JSON path of the value being read: "objects[3].components[0].door1".

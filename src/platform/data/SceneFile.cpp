@@ -6,7 +6,8 @@
 
 namespace shamble {
 
-std::unique_ptr<SceneContent> ReadSceneFile(const std::string& path, TemplateLibrary& library, std::string& error) {
+std::unique_ptr<SceneContent> ReadSceneFile(const std::string& path, TemplateLibrary& library,
+                                            std::string& error) {
   const nlohmann::json root = ReadDataFile(path, error);
   if (root.is_discarded()) return nullptr;
   std::vector<std::string> errors;
@@ -44,7 +45,8 @@ std::unique_ptr<SceneContent> ReadSceneFile(const std::string& path, TemplateLib
 }
 
 SceneLoader SceneFileLoader(std::string path, TemplateLibrary& library) {
-  return [path = std::move(path), &library](std::string& error) { return ReadSceneFile(path, library, error); };
+  return
+      [path = std::move(path), &library](std::string& error) { return ReadSceneFile(path, library, error); };
 }
 
 }  // namespace shamble

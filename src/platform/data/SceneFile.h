@@ -21,7 +21,8 @@ class DataScene final : public SceneContent {
 };
 
 // The scene in `path`, or null with every error line found (none of it is built).
-std::unique_ptr<SceneContent> ReadSceneFile(const std::string& path, TemplateLibrary& library, std::string& error);
+std::unique_ptr<SceneContent> ReadSceneFile(const std::string& path, TemplateLibrary& library,
+                                            std::string& error);
 // A scene list's loader for the file; it reads the file at every load, so an edited scene shows
 // the next time it loads. `library` must outlive the loader.
 SceneLoader SceneFileLoader(std::string path, TemplateLibrary& library);

@@ -72,7 +72,8 @@ bool TemplateLibrary::LoadAll(std::string& error) {
   // The error-code forms throughout: the web build has no exceptions to catch a throw with.
   std::error_code failure;
   std::vector<std::string> names;
-  for (std::filesystem::directory_iterator it(folder_, failure), end; !failure && it != end; it.increment(failure)) {
+  for (std::filesystem::directory_iterator it(folder_, failure), end; !failure && it != end;
+       it.increment(failure)) {
     if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
   }
   if (failure) {

@@ -39,7 +39,8 @@ class MemberField final : public DeclaredField {
   // Points back at its field, so the registry must outlive what was read through it.
   class Value final : public FieldValue {
    public:
-    Value(const MemberField& field, typename CodecT::Loaded loaded) : field_(field), loaded_(std::move(loaded)) {}
+    Value(const MemberField& field, typename CodecT::Loaded loaded)
+        : field_(field), loaded_(std::move(loaded)) {}
     void Apply(Component& component, const Instance& instance) const override {
       field_.codec_.Apply(loaded_, static_cast<T&>(component).*field_.member_, instance);
     }
@@ -92,13 +93,12 @@ class TypeBuilder {
     return Declare(std::move(name), member, Codec<V>{});
   }
   template <class E, class C>
-    requires std::is_enum_v<E>
-  TypeBuilder& Enum(std::string name, E C::*member, EnumNames<E> names) {
+  requires std::is_enum_v<E> TypeBuilder& Enum(std::string name, E C::*member, EnumNames<E> names) {
     return Declare(std::move(name), member, EnumCodec<E>{{}, std::move(names)});
   }
   template <class E, class C>
-    requires std::is_enum_v<E>
-  TypeBuilder& Enum(std::string name, std::vector<E> C::*member, EnumNames<E> names) {
+  requires std::is_enum_v<E> TypeBuilder& Enum(std::string name, std::vector<E> C::*member,
+                                               EnumNames<E> names) {
     return Declare(std::move(name), member, VectorCodec<E, EnumCodec<E>>{{{}, std::move(names)}});
   }
 
@@ -107,7 +107,8 @@ class TypeBuilder {
   TypeBuilder& Declare(std::string name, V C::*member, CodecT codec) {
     static_assert(std::is_base_of_v<C, T>, "the member must belong to the component type or a base of it");
     if (CheckFieldName(*type_, name)) {
-      type_->AddField(std::make_unique<MemberField<T, C, V, CodecT>>(std::move(name), member, std::move(codec)));
+      type_->AddField(
+          std::make_unique<MemberField<T, C, V, CodecT>>(std::move(name), member, std::move(codec)));
     }
     return *this;
   }
@@ -139,10 +140,10 @@ class TypeRegistry {
     AddStatic(std::move(name), std::make_unique<StaticVariable<V, Codec<V>>>(variable, Codec<V>{}));
   }
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void StaticEnum(std::string name, E* variable, EnumNames<E> names) {
-    AddStatic(std::move(name),
-              std::make_unique<StaticVariable<E, EnumCodec<E>>>(variable, EnumCodec<E>{{}, std::move(names)}));
+    AddStatic(std::move(name), std::make_unique<StaticVariable<E, EnumCodec<E>>>(
+                                   variable, EnumCodec<E>{{}, std::move(names)}));
   }
 
   const ComponentType* Find(std::string_view name) const;

@@ -16,11 +16,10 @@ namespace {
 // Every control sits in a window of its own at its rectangle: a window is what ImGui hovers and
 // clicks, and one full-screen window for all would take the mouse from whatever lies beneath.
 // The windows never come to the front, so they stack in call order.
-constexpr ImGuiWindowFlags kControlFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                                           ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                           ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
-                                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
-                                           ImGuiWindowFlags_NoScrollWithMouse;
+constexpr ImGuiWindowFlags kControlFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse;
 
 ImVec4 ToImGui(Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
 Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }

@@ -13,7 +13,7 @@ struct GuiStyle {
   Color hoverBackground{0.26f, 0.59f, 0.98f, 1.00f};
   Color activeBackground{0.06f, 0.53f, 0.98f, 1.00f};
   Color textColor = Color::White();
-  float fontSize = 13.0f;  // pixels
+  float fontSize = 13.0f;       // pixels
   Vector2 padding{4.0f, 3.0f};  // between the control's edge and its text
 
   bool operator==(const GuiStyle&) const = default;

@@ -49,12 +49,14 @@ std::optional<GamepadZones> GamepadZones::FromJson(const nlohmann::json& value, 
       if (key != m.name) continue;
       known = true;
       if (!ReadZone(item, zones.*m.zone)) {
-        error = where + "/" + key + ": expected [x0, y0, x1, y1] in screen fractions with x0 < x1 and y0 < y1";
+        error =
+            where + "/" + key + ": expected [x0, y0, x1, y1] in screen fractions with x0 < x1 and y0 < y1";
         return std::nullopt;
       }
     }
     if (!known) {
-      error = where + "/" + key + ": no such zone (joystick, fire, reload, turret, mine, zoomIn, zoomOut, deadZone)";
+      error = where + "/" + key +
+              ": no such zone (joystick, fire, reload, turret, mine, zoomIn, zoomOut, deadZone)";
       return std::nullopt;
     }
   }

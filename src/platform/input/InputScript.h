@@ -44,7 +44,7 @@ struct ReplayInfo {
   int displayWidth = 0;
   int displayHeight = 0;
   nlohmann::json preferences = nlohmann::json::object();  // key -> int, float or string
-  std::vector<double> frameSteps;                          // seconds, one per frame
+  std::vector<double> frameSteps;                         // seconds, one per frame
 };
 
 // Either the events of a script, in file order, or what is wrong with it ("events[3].key: unknown

@@ -190,7 +190,8 @@ class EventReader {
 InputScriptParse Failed(std::string error) { return {{}, std::nullopt, std::move(error)}; }
 
 bool ReadSize(const json& value, int& width, int& height) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
+      !value[1].is_number_integer())
     return false;
   width = value[0].get<int>();
   height = value[1].get<int>();

@@ -6,7 +6,9 @@
 namespace shamble {
 
 void RegisterLocaleTypes(TypeRegistry& registry) {
-  registry.Add<LocalizedLabel>("LocalizedLabel").Field("entry", &LocalizedLabel::entry).Field("text", &LocalizedLabel::text);
+  registry.Add<LocalizedLabel>("LocalizedLabel")
+      .Field("entry", &LocalizedLabel::entry)
+      .Field("text", &LocalizedLabel::text);
 }
 
 }  // namespace shamble

@@ -43,7 +43,8 @@ const StringTables* SelectedTables() {
   const Package& p = State();
   if (p.selected < 0) return nullptr;
   if (const auto& own = p.tables[static_cast<size_t>(p.selected)]) return &*own;
-  if (p.fallback >= 0 && p.tables[static_cast<size_t>(p.fallback)]) return &*p.tables[static_cast<size_t>(p.fallback)];
+  if (p.fallback >= 0 && p.tables[static_cast<size_t>(p.fallback)])
+    return &*p.tables[static_cast<size_t>(p.fallback)];
   return nullptr;
 }
 
@@ -59,7 +60,8 @@ void Localization::Load(const std::string& folder, const std::vector<Locale>& lo
   }
   for (size_t i = 0; i < locales.size(); ++i) {
     std::string error;
-    std::optional<std::vector<PoEntry>> entries = ReadPoFile(JoinPath(folder, locales[i].code + ".po"), error);
+    std::optional<std::vector<PoEntry>> entries =
+        ReadPoFile(JoinPath(folder, locales[i].code + ".po"), error);
     if (entries) {
       p.tables[i].emplace(*entries);
     } else if (static_cast<int>(i) == p.fallback) {
@@ -127,14 +129,14 @@ std::string Localization::Text(const StringRef& ref) {
   const StringTables* tables = SelectedTables();
   const StringTables::Table* table = tables ? tables->FindTable(ref.table) : nullptr;
   if (!table) {
-    Log::Warning("Localization: no string table \"" + ref.table + "\" (language " + language + "); showing \"" +
-                 ref.entry + "\"");
+    Log::Warning("Localization: no string table \"" + ref.table + "\" (language " + language +
+                 "); showing \"" + ref.entry + "\"");
     return ref.entry;
   }
   const auto found = table->find(ref.entry);
   if (found == table->end()) {
-    Log::Warning("Localization: no entry \"" + ref.entry + "\" in string table \"" + ref.table + "\" (language " +
-                 language + "); showing the key");
+    Log::Warning("Localization: no entry \"" + ref.entry + "\" in string table \"" + ref.table +
+                 "\" (language " + language + "); showing the key");
     return ref.entry;
   }
   return found->second;

@@ -77,7 +77,9 @@ struct Codec<LocalizedString> {
   bool Read(const nlohmann::json& value, StringRef& out, ReadContext& context) const {
     return ReadStringRef(value, out, context);
   }
-  void Apply(const StringRef& loaded, LocalizedString& target, const Instance&) const { target.SetRef(loaded); }
+  void Apply(const StringRef& loaded, LocalizedString& target, const Instance&) const {
+    target.SetRef(loaded);
+  }
   OrderedJson Write(const LocalizedString& value) const { return WriteStringRef(value.ref()); }
 };
 

@@ -83,21 +83,44 @@ bool ReadQuoted(std::string_view rest, std::string& out, std::string& why) {
     }
     const char e = rest[i++];
     switch (e) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      case 'a': out += '\a'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'v': out += '\v'; break;
-      case '\\': out += '\\'; break;
-      case '"': out += '"'; break;
-      case '\'': out += '\''; break;
-      case '?': out += '?'; break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 'a':
+        out += '\a';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'v':
+        out += '\v';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '"':
+        out += '"';
+        break;
+      case '\'':
+        out += '\'';
+        break;
+      case '?':
+        out += '?';
+        break;
       case 'x': {
         int value = 0;
         size_t digits = 0;
-        while (i < rest.size() && digits < 2 && HexDigit(rest[i]) >= 0) value = value * 16 + HexDigit(rest[i++]), ++digits;
+        while (i < rest.size() && digits < 2 && HexDigit(rest[i]) >= 0)
+          value = value * 16 + HexDigit(rest[i++]), ++digits;
         if (digits == 0) {
           why = "\\x without hexadecimal digits";
           return false;
@@ -129,7 +152,8 @@ std::string HeaderCharset(const std::string& header) {
   const size_t at = header.find("charset=");
   if (at == std::string::npos) return {};
   size_t end = at + 8;
-  while (end < header.size() && !std::isspace(static_cast<unsigned char>(header[end])) && header[end] != ';') ++end;
+  while (end < header.size() && !std::isspace(static_cast<unsigned char>(header[end])) && header[end] != ';')
+    ++end;
   return header.substr(at + 8, end - at - 8);
 }
 
@@ -206,7 +230,8 @@ class Parser {
     }
     if (keyword == "msgctxt") {
       if (pending_.text) Finish();
-      if (pending_.context || pending_.id) return Fail(lineNumber_, "msgctxt inside an entry that has no msgstr yet");
+      if (pending_.context || pending_.id)
+        return Fail(lineNumber_, "msgctxt inside an entry that has no msgstr yet");
       Start(pending_.context, rest);
     } else if (keyword == "msgid") {
       if (pending_.text) Finish();
@@ -218,7 +243,8 @@ class Parser {
       if (pending_.text) return Fail(lineNumber_, "a second msgstr for one msgid");
       Start(pending_.text, rest);
     } else {
-      Fail(lineNumber_, "expected msgctxt, msgid, msgstr, a string or a comment, got \"" + std::string(keyword) + "\"");
+      Fail(lineNumber_,
+           "expected msgctxt, msgid, msgstr, a string or a comment, got \"" + std::string(keyword) + "\"");
     }
   }
 
@@ -253,8 +279,8 @@ class Parser {
     if (done.id->empty()) return Fail(line, "empty msgid in table \"" + *done.context + "\"");
     const std::string key = *done.context + '\x04' + *done.id;  // gettext's own separator
     if (const auto seen = firstLine_.find(key); seen != firstLine_.end()) {
-      return Fail(line, "duplicate entry \"" + *done.id + "\" in table \"" + *done.context + "\" (first at line " +
-                            std::to_string(seen->second) + ")");
+      return Fail(line, "duplicate entry \"" + *done.id + "\" in table \"" + *done.context +
+                            "\" (first at line " + std::to_string(seen->second) + ")");
     }
     firstLine_.emplace(key, line);
     if (done.fuzzy || done.text->empty()) return;
@@ -273,7 +299,8 @@ class Parser {
 
 }  // namespace
 
-std::optional<std::vector<PoEntry>> ParsePo(std::string_view text, const std::string& fileName, std::string& error) {
+std::optional<std::vector<PoEntry>> ParsePo(std::string_view text, const std::string& fileName,
+                                            std::string& error) {
   return Parser(fileName).Run(text, error);
 }
 

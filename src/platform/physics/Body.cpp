@@ -11,9 +11,12 @@ namespace {
 
 b2BodyType ToB2(BodyType type) {
   switch (type) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Dynamic:
+      break;
   }
   return b2_dynamicBody;
 }
@@ -118,7 +121,9 @@ void Body::SetVelocity(Vector2 velocity) {
   velocity_ = velocity;
   if (body) body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
-float Body::angularVelocity() const { return body ? body->GetAngularVelocity() * kRadToDeg : angularVelocity_; }
+float Body::angularVelocity() const {
+  return body ? body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
 void Body::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
   if (body) body->SetAngularVelocity(degreesPerSecond * kDegToRad);

@@ -23,7 +23,8 @@ ContactEvent Capture(const ContactRecord& record) {
   b2Contact* contact = record.contact;
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
-  for (int i = 0; i < contact->GetManifold()->pointCount; ++i) event.points.push_back(FromB2(manifold.points[i]));
+  for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+    event.points.push_back(FromB2(manifold.points[i]));
   event.normal = FromB2(manifold.normal);
   event.velocityA = FromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
   event.velocityB = FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocity());
@@ -53,7 +54,8 @@ void SendCollision(const ContactEvent& event, void (World::*send)(GameObject&, C
     collision.gameObject = &other->gameObject();
     collision.contacts = event.points;
     collision.normal = side == 0 ? -event.normal : event.normal;
-    collision.relativeVelocity = side == 0 ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
+    collision.relativeVelocity =
+        side == 0 ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
     (self->world().*send)(self->gameObject(), collision);
   }
 }

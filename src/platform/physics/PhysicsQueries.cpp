@@ -15,7 +15,8 @@ bool OnMask(const Collider& collider, uint32_t mask) {
 class FirstHit : public b2RayCastCallback {
  public:
   FirstHit(const PhysicsWorld::Impl& world, uint32_t layerMask) : impl(world), mask(layerMask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     // Box2D reports triggers and every layer; returning -1 passes over them.
     if (fixture->IsSensor()) return -1.0f;
     Collider* collider = impl.ColliderOf(fixture);
@@ -64,7 +65,8 @@ class CircleQuery : public b2QueryCallback {
       if (!b2TestOverlap(&circle, 0, fixture->GetShape(), child, identity, body.GetTransform())) continue;
       // A collider of several shapes (they share one body) is listed once.
       const bool shared = body.GetFixtureList()->GetNext() != nullptr;
-      if (!shared || std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+      if (!shared || std::find(found.begin(), found.end(), collider) == found.end())
+        found.push_back(collider);
       break;
     }
     return true;
@@ -86,7 +88,8 @@ Collider* Topmost(const std::vector<Collider*>& found) {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length, uint32_t layerMask) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length,
+                                                uint32_t layerMask) {
   ++raycastCount;
   Vector2 unit = direction.Normalized();
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
@@ -94,7 +97,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   const Vector2 end = origin + unit * reach;
   FirstHit callback(*impl, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
   impl->world.RayCast(&callback, ToB2(origin), ToB2(end));
-  if (debugDrawOn_) debugDraw_.rays.push_back({origin, callback.hit ? callback.hitPoint : end, callback.hit != nullptr});
+  if (debugDrawOn_)
+    debugDraw_.rays.push_back({origin, callback.hit ? callback.hitPoint : end, callback.hit != nullptr});
   if (!callback.hit) return std::nullopt;
   RaycastHit hit;
   hit.collider = callback.hit;
@@ -129,7 +133,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius,
 }
 
 void PhysicsWorld::PointerOver(Vector2 worldPoint) {
-  if (Collider* collider = OverlapPoint(worldPoint)) collider->world().SendPointerOver(collider->gameObject());
+  if (Collider* collider = OverlapPoint(worldPoint))
+    collider->world().SendPointerOver(collider->gameObject());
 }
 
 }  // namespace shamble

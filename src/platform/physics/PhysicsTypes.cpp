@@ -18,8 +18,9 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("density", &Collider::density_);
   };
   registry.Add<Body>("Body")
-      .Enum("bodyType", &Body::type_,
-            {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}})
+      .Enum(
+          "bodyType", &Body::type_,
+          {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}})
       .Field("mass", &Body::mass_)
       .Field("linearDamping", &Body::linearDamping_)
       .Field("angularDamping", &Body::angularDamping_)

@@ -257,7 +257,8 @@ void PhysicsWorld::Impl::BuildDebugShapes() {
         shape.radius = circle->m_radius;
       } else if (f->GetType() == b2Shape::e_polygon) {
         const auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
-        for (int i = 0; i < polygon->m_count; ++i) shape.outline.push_back(FromB2(b2Mul(xf, polygon->m_vertices[i])));
+        for (int i = 0; i < polygon->m_count; ++i)
+          shape.outline.push_back(FromB2(b2Mul(xf, polygon->m_vertices[i])));
         shape.center = FromB2(b2Mul(xf, polygon->m_centroid));
       }
       shapes.push_back(std::move(shape));

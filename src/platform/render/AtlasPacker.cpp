@@ -7,8 +7,8 @@ namespace shamble {
 
 namespace {
 
-bool PackInto(int side, const std::vector<std::pair<int, int>>& sizes, const std::vector<size_t>& order, int padding,
-              std::vector<PackPlacement>& out) {
+bool PackInto(int side, const std::vector<std::pair<int, int>>& sizes, const std::vector<size_t>& order,
+              int padding, std::vector<PackPlacement>& out) {
   int shelfY = padding;
   int shelfHeight = 0;
   int x = padding;
@@ -29,13 +29,15 @@ bool PackInto(int side, const std::vector<std::pair<int, int>>& sizes, const std
 
 }  // namespace
 
-std::optional<PackResult> PackRectangles(const std::vector<std::pair<int, int>>& sizes, int padding, int maxSide) {
+std::optional<PackResult> PackRectangles(const std::vector<std::pair<int, int>>& sizes, int padding,
+                                         int maxSide) {
   for (const auto& [w, h] : sizes) {
     if (w <= 0 || h <= 0) return std::nullopt;
   }
   std::vector<size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
   for (int side = 64; side <= maxSide; side *= 2) {
     PackResult result{side, side, std::vector<PackPlacement>(sizes.size())};
     if (PackInto(side, sizes, order, padding, result.placements)) return result;

@@ -19,6 +19,7 @@ struct PackResult {
 // Places rectangles of the given sizes in the smallest square power-of-two image (up to
 // `maxSide`) by shelves, tallest first, with `padding` pixels around each so that filtering
 // never reaches a neighbour. Nothing when they do not fit.
-std::optional<PackResult> PackRectangles(const std::vector<std::pair<int, int>>& sizes, int padding, int maxSide);
+std::optional<PackResult> PackRectangles(const std::vector<std::pair<int, int>>& sizes, int padding,
+                                         int maxSide);
 
 }  // namespace shamble

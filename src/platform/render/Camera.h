@@ -55,7 +55,9 @@ class Camera : public Component {
   // World to view space (GL's: looking along -z); the view's x stays the world's x.
   Matrix4 ViewMatrix() const;
   Matrix4 ProjectionMatrix(float aspect) const;
-  Matrix4 ViewProjection(Vector2 screenSize) const { return ProjectionMatrix(Aspect(screenSize)) * ViewMatrix(); }
+  Matrix4 ViewProjection(Vector2 screenSize) const {
+    return ProjectionMatrix(Aspect(screenSize)) * ViewMatrix();
+  }
 
   // Screen pixels (from the bottom-left) and a distance in front of the camera, along its view
   // axis, to a world point; and back (the result's z is that distance).

@@ -24,7 +24,8 @@ void DrawList::AddQuad(const Vector3 corners[4], UvRect uv, Color color, int tex
   const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
   const float vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
   const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
-  for (int i = 0; i < 4; ++i) q.corners[i] = {corners[i].x, corners[i].y, corners[i].z, us[i], vs[i], r, g, b, a};
+  for (int i = 0; i < 4; ++i)
+    q.corners[i] = {corners[i].x, corners[i].y, corners[i].z, us[i], vs[i], r, g, b, a};
   q.texture = texture;
   q.order = order;
   q.z = z;

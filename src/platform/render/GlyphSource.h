@@ -14,7 +14,7 @@ constexpr int kFirstGlyphTexture = 1 << 16;
 struct GlyphInfo {
   int texture = -1;
   UvRect uv;
-  float width = 0.0f;     // of the bitmap
+  float width = 0.0f;  // of the bitmap
   float height = 0.0f;
   float bearingX = 0.0f;  // from the pen to the bitmap's left edge
   float bearingY = 0.0f;  // from the baseline up to the bitmap's top edge

@@ -67,7 +67,8 @@ Matrix4 Matrix4::operator*(const Matrix4& o) const {
 }
 
 void Matrix4::TransformHomogeneous(Vector3 p, float out[4]) const {
-  for (int row = 0; row < 4; ++row) out[row] = At(row, 0) * p.x + At(row, 1) * p.y + At(row, 2) * p.z + At(row, 3);
+  for (int row = 0; row < 4; ++row)
+    out[row] = At(row, 0) * p.x + At(row, 1) * p.y + At(row, 2) * p.z + At(row, 3);
 }
 
 Vector3 Matrix4::TransformPoint(Vector3 p) const {

@@ -14,7 +14,8 @@ void StepParticles(const World& world, float dt) {
 }
 
 int AddParticleSimulation(Engine& engine) {
-  return engine.AddHook(FramePoint::AfterLateTick, [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
+  return engine.AddHook(FramePoint::AfterLateTick,
+                        [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
 }
 
 }  // namespace shamble

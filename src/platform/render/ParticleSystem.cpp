@@ -10,7 +10,9 @@ namespace shamble {
 
 namespace {
 
-float Pick(Vector2 range) { return range.x == range.y ? range.x : Random::Range(std::min(range.x, range.y), std::max(range.x, range.y)); }
+float Pick(Vector2 range) {
+  return range.x == range.y ? range.x : Random::Range(std::min(range.x, range.y), std::max(range.x, range.y));
+}
 
 // This system and every system below it, inactive children included: Play reaches a muzzle
 // flash's parts even while they wait switched off.
@@ -89,7 +91,8 @@ void ParticleSystem::Simulate(float dt) {
     emitDebt_ += rateOverTime * step;
     time_ += step;
     left -= step;
-    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_) Emit(bursts[nextBurst_].count);
+    for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_; ++nextBurst_)
+      Emit(bursts[nextBurst_].count);
     const int owed = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(owed);
     Emit(owed);

@@ -36,7 +36,7 @@ class ParticleSystem : public Component {
  public:
   float duration = 1.0f;  // seconds of one emission cycle
   bool looping = true;
-  bool playOnAwake = true;  // plays when enabled
+  bool playOnAwake = true;     // plays when enabled
   float rateOverTime = 10.0f;  // particles a second while emitting
   std::vector<ParticleBurst> bursts;
   Vector2 startLifetime{1.0f, 1.0f};
@@ -45,14 +45,14 @@ class ParticleSystem : public Component {
   Color startColor = Color::White();
   Vector2 sizeOverLifetime{1.0f, 1.0f};   // size factor at birth and at death, linear between
   Vector2 alphaOverLifetime{1.0f, 1.0f};  // the same for opacity
-  float coneAngle = 25.0f;  // half the spread, degrees about +x
-  float radius = 0.0f;      // particles start anywhere on a disc this wide around the object
-  float gravity = 0.0f;     // world units a second squared, towards -y
+  float coneAngle = 25.0f;                // half the spread, degrees about +x
+  float radius = 0.0f;                    // particles start anywhere on a disc this wide around the object
+  float gravity = 0.0f;                   // world units a second squared, towards -y
   int32_t maxParticles = 1000;
   SimulationSpace simulationSpace = SimulationSpace::Local;
-  SpriteRef sprite;         // empty: the soft round "particle" picture
-  bool additive = false;    // glow (added to the picture) rather than covering it
-  bool lit = true;          // darkened by the scene's lights like sprites; additive ones glow anyway
+  SpriteRef sprite;       // empty: the soft round "particle" picture
+  bool additive = false;  // glow (added to the picture) rather than covering it
+  bool lit = true;        // darkened by the scene's lights like sprites; additive ones glow anyway
   int32_t sortingOrder = 0;
 
   void OnEnable() override;

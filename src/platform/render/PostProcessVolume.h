@@ -9,7 +9,15 @@ namespace shamble {
 
 class World;
 
-enum class EffectKind { MotionBlur, ColorAdjustments, Vignette, Bloom, FilmGrain, ChromaticAberration, LensDistortion };
+enum class EffectKind {
+  MotionBlur,
+  ColorAdjustments,
+  Vignette,
+  Bloom,
+  FilmGrain,
+  ChromaticAberration,
+  LensDistortion
+};
 
 // One screen effect of a profile. The defaults are strengths that show the effect clearly.
 struct PostEffect {
@@ -24,11 +32,11 @@ struct MotionBlur : PostEffect {
 
 struct ColorAdjustments : PostEffect {
   static constexpr EffectKind kKind = EffectKind::ColorAdjustments;
-  float postExposure = 0.0f;  // stops (EV): +1 doubles the brightness
-  float contrast = 20.0f;     // -100 to 100
+  float postExposure = 0.0f;           // stops (EV): +1 doubles the brightness
+  float contrast = 20.0f;              // -100 to 100
   Color colorFilter = Color::White();  // multiplies the picture
-  float hueShift = 0.0f;      // degrees, -180 to 180
-  float saturation = 25.0f;   // -100 (grey) to 100
+  float hueShift = 0.0f;               // degrees, -180 to 180
+  float saturation = 25.0f;            // -100 (grey) to 100
 };
 
 struct Vignette : PostEffect {
@@ -44,7 +52,7 @@ struct Bloom : PostEffect {
   static constexpr EffectKind kKind = EffectKind::Bloom;
   float threshold = 0.6f;  // brightness (0 to 1) where the glow begins
   float intensity = 2.0f;
-  float scatter = 0.7f;    // 0 to 1: how far the glow spreads
+  float scatter = 0.7f;  // 0 to 1: how far the glow spreads
   Color tint = Color::White();
 };
 
@@ -109,9 +117,8 @@ class PostProcessVolume : public Component {
   static const PostProcessVolume* Current(const World& world);
 };
 
-inline constexpr EffectKind kAllEffects[] = {EffectKind::MotionBlur,  EffectKind::ColorAdjustments,
-                                             EffectKind::Vignette,    EffectKind::Bloom,
-                                             EffectKind::FilmGrain,   EffectKind::ChromaticAberration,
-                                             EffectKind::LensDistortion};
+inline constexpr EffectKind kAllEffects[] = {
+    EffectKind::MotionBlur, EffectKind::ColorAdjustments,    EffectKind::Vignette,      EffectKind::Bloom,
+    EffectKind::FilmGrain,  EffectKind::ChromaticAberration, EffectKind::LensDistortion};
 
 }  // namespace shamble

@@ -122,9 +122,9 @@ inline std::vector<ObjectMember<MotionBlur>> MembersOf() {
 }
 template <>
 inline std::vector<ObjectMember<ColorAdjustments>> MembersOf() {
-  return {{"active", &ColorAdjustments::active},         {"postExposure", &ColorAdjustments::postExposure},
-          {"contrast", &ColorAdjustments::contrast},     {"colorFilter", &ColorAdjustments::colorFilter},
-          {"hueShift", &ColorAdjustments::hueShift},     {"saturation", &ColorAdjustments::saturation}};
+  return {{"active", &ColorAdjustments::active},     {"postExposure", &ColorAdjustments::postExposure},
+          {"contrast", &ColorAdjustments::contrast}, {"colorFilter", &ColorAdjustments::colorFilter},
+          {"hueShift", &ColorAdjustments::hueShift}, {"saturation", &ColorAdjustments::saturation}};
 }
 template <>
 inline std::vector<ObjectMember<Vignette>> MembersOf() {
@@ -144,7 +144,9 @@ inline std::vector<ObjectMember<Bloom>> MembersOf() {
 }
 template <>
 inline std::vector<ObjectMember<FilmGrain>> MembersOf() {
-  return {{"active", &FilmGrain::active}, {"intensity", &FilmGrain::intensity}, {"response", &FilmGrain::response}};
+  return {{"active", &FilmGrain::active},
+          {"intensity", &FilmGrain::intensity},
+          {"response", &FilmGrain::response}};
 }
 template <>
 inline std::vector<ObjectMember<ChromaticAberration>> MembersOf() {
@@ -187,8 +189,9 @@ struct Codec<PostProcessProfile> : PlainCodec<PostProcessProfile> {
         if (!Codec<V>{}.Read(it.value(), out.*member, c)) ok = false;
       });
       if (!known) {
-        c.Error("unknown effect (motionBlur, colorAdjustments, vignette, bloom, filmGrain, chromaticAberration, "
-                "lensDistortion)");
+        c.Error(
+            "unknown effect (motionBlur, colorAdjustments, vignette, bloom, filmGrain, chromaticAberration, "
+            "lensDistortion)");
         ok = false;
       }
     }

@@ -69,7 +69,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("lit", &ParticleSystem::lit)
       .Field("sortingOrder", &ParticleSystem::sortingOrder);
   registry.Add<Light2D>("Light2D")
-      .Enum("kind", &Light2D::kind, {{"Global", LightKind::Global}, {"Point", LightKind::Point}, {"Cone", LightKind::Cone}})
+      .Enum("kind", &Light2D::kind,
+            {{"Global", LightKind::Global}, {"Point", LightKind::Point}, {"Cone", LightKind::Cone}})
       .Field("color", &Light2D::color)
       .Field("intensity", &Light2D::intensity)
       .Field("range", &Light2D::range)

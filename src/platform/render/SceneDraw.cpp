@@ -33,7 +33,11 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    int extra = lead < 0x80           ? 0
+                : (lead >> 5) == 0x6  ? 1
+                : (lead >> 4) == 0xE  ? 2
+                : (lead >> 3) == 0x1E ? 3
+                                      : -1;
     if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
       out.push_back(0xFFFD);
       ++i;
@@ -138,8 +142,8 @@ void CollectParticles(const World& world, const SpriteCatalog& sprites, DrawList
                                   {at.x + half, at.y - half, at.z},
                                   {at.x + half, at.y + half, at.z},
                                   {at.x - half, at.y + half, at.z}};
-      list.AddQuad(corners, {frame->u0, frame->v0, frame->u1, frame->v1}, color, frame->texture, system->sortingOrder,
-                   at.z, blend);
+      list.AddQuad(corners, {frame->u0, frame->v0, frame->u1, frame->v1}, color, frame->texture,
+                   system->sortingOrder, at.z, blend);
     }
   }
 }

@@ -22,7 +22,8 @@ bool ReadPositiveInt(const Json& object, const char* key, int& out, bool allowZe
 
 }  // namespace
 
-std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, const std::string& path, std::string& error) {
+std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, const std::string& path,
+                                              std::string& error) {
   const Json root = Json::parse(text, nullptr, false);
   auto fail = [&](const std::string& where, const std::string& why) {
     error = path + ": " + (where.empty() ? "" : where + ": ") + why;
@@ -30,17 +31,22 @@ std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, const std::
   };
   if (root.is_discarded()) return fail("", "not valid JSON");
   if (!root.is_object()) return fail("", "expected an object");
-  if (!root.contains("version") || root["version"] != 1) return fail("version", "this program reads version 1");
-  if (!root.contains("image") || !root["image"].is_string() || root["image"].get_ref<const std::string&>().empty())
+  if (!root.contains("version") || root["version"] != 1)
+    return fail("version", "this program reads version 1");
+  if (!root.contains("image") || !root["image"].is_string() ||
+      root["image"].get_ref<const std::string&>().empty())
     return fail("image", "expected the image's file name");
 
   SpriteAtlas atlas;
   atlas.imagePath = JoinPath(ParentFolder(path), root["image"].get<std::string>());
-  if (!ReadPositiveInt(root, "width", atlas.width, false)) return fail("width", "expected a whole number of pixels");
-  if (!ReadPositiveInt(root, "height", atlas.height, false)) return fail("height", "expected a whole number of pixels");
+  if (!ReadPositiveInt(root, "width", atlas.width, false))
+    return fail("width", "expected a whole number of pixels");
+  if (!ReadPositiveInt(root, "height", atlas.height, false))
+    return fail("height", "expected a whole number of pixels");
   if (root.contains("pixelsPerUnit")) {
     const Json& ppu = root["pixelsPerUnit"];
-    if (!ppu.is_number() || !(ppu.get<double>() > 0.0)) return fail("pixelsPerUnit", "expected a number above 0");
+    if (!ppu.is_number() || !(ppu.get<double>() > 0.0))
+      return fail("pixelsPerUnit", "expected a number above 0");
     atlas.pixelsPerUnit = ppu.get<float>();
   }
   if (!root.contains("sprites") || !root["sprites"].is_object()) return fail("sprites", "expected an object");

@@ -21,7 +21,8 @@ bool SpriteCatalog::Add(SpriteAtlas atlas, std::string& error) {
     frame.v0 = static_cast<float>(e.y) / h;
     frame.u1 = static_cast<float>(e.x + e.width) / w;
     frame.v1 = static_cast<float>(e.y + e.height) / h;
-    frame.size = {static_cast<float>(e.width) / atlas.pixelsPerUnit, static_cast<float>(e.height) / atlas.pixelsPerUnit};
+    frame.size = {static_cast<float>(e.width) / atlas.pixelsPerUnit,
+                  static_cast<float>(e.height) / atlas.pixelsPerUnit};
     frames_.emplace(name, frame);
   }
   atlases_.push_back(std::move(atlas));

@@ -5,16 +5,22 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
-#include "platform/locale/TextReceiver.h"
 #include "platform/core/Math.h"
+#include "platform/locale/TextReceiver.h"
 
 namespace shamble {
 
 // Where the text's block sits relative to its object's position.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // A text drawn in the level. One line is `characterSize` × `fontSize` / 10 world units high

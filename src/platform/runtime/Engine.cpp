@@ -83,8 +83,9 @@ int Engine::AddHook(FramePoint point, std::function<void()> hook) {
 
 void Engine::RemoveHook(int id) {
   for (auto& list : hooks_) {
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+        list.end());
   }
 }
 

@@ -52,7 +52,9 @@ class Engine {
   // The physics module plugs in here (null: no physics, as in the bare core tests).
   void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
   // Where the pointer is in world units this frame, if anywhere (the main camera's business).
-  void SetPointerSource(std::function<std::optional<Vector2>()> source) { pointerSource_ = std::move(source); }
+  void SetPointerSource(std::function<std::optional<Vector2>()> source) {
+    pointerSource_ = std::move(source);
+  }
 
   // The fixed physics rate (50 by default); a frame runs at most `maxSteps` ticks and lets
   // whatever time is left over beyond that go.

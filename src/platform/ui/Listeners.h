@@ -20,8 +20,9 @@ class Listeners {
     return nextId_++;
   }
   void Remove(int id) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; }),
+        entries_.end());
   }
   void RemoveAll() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
@@ -31,7 +32,8 @@ class Listeners {
     ids.reserve(entries_.size());
     for (const Entry& e : entries_) ids.push_back(e.id);
     for (int id : ids) {
-      auto found = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+      auto found =
+          std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
       if (found == entries_.end()) continue;
       Listener call = found->listener;  // the listener may remove itself while it runs
       call(args...);

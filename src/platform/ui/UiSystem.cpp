@@ -111,7 +111,8 @@ void AddItems(const GameObject& object, std::vector<UiDrawItem>& items) {
   }
   if (Live(label) && !label->text.empty()) {
     float size = static_cast<float>(label->fontSize) * std::abs(placement.scale.y);
-    items.emplace_back(UiText{rect, label->text, label->font, size, label->color, label->alignment, label->wrap});
+    items.emplace_back(
+        UiText{rect, label->text, label->font, size, label->color, label->alignment, label->wrap});
   }
 }
 
@@ -129,8 +130,9 @@ UiCanvasDraw ListOverlay(const Dropdown& dropdown) {
   for (size_t i = 0; i < dropdown.options.size(); ++i) {
     UiRect row = ListRow(frame, static_cast<int>(i));
     overlay.items.emplace_back(Quad(row, dropdown.listColor, {}));
-    overlay.items.emplace_back(UiText{row, dropdown.options[i], style.font, static_cast<float>(style.fontSize),
-                                      style.color, TextAlignment::MiddleLeft, false});
+    overlay.items.emplace_back(UiText{row, dropdown.options[i], style.font,
+                                      static_cast<float>(style.fontSize), style.color,
+                                      TextAlignment::MiddleLeft, false});
   }
   return overlay;
 }
@@ -207,7 +209,8 @@ UiSystem::Hit UiSystem::HitAt(World& world, Vector2 point) const {
 Selectable* UiSystem::WidgetAt(World& world, Vector2 point) const { return HitAt(world, point).widget.Get(); }
 
 bool UiSystem::Pressed(int pointer) const {
-  return std::any_of(presses_.begin(), presses_.end(), [pointer](const Press& p) { return p.pointer == pointer; });
+  return std::any_of(presses_.begin(), presses_.end(),
+                     [pointer](const Press& p) { return p.pointer == pointer; });
 }
 
 void UiSystem::Drop(int pointer) {
@@ -227,8 +230,8 @@ void UiSystem::PressAt(World& world, int pointer, Vector2 point) {
 }
 
 void UiSystem::ReleaseAt(World& world, int pointer, Vector2 point) {
-  auto found =
-      std::find_if(presses_.begin(), presses_.end(), [pointer](const Press& p) { return p.pointer == pointer; });
+  auto found = std::find_if(presses_.begin(), presses_.end(),
+                            [pointer](const Press& p) { return p.pointer == pointer; });
   if (found == presses_.end()) return;
   Hit pressed = found->hit;
   presses_.erase(found);

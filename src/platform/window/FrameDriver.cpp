@@ -95,7 +95,8 @@ void FrameDriver::ApplyResolution() {
 bool FrameDriver::Frame() {
   const uint64_t now = SDL_GetPerformanceCounter();
   const double nominal = 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60);
-  const double dt = lastCounter_ == 0 ? nominal : std::min(CounterSeconds(now - lastCounter_), kMaxDeltaSeconds);
+  const double dt =
+      lastCounter_ == 0 ? nominal : std::min(CounterSeconds(now - lastCounter_), kMaxDeltaSeconds);
   lastCounter_ = now;
   if (pumpEvents_) {
     SDL_Event event;

@@ -40,7 +40,8 @@ inline int RisingCrossings(const std::vector<float>& samples, size_t from, size_
 // The loudest step between neighbouring samples: what a seam would have to stay under.
 inline double LargestStep(const std::vector<float>& samples) {
   double step = 0.0;
-  for (size_t i = 1; i < samples.size(); ++i) step = std::max(step, static_cast<double>(std::abs(samples[i] - samples[i - 1])));
+  for (size_t i = 1; i < samples.size(); ++i)
+    step = std::max(step, static_cast<double>(std::abs(samples[i] - samples[i - 1])));
   return step;
 }
 

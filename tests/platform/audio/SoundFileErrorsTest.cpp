@@ -25,11 +25,16 @@ const BadFile kBadFiles[] = {
     {"not JSON", "{\"version\": 1,", "not valid JSON"},
     {"no version", R"({"layers": [{"wave": "sine"}]})", "\"version\" is missing"},
     {"future version", R"({"version": 9, "layers": [{"wave": "sine"}]})", "version: version 9 is not known"},
-    {"unknown field", R"({"version": 1, "layers": [{"wave": "sine"}, {"wav": "saw"}]})", "layers[1].wav: unknown field"},
-    {"unknown wave", R"({"version": 1, "layers": [{"wave": "sinus"}]})", "layers[0].wave: expected one of \"sine\""},
-    {"bad note", R"({"version": 1, "layers": [{"frequency": "H4"}]})", "layers[0].frequency: \"H4\" is not a note name"},
-    {"wrong kind", R"({"version": 1, "layers": [{"duration": "long"}]})", "layers[0].duration: expected a number"},
-    {"out of range", R"({"version": 1, "layers": [{"sustain": 2}]})", "layers[0].sustain: 2.0 is out of range"},
+    {"unknown field", R"({"version": 1, "layers": [{"wave": "sine"}, {"wav": "saw"}]})",
+     "layers[1].wav: unknown field"},
+    {"unknown wave", R"({"version": 1, "layers": [{"wave": "sinus"}]})",
+     "layers[0].wave: expected one of \"sine\""},
+    {"bad note", R"({"version": 1, "layers": [{"frequency": "H4"}]})",
+     "layers[0].frequency: \"H4\" is not a note name"},
+    {"wrong kind", R"({"version": 1, "layers": [{"duration": "long"}]})",
+     "layers[0].duration: expected a number"},
+    {"out of range", R"({"version": 1, "layers": [{"sustain": 2}]})",
+     "layers[0].sustain: 2.0 is out of range"},
     {"no layers", R"({"version": 1, "layers": []})", "layers: expected a list of layers"},
     {"both kinds", R"({"version": 1, "layers": [{}], "music": {}})", "give either \"layers\" or \"music\""},
     {"bad note row", R"({"version": 1, "music": {"tracks": [{"notes": [[0, "A2"], {"beat": 1}]}]}})",
@@ -86,7 +91,8 @@ TEST(Wav, WrittenClipsReadBackAndWavFilesLoadByName) {
   EXPECT_EQ(read->channels, 2);
   EXPECT_NEAR(read->length(), 0.1, 1e-9);
   ASSERT_EQ(read->samples.size(), stereo.samples.size());
-  for (size_t i = 0; i < stereo.samples.size(); ++i) EXPECT_NEAR(read->samples[i], stereo.samples[i], 1.0 / 32767);
+  for (size_t i = 0; i < stereo.samples.size(); ++i)
+    EXPECT_NEAR(read->samples[i], stereo.samples[i], 1.0 / 32767);
 }
 
 TEST(Wav, BrokenFilesSayWhy) {

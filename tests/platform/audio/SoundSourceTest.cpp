@@ -242,8 +242,9 @@ TEST(SoundSourceType, ItsFieldsAreDeclaredForFilesAndDumps) {
   source.volume = 0.6f;
   source.Pause();
   const OrderedJson dump = registry.DumpFields(source);
-  EXPECT_EQ(dump.dump(),
-            R"({"clip":"sound:music","loop":true,"volume":0.6,"playOnAwake":false,"state":"stopped","time":0.0})");
+  EXPECT_EQ(
+      dump.dump(),
+      R"({"clip":"sound:music","loop":true,"volume":0.6,"playOnAwake":false,"state":"stopped","time":0.0})");
 }
 
 }  // namespace

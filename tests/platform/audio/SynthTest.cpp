@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "Signal.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/SynthPatch.h"
 #include "platform/audio/Wav.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
-#include "Signal.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
@@ -57,7 +57,7 @@ const Expected kSounds[] = {
     {"reload", 0.3, 0.6, 0.7, 0.02, 0.12},        {"OneReload", 0.06, 0.2, 0.6, 0.02, 0.12},
     {"bonus", 0.3, 0.6, 0.6, 0.06, 0.25},         {"select", 0.02, 0.06, 0.5, 0.05, 0.2},
     {"select2", 0.05, 0.12, 0.5, 0.05, 0.2},      {"groan", 0.9, 2.0, 0.7, 0.15, 0.4, false},
-    {"door", 0.7, 1.3, 0.7, 0.08, 0.3, false},           {"music", 10.0, 10.0, 0.7, 0.06, 0.25, false},
+    {"door", 0.7, 1.3, 0.7, 0.08, 0.3, false},    {"music", 10.0, 10.0, 0.7, 0.06, 0.25, false},
 };
 
 class ShippedSound : public ::testing::TestWithParam<Expected> {};
@@ -119,14 +119,17 @@ TEST(Synth, SamePatchSameSamplesAndTheSeedChangesTheNoise) {
 
 TEST(Synth, TonesHaveTheirPitchAndSweepsMove) {
   const SoundClip tone = Synthesize(Parse(R"({"version": 1, "layers": [
-      {"wave": "sine", "frequency": "A4", "duration": 1.0, "attack": 0, "decay": 0, "release": 0}]})"), "tone");
+      {"wave": "sine", "frequency": "A4", "duration": 1.0, "attack": 0, "decay": 0, "release": 0}]})"),
+                                    "tone");
   EXPECT_NEAR(test::RisingCrossings(tone.samples, 0, tone.samples.size()), 440, 1);
   const SoundClip square = Synthesize(Parse(R"({"version": 1, "layers": [
-      {"wave": "square", "frequency": 1000, "duration": 0.5}]})"), "square");
+      {"wave": "square", "frequency": 1000, "duration": 0.5}]})"),
+                                      "square");
   EXPECT_NEAR(test::RisingCrossings(square.samples, 0, square.samples.size()), 500, 2);
   // 800 Hz down to 200 Hz: the first quarter holds many more cycles than the last.
   const SoundClip sweep = Synthesize(Parse(R"({"version": 1, "layers": [
-      {"wave": "triangle", "frequency": 800, "frequencyEnd": 200, "duration": 1.0}]})"), "sweep");
+      {"wave": "triangle", "frequency": 800, "frequencyEnd": 200, "duration": 1.0}]})"),
+                                     "sweep");
   const size_t quarter = sweep.samples.size() / 4;
   const int early = test::RisingCrossings(sweep.samples, 0, quarter);
   const int late = test::RisingCrossings(sweep.samples, 3 * quarter, sweep.samples.size());
@@ -140,7 +143,8 @@ TEST(Synth, LowPassTakesTheEdgeOffNoise) {
     for (size_t i = 1; i < clip.samples.size(); ++i) steps += std::abs(clip.samples[i] - clip.samples[i - 1]);
     return steps / static_cast<double>(clip.samples.size());
   };
-  const SoundClip raw = Synthesize(Parse(R"({"version": 1, "layers": [{"wave": "noise", "duration": 0.3}]})"), "raw");
+  const SoundClip raw =
+      Synthesize(Parse(R"({"version": 1, "layers": [{"wave": "noise", "duration": 0.3}]})"), "raw");
   const SoundClip dull = Synthesize(
       Parse(R"({"version": 1, "layers": [{"wave": "noise", "duration": 0.3, "lowPass": 400}]})"), "dull");
   EXPECT_LT(roughness(dull), 0.25 * roughness(raw));
@@ -149,7 +153,8 @@ TEST(Synth, LowPassTakesTheEdgeOffNoise) {
 TEST(Synth, RepeatsAndLayersSetTheLength) {
   const SoundClip clip = Synthesize(Parse(R"({"version": 1, "rate": 8000, "layers": [
       {"wave": "sine", "frequency": 300, "duration": 0.05, "repeat": 4, "interval": 0.1},
-      {"wave": "noise", "start": 0.2, "duration": 0.05}]})"), "rattle");
+      {"wave": "noise", "start": 0.2, "duration": 0.05}]})"),
+                                    "rattle");
   EXPECT_EQ(clip.rate, 8000);
   EXPECT_EQ(clip.frames(), static_cast<size_t>(0.35 * 8000));
   // Between the repeats it is quiet; each repeat sounds.

@@ -55,7 +55,8 @@ TEST_F(EngineTest, SceneLoadBuildsEverythingBeforeCreationThenEnablesThenNotifie
   ASSERT_TRUE(engine->Start(0));
 
   EXPECT_EQ(world().Find("A")->GetComponent<Census>()->seenAtCreate, 3u);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"B.create", "C.create", "B.enable", "C.enable", "loaded:Level"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"B.create", "C.create", "B.enable", "C.enable", "loaded:Level"}));
   EXPECT_EQ(world().activeScene().name, "Level");
   EXPECT_EQ(world().activeScene().index, 0);
 }
@@ -149,8 +150,8 @@ TEST_F(EngineTest, SceneLoadHappensAtTheEndOfTheFrameAndReplacesTheOldScene) {
   EXPECT_EQ(world().activeScene().name, "First");  // not yet
   Frames(1);
   // The old scene still ran its whole frame, then went, then the new one was built.
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"Old.physics", "Old.tick", "Old.late", "Old.disable", "Old.destroy", "New.create",
-                                               "New.enable"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Old.physics", "Old.tick", "Old.late", "Old.disable",
+                                               "Old.destroy", "New.create", "New.enable"}));
   EXPECT_EQ(world().activeScene().name, "Second");
   EXPECT_EQ(world().activeScene().index, 1);
   EXPECT_EQ(loaded, (std::vector<std::string>{"First", "Second"}));

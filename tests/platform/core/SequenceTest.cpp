@@ -55,7 +55,7 @@ TEST_F(EngineTest, SequencesWakeOnTheRightFrame) {
   Frames(3);  // frames 0..2; between frames the clock reads the last one
   Stepper& s = world().CreateObject("S").AddComponent<Stepper>();
   EXPECT_EQ(s.frames, (std::vector<int64_t>{2}));  // runs to its first wait at once
-  Frames(1);                                        // frame 3 wakes it
+  Frames(1);                                       // frame 3 wakes it
   EXPECT_EQ(s.frames, (std::vector<int64_t>{2, 3}));
   // 0.1 s from t = 3/60 is t = 9/60: frame 9 is the first whose start reaches it.
   Frames(5);  // frames 4..8

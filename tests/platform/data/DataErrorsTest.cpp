@@ -16,12 +16,14 @@ struct ErrorCase {
 };
 
 // A scene whose one object is "Thing" with the given component.
-#define ONE_COMPONENT(component) \
-  R"({"version": 1, "objects": [{"name": "Box", "components": [{"type": "Marker"}]}, {"name": "Thing", "components": [)" component "]}]}"
+#define ONE_COMPONENT(component)                                                                                                   \
+  R"({"version": 1, "objects": [{"name": "Box", "components": [{"type": "Marker"}]}, {"name": "Thing", "components": [)" component \
+  "]}]}"
 
 const ErrorCase kCases[] = {
     {"missing file", Reader::Scene, nullptr, "cannot open $F: No such file or directory"},
-    {"syntax error", Reader::Scene, "{\"version\": 1,\n  \"objects\": [}\n", "$F: line 2, column 15: syntax error"},
+    {"syntax error", Reader::Scene, "{\"version\": 1,\n  \"objects\": [}\n",
+     "$F: line 2, column 15: syntax error"},
     {"not an object", Reader::Scene, "[1, 2]", "$F: expected an object at the top, got [1,2]"},
     {"no version", Reader::Scene, R"({"objects": []})", "$F: version: missing; this program reads version 1"},
     {"wrong version", Reader::Scene, R"({"version": 2, "objects": []})",
@@ -33,7 +35,8 @@ const ErrorCase kCases[] = {
     {"unknown scene member", Reader::Scene, R"({"version": 1, "objects": [], "lights": 1})",
      "$F: lights: unknown member; a scene file has version and objects"},
     {"unknown object member", Reader::Scene, R"({"version": 1, "objects": [{"name": "A", "colour": 1}]})",
-     "$F: objects[0].colour: unknown member; an object has name, tag, layer, active, position, rotation, scale, "
+     "$F: objects[0].colour: unknown member; an object has name, tag, layer, active, position, rotation, "
+     "scale, "
      "components and children"},
     {"object without a name", Reader::Scene, R"({"version": 1, "objects": [{"children": [{}]}]})",
      "$F: objects[0].name: missing; every object but a template's root needs a name\n"
@@ -69,14 +72,16 @@ const ErrorCase kCases[] = {
      "$F: objects[1].components[0].speed: expected a number, got \"fast\"\n"
      "$F: objects[1].components[0].tint: expected [r, g, b], [r, g, b, a] (0 to 1), \"#RRGGBB\" or "
      "\"#RRGGBBAA\", got [1,2,0]"},
-    {"number out of range", Reader::Scene, ONE_COMPONENT(R"({"type": "Gadget", "count": 3000000000, "speed": 1e300})"),
+    {"number out of range", Reader::Scene,
+     ONE_COMPONENT(R"({"type": "Gadget", "count": 3000000000, "speed": 1e300})"),
      "$F: objects[1].components[0].count: expected a whole number (32 bits), got 3000000000\n"
      "$F: objects[1].components[0].speed: expected a number, got 1e+300"},
     {"bad colour text", Reader::Scene, ONE_COMPONENT(R"({"type": "Gadget", "tint": "#12345G"})"),
      "$F: objects[1].components[0].tint: expected [r, g, b], [r, g, b, a] (0 to 1), \"#RRGGBB\" or "
      "\"#RRGGBBAA\", got \"#12345G\""},
     {"asset references of the wrong form", Reader::Scene,
-     ONE_COMPONENT(R"({"type": "Gadget", "sprite": "sound:shoot1", "sound": "sound:", "text": "string:NoEntry",
+     ONE_COMPONENT(
+         R"({"type": "Gadget", "sprite": "sound:shoot1", "sound": "sound:", "text": "string:NoEntry",
                        "spawn": "bullet_1"})"),
      "$F: objects[1].components[0].sound: expected \"sound:NAME\" or null, got \"sound:\"\n"
      "$F: objects[1].components[0].spawn: expected \"template:NAME\" or null, got \"bullet_1\"\n"
@@ -95,7 +100,8 @@ const ErrorCase kCases[] = {
      "$F: objects[2].components[0].door: \"Twin\" names 2 objects in this file"},
     {"reference without @", Reader::Scene, ONE_COMPONENT(R"({"type": "Gadget", "door": "Box"})"),
      "$F: objects[1].components[0].door: expected \"@Path\" or null, got \"Box\""},
-    {"object reference with a type", Reader::Scene, ONE_COMPONENT(R"({"type": "Gadget", "door": "@Box:Marker"})"),
+    {"object reference with a type", Reader::Scene,
+     ONE_COMPONENT(R"({"type": "Gadget", "door": "@Box:Marker"})"),
      "$F: objects[1].components[0].door: this field holds an object, not a component: leave out \":Marker\""},
     {"component reference to a missing component", Reader::Scene,
      ONE_COMPONENT(R"({"type": "Gadget", "marker": "@Thing:BigMarker"})"),
@@ -109,10 +115,12 @@ const ErrorCase kCases[] = {
     {"template paths start at its root", Reader::Template,
      R"({"version": 1, "children": [{"name": "Leaf"}], "components": [{"type": "Gadget", "door": "@Leaf"}]})",
      "$F: components[0].door: no object \"Leaf\" in this file"},
-    {"template with a broken child", Reader::Template, R"({"version": 1, "children": [{"name": "A", "tag": 5}]})",
+    {"template with a broken child", Reader::Template,
+     R"({"version": 1, "children": [{"name": "A", "tag": 5}]})",
      "$F: children[0].tag: expected a string, got 5"},
     {"project without its members", Reader::Project, R"({"version": 1, "scenes": [], "speed": 3})",
-     "$F: speed: unknown member; a project has version, scenes, layers, collision, physicsRate and pixelsPerUnit\n"
+     "$F: speed: unknown member; a project has version, scenes, layers, collision, physicsRate and "
+     "pixelsPerUnit\n"
      "$F: scenes: expected an array of scene names (at least one), got []\n"
      "$F: layers: missing\n$F: collision: missing\n$F: physicsRate: missing\n$F: pixelsPerUnit: missing"},
     {"project with wrong values", Reader::Project,
@@ -145,7 +153,8 @@ TEST_F(DataTest, EveryErrorNamesTheFileAndTheJsonPath) {
   int n = 0;
   for (const ErrorCase& c : kCases) {
     const std::string name = "case" + std::to_string(n++);
-    const std::string file = dir / ((c.reader == Reader::Template ? "templates/" : "scenes/") + name + ".json");
+    const std::string file =
+        dir / ((c.reader == Reader::Template ? "templates/" : "scenes/") + name + ".json");
     if (c.text) Write(file.substr(dir.path.size() + 1), c.text);
     std::string error;
     bool loaded = false;

@@ -40,8 +40,11 @@ TEST_F(DataTest, ProjectScenesLayersAndASymmetricCollisionMatrix) {
   EXPECT_EQ(project->physicsRate, 60);
   EXPECT_EQ(project->pixelsPerUnit, 32.0f);
 
-  const std::pair<const char*, const char*> colliding[] = {
-      {"Default", "Default"}, {"Default", "Enemy"}, {"Enemy", "Player"}, {"Player", "Default"}, {"Ghost", "Ghost"}};
+  const std::pair<const char*, const char*> colliding[] = {{"Default", "Default"},
+                                                           {"Default", "Enemy"},
+                                                           {"Enemy", "Player"},
+                                                           {"Player", "Default"},
+                                                           {"Ghost", "Ghost"}};
   const std::pair<const char*, const char*> apart[] = {
       {"Enemy", "Enemy"}, {"Player", "Player"}, {"Ghost", "Default"}, {"Ghost", "Player"}};
   const LayerNames& names = project->layers;
@@ -61,7 +64,8 @@ TEST_F(DataTest, ProjectScenesLayersAndASymmetricCollisionMatrix) {
   ASSERT_EQ(world.scenes().size(), 2);
   EXPECT_EQ(world.scenes().IndexOf("Level"), 1);
   EXPECT_FALSE(world.LoadSceneNow(0));  // Menu.json does not exist
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Scene \"Menu\" could not be loaded: cannot open " + (dir / "scenes/Menu.json")));
+  EXPECT_TRUE(Log::Contains(LogLevel::Error,
+                            "Scene \"Menu\" could not be loaded: cannot open " + (dir / "scenes/Menu.json")));
   EXPECT_TRUE(world.LoadSceneNow(1));
   EXPECT_EQ(world.Find("Floor")->layer(), 10);
 }

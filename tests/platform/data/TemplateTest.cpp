@@ -44,7 +44,8 @@ TEST_F(DataTest, SceneTemplateReferencesAreLoadedWithTheSceneAndMayReferToThemse
   // A splitter spawns copies of itself and of another template.
   Write("templates/splitter.json", R"({"version": 1, "name": "Blob",
     "components": [{"type": "Gadget", "spawn": "template:splitter", "door": "@Blob"}]})");
-  WriteScene("Level", R"([{"name": "Spawner", "components": [{"type": "Gadget", "spawn": "template:splitter"}]}])");
+  WriteScene("Level",
+             R"([{"name": "Spawner", "components": [{"type": "Gadget", "spawn": "template:splitter"}]}])");
   ASSERT_TRUE(LoadScene("Level"));
 
   const TemplateRef& ref = ComponentOf<Gadget>("Spawner")->spawn;
@@ -61,14 +62,17 @@ TEST_F(DataTest, SceneTemplateReferencesAreLoadedWithTheSceneAndMayReferToThemse
 TEST_F(DataTest, LoadAllReadsTheWholeFolderAndReportsEachBrokenTemplateOnce) {
   Write("templates/a_ok.json", R"({"version": 1})");
   const std::string broken = Write("templates/b_broken.json", R"({"version": 1, "colour": 1})");
-  Write("templates/c_uses_broken.json", R"({"version": 1, "components": [{"type": "Gadget", "spawn": "template:b_broken"}]})");
+  Write("templates/c_uses_broken.json",
+        R"({"version": 1, "components": [{"type": "Gadget", "spawn": "template:b_broken"}]})");
   std::string error;
   EXPECT_FALSE(library.LoadAll(error));
   const std::string user = dir / "templates/c_uses_broken.json";
-  EXPECT_EQ(error, broken +
-                       ": colour: unknown member; an object has name, tag, layer, active, position, rotation, scale, "
-                       "components and children\n" +
-                       user + ": components[0].spawn: template \"b_broken\" could not be loaded");
+  EXPECT_EQ(
+      error,
+      broken +
+          ": colour: unknown member; an object has name, tag, layer, active, position, rotation, scale, "
+          "components and children\n" +
+          user + ": components[0].spawn: template \"b_broken\" could not be loaded");
   EXPECT_NE(library.Find("a_ok", error), nullptr);
 }
 

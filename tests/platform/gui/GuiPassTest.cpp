@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Time.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiContext.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace shamble::test {
@@ -21,7 +21,8 @@ constexpr float kHeight = 1080.0f;
 // after the frame's input is in, and the test closes it after the frame.
 class GuiFramedInput : public InputSource {
  public:
-  GuiFramedInput(std::unique_ptr<ScriptedInput> script, GuiContext& gui) : script_(std::move(script)), gui_(gui) {}
+  GuiFramedInput(std::unique_ptr<ScriptedInput> script, GuiContext& gui)
+      : script_(std::move(script)), gui_(gui) {}
   void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override {
     if (script_) script_->BeginFrame(frameIndex, frameStartTime, state);
     gui_.BeginFrame(1.0f / 60.0f);
@@ -51,7 +52,8 @@ class GuiPassTest : public EngineTest {
   }
   // A point of a top-left-origin rectangle as the screen fractions a script gives from the bottom-left.
   static std::string MouseAt(float x, float y) {
-    return R"("mouse": [)" + std::to_string(x / kWidth) + ", " + std::to_string((kHeight - y) / kHeight) + "]";
+    return R"("mouse": [)" + std::to_string(x / kWidth) + ", " + std::to_string((kHeight - y) / kHeight) +
+           "]";
   }
   void GuiFrames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -77,7 +79,8 @@ class TwoButtons : public Component {
 
 TEST_F(GuiPassTest, ButtonReportsOneClickPerPressAndNoneWhileHeld) {
   TwoButtons* buttons = nullptr;
-  engine->Start(AddScene("Menu", [&](World& w) { buttons = &w.CreateObject("Menu").AddComponent<TwoButtons>(); }));
+  engine->Start(
+      AddScene("Menu", [&](World& w) { buttons = &w.CreateObject("Menu").AddComponent<TwoButtons>(); }));
   Play({{0, MouseAt(200, 150)},
         {2, R"("button": "left", "down": true)"},  // held for six frames
         {8, R"("button": "left", "down": false)"},
@@ -101,7 +104,8 @@ class Console : public Component {
 
 TEST_F(GuiPassTest, TextFieldEditsItsStringAndTakesCodesChanges) {
   Console* console = nullptr;
-  engine->Start(AddScene("Menu", [&](World& w) { console = &w.CreateObject("Console").AddComponent<Console>(); }));
+  engine->Start(
+      AddScene("Menu", [&](World& w) { console = &w.CreateObject("Console").AddComponent<Console>(); }));
   Play({{2, R"("text": "quzm")"},
         {4, R"("key": "Backspace", "down": true)"},
         {5, R"("key": "Backspace", "down": false)"},
@@ -160,7 +164,8 @@ TEST_F(GuiPassTest, BoxAndBackgroundTintShowInTheDrawData) {
   EXPECT_GT(CountVertices(data, green), 0) << "untinted, the field has its background";
   bool boxCorner = false;
   for (int i = 0; i < data->CmdListsCount; ++i) {
-    for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) boxCorner |= v.col == red && v.pos.x == kWidth && v.pos.y == 30;
+    for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer)
+      boxCorner |= v.col == red && v.pos.x == kWidth && v.pos.y == 30;
   }
   EXPECT_TRUE(boxCorner) << "the box spans the screen's width from the top-left corner";
 

@@ -32,7 +32,7 @@ TEST_F(GamepadTouchesTest, ButtonsPressFingersInTheMiddleOfTheirZones) {
     int finger;
     Vector2 fraction;
   } cases[] = {
-      {&GamepadState::fire, 1001, {0.9f, 0.15f}},   {&GamepadState::reload, 1002, {0.9f, 0.4f}},
+      {&GamepadState::fire, 1001, {0.9f, 0.15f}},     {&GamepadState::reload, 1002, {0.9f, 0.4f}},
       {&GamepadState::turret, 1003, {0.75f, 0.075f}}, {&GamepadState::mine, 1004, {0.65f, 0.075f}},
       {&GamepadState::zoomIn, 1005, {0.05f, 0.775f}}, {&GamepadState::zoomOut, 1006, {0.15f, 0.775f}},
   };
@@ -100,8 +100,9 @@ TEST_F(GamepadTouchesTest, TheStickFollowsAResizedJoystick) {
 
 TEST_F(GamepadTouchesTest, ZonesComeFromConfigurationAndBadOnesAreNamed) {
   std::string error;
-  auto zones = GamepadZones::FromJson(nlohmann::json::parse(R"({"fire": [0.5, 0.5, 0.7, 0.9], "deadZone": 0.5})"),
-                                      "window.json: gamepad", error);
+  auto zones =
+      GamepadZones::FromJson(nlohmann::json::parse(R"({"fire": [0.5, 0.5, 0.7, 0.9], "deadZone": 0.5})"),
+                             "window.json: gamepad", error);
   ASSERT_TRUE(zones) << error;
   EXPECT_FLOAT_EQ(zones->fire.Centre().x, 0.6f);
   EXPECT_FLOAT_EQ(zones->deadZone, 0.5f);
@@ -116,7 +117,8 @@ TEST_F(GamepadTouchesTest, ZonesComeFromConfigurationAndBadOnesAreNamed) {
              {R"({"jump": [0, 0, 1, 1]})", "window.json: gamepad/jump: no such zone"},
              {R"([1])", "window.json: gamepad: expected an object"}};
   for (const Case& c : bad) {
-    EXPECT_FALSE(GamepadZones::FromJson(nlohmann::json::parse(c.json), "window.json: gamepad", error)) << c.json;
+    EXPECT_FALSE(GamepadZones::FromJson(nlohmann::json::parse(c.json), "window.json: gamepad", error))
+        << c.json;
     EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
   }
 }

@@ -38,7 +38,8 @@ TEST(LocaleData, EveryLanguageHasExactlyTheEntriesOfEnglish) {
       const auto found = texts.find(key);
       EXPECT_TRUE(found != texts.end() && !found->second.empty()) << locale.code << " lacks " << key;
     }
-    for (const auto& [key, text] : texts) EXPECT_TRUE(english.count(key)) << locale.code << " has extra " << key;
+    for (const auto& [key, text] : texts)
+      EXPECT_TRUE(english.count(key)) << locale.code << " has extra " << key;
   }
 }
 

@@ -16,9 +16,14 @@ namespace shamble::test {
 // delivered them ("Easy@de").
 inline std::string SmallPo(const std::string& code) {
   return "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-         "msgctxt \"UI Feedback\"\nmsgid \"difficulty_easy\"\nmsgstr \"Easy@" + code + "\"\n\n"
-         "msgctxt \"UI Feedback\"\nmsgid \"difficulty_hard\"\nmsgstr \"Hard@" + code + "\"\n\n"
-         "msgctxt \"StringExampleTable\"\nmsgid \"exampleKey\"\nmsgstr \"Example@" + code + "\"\n";
+         "msgctxt \"UI Feedback\"\nmsgid \"difficulty_easy\"\nmsgstr \"Easy@" +
+         code +
+         "\"\n\n"
+         "msgctxt \"UI Feedback\"\nmsgid \"difficulty_hard\"\nmsgstr \"Hard@" +
+         code +
+         "\"\n\n"
+         "msgctxt \"StringExampleTable\"\nmsgid \"exampleKey\"\nmsgstr \"Example@" +
+         code + "\"\n";
 }
 
 inline const std::vector<Locale> kTestLocales = {{"en", "English"}, {"de", "Deutsch"}, {"ru", "Русский"}};

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "LocaleFixture.h"
 #include "platform/core/Log.h"
 #include "platform/locale/Localization.h"
-#include "LocaleFixture.h"
 
 namespace shamble::test {
 namespace {
@@ -51,7 +51,8 @@ TEST_F(LocalizationTest, AListenerRemovedByAnEarlierOneIsNotCalled) {
   LoadSmall();
   int laterCalls = 0;
   int later = 0;
-  const int earlier = Localization::AddLocaleListener([&](const Locale&) { Localization::RemoveLocaleListener(later); });
+  const int earlier =
+      Localization::AddLocaleListener([&](const Locale&) { Localization::RemoveLocaleListener(later); });
   later = Localization::AddLocaleListener([&](const Locale&) { ++laterCalls; });
   Localization::SelectLocale("de");
   EXPECT_EQ(laterCalls, 0);
@@ -64,7 +65,8 @@ TEST_F(LocalizationTest, AMissingTableOrEntryWarnsAndGivesTheKey) {
   EXPECT_EQ(Localization::Text({"Nope", "title"}), "title");
   EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no string table \"Nope\" (language de)"));
   EXPECT_EQ(Localization::Text({"UI Feedback", "difficulty_normal"}), "difficulty_normal");
-  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no entry \"difficulty_normal\" in string table \"UI Feedback\""));
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Warning, "no entry \"difficulty_normal\" in string table \"UI Feedback\""));
   EXPECT_EQ(Localization::Text({}), "");
 }
 
@@ -73,7 +75,8 @@ TEST_F(LocalizationTest, ALanguageWithoutAReadableFileShowsEnglish) {
   Write("en.po", SmallPo("en"));  // ru.po is missing
   Localization::Load(dir.path, kTestLocales);
 
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, dir / "de.po" + ":3: unterminated string; Deutsch (de) shows the English texts"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Error,
+                            dir / "de.po" + ":3: unterminated string; Deutsch (de) shows the English texts"));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "cannot open " + dir / "ru.po"));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Русский (ru) shows the English texts"));
   for (const char* code : {"de", "ru"}) {

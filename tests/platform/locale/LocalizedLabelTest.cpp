@@ -34,9 +34,9 @@ class LocalizedLabelTest : public LocaleTest {
 
   GameObject& LoadTitle(const std::string& components) {
     std::string error;
-    EXPECT_TRUE(WriteFileAtomic(dir / "Menu.json",
-                                R"({"version": 1, "objects": [{"name": "Title", "components": )" + components + "}]}",
-                                &error))
+    EXPECT_TRUE(WriteFileAtomic(
+        dir / "Menu.json",
+        R"({"version": 1, "objects": [{"name": "Title", "components": )" + components + "}]}", &error))
         << error;
     const int index = world.scenes().Add("Menu", SceneFileLoader(dir / "Menu.json", library));
     EXPECT_TRUE(world.LoadSceneNow(index)) << (Log::Entries().empty() ? "" : Log::Entries().back().text);
@@ -60,7 +60,8 @@ TEST_F(LocalizedLabelTest, ASceneLabelShowsItsEntryFromCreationOnAndFollowsTheLa
   Localization::SelectLocale("ru");
   EXPECT_EQ(label->text, "Easy@ru");
   EXPECT_EQ(sink->received, (Texts{"Easy@en", "Easy@ru"}));
-  EXPECT_EQ(types.DumpFields(*label).dump(), R"({"entry":"string:UI Feedback/difficulty_easy","text":"Easy@ru"})");
+  EXPECT_EQ(types.DumpFields(*label).dump(),
+            R"({"entry":"string:UI Feedback/difficulty_easy","text":"Easy@ru"})");
 }
 
 TEST_F(LocalizedLabelTest, ReplacingTheEntryReleasesTheOldBinding) {

@@ -58,7 +58,7 @@ TEST_F(PhysicsTest, ABodyMovedByPositionMeetsAStaticWallAndADynamicEnemy) {
   EXPECT_EQ(CountOf("Wall.trigger:ShotA"), 1);
   EXPECT_EQ(CountOf("ShotB.trigger:Enemy"), 1);
   EXPECT_EQ(CountOf("Enemy.trigger:ShotB"), 1);
-  EXPECT_NEAR(X(enemy), 4.0f, 1e-5f);  // a trigger pushes nothing
+  EXPECT_NEAR(X(enemy), 4.0f, 1e-5f);                  // a trigger pushes nothing
   EXPECT_NEAR(X(*world().Find("ShotA")), 4.5f, 0.1f);  // the transform leads, the body follows
 }
 

@@ -26,7 +26,8 @@ class OverlapTest : public PhysicsTest {
     Frames(2);
   }
 
-  std::vector<std::string> Names(Vector2 center, float radius, uint32_t mask = PhysicsWorld::kUseDefaultMask) {
+  std::vector<std::string> Names(Vector2 center, float radius,
+                                 uint32_t mask = PhysicsWorld::kUseDefaultMask) {
     std::vector<std::string> names;
     for (Collider* c : physics.OverlapCircle(center, radius, mask)) names.push_back(c->gameObject().name());
     std::sort(names.begin(), names.end());
@@ -42,7 +43,10 @@ TEST_F(OverlapTest, FindsTheShapesTheCircleTouchesOnTheMask) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {{0, 0}, 2.9f, PhysicsWorld::kUseDefaultMask, {"Ball", "Other", "Zone"}},  // the box's edge at 3 is out of reach
+      {{0, 0},
+       2.9f,
+       PhysicsWorld::kUseDefaultMask,
+       {"Ball", "Other", "Zone"}},  // the box's edge at 3 is out of reach
       {{0, 0}, 3.1f, PhysicsWorld::kUseDefaultMask, {"Ball", "Box", "Other", "Zone"}},
       {{0, 0}, 3.1f, 1u, {"Ball", "Box", "Zone"}},
       {{0, 0}, 3.1f, 1u << kOtherLayer, {"Other"}},

@@ -37,9 +37,9 @@ TEST_F(RaycastTest, TheMaskSelectsWhatIsHitAndTheNearestHitWins) {
     const char* expected;
   };
   const Case cases[] = {
-      {513, "Wall"},                         // layers 0 and 9: the wall stands first
-      {1025, "Wall"},                        // layers 0 and 10
-      {1u << kEnemyLayer, "Enemy"},          // walls left out: the enemy
+      {513, "Wall"},                 // layers 0 and 9: the wall stands first
+      {1025, "Wall"},                // layers 0 and 10
+      {1u << kEnemyLayer, "Enemy"},  // walls left out: the enemy
       {(1u << kPlayerLayer) | (1u << kEnemyLayer), "Enemy"},
       {1u << kPlayerLayer, "Player"},
       {1u << kIgnoreRaycastLayer, "Hidden"},  // only the default mask leaves it out

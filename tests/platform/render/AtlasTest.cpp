@@ -78,7 +78,8 @@ TEST(SpriteAtlas, BrokenDescriptionsSayWhereAndWhy) {
 }
 
 TEST(AtlasPacker, PlacesEveryRectangleInsideWithoutOverlapOrTouching) {
-  std::vector<std::pair<int, int>> sizes = {{200, 200}, {160, 160}, {48, 16}, {96, 96}, {20, 180}, {200, 200}, {7, 3}};
+  std::vector<std::pair<int, int>> sizes = {{200, 200}, {160, 160}, {48, 16}, {96, 96},
+                                            {20, 180},  {200, 200}, {7, 3}};
   const int padding = 2;
   std::optional<PackResult> packed = PackRectangles(sizes, padding, 4096);
   ASSERT_TRUE(packed);

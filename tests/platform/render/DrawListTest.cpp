@@ -17,7 +17,8 @@ DrawList Build(const std::vector<Item>& items) {
   DrawList list;
   const Vector3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   for (size_t i = 0; i < items.size(); ++i) {
-    list.AddQuad(corners, {}, {static_cast<float>(i) / 255.0f, 0, 0, 1}, items[i].texture, items[i].order, items[i].z);
+    list.AddQuad(corners, {}, {static_cast<float>(i) / 255.0f, 0, 0, 1}, items[i].texture, items[i].order,
+                 items[i].z);
   }
   list.Finish();
   return list;

@@ -55,9 +55,9 @@ TEST_F(ParticleSystemTest, RateEmitsPerSecondOfGameTimeAndLoopsRepeatTheBursts) 
     int frames;
     int expected;
   } cases[] = {
-      {30.0f, 5.0f, false, 60, 30},  // one second at 30 a second
-      {30.0f, 0.5f, false, 60, 15},  // stops after half a second
-      {30.0f, 0.5f, true, 60, 30},   // loops on
+      {30.0f, 5.0f, false, 60, 30},    // one second at 30 a second
+      {30.0f, 0.5f, false, 60, 15},    // stops after half a second
+      {30.0f, 0.5f, true, 60, 30},     // loops on
       {0.0f, 0.25f, true, 60, 5 * 3},  // a burst of 3 as each cycle begins: at 0, 0.25, ... 1.0
   };
   for (const auto& c : cases) {

@@ -111,7 +111,8 @@ TEST_F(RenderDataTest, BrokenFieldsNameTheFileAndThePlace) {
 
 TEST_F(RenderDataTest, ThDumpWritesTheProfileBackAsItWasRead) {
   ASSERT_TRUE(Load(R"({"name": "Volume", "components": [{"type": "PostProcessVolume",
-      "profile": {"filmGrain": {"intensity": 0.5}}}]})")) << LastLog();
+      "profile": {"filmGrain": {"intensity": 0.5}}}]})"))
+      << LastLog();
   const Component& volume = *world.FindObjectOfType<PostProcessVolume>();
   const OrderedJson written = types.TypeOf(volume)->FindField("profile")->Write(volume);
   ASSERT_TRUE(written.contains("filmGrain")) << written.dump();

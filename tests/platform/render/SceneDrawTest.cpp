@@ -126,8 +126,8 @@ TEST_F(SceneDrawTest, TextLinesSpacesMissingCharactersAndASizeOfZero) {
   list.Finish();
   // a, b and c: the space advances without a quad, '#' is not in the font.
   ASSERT_EQ(list.quadCount(), 3u);
-  EXPECT_NEAR(list.vertices()[4].x, (24.0f + 1.0f) / 20.0f, 1e-5f);   // b after "a "
-  EXPECT_NEAR(list.vertices()[8].y, -1.0f - 16.0f / 20.0f, 1e-5f);  // c one line down
+  EXPECT_NEAR(list.vertices()[4].x, (24.0f + 1.0f) / 20.0f, 1e-5f);  // b after "a "
+  EXPECT_NEAR(list.vertices()[8].y, -1.0f - 16.0f / 20.0f, 1e-5f);   // c one line down
 
   text.characterSize = 0.0f;
   DrawList hidden;

@@ -91,7 +91,7 @@ TEST(UiTextLayout, AlignsLinesAndTheBlockInTheRectangleAtTheLabelsSize) {
   ASSERT_EQ(quads.size(), 2u);
   EXPECT_FLOAT_EQ(quads[0].rect.width, 16.0f);
   EXPECT_FLOAT_EQ(quads[1].rect.x - quads[0].rect.x, 20.0f);
-  EXPECT_FLOAT_EQ(quads[0].rect.x, 130.0f);                  // 40 wide, centred in 100
+  EXPECT_FLOAT_EQ(quads[0].rect.x, 130.0f);                       // 40 wide, centred in 100
   EXPECT_FLOAT_EQ(quads[0].rect.yMax(), 200.0f + 30.0f + 12.0f);  // a 24-high line centred in 60
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "platform/store/Files.h"
+#include "support/TempFolder.h"
 
 namespace shamble {
 

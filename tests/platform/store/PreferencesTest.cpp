@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
+#include "support/TempFolder.h"
 
 namespace shamble {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ui/Image.h"
 #include "UiFixture.h"
+#include "platform/ui/Image.h"
 
 namespace shamble::test {
 namespace {
@@ -25,7 +25,8 @@ TEST_F(UiTest, JoystickAnchorsCoverTheirScreenFractionAtAnyResolution) {
   for (Case c : {Case{1920, 1080, 0.3f}, Case{1280, 720, 0.3f}, Case{800, 1280, 0.2f}}) {
     Input::SetScreenSize(c.width, c.height);
     GameObject& canvas = MakeCanvas("HUD");
-    RectFrame& joystick = *MakeFrame(canvas, "Joystick", {0, 0}, {c.size, 1.5f * c.size}).GetComponent<RectFrame>();
+    RectFrame& joystick =
+        *MakeFrame(canvas, "Joystick", {0, 0}, {c.size, 1.5f * c.size}).GetComponent<RectFrame>();
     const float w = static_cast<float>(c.width);
     const float h = static_cast<float>(c.height);
     ExpectRect(joystick.ScreenRect(), {0, 0, c.size * w, 1.5f * c.size * h});
@@ -131,7 +132,8 @@ TEST_F(UiTest, FillFractionReadsClampedToZeroToOne) {
   Image& image = MakeFrame(canvas, "HP", {0, 0}, {1, 1}).AddComponent<Image>();
   const struct {
     float set, read;
-  } cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {1.5f, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+  } cases[] = {{-0.5f, 0}, {0, 0},    {0.25f, 0.25f},
+               {1, 1},     {1.5f, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (auto c : cases) {
     image.SetFillAmount(c.set);
     EXPECT_EQ(image.fillAmount(), c.read) << c.set;

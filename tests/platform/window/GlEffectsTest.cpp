@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <epoxy/gl.h>
+#include <cstdlib>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
@@ -11,9 +11,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
-#include "platform/window/GlTestWindow.h"
 
 namespace shamble {
 
@@ -113,7 +113,8 @@ TEST_F(GlEffectsTest, ChromaticAberrationSplitsAWhiteEdgeIntoColours) {
   AddBox(0.0f, 0.0f, 1.5f, 1.5f, {1, 1, 1, 1});
   auto widestSplit = [](const std::vector<unsigned char>& pixels) {
     int split = 0;
-    for (int x = 0; x < kSize; ++x) split = std::max(split, std::abs(At(pixels, x, 64).r - At(pixels, x, 64).b));
+    for (int x = 0; x < kSize; ++x)
+      split = std::max(split, std::abs(At(pixels, x, 64).r - At(pixels, x, 64).b));
     return split;
   };
   EXPECT_LE(widestSplit(Frame()), 2);
@@ -204,12 +205,12 @@ TEST_F(GlEffectsTest, AConeLightInTheDarkLightsOnlyWhatIsInsideTheCone) {
   cone.innerAngle = 30.0f;
   cone.outerAngle = 40.0f;
   const std::vector<unsigned char> lit = Frame();
-  EXPECT_GE(At(lit, 40, 64).r, 100);  // 0.6 units ahead, on the axis
-  EXPECT_LE(At(lit, 40, 100).r, 20);  // beside the cone (an angle of 53 degrees)
-  EXPECT_LE(At(lit, 124, 64).r, 20);  // beyond the range
+  EXPECT_GE(At(lit, 40, 64).r, 100);       // 0.6 units ahead, on the axis
+  EXPECT_LE(At(lit, 40, 100).r, 20);       // beside the cone (an angle of 53 degrees)
+  EXPECT_LE(At(lit, 124, 64).r, 20);       // beyond the range
   EXPECT_NEAR(At(lit, 100, 20).r, 13, 4);  // elsewhere the ambient level: 0.05
-  EXPECT_GE(At(lit, 16, 16).g, 250);  // the unlit marker stays bright
-  cone.SetEnabled(false);  // the flashlight switched off
+  EXPECT_GE(At(lit, 16, 16).g, 250);       // the unlit marker stays bright
+  cone.SetEnabled(false);                  // the flashlight switched off
   EXPECT_LE(At(Frame(), 40, 64).r, 20);
 }
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <epoxy/gl.h>
+#include <cstdlib>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
-#include "platform/window/GlTestWindow.h"
 
 namespace shamble {
 
@@ -63,10 +63,10 @@ TEST_F(GlRendererTest, SpritesDrawTintedInSortOrderOnOneBatchAndPlusXIsRight) {
   AddSquare(0.0f, 1.0f, {1, 0, 0, 1}, 1);  // the middle, below
   renderer->Render(world());
   EXPECT_EQ(renderer->lastDrawCalls(), 1);  // one atlas: one call
-  ExpectPixel(4, 32, 0, 0, 255);    // left edge: the background
-  ExpectPixel(24, 32, 255, 0, 0);   // left of the centre: red only
-  ExpectPixel(40, 32, 0, 255, 0);   // right of the centre: green over red
-  ExpectPixel(40, 4, 0, 0, 255);    // below the squares
+  ExpectPixel(4, 32, 0, 0, 255);            // left edge: the background
+  ExpectPixel(24, 32, 255, 0, 0);           // left of the centre: red only
+  ExpectPixel(40, 32, 0, 255, 0);           // right of the centre: green over red
+  ExpectPixel(40, 4, 0, 0, 255);            // below the squares
 }
 
 TEST_F(GlRendererTest, ACameraDrawsOnlyInsideItsViewportAfterTheMainOne) {

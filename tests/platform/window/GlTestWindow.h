@@ -13,7 +13,8 @@ namespace shamble::test {
 // A fixed-size window (no vsync, no high-DPI scaling) and a renderer over it, for the pixel tests
 // that run under Xvfb; with `withSprites` the project's atlas is loaded first.
 inline bool OpenGlTestWindow(int width, int height, bool withSprites, std::unique_ptr<Window>& window,
-                             SpriteCatalog& catalog, std::unique_ptr<GlRenderer>& renderer, std::string& error) {
+                             SpriteCatalog& catalog, std::unique_ptr<GlRenderer>& renderer,
+                             std::string& error) {
   WindowSettings settings;
   settings.width = width;
   settings.height = height;

@@ -14,8 +14,8 @@
 #include "platform/render/gl/GlImGui.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUi.h"
-#include "platform/window/Window.h"
 #include "platform/window/GlTestWindow.h"
+#include "platform/window/Window.h"
 
 namespace shamble {
 
@@ -29,7 +29,8 @@ constexpr int kHeight = 64;
 struct InkMask {
   std::vector<bool> ink = std::vector<bool>(static_cast<size_t>(kWidth) * kHeight, false);
   bool At(int x, int y) const {
-    return x >= 0 && y >= 0 && x < kWidth && y < kHeight && ink[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+    return x >= 0 && y >= 0 && x < kWidth && y < kHeight &&
+           ink[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
   }
   int Count() const {
     int n = 0;
@@ -79,7 +80,8 @@ InkMask ReferenceInk(const std::string& text, int pixels) {
     const auto* pixelsData = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < std::min(rgba->h, kHeight); ++y) {
       for (int x = 0; x < std::min(rgba->w, kWidth); ++x) {
-        mask.ink[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = pixelsData[y * rgba->pitch + x * 4 + 3] > 128;
+        mask.ink[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] =
+            pixelsData[y * rgba->pitch + x * 4 + 3] > 128;
       }
     }
     SDL_FreeSurface(rgba);
@@ -170,8 +172,7 @@ TEST_F(GlUiTest, RadialFillsKeepTheTurnFromTheirOrigin) {
   };
   // From up clockwise a quarter is the top-right quadrant; counter-clockwise the top-left.
   const Case cases[] = {
-      {2, true, 0.25f, true, false, false, false},
-      {2, false, 0.25f, false, true, false, false},
+      {2, true, 0.25f, true, false, false, false}, {2, false, 0.25f, false, true, false, false},
       {0, true, 0.5f, false, true, true, false},   // from down clockwise: through the left
       {1, false, 0.75f, true, true, true, false},  // from right counter-clockwise, three quarters
       {3, true, 1.0f, true, true, true, true},
@@ -183,12 +184,14 @@ TEST_F(GlUiTest, RadialFillsKeepTheTurnFromTheirOrigin) {
     quad.color = {1, 0, 0, 1};
     quad.radial = {c.amount, c.origin, c.clockwise};
     Draw(quad);
-    const std::pair<std::array<int, 2>, bool> probes[] = {
-        {{44, 44}, c.keptTopRight}, {{20, 44}, c.keptTopLeft}, {{20, 20}, c.keptBottomLeft}, {{44, 20}, c.keptBottomRight}};
+    const std::pair<std::array<int, 2>, bool> probes[] = {{{44, 44}, c.keptTopRight},
+                                                          {{20, 44}, c.keptTopLeft},
+                                                          {{20, 20}, c.keptBottomLeft},
+                                                          {{44, 20}, c.keptBottomRight}};
     for (const auto& [at, kept] : probes) {
       EXPECT_EQ(Pixel(at[0], at[1])[0], kept ? 255 : 0)
-          << "origin " << c.origin << (c.clockwise ? " clockwise " : " counter-clockwise ") << c.amount << " at "
-          << at[0] << "," << at[1];
+          << "origin " << c.origin << (c.clockwise ? " clockwise " : " counter-clockwise ") << c.amount
+          << " at " << at[0] << "," << at[1];
     }
   }
 }
@@ -211,10 +214,10 @@ TEST_F(GlUiTest, AGuiPassButtonIsDrawnWhereItStands) {
     imgui->Render();
   }
   // Pixels from the top-left: the button covers x 100..180, y 10..40.
-  EXPECT_EQ(Pixel(104, kHeight - 14)[1], 255);     // inside, clear of the caption
+  EXPECT_EQ(Pixel(104, kHeight - 14)[1], 255);  // inside, clear of the caption
   EXPECT_EQ(Pixel(176, kHeight - 36)[1], 255);
-  EXPECT_EQ(Pixel(96, kHeight - 25)[1], 0);        // left of it
-  EXPECT_EQ(Pixel(140, kHeight - 44)[1], 0);       // below it
+  EXPECT_EQ(Pixel(96, kHeight - 25)[1], 0);   // left of it
+  EXPECT_EQ(Pixel(140, kHeight - 44)[1], 0);  // below it
   // The caption's white letters (Cyrillic, from the DejaVu font) stand out of the green.
   int white = 0;
   for (int x = 110; x < 170; ++x) {

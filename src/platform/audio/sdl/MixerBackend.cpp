@@ -101,7 +101,8 @@ VoiceId MixerBackend::Start(const SoundClip& clip, float volume, bool loop) {
   if (!chunk) return 0;
   const int channel = TakeChannel();
   if (channel < 0) {
-    if (!warnedFull_) Log::Warning("Audio: all " + std::to_string(allocated_) + " channels are busy; sounds are dropped");
+    if (!warnedFull_)
+      Log::Warning("Audio: all " + std::to_string(allocated_) + " channels are busy; sounds are dropped");
     warnedFull_ = true;
     return 0;
   }

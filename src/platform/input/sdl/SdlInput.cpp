@@ -15,10 +15,14 @@ namespace {
 
 int ButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -157,8 +161,10 @@ void SdlInput::OpenPad(int deviceIndex) {
   }
   // The lowest slot no open pad holds, so a pad plugged in again never shares another's fingers.
   int slot = 0;
-  while (std::any_of(pads_.begin(), pads_.end(), [slot](const auto& pad) { return pad->slot == slot; })) ++slot;
-  auto pad = std::make_unique<Pad>(Pad{controller, id, slot, GamepadTouches(kFirstGamepadFinger + slot * kFingersPerGamepad)});
+  while (std::any_of(pads_.begin(), pads_.end(), [slot](const auto& pad) { return pad->slot == slot; }))
+    ++slot;
+  auto pad = std::make_unique<Pad>(
+      Pad{controller, id, slot, GamepadTouches(kFirstGamepadFinger + slot * kFingersPerGamepad)});
   pad->touches.SetZones(zones_);
   pads_.push_back(std::move(pad));
   const char* name = SDL_GameControllerName(controller);

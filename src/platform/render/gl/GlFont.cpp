@@ -50,7 +50,8 @@ bool GlFont::Place(int width, int height, int& x, int& y) {
     glGenTextures(1, &page);
     glBindTexture(GL_TEXTURE_2D, page);
     std::vector<unsigned char> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 clear.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -71,7 +72,8 @@ const GlyphInfo* GlFont::Glyph(const FontRef& font, uint32_t codepoint) {
   Face& face = FaceOf(font);
   if (!face.font) return nullptr;
   auto it = face.glyphs.find(codepoint);
-  if (it != face.glyphs.end()) return it->second.advance > 0.0f || it->second.width > 0.0f ? &it->second : nullptr;
+  if (it != face.glyphs.end())
+    return it->second.advance > 0.0f || it->second.width > 0.0f ? &it->second : nullptr;
   GlyphInfo& glyph = face.glyphs[codepoint];
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   if (!TTF_GlyphIsProvided32(face.font, codepoint) ||
@@ -92,8 +94,8 @@ const GlyphInfo* GlFont::Glyph(const FontRef& font, uint32_t codepoint) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     const float page = static_cast<float>(kPageSize);
     glyph.texture = kFirstGlyphTexture + static_cast<int>(pages_.size()) - 1;
-    glyph.uv = {static_cast<float>(x) / page, static_cast<float>(y) / page, static_cast<float>(x + rgba->w) / page,
-                static_cast<float>(y + rgba->h) / page};
+    glyph.uv = {static_cast<float>(x) / page, static_cast<float>(y) / page,
+                static_cast<float>(x + rgba->w) / page, static_cast<float>(y + rgba->h) / page};
     glyph.width = static_cast<float>(rgba->w);
     glyph.height = static_cast<float>(rgba->h);
     glyph.bearingX = 0.0f;

@@ -34,10 +34,11 @@ GlLights::~GlLights() {
   if (compositeProgram_) glDeleteProgram(compositeProgram_);
 }
 
-void GlLights::Apply(const std::vector<const Light2D*>& lights, const Matrix4& viewProjection, GLuint target, GLint x,
-                     GLint y, GLsizei w, GLsizei h) {
+void GlLights::Apply(const std::vector<const Light2D*>& lights, const Matrix4& viewProjection, GLuint target,
+                     GLint x, GLint y, GLsizei w, GLsizei h) {
   // The buffer only grows, so a minimap and the main view share it without re-creating it.
-  buffer_.Resize(std::max(buffer_.width(), static_cast<int>(w)), std::max(buffer_.height(), static_cast<int>(h)));
+  buffer_.Resize(std::max(buffer_.width(), static_cast<int>(w)),
+                 std::max(buffer_.height(), static_cast<int>(h)));
   Color ambient{0.0f, 0.0f, 0.0f, 1.0f};
   for (const Light2D* light : lights) {
     if (light->kind != LightKind::Global) continue;

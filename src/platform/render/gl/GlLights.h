@@ -24,8 +24,8 @@ class GlLights {
   // Multiplies the lights of `lights` (active, enabled) into the viewport (x, y, w, h) of the
   // framebuffer `target`, seen through `viewProjection`. Leaves `target` bound with that
   // viewport, and the alpha blend on.
-  void Apply(const std::vector<const Light2D*>& lights, const Matrix4& viewProjection, GLuint target, GLint x, GLint y,
-             GLsizei w, GLsizei h);
+  void Apply(const std::vector<const Light2D*>& lights, const Matrix4& viewProjection, GLuint target, GLint x,
+             GLint y, GLsizei w, GLsizei h);
 
  private:
   GlLights() = default;

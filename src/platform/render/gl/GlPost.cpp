@@ -104,8 +104,8 @@ void GlPost::Bloom(const GlTarget& source, float threshold, float scatter) {
   glDisable(GL_BLEND);
 }
 
-void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w, GLsizei h,
-                  int64_t frame) {
+void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w,
+                  GLsizei h, int64_t frame) {
   static const PostProcessProfile kNone;
   const PostProcessProfile& p = profile ? *profile : kNone;
   glBindVertexArray(vao_);
@@ -135,7 +135,8 @@ void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLin
   }
   const bool chromaOn = p.IsOn(EffectKind::ChromaticAberration);
   glUniform1i(Uniform(u, "uChromaOn"), chromaOn);
-  if (chromaOn) glUniform1f(Uniform(u, "uChromaAmount"), std::clamp(p.chromaticAberration->intensity, 0.0f, 1.0f));
+  if (chromaOn)
+    glUniform1f(Uniform(u, "uChromaAmount"), std::clamp(p.chromaticAberration->intensity, 0.0f, 1.0f));
   glUniform1i(Uniform(u, "uBloomOn"), bloomOn);
   if (bloomOn) {
     const Color t = p.bloom->tint;

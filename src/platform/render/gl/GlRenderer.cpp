@@ -10,9 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlyphSource.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/PostProcessVolume.h"
-#include "platform/render/GlyphSource.h"
 #include "platform/render/SceneDraw.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/gl/GlFont.h"
@@ -97,7 +97,8 @@ GlRenderer::~GlRenderer() {
   lights_.reset();
   post_.reset();
   scene_.reset();
-  if (!atlasTextures_.empty()) glDeleteTextures(static_cast<GLsizei>(atlasTextures_.size()), atlasTextures_.data());
+  if (!atlasTextures_.empty())
+    glDeleteTextures(static_cast<GLsizei>(atlasTextures_.size()), atlasTextures_.data());
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -127,8 +128,9 @@ int GlRenderer::renderHeight() const {
 
 GLuint GlRenderer::TextureOf(int texture) const {
   if (texture >= kFirstGlyphTexture) return font_->Texture(texture);
-  return texture >= 0 && texture < static_cast<int>(atlasTextures_.size()) ? atlasTextures_[static_cast<size_t>(texture)]
-                                                                             : 0;
+  return texture >= 0 && texture < static_cast<int>(atlasTextures_.size())
+             ? atlasTextures_[static_cast<size_t>(texture)]
+             : 0;
 }
 
 void GlRenderer::Upload() {
@@ -152,8 +154,8 @@ void GlRenderer::Upload() {
       const GLuint corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
       std::copy(corners, corners + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
   }
 }
 
@@ -220,7 +222,8 @@ void GlRenderer::Render(const World& world) {
     if (light->IsActiveAndEnabled()) lights.push_back(light);
   }
   std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   const Camera* main = Camera::Main(world);
   ++frames_;
   drawCalls_ = 0;

@@ -58,7 +58,8 @@ class GlRenderer final : public Renderer {
   bool Init(const std::string& fontFolder, std::string& error);
   void Upload();
   // The camera's view into the framebuffer `target` of `width` x `height` pixels.
-  void DrawCamera(const Camera& camera, GLuint target, int width, int height, const std::vector<const Light2D*>& lights);
+  void DrawCamera(const Camera& camera, GLuint target, int width, int height,
+                  const std::vector<const Light2D*>& lights);
   void DrawBatches(const DrawList& list, uint32_t firstQuad);
 
   const SpriteCatalog& sprites_;

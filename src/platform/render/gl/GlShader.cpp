@@ -30,7 +30,8 @@ GLuint Compile(GLenum kind, GlslDialect dialect, const char* source, std::string
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + InfoLog(shader, false);
+    error =
+        std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + InfoLog(shader, false);
     glDeleteShader(shader);
     return 0;
   }
@@ -40,8 +41,9 @@ GLuint Compile(GLenum kind, GlslDialect dialect, const char* source, std::string
 }  // namespace
 
 const char* ShaderPreamble(GlslDialect dialect) {
-  return dialect == GlslDialect::Core330 ? "#version 330 core\n"
-                                         : "#version 300 es\nprecision mediump float;\nprecision mediump sampler2D;\n";
+  return dialect == GlslDialect::Core330
+             ? "#version 330 core\n"
+             : "#version 300 es\nprecision mediump float;\nprecision mediump sampler2D;\n";
 }
 
 GLuint BuildProgram(GlslDialect dialect, const char* vertex, const char* fragment, std::string& error) {

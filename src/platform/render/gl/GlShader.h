@@ -9,7 +9,9 @@ namespace shamble {
 enum class GlslDialect { Core330, Es300 };
 
 // The dialect the current context speaks: desktop GL 3.3 core, or OpenGL ES 3 / WebGL 2.
-inline GlslDialect ContextDialect() { return epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300; }
+inline GlslDialect ContextDialect() {
+  return epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+}
 
 // The lines put in front of every shader: the version, and for ES the default precisions
 // that the desktop dialect does not need.

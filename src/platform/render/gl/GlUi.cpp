@@ -15,17 +15,23 @@ namespace shamble {
 
 namespace {
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float channel) {
+  return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 constexpr float kPi = 3.14159265358979f;
 
 // The direction a radial fill starts from, as an angle from +x: 0 down, 1 right, 2 up, 3 left.
 float RadialStart(int origin) {
   switch (origin) {
-    case 1: return 0.0f;
-    case 2: return kPi * 0.5f;
-    case 3: return kPi;
-    default: return -kPi * 0.5f;
+    case 1:
+      return 0.0f;
+    case 2:
+      return kPi * 0.5f;
+    case 3:
+      return kPi;
+    default:
+      return -kPi * 0.5f;
   }
 }
 
@@ -87,7 +93,8 @@ void GlUi::AddQuad(const UiRect& rect, float u0, float v0, float u1, float v1, C
   const float vs[4] = {v0, v0, v1, v1};
   const float lx[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
   const float ly[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
-  for (int i = 0; i < 4; ++i) vertices_.push_back({xs[i], ys[i], us[i], vs[i], lx[i], ly[i], amount, start, turn, r, g, b, a});
+  for (int i = 0; i < 4; ++i)
+    vertices_.push_back({xs[i], ys[i], us[i], vs[i], lx[i], ly[i], amount, start, turn, r, g, b, a});
 }
 
 void GlUi::AddItem(const UiQuad& quad) {
@@ -111,7 +118,8 @@ void GlUi::AddItem(const UiText& text) {
   LayoutUiText(text, renderer_.font(), glyphs_);
   for (const UiGlyphQuad& g : glyphs_) {
     // A glyph's v0 is its top row.
-    AddQuad(g.rect, g.uv.u0, g.uv.v1, g.uv.u1, g.uv.v0, text.color, renderer_.TextureOf(g.texture), RadialCut{});
+    AddQuad(g.rect, g.uv.u0, g.uv.v1, g.uv.u1, g.uv.v0, text.color, renderer_.TextureOf(g.texture),
+            RadialCut{});
   }
 }
 
@@ -128,8 +136,8 @@ void GlUi::Upload() {
     const GLuint corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     std::copy(corners, corners + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
   }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+               indices.data(), GL_STATIC_DRAW);
 }
 
 void GlUi::Draw(const std::vector<UiCanvasDraw>& canvases) {
@@ -150,7 +158,8 @@ void GlUi::Draw(const std::vector<UiCanvasDraw>& canvases) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);
-  glUniform2f(screen_, static_cast<float>(renderer_.screenWidth()), static_cast<float>(renderer_.screenHeight()));
+  glUniform2f(screen_, static_cast<float>(renderer_.screenWidth()),
+              static_cast<float>(renderer_.screenHeight()));
   glActiveTexture(GL_TEXTURE0);
   for (const Run& run : runs_) {
     glBindTexture(GL_TEXTURE_2D, run.texture);
