@@ -15,6 +15,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUi.h"
 #include "platform/runtime/Engine.h"
+#include "platform/system/Application.h"
 #include "platform/window/Window.h"
 
 namespace shamble {
@@ -92,9 +93,16 @@ void FrameDriver::ApplyResolution() {
   renderer_.SetDrawableSize(w, h);
 }
 
+void FrameDriver::SetTargetFrameRate(int framesPerSecond) {
+  Application::SetTargetFrameRate(framesPerSecond);
+}
+
+int FrameDriver::targetFrameRate() const { return Application::targetFrameRate(); }
+
 bool FrameDriver::Frame() {
   const uint64_t now = SDL_GetPerformanceCounter();
-  const double nominal = 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60);
+  const int target = Application::targetFrameRate();
+  const double nominal = 1.0 / (target > 0 ? target : 60);
   const double dt =
       lastCounter_ == 0 ? nominal : std::min(CounterSeconds(now - lastCounter_), kMaxDeltaSeconds);
   lastCounter_ = now;
@@ -122,8 +130,10 @@ void FrameDriver::Run(long long maxFrames) {
   for (long long n = 0; maxFrames < 0 || n < maxFrames; ++n) {
     const uint64_t start = SDL_GetPerformanceCounter();
     if (!Frame()) return;
-    if (targetFrameRate_ <= 0) continue;
-    const double left = 1.0 / targetFrameRate_ - CounterSeconds(SDL_GetPerformanceCounter() - start);
+    // Read after the frame: a scene that set a new rate in it is paced by it at once.
+    const int target = Application::targetFrameRate();
+    if (target <= 0) continue;
+    const double left = 1.0 / target - CounterSeconds(SDL_GetPerformanceCounter() - start);
     if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
   }
 }
