@@ -38,10 +38,6 @@ FrameDriver::FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, S
     }
   });
   fullScreen_ = (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.handle()), &mode) == 0) {
-    Display::SetSize(mode.w, mode.h);
-  }
   // The game's SetResolution: the picture is drawn at that size and stretched over the window.
   Screen::SetListener([this] {
     int w = 0, h = 0;
@@ -74,9 +70,12 @@ FrameDriver::~FrameDriver() {
 void FrameDriver::Resized() {
   int w = 0, h = 0;
   window_.Size(w, h);
-  // A resized window keeps the share of its size the game asked for (half stays half).
+  // The window is the display the game's resolution is a share of; in full screen it is the
+  // whole screen. A resized window keeps the share the game asked for (half stays half).
+  Display::SetSize(w, h);
   Screen::Reset(static_cast<int>(static_cast<float>(w) * resolutionScale_),
                 static_cast<int>(static_cast<float>(h) * resolutionScale_), fullScreen_);
+  Screen::SetWindowSize(w, h);
   ApplyResolution();
 }
 
@@ -85,9 +84,10 @@ void FrameDriver::ApplyResolution() {
   window_.Size(w, h);
   w = std::max(w, 1);
   h = std::max(h, 1);
-  renderer_.SetScreenSize(Screen::width(), Screen::height());
-  input_.SetPointScale(static_cast<float>(Screen::width()) / static_cast<float>(w),
-                       static_cast<float>(Screen::height()) / static_cast<float>(h));
+  // The UI, the pointer and the cameras' viewports are in window points; only the main view's
+  // picture is drawn at the resolution and stretched.
+  renderer_.SetScreenSize(w, h);
+  input_.SetPointScale(1.0f, 1.0f);
   renderer_.SetRenderScale(static_cast<float>(Screen::width()) / static_cast<float>(w));
   window_.DrawableSize(w, h);
   renderer_.SetDrawableSize(w, h);
