@@ -4,6 +4,7 @@
 #include "settings/ColorCustomisation.h"
 #include "settings/PostProcessingToggles.h"
 #include "settings/RenderResolutionManager.h"
+#include "settings/ReturnToMainMenu.h"
 
 namespace shamble {
 
@@ -22,6 +23,7 @@ void RegisterSettingsTypes(TypeRegistry& r) {
   r.Add<ApplyPostProcessingEffects>("ApplyPostProcessingEffects");
   r.Add<RenderResolutionPersistence>("RenderResolutionPersistence");
   r.Add<LimitFps>("LimitFps");
+  r.Add<ReturnToMainMenu>("ReturnToMainMenu").Field("button", &ReturnToMainMenu::button);
 
   r.Add<ChangeSpriteColorButton>("ChangeSpriteColorButton")
       .Field("hexColor", &ChangeSpriteColorButton::hexColor)
