@@ -77,6 +77,9 @@ void ChangeSpriteColorButton::OnChangeColor() {
 
 void SpriteColorUpdater::OnCreate() {
   spriteRenderer = gameObject().GetComponent<Sprite>();
+  // An object created active is enabled right after this; one created inactive is enabled
+  // "again" the first time it is shown, and must then read the store anew.
+  enabledAtCreation_ = gameObject().activeInHierarchy() && enabled();
   UpdateColor();
 }
 

@@ -38,7 +38,7 @@ class SpriteColorUpdater : public Component {
 
  private:
   Ref<Sprite> spriteRenderer;
-  bool enabledAtCreation_ = true;  // the enable that follows creation is not "again"
+  bool enabledAtCreation_ = false;  // the enable that follows creation is not "again"
 };
 
 // The muzzle-flash colour: 13 choices, each stored with its own opacity.

@@ -176,6 +176,16 @@ TEST_F(ColorCustomisationTest, TheSpriteTakesTheStoredTintWhenCreatedAndWhenEnab
   pack.SetActive(true);
   EXPECT_EQ(pack.GetComponent<Sprite>()->color, Color::Blue());
 
+  // Created hidden (a menu page not shown yet): its first showing reads the store again.
+  GameObject& hidden = Make("Hidden pack", [](GameObject& root) {
+    root.SetActive(false);
+    root.AddComponent<Sprite>();
+    root.AddComponent<SpriteColorUpdater>();
+  });
+  Preferences::SetString("SelectedColor", "#FF5733");
+  hidden.SetActive(true);
+  EXPECT_EQ(hidden.GetComponent<Sprite>()->color, (Color{1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}));
+
   Preferences::SetString("SelectedColor", "blue");
   pack.SetActive(false);
   pack.SetActive(true);
