@@ -175,13 +175,15 @@ def customise_scene():
             frame(PANEL_W - 16 - 40, -230, 40, 40), {"type": "Image", "sprite": "sprite:muzzle_flash",
                                                       "color": rgba(hex_color, alpha), "raycastTarget": False}]})
     children += previews
-    children.append(text_object("Flash Chosen", 16, -276, PANEL_W - 32, 28, "", 17))
-    # The dropdown's list opens over what follows, so the way back sits below its 13 rows.
-    children.append(back_button(base, -290))
+    # Long colour names take a second line rather than running out of the panel.
+    chosen = text_object("Flash Chosen", 16, -280, PANEL_W - 32, 44, "", 15, align="UpperLeft")
+    chosen["components"][1]["wrap"] = True
+    children.append(chosen)
+    children.append(back_button(base, -332))
     # The dropdown component lives on the panel, so its references are plain paths.
     ui = {"name": "Customise UI", "components": [{"type": "Canvas", "sortOrder": 0}], "children": [
         {"name": "Panel", "components": [
-            frame(16, -16, PANEL_W, 350), {"type": "Image", "color": PANEL},
+            frame(16, -16, PANEL_W, 392), {"type": "Image", "color": PANEL},
             {"type": "ChangeParticleColorDropdown", "colorDropdown": f"@{base}/Flash Colour:Dropdown",
              "colorChangeText": f"@{base}/Flash Chosen:Label",
              "previewImages": [f"@{base}/Preview {i}" for i in range(len(FLASH))]}],
