@@ -5,11 +5,13 @@
 
 #include "game/EditorFixture.h"
 #include "platform/core/Log.h"
+#include "platform/input/GamepadTouches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
 #include "state/MainMenuState.h"
+#include "state/PlayerState.h"
 
 namespace shamble::test {
 namespace {
@@ -218,6 +220,38 @@ TEST_F(EditorPlacementTest, TouchTapPlacesAndLongPressRemoves) {
   EXPECT_EQ(Placed(0).size(), 0u);
   EXPECT_EQ(buttons[0]->quantity, 2);
   EXPECT_TRUE(buttons[0]->Clicked) << "a long press places nothing";
+}
+
+// A pad's cursor leads the player by 1.5 units the way it last walked: X picks the next kind,
+// Y takes one of it, A places it under the cursor, B takes back the item there.
+TEST_F(EditorPlacementTest, GamepadButtonsPickTakePlaceAndRemoveAtTheCursor) {
+  Build({2, 2});
+  PlayerState::Player_Pos = {1, 1};
+  PlayerState::Move_Angle = 90.0f;  // walked left: the cursor is at (-0.5, 1)
+  GamepadTouches pad(1000);
+  auto tap = [&](bool GamepadState::*button) {
+    GamepadState held;
+    held.*button = true;
+    input.queue.push_back([&pad, held](InputState& s) { pad.Apply(held, s); });
+    Frames(1);
+    input.queue.push_back([&pad](InputState& s) { pad.Apply(GamepadState{}, s); });
+    Frames(1);
+  };
+  tap(&GamepadState::reload);
+  EXPECT_EQ(manager->CurrentButtonPressed, 1);
+  tap(&GamepadState::turret);
+  EXPECT_EQ(buttons[1]->quantity, 1);
+  EXPECT_TRUE(buttons[1]->Clicked);
+  ASSERT_EQ(Previews(), 1);
+  EXPECT_NEAR(world().FindWithTag("ItemImage")->transform().position().x, -0.5f, 1e-3f);
+  tap(&GamepadState::fire);
+  ASSERT_EQ(Placed(1).size(), 1u);
+  EXPECT_NEAR(Placed(1)[0]->transform().position().x, -0.5f, 1e-4f);
+  EXPECT_NEAR(Placed(1)[0]->transform().position().y, 1.0f, 1e-4f);
+  EXPECT_EQ(Previews(), 0);
+  tap(&GamepadState::mine);
+  EXPECT_EQ(Placed(1).size(), 0u);
+  EXPECT_EQ(buttons[1]->quantity, 2);
 }
 
 }  // namespace
