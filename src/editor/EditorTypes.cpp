@@ -5,6 +5,7 @@
 #include "editor/LevelEditorManager.h"
 #include "editor/LevelEditorObject.h"
 #include "editor/NormalZombie.h"
+#include "editor/OrthographicZoom.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/ui/Label.h"
 
@@ -23,6 +24,7 @@ void RegisterEditorTypes(TypeRegistry& r) {
       .Field("Clicked", &ItemController::Clicked);
   r.Add<NormalZombie>("NormalZombie").Field("ID", &NormalZombie::ID);
   r.Add<LevelEditorObject>("LevelEditorObject");
+  r.Add<OrthographicZoom>("OrthographicZoom").Field("sizePerUnit", &OrthographicZoom::sizePerUnit);
   r.Add<GameStateManager>("GameStateManager")
       .Field("playerTransform", &GameStateManager::playerTransform)
       .Field("levelEditorManager", &GameStateManager::levelEditorManager);

@@ -116,7 +116,9 @@ void LevelEditorManager::Place(Vector2 at) {
 }
 
 void LevelEditorManager::Tick() {
-  if (Input::GetMouseButtonDown(0)) {
+  // A click quick enough to go down and up within one frame has already clicked the palette
+  // button under it by now; its press must not also place that button's item on the button.
+  if (Input::GetMouseButtonDown(0) && paletteClickFrame_ != Time::FrameCount()) {
     if (const std::optional<Vector2> point = EditorWorldPoint(world(), Input::MousePosition())) Place(*point);
   }
   ReadTouches();

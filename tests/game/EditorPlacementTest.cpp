@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/OrthographicZoom.h"
 #include "game/EditorFixture.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadTouches.h"
@@ -132,12 +133,24 @@ TEST_F(EditorPlacementTest, APressOnThePaletteButtonPlacesTheWaitingItemThereAnd
   EXPECT_EQ(buttons[0]->quantity, 2);
   EXPECT_TRUE(buttons[0]->Clicked);
   EXPECT_EQ(Placed(0).size(), 0u);
+  // A click that goes down and up within one frame only clicks the button.
+  input.queue.push_back([=](InputState& s) {
+    s.MoveMouse(onButton);
+    s.PressButton(0);
+    s.ReleaseButton(0);
+  });
+  Frames(1);
+  EXPECT_EQ(buttons[0]->quantity, 1);
+  EXPECT_EQ(Placed(0).size(), 0u);
+  EXPECT_EQ(Previews(), 2);
+
   click();  // the press places the waiting item under the pointer, the release takes another
   ASSERT_EQ(Placed(0).size(), 1u);
   EXPECT_NEAR(Placed(0)[0]->transform().position().x, world.x, 1e-4f);
-  EXPECT_EQ(buttons[0]->quantity, 1);
+  EXPECT_NEAR(Placed(0)[0]->transform().position().y, world.y, 1e-4f);
+  EXPECT_EQ(buttons[0]->quantity, 0);
   EXPECT_TRUE(buttons[0]->Clicked);
-  EXPECT_EQ(Previews(), 1);
+  EXPECT_EQ(Previews(), 2);
 }
 
 TEST_F(EditorPlacementTest, IndicesOutsideThePaletteAreErrorLinesNotCrashes) {
@@ -252,6 +265,22 @@ TEST_F(EditorPlacementTest, GamepadButtonsPickTakePlaceAndRemoveAtTheCursor) {
   tap(&GamepadState::mine);
   EXPECT_EQ(Placed(1).size(), 0u);
   EXPECT_EQ(buttons[1]->quantity, 2);
+}
+
+TEST_F(EditorPlacementTest, TheZoomDistanceBecomesTheOrthographicSize) {
+  OrthographicZoom& zoom = camera->gameObject().AddComponent<OrthographicZoom>();
+  for (float distance : {3.0f, 8.0f}) {
+    camera->transform().SetPosition({0, 0, -distance});
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, distance);
+  }
+  zoom.sizePerUnit = 0.5f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 4.0f);
+  camera->SetOrthographic(false);
+  camera->transform().SetPosition({0, 0, -3});
+  Frames(1);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 4.0f) << "a perspective camera is left alone";
 }
 
 }  // namespace
