@@ -6,8 +6,10 @@
 #include "editor/LevelEditorObject.h"
 #include "editor/NormalZombie.h"
 #include "editor/OrthographicZoom.h"
+#include "editor/PaletteLayout.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectFrame.h"
 
 namespace shamble {
 
@@ -25,6 +27,11 @@ void RegisterEditorTypes(TypeRegistry& r) {
   r.Add<NormalZombie>("NormalZombie").Field("ID", &NormalZombie::ID);
   r.Add<LevelEditorObject>("LevelEditorObject");
   r.Add<OrthographicZoom>("OrthographicZoom").Field("sizePerUnit", &OrthographicZoom::sizePerUnit);
+  r.Add<PaletteLayout>("PaletteLayout")
+      .Field("landscapeTop", &PaletteLayout::landscapeTop)
+      .Field("portraitTopFraction", &PaletteLayout::portraitTopFraction)
+      .Field("legend", &PaletteLayout::legend)
+      .Field("portraitLegendRight", &PaletteLayout::portraitLegendRight);
   r.Add<GameStateManager>("GameStateManager")
       .Field("playerTransform", &GameStateManager::playerTransform)
       .Field("levelEditorManager", &GameStateManager::levelEditorManager);

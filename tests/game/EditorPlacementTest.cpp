@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/OrthographicZoom.h"
+#include "editor/PaletteLayout.h"
 #include "game/EditorFixture.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadTouches.h"
@@ -281,6 +282,35 @@ TEST_F(EditorPlacementTest, TheZoomDistanceBecomesTheOrthographicSize) {
   camera->transform().SetPosition({0, 0, -3});
   Frames(1);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 4.0f) << "a perspective camera is left alone";
+}
+
+TEST_F(EditorPlacementTest, ThePaletteSitsLowerOnAPortraitScreen) {
+  RectFrame* row = nullptr;
+  RectFrame* legend = nullptr;
+  Make("Palette", [&](GameObject& canvas) {
+    canvas.AddComponent<Canvas>();
+    GameObject& rowObject = world().CreateObject("Row", &canvas.transform());
+    row = &rowObject.AddComponent<RectFrame>();
+    row->SetAnchors({0, 1}, {1, 1});
+    row->pivot = {0.5f, 1.0f};
+    row->sizeDelta = {0, 170};
+    legend = &world().CreateObject("Legend", &rowObject.transform()).AddComponent<RectFrame>();
+    legend->SetAnchors({0.04f, 1}, {0.96f, 1});
+    rowObject.AddComponent<PaletteLayout>().legend = legend;
+  });
+  RectFrame& frame = *row;
+  const struct {
+    int width, height;
+    float top;  // pixels from the top edge to the row's top
+  } screens[] = {{1280, 720, 92}, {1920, 1080, 92}, {412, 915, 0.31f * 915}, {720, 1280, 0.31f * 1280}};
+  for (const auto& screen : screens) {
+    Input::SetScreenSize(screen.width, screen.height);
+    Frames(1);
+    EXPECT_NEAR(static_cast<float>(screen.height) - (frame.ScreenRect().y + frame.ScreenRect().height),
+                screen.top, 0.01f)
+        << screen.width << "x" << screen.height;
+    EXPECT_FLOAT_EQ(legend->anchorMax.x, screen.width > screen.height ? 0.96f : 0.8f);
+  }
 }
 
 }  // namespace
