@@ -31,9 +31,16 @@ void ItemController::OnCreate() {
     editor = manager->GetComponent<LevelEditorManager>();
   }
   if (!editor) Log::Error("ItemController " + gameObject().name() + ": no LevelEditorManager in the scene");
-  if (Button* button = GetComponent<Button>())
+  if (Button* button = GetComponent<Button>()) {
+    button_ = button;
     clickListener_ = button->onClick.Add([this] { ButtonClicked(); });
+  }
   ShowQuantity();
+}
+
+void ItemController::OnDestroy() {
+  // The button may outlive this component (a component can be removed on its own).
+  if (Button* button = button_.Get()) button->onClick.Remove(clickListener_);
 }
 
 void ItemController::ButtonClicked() { ButtonClickedAt(ClickPoint()); }

@@ -8,6 +8,7 @@
 
 namespace shamble {
 
+class Button;
 class Label;
 class LevelEditorManager;
 
@@ -20,6 +21,7 @@ class ItemController : public Component {
   bool Clicked = false;
 
   void OnCreate() override;
+  void OnDestroy() override;
 
   // Bound to the button's click: takes one item from the stock and shows its preview under the
   // pointer.
@@ -31,6 +33,7 @@ class ItemController : public Component {
 
  private:
   Ref<LevelEditorManager> editor;
+  Ref<Button> button_;
   int clickListener_ = 0;
 };
 

@@ -45,7 +45,7 @@ std::optional<Vector2> EditorWorldPoint(const World& world, Vector2 screen) {
   return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
 }
 
-bool RemoveEditorItemAt(const World&, Vector2 at) {
+bool RemoveEditorItemAt(Vector2 at) {
   PhysicsWorld* physics = PhysicsWorld::Current();
   if (!physics) return false;
   Collider* collider = physics->OverlapPoint(at);
@@ -98,13 +98,9 @@ ItemController* LevelEditorManager::ButtonOf(int32_t kind) const {
 void LevelEditorManager::NotePaletteClick() { paletteClickFrame_ = Time::FrameCount(); }
 
 void LevelEditorManager::Place(Vector2 at) {
+  if (ItemButtons.empty()) return;  // reported at creation
   const int32_t k = CurrentButtonPressed;
-  if (k < 0 || static_cast<size_t>(k) >= ItemButtons.size()) {
-    // A press before any click with an empty palette lands here too: nothing waits.
-    if (!ItemButtons.empty()) ButtonOf(k);
-    return;
-  }
-  ItemController* button = ItemButtons[k].Get();
+  ItemController* button = ButtonOf(k);
   if (!button || !button->Clicked) return;
   if (static_cast<size_t>(k) >= ItemPrefabs.size() || !ItemPrefabs[k]) {
     Log::Error(Where(*this) + ": item kind " + std::to_string(k) + " has no template in ItemPrefabs");
@@ -141,7 +137,7 @@ void LevelEditorManager::ReadTouches() {
     const Touch touch = Input::GetTouch(i);
     if (touch.fingerId >= kFirstGamepadFinger) {
       if (touch.phase == TouchPhase::Began) {
-        ReadGamepad(touch.fingerId, (touch.fingerId - kFirstGamepadFinger) % kFingersPerPad);
+        ReadGamepad((touch.fingerId - kFirstGamepadFinger) % kFingersPerPad);
       }
       continue;
     }
@@ -166,13 +162,13 @@ void LevelEditorManager::ReadTouches() {
     if (!finger.moved && !finger.usedUp && now - finger.began >= kLongPress) {
       finger.usedUp = true;  // one removal per press, even if it rests on
       if (const std::optional<Vector2> point = EditorWorldPoint(world(), touch.position)) {
-        RemoveEditorItemAt(world(), *point);
+        RemoveEditorItemAt(*point);
       }
     }
   }
 }
 
-void LevelEditorManager::ReadGamepad(int, int slot) {
+void LevelEditorManager::ReadGamepad(int slot) {
   const float radians = PlayerState::Move_Angle * 3.14159265f / 180.0f;
   const Vector2 player = PlayerState::Player_Pos;
   // Move_Angle is measured from up, counter-clockwise.
@@ -180,7 +176,7 @@ void LevelEditorManager::ReadGamepad(int, int slot) {
   if (slot == kPadPlace) {
     Place(cursor);
   } else if (slot == kPadRemove) {
-    RemoveEditorItemAt(world(), cursor);
+    RemoveEditorItemAt(cursor);
   } else if (slot == kPadNextKind && !ItemButtons.empty()) {
     const int32_t count = static_cast<int32_t>(ItemButtons.size());
     CurrentButtonPressed = ((CurrentButtonPressed % count) + count + 1) % count;

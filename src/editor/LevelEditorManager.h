@@ -48,7 +48,7 @@ class LevelEditorManager : public Component {
     bool usedUp = false;  // removed an item already, or began on the player's own controls
   };
   void ReadTouches();
-  void ReadGamepad(int fingerId, int slot);
+  void ReadGamepad(int slot);
   bool OnPlayersControls(Vector2 pixels) const;
 
   std::map<int, Finger> fingers_;
@@ -58,6 +58,6 @@ class LevelEditorManager : public Component {
 // Where a screen point lies on the play plane through the main camera; nothing without one.
 std::optional<Vector2> EditorWorldPoint(const World& world, Vector2 screen);
 // The item under a world point removed and given back to its stock; false when none is there.
-bool RemoveEditorItemAt(const World& world, Vector2 at);
+bool RemoveEditorItemAt(Vector2 at);
 
 }  // namespace shamble

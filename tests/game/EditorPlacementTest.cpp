@@ -313,5 +313,19 @@ TEST_F(EditorPlacementTest, ThePaletteSitsLowerOnAPortraitScreen) {
   }
 }
 
+TEST_F(EditorPlacementTest, AButtonThatOutlivesItsControllerClicksNothing) {
+  Build({2});
+  GameObject& object = world().CreateObject("Loose Button");
+  Button& button = object.AddComponent<Button>();
+  ItemController& controller = object.AddComponent<ItemController>();
+  controller.quantity = 2;
+  button.Click();
+  EXPECT_EQ(controller.quantity, 1);
+  world().Destroy(&controller);
+  Frames(1);
+  button.Click();  // under the sanitizers a listener left behind would read freed memory here
+  EXPECT_EQ(Previews(), 1);
+}
+
 }  // namespace
 }  // namespace shamble::test
