@@ -390,8 +390,14 @@ class Converter:
         roots = []
         for oid in order:
             inst, parent, where = placed[oid]
-            if parent is not None and (parent not in placed or path(oid) is None):
-                self.error(f"{where}: property \"parent\": refers to no instance it can sit in")
+            if parent is not None and path(oid) is None:
+                # Said once, by the objects whose own parent is wrong: one missing, or a loop.
+                up, seen = parent, {oid}
+                while up in placed and up not in seen and placed[up][1] is not None:
+                    seen.add(up)
+                    up = placed[up][1]
+                if up not in placed or up == oid:
+                    self.error(f"{where}: property \"parent\": refers to no instance it can sit in")
                 continue
             for key, value in list(inst.get("overrides", {}).items()):
                 if isinstance(value, tuple):
