@@ -374,7 +374,8 @@ class Converter:
             inst.update(members)
             inst["_turn"] = turn
             if overrides:
-                inst["overrides"] = overrides
+                # In name order, as Tiled lists (and saves) properties.
+                inst["overrides"] = dict(sorted(overrides.items()))
             placed[obj.get("id")] = (inst, parent, where)
             order.append(obj.get("id"))
 
