@@ -142,7 +142,7 @@ void ObjectReader::ReadInstance(const nlohmann::json& value, int parent, const s
   if (depth >= kInstanceDepthLimit) {
     // Reported once, where this file's own instance starts: the chain below is all alike.
     if (!tooDeep_) {
-      PathSwap at(context_, outermost_ + ".template");
+      PathSwap at(context_, outermost_.empty() ? "template" : outermost_ + ".template");
       context_.Error("instances nested more than " + std::to_string(kInstanceDepthLimit) +
                      " deep; does template \"" + kindName + "\" place itself?");
     }

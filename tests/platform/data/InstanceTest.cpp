@@ -189,6 +189,11 @@ const InstanceError kErrors[] = {
      "$D/templates/loop.json: children[0].template: instances nested more than 8 deep; does template "
      "\"loop\" "
      "place itself?"},
+    {"a variant of itself", R"([{"template": "selfish"}])",
+     "$F: objects[0].template: template \"selfish\" could not be loaded\n"
+     "$D/templates/selfish.json: template: instances nested more than 8 deep; does template \"selfish\" "
+     "place "
+     "itself?"},
     {"a broken template", R"([{"template": "broken"}, {"template": "broken"}])",
      "$F: objects[0].template: template \"broken\" could not be loaded\n"
      "$D/templates/broken.json: overrides[\"Gadget.count\"]: expected a whole number (32 bits), got true\n"
@@ -200,6 +205,7 @@ const InstanceError kErrors[] = {
 
 TEST_F(InstanceTest, EveryInstanceErrorNamesTheFileAndTheJsonPathAndNothingLoads) {
   Write("templates/loop.json", R"({"version": 2, "children": [{"template": "loop", "name": "loop inner"}]})");
+  Write("templates/selfish.json", R"({"version": 2, "template": "selfish"})");
   Write("templates/broken.json",
         R"({"version": 2, "template": "crate", "overrides": {"Gadget.count": true}})");
   for (const InstanceError& c : kErrors) {
