@@ -153,6 +153,12 @@ class TiledLevelTest(unittest.TestCase):
             + os.path.relpath(self.templates, tiled.ROOT),
             f"{path}: object \"\" (id 9): names no template; set its class (Tiled 1.8: type) to a template's name",
         ])
+        # Two objects with one id: references to it could not be told apart.
+        data = copy.deepcopy(MAP)
+        data["layers"][2]["objects"][1]["id"] = 1
+        with self.assertRaises(tiled.MapError) as caught:
+            self.convert(data)
+        self.assertEqual(str(caught.exception), f"{path}: object \"\": id 1: expected an id of its own")
         with self.assertRaises(tiled.MapError) as caught:
             self.convert("{\"type\": \"map\",")
         self.assertIn("the map is not JSON", str(caught.exception))
@@ -171,7 +177,8 @@ class TiledLevelTest(unittest.TestCase):
     def test_mutated_maps_give_a_scene_or_errors_and_nothing_else(self):
         # A seeded random-mutation loop: values swapped for other kinds, members dropped.
         rng = random.Random(18)
-        odd = [None, True, -1, 0, 1e300, "", "json:{", "#12", [], {}, [1, "x"], {"id": 1}, 2 ** 40, "Crate"]
+        odd = [None, True, -1, 0, 1, 2, 3, 1e300, float("nan"), "", "json:{", "#12", [], {}, [1, "x"], {"id": 1},
+               2 ** 40, "Crate", "a/b"]
 
         def mutate(node):
             if isinstance(node, dict) and node:
@@ -181,15 +188,15 @@ class TiledLevelTest(unittest.TestCase):
                 elif rng.random() < 0.5 and isinstance(node[key], (dict, list)):
                     mutate(node[key])
                 else:
-                    node[key] = rng.choice(odd)
+                    node[key] = copy.deepcopy(rng.choice(odd))
             elif isinstance(node, list) and node:
                 i = rng.randrange(len(node))
                 if isinstance(node[i], (dict, list)) and rng.random() < 0.7:
                     mutate(node[i])
                 else:
-                    node[i] = rng.choice(odd)
+                    node[i] = copy.deepcopy(rng.choice(odd))
 
-        for _ in range(400):
+        for _ in range(2000):
             data = copy.deepcopy(MAP)
             for _ in range(rng.randint(1, 4)):
                 mutate(data)
