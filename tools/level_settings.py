@@ -34,7 +34,8 @@ def profile(blur, exposure, contrast, tint, saturation, vignette, smooth, thresh
 # Each level's look; all seven effects are present, so the graphics screen switches every one.
 PROFILES = {
     # Warm room lights and a gentle first level: a light touch everywhere, bloom only on the
-    # lamps and the flashes.
+    # lamps and the flashes. The tutorial's map carries this profile in its "Post Processing"
+    # object (PostProcessVolume.profile); change the two together.
     "Tutorial": profile(0.2, 0.1, 10, "#FFF4E6", 5, 0.3, 0.5, 0.75, 0.8, 0.6, 0.15, 0.12, -0.12, 0.97),
     # The arena: cold, grittier and closer, so the flashes and blasts glow against it.
     "CombatTest": profile(0.3, 0.0, 22, "#E6EEFF", -10, 0.42, 0.45, 0.65, 1.2, 0.65, 0.25, 0.2, -0.2, 0.95),
