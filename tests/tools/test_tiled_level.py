@@ -7,6 +7,7 @@ import json
 import os
 import random
 import shutil
+import sys
 import tempfile
 import unittest
 
@@ -173,6 +174,15 @@ class TiledLevelTest(unittest.TestCase):
                 with open(tiled.scene_path(name, os.path.join(ROOT, "data", "scenes")), encoding="utf-8") as f:
                     self.assertTrue(f.read() == text,
                                     f"data/scenes/ differs from data/maps/{name}: run tools/tiled-level.py --all")
+
+    def test_the_tutorials_look_is_the_one_the_level_settings_give(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools"))
+        import level_settings
+        with open(os.path.join(ROOT, "data", "scenes", "Tutorial.json"), encoding="utf-8") as f:
+            scene = json.load(f)
+        volume = [o for o in scene["objects"] if o.get("name") == "Post Processing"]
+        self.assertEqual(len(volume), 1)
+        self.assertEqual(volume[0]["overrides"]["PostProcessVolume.profile"], level_settings.PROFILES["Tutorial"])
 
     def test_mutated_maps_give_a_scene_or_errors_and_nothing_else(self):
         # A seeded random-mutation loop: values swapped for other kinds, members dropped.
