@@ -1,11 +1,14 @@
 #include "ads/AdsTest.h"
 
 #include "platform/core/World.h"
+#include "platform/store/Preferences.h"
 #include "state/LastLevelOutcomeState.h"
+#include "state/PreferenceKeys.h"
 
 namespace shamble {
 
 void AdsTest::OnCreate() {
+  MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   if (!finishLevel) return;
   const Ref<AdsTest> self(this);
   finishLevel->onClick.Add([self] {

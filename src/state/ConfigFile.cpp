@@ -69,6 +69,14 @@ GameConfig GameConfig::Current() {
   return config;
 }
 
+GameConfig GameConfig::Defaults() {
+  GameConfig config;
+  config.rewardedUnitId = "shamble-rewarded-shop";
+  config.interstitialUnitId = "shamble-interstitial-level-end";
+  config.communityUrl = "https://forum.shamble.game/";
+  return config;
+}
+
 void GameConfig::Apply() const {
   ConfigState::rewardedUnitId = rewardedUnitId;
   ConfigState::interstitialUnitId = interstitialUnitId;

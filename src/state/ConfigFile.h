@@ -15,8 +15,9 @@ struct GameConfig {
   float houseAdFailureShare = 0.0f;
   std::string communityUrl;
 
-  // The values ConfigState holds now.
+  // The values ConfigState holds now, and those it holds at program start.
   static GameConfig Current();
+  static GameConfig Defaults();
   // Into ConfigState, where the components take their defaults from.
   void Apply() const;
 };

@@ -19,6 +19,16 @@ class ConfigFileTest : public ::testing::Test {
   GameConfig saved = GameConfig::Current();
 };
 
+TEST_F(ConfigFileTest, TheDefaultsAreTheProgramStartValues) {
+  const GameConfig start = GameConfig::Current();
+  const GameConfig defaults = GameConfig::Defaults();
+  EXPECT_EQ(defaults.rewardedUnitId, start.rewardedUnitId);
+  EXPECT_EQ(defaults.interstitialUnitId, start.interstitialUnitId);
+  EXPECT_EQ(defaults.communityUrl, start.communityUrl);
+  EXPECT_EQ(defaults.houseAdLoadSeconds, start.houseAdLoadSeconds);
+  EXPECT_EQ(defaults.houseAdFailureShare, start.houseAdFailureShare);
+}
+
 TEST_F(ConfigFileTest, TheShippedFileReadsCleanAndTheComponentsTakeTheirDefaultsFromIt) {
   const std::string path = JoinPath(JoinPath(SHAMBLE_SOURCE_DIR, "data"), "config.json");
   const std::string text = ReadTextFile(path).value_or("");
