@@ -42,6 +42,14 @@ std::optional<HouseAdCard> ReadHouseAdCard(std::string_view text, const std::str
       ReadStringRef(value, card.button, context);
     } else if (key == "picture") {
       ReadAssetName(value, SpriteRef::kKind, card.picture.name, context);
+    } else if (key == "pictureAspect") {
+      float aspect = 1.0f;
+      if (!ReadFloat(value, aspect, context)) continue;
+      if (!(aspect >= 0.1f && aspect <= 10.0f)) {
+        context.Error("expected a width over height from 0.1 to 10, got " + Describe(value));
+      } else {
+        card.pictureAspect = aspect;
+      }
     } else if (key == "color") {
       ReadColor(value, card.color, context);
     } else if (key == "link") {

@@ -18,6 +18,7 @@ struct HouseAdCard {
   StringRef text;
   StringRef button;
   SpriteRef picture;
+  float pictureAspect = 1.0f;              // its width over its height
   Color color{0.12f, 0.13f, 0.16f, 1.0f};  // the card's background
   std::string link;                        // empty: the button opens nothing
 };

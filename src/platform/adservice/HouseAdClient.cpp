@@ -46,7 +46,7 @@ HouseAdLayout HouseAdLayout::For(float width, float height) {
   l.header = {l.panel.x + pad, l.panel.yMax() - pad - headerH, panelW - 2 * pad, headerH};
   const float closeW = std::max(panelW * 0.3f, 88.0f * l.fontScale);
   l.close = {l.panel.xMax() - pad - closeW, l.header.y, closeW, headerH};
-  const float titleH = panelH * 0.11f;
+  const float titleH = panelH * 0.14f;  // room for two lines
   l.title = {l.panel.x + pad, l.header.y - pad * 0.5f - titleH, panelW - 2 * pad, titleH};
   const float buttonH = std::max(panelH * 0.11f, std::min(48.0f, panelH * 0.15f));
   l.button = {l.panel.x + pad, l.panel.y + pad, panelW - 2 * pad, buttonH};
@@ -272,9 +272,16 @@ void HouseAdClient::Rebuild() {
     quad(l.close, kClose);
     text(l.close, Word("close"), 17, kInk, TextAlignment::MiddleCenter);
   }
-  text(l.title, Localization::Text(card.title), 30, kInk, TextAlignment::MiddleCenter, true);
+  text(l.title, Localization::Text(card.title), 26, kInk, TextAlignment::MiddleCenter, true);
   quad(Inset(l.picture, -6 * f), Color{0, 0, 0, 0.35f});
-  if (!card.picture.empty()) quad(l.picture, Color::White(), card.picture);
+  if (!card.picture.empty()) {
+    // Kept to its own proportions, as wide or as high as the square allows.
+    const float aspect = card.pictureAspect;
+    const float w = aspect >= 1.0f ? l.picture.width : l.picture.width * aspect;
+    const float h = aspect >= 1.0f ? l.picture.height / aspect : l.picture.height;
+    quad({l.picture.center().x - w * 0.5f, l.picture.center().y - h * 0.5f, w, h}, Color::White(),
+         card.picture);
+  }
   text(l.text, Localization::Text(card.text), 19, kInk, TextAlignment::MiddleCenter, true);
   quad(l.button, kButton);
   text(l.button, Localization::Text(card.button), 22, Color::White(), TextAlignment::MiddleCenter);
