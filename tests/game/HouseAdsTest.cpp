@@ -187,6 +187,51 @@ TEST_F(HouseAdsTest, TheCardsAreLocalizedAndFollowTheLanguage) {
   EXPECT_NE(Shown("Schließen"), "");
 }
 
+// Loads take their time on the client's clock, and the configured share of them fails.
+TEST(HouseAdLoads, TakeTheirTimeAndFailByTheirShare) {
+  std::vector<HouseAdCard> cards(1);
+  cards[0].name = "one";
+  struct Case {
+    float share;
+    int fewestFailed, mostFailed;  // of 200
+  };
+  for (const Case& c : {Case{0.0f, 0, 0}, Case{0.5f, 60, 140}, Case{1.0f, 200, 200}}) {
+    SCOPED_TRACE(c.share);
+    double now = 0.0;
+    HouseAdClient::Settings settings;
+    settings.clock = [&now] { return now; };
+    settings.failureShare = c.share;
+    settings.loadSeconds = 0.5f;
+    HouseAdClient client(settings, cards);
+    int loaded = 0, failed = 0;
+    for (int i = 0; i < 200; ++i) {
+      client.Load(AdFormat::Rewarded, "u", AdRequest{},
+                  [&](AdHandle ad, const std::optional<AdError>& error) {
+                    if (ad && !error) ++loaded;
+                    if (!ad && error && error->code == 2) ++failed;
+                  });
+    }
+    now = 0.49;
+    client.Deliver();
+    EXPECT_EQ(loaded + failed, 0) << "not before half a second";
+    now = 0.5;
+    client.Deliver();
+    EXPECT_EQ(loaded + failed, 200);
+    EXPECT_GE(failed, c.fewestFailed);
+    EXPECT_LE(failed, c.mostFailed);
+  }
+  HouseAdClient::Settings instant;
+  instant.loadSeconds = 0.0f;
+  instant.clock = [] { return 0.0; };
+  HouseAdClient empty(instant, {});
+  std::optional<AdError> none;
+  empty.Load(AdFormat::Interstitial, "u", AdRequest{},
+             [&](AdHandle, const std::optional<AdError>& e) { none = e; });
+  empty.Deliver();
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->code, 3) << "no cards: no fill";
+}
+
 TEST(HouseAdLayout, EveryPartFitsItsPanelAndThePanelTheScreen) {
   const Vector2 sizes[] = {{412, 915}, {1280, 720}, {1920, 1080}, {320, 480}, {2560, 600}};
   for (const Vector2 size : sizes) {
