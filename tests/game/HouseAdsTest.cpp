@@ -177,6 +177,20 @@ TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCountAndItsButtonClicksWith
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Interstitial ad full screen content closed."));
 }
 
+TEST_F(HouseAdsTest, ACardWhoseSceneGoesLeavesTheScreenAndPaysNothing) {
+  AdmobRewardedAds& ads = MakeShop();
+  Seconds(0.6);
+  ads.ShowRewardedAd();
+  Seconds(1.0);
+  ASSERT_NE(house.shownCard(), nullptr);
+  world().LoadSceneNow(0);
+  EXPECT_EQ(house.shownCard(), nullptr) << "its holder released it";
+  EXPECT_EQ(house.Overlay(), nullptr);
+  Seconds(6.0);
+  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(house.liveAds(), 0u);
+}
+
 TEST_F(HouseAdsTest, TheCardsAreLocalizedAndFollowTheLanguage) {
   AdmobRewardedAds& ads = MakeShop();
   Localization::SelectLocale("de");

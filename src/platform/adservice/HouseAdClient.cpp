@@ -122,6 +122,16 @@ void HouseAdClient::Show(AdHandle ad, RewardCallback onReward) {
   Rebuild();
 }
 
+void HouseAdClient::Release(AdHandle ad) {
+  cardOf_.erase(std::remove_if(cardOf_.begin(), cardOf_.end(), [ad](const auto& e) { return e.first == ad; }),
+                cardOf_.end());
+  if (shown_ && shown_->ad == ad) {
+    shown_.reset();
+    Rebuild();
+  }
+  QueuedAdClient::Release(ad);
+}
+
 const HouseAdCard* HouseAdClient::shownCard() const { return shown_ ? &cards_[shown_->card] : nullptr; }
 
 bool HouseAdClient::closeAvailable() const {
@@ -201,7 +211,6 @@ void HouseAdClient::Advance() {
     }
   }
   loads_ = std::move(waiting);
-  if (shown_ && !Find(shown_->ad)) shown_.reset();  // released while on screen: it goes
   if (shown_ && shown_->format == AdFormat::Rewarded && !shown_->earned &&
       now - shown_->since >= settings_.rewardSeconds) {
     shown_->earned = true;

@@ -58,6 +58,8 @@ class HouseAdClient final : public QueuedAdClient {
   void Initialize(InitializationCallback done) override;
   void Load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadCallback done) override;
   void Show(AdHandle ad, RewardCallback onReward = {}) override;
+  // A released ad's card goes, from the screen too.
+  void Release(AdHandle ad) override;
   const std::vector<UiCanvasDraw>* Overlay() const override;
   bool CaptureInput(const InputState& state) override;
 
