@@ -293,7 +293,10 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     HouseAdClient::Settings adSettings;
     adSettings.loadSeconds = ConfigState::houseAdLoadSeconds;
     adSettings.failureShare = ConfigState::houseAdFailureShare;
+#ifndef __EMSCRIPTEN__
+    // The web build has no link opener yet (no process to start): a card's link opens nothing there.
     adSettings.openLink = [](const std::string& link) { OpenLink(link); };
+#endif
     adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
     Engine engine;
     // Headless runs count the ads' time in game time, so a run replays alike.
