@@ -72,9 +72,10 @@ function(shamble_web_page)
   target_link_options(shamble PRIVATE ${SHAMBLE_WEB_LINK_OPTIONS}
     # The data package: the game's data, the sprite atlas and the fonts, at the paths the
     # program looks for them (web/pre.js names the first two; the fonts keep Debian's path).
-    # The art's SVG sources (the atlas holds them), the levels' Tiled maps and the bot's routes
-    # stay out: the page reads none of them.
+    # The art's SVG sources (the atlas holds them), the levels' Tiled maps, the bot's routes and
+    # the translators' notes stay out: the page reads none of them.
     "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *.tmj" "SHELL:--exclude-file *.tsj"
+    "SHELL:--exclude-file *.md"
     "SHELL:--exclude-file *.route.json" "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/data/maps"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
     "SHELL:--preload-file ${art}/sprites.json@/art/sprites.json"

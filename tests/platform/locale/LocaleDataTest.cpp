@@ -51,6 +51,17 @@ TEST(LocaleData, TheEntriesTheGameNamesExist) {
   }
 }
 
+// French sets a space before ! ? : and ; and the line must not break there: a no-break space.
+TEST(LocaleData, FrenchPunctuationKeepsItsSpaceUnbroken) {
+  for (const auto& [key, text] : ReadLanguage("fr")) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      const char next = text[i + 1];
+      EXPECT_FALSE(text[i] == ' ' && (next == '!' || next == '?' || next == ':' || next == ';'))
+          << key << ": a plain space before '" << next << "' in \"" << text << "\"";
+    }
+  }
+}
+
 TEST(LocaleData, TheLanguagesHaveDistinctCodesAndNames) {
   std::set<std::string> codes;
   std::set<std::string> names;

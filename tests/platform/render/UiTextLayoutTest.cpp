@@ -10,13 +10,14 @@ namespace shamble {
 
 namespace {
 
-// Every character 10 pixels on, its bitmap 8 wide and 10 high at a 10-pixel em; lines 12 apart.
+// Every character 10 pixels on, its bitmap 8 wide and 10 high at a 10-pixel em (the spaces blank);
+// lines 12 apart.
 class FixedGlyphs : public GlyphSource {
  public:
   FontMetrics Metrics(const FontRef&) override { return {12.0f, 10.0f, 10.0f}; }
   const GlyphInfo* Glyph(const FontRef&, uint32_t c) override {
     glyph.advance = 10.0f;
-    glyph.width = c == ' ' ? 0.0f : 8.0f;
+    glyph.width = c == ' ' || c == 0xA0 ? 0.0f : 8.0f;
     glyph.height = 10.0f;
     glyph.bearingY = 10.0f;
     glyph.texture = 7;
@@ -62,6 +63,10 @@ TEST(UiTextLayout, WrapsBetweenWordsAndBreaksWordsLongerThanTheLine) {
       {"aa bb cc", 35, false, {{100, 110, 130, 140, 160, 170}}},
       {"abcdefgh", 35, true, {{100, 110, 120}, {100, 110, 120}, {100, 110}}},
       {"a\nb", 200, false, {{100}, {100}}},
+      // French puts a space before "!": a plain one lets the mark start a line, a no-break one
+      // keeps it with its word.
+      {"aa bb !", 55, true, {{100, 110, 130, 140}, {100}}},
+      {"aa bb\u00a0!", 55, true, {{100, 110}, {100, 110, 130}}},
   };
   FixedGlyphs glyphs;
   for (const Case& c : cases) {
