@@ -42,10 +42,11 @@ bool ParseSize(const std::string& text, ScreenSize& out) {
 
 const char* UsageText() {
   return "usage: shamble [--scene N|NAME] [--windowed|--fullscreen] [--size WxH] [--home DIR]\n"
+         "               [--locale CODE]\n"
          "       shamble --headless [--scene N|NAME | --scene-file PATH] [--frames N | --seconds S]\n"
          "               [--dt S] [--seed N] [--size WxH] [--display WxH] [--input FILE]\n"
          "               [--record FILE] [--set Class.field=VALUE]... [--dump FILE] [--home DIR]\n"
-         "               [--data DIR]\n";
+         "               [--data DIR] [--locale CODE]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -83,6 +84,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(cl.home)) return std::nullopt;
     } else if (arg == "--data") {
       if (!value(cl.dataDir)) return std::nullopt;
+    } else if (arg == "--locale") {
+      if (!value(cl.locale)) return std::nullopt;
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return std::nullopt;

@@ -33,6 +33,7 @@ struct CommandLine {
   std::string dump;
   std::string home;
   std::string dataDir;
+  std::string locale;  // a language code to start in ("pseudo": the development language)
   std::vector<std::pair<std::string, std::string>> sets;  // Class.field, value text
 
   ScreenSize displaySize() const { return display ? *display : size; }

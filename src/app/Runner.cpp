@@ -30,6 +30,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/locale/Localization.h"
+#include "platform/locale/PseudoLocale.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/Screen.h"
@@ -255,6 +256,13 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   // second run in one process, as in the tests, keeps them.
   if (Sounds().size() == 0) Sounds().LoadFolder(JoinPath(data, "sounds"));
   Localization::Load(JoinPath(data, "locale"));
+  if (!cl.locale.empty()) {
+    if (cl.locale == kPseudoLocale) Localization::AddPseudoLocale();
+    if (!Localization::SelectLocale(cl.locale)) {
+      Log::Error("--locale " + cl.locale + ": no such language in " + JoinPath(data, "locale"));
+      return 2;
+    }
+  }
   GameConfig::Defaults().Apply();
   LoadConfigFile(JoinPath(data, "config.json"));
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
 #include "platform/core/Log.h"
+#include "platform/locale/PseudoLocale.h"
 #include "platform/store/Files.h"
 #include "support/TempFolder.h"
 
@@ -169,6 +171,27 @@ TEST_F(HeadlessRun, ARecordingReplaysToTheSameEndAndCarriesItsSettings) {
   EXPECT_EQ(replayed["preferences"]["money"], 140);
   EXPECT_EQ(ReadTextFile(home / "preferences.json").value_or(""),
             R"({"version": 1, "entries": {"money": {"int": 1}}})");
+}
+
+TEST_F(HeadlessRun, LocaleStartsInALanguageAndThePseudoLocaleReachesTheScenesLabels) {
+  // Every localized label of the demo scene, by its entry: the text it shows.
+  auto labels = [](const nlohmann::json& dump) {
+    std::map<std::string, std::string> texts;
+    for (const auto& o : dump["objects"]) {
+      for (const auto& c : o["components"]) {
+        if (c["type"] == "LocalizedLabel" && c["fields"]["entry"].is_string())
+          texts[c["fields"]["entry"].get<std::string>()] = c["fields"]["text"].get<std::string>();
+      }
+    }
+    return texts;
+  };
+  const auto pseudo = labels(Run({"--scene", "Demo", "--locale", "pseudo"}));
+  ASSERT_TRUE(pseudo.count("string:Demo/button"));
+  EXPECT_EQ(pseudo.at("string:Demo/button"), PseudoLocalize("Tap here"));
+  EXPECT_EQ(labels(Run({"--scene", "Demo", "--locale", "de"})).at("string:Demo/button"), "Tippe hier");
+
+  Run({"--scene", "Demo", "--locale", "xx"}, 2);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "--locale xx: no such language"));
 }
 
 }  // namespace shamble

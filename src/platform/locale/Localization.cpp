@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/locale/PoReader.h"
+#include "platform/locale/PseudoLocale.h"
 #include "platform/locale/StringTables.h"
 #include "platform/store/Files.h"
 
@@ -72,6 +73,23 @@ void Localization::Load(const std::string& folder, const std::vector<Locale>& lo
   }
   p.selected = p.fallback >= 0 ? p.fallback : (locales.empty() ? -1 : 0);
   Notify();
+}
+
+void Localization::AddPseudoLocale() {
+  Package& p = State();
+  for (const Locale& locale : p.locales) {
+    if (locale.code == kPseudoLocale) return;
+  }
+  if (p.fallback < 0 || !p.tables[static_cast<size_t>(p.fallback)]) {
+    Log::Warning("Localization: no English texts to make the pseudo-locale from");
+    return;
+  }
+  StringTables pseudo;
+  for (const auto& [table, entries] : p.tables[static_cast<size_t>(p.fallback)]->tables()) {
+    for (const auto& [entry, text] : entries) pseudo.Set(table, entry, PseudoLocalize(text));
+  }
+  p.locales.push_back({kPseudoLocale, PseudoLocalize("Pseudo")});
+  p.tables.emplace_back(std::move(pseudo));
 }
 
 void Localization::Reset() {

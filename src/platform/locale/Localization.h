@@ -18,6 +18,10 @@ class Localization {
   // and that language shows the English texts. Selects English (or the first locale when English
   // is not among them) and tells the listeners.
   static void Load(const std::string& folder, const std::vector<Locale>& locales = GameLocales());
+  // Adds the development language (PseudoLocale.h), made from the English texts, at the end of
+  // the list; once is enough, a second call changes nothing. Without English texts it is a
+  // warning line and nothing is added.
+  static void AddPseudoLocale();
   // No locales, no texts, nothing selected; the listeners stay with their owners. For tests.
   static void Reset();
 
