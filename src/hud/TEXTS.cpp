@@ -14,8 +14,8 @@ namespace {
 // size, (1 - 1/2) × 0.2, so the half-way point itself belongs to the full size and the text never
 // blinks out there.
 float CharacterSizeAt(float d, float visDist) {
-  if (d <= visDist * 0.5f) return 0.1f;
-  if (d < visDist) return (1.0f - d / visDist) * 0.2f;
+  if (d <= visDist * 0.5f) return TEXTS::kFullCharacterSize;
+  if (d < visDist) return (1.0f - d / visDist) * (2.0f * TEXTS::kFullCharacterSize);
   return 0.0f;
 }
 

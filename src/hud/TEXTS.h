@@ -10,6 +10,9 @@ namespace shamble {
 // to nothing towards vis_dist, hidden beyond.
 class TEXTS : public Component {
  public:
+  // The character size close by, where the text is read.
+  static constexpr float kFullCharacterSize = 0.1f;
+
   void OnCreate() override;
   void Tick() override;
 

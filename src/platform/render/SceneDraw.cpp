@@ -1,5 +1,7 @@
 #include "platform/render/SceneDraw.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
@@ -57,6 +59,27 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
     i += ok ? static_cast<size_t>(extra) + 1 : 1;
   }
   return out;
+}
+
+Vector2 MeasureText(const TextMesh& text, GlyphSource& glyphs) {
+  if (text.text.empty() || !(text.LineHeight() > 0.0f)) return {};
+  const FontMetrics metrics = glyphs.Metrics(text.font);
+  if (!(metrics.lineHeight > 0.0f)) return {};
+  const float unit = text.LineHeight() / metrics.lineHeight;
+  float widest = 0.0f;
+  float width = 0.0f;
+  int lines = 1;
+  for (uint32_t c : DecodeUtf8(text.text)) {
+    if (c == '\n') {
+      widest = std::max(widest, width);
+      width = 0.0f;
+      ++lines;
+    } else if (const GlyphInfo* g = glyphs.Glyph(text.font, c)) {
+      width += g->advance;
+    }
+  }
+  widest = std::max(widest, width);
+  return {widest * unit, static_cast<float>(lines) * text.LineHeight()};
 }
 
 void LayoutText(const TextMesh& text, const Transform& placement, GlyphSource& glyphs, DrawList& list) {

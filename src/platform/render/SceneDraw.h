@@ -29,6 +29,9 @@ void CollectParticles(const World& world, const SpriteCatalog& sprites, DrawList
 
 // The quads of one text at its object's placement.
 void LayoutText(const TextMesh& text, const Transform& placement, GlyphSource& glyphs, DrawList& list);
+// The size LayoutText gives the text's block, in world units before the object's scale: the
+// widest line's advance and the lines' height.
+Vector2 MeasureText(const TextMesh& text, GlyphSource& glyphs);
 
 // UTF-8 to code points; a broken sequence reads as U+FFFD.
 std::vector<uint32_t> DecodeUtf8(std::string_view text);

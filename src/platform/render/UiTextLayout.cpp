@@ -1,5 +1,7 @@
 #include "platform/render/UiTextLayout.h"
 
+#include <algorithm>
+
 #include "platform/render/GlyphSource.h"
 #include "platform/render/SceneDraw.h"
 
@@ -12,6 +14,11 @@ struct Line {
   float width = 0.0f;  // in font pixels
 };
 
+struct Broken {
+  std::vector<Line> lines;
+  bool splitWord = false;  // a word wider than the whole line was cut between characters
+};
+
 float Advance(GlyphSource& glyphs, const FontRef& font, uint32_t c) {
   const GlyphInfo* g = glyphs.Glyph(font, c);
   return g ? g->advance : 0.0f;
@@ -19,7 +26,8 @@ float Advance(GlyphSource& glyphs, const FontRef& font, uint32_t c) {
 
 // Breaks one paragraph (no '\n' in it) into lines no wider than `limit` font pixels.
 void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource& glyphs, const FontRef& font,
-                    std::vector<Line>& lines) {
+                    Broken& broken) {
+  std::vector<Line>& lines = broken.lines;
   Line line;
   size_t i = 0;
   while (i < chars.size()) {
@@ -49,6 +57,7 @@ void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource
       if (word <= limit) continue;
     }
     // A word wider than a whole line: as many characters as fit, at least one.
+    broken.splitWord = true;
     size_t k = wordStart;
     while (k < end) {
       const float a = Advance(glyphs, font, chars[k]);
@@ -66,29 +75,51 @@ void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource
   lines.push_back(std::move(line));
 }
 
-}  // namespace
-
-void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQuad>& out) {
-  if (text.text.empty() || !(text.fontSize > 0.0f)) return;
-  const FontMetrics metrics = glyphs.Metrics(text.font);
-  if (!(metrics.lineHeight > 0.0f)) return;
-  // Glyphs come at the source's raster size; the label asks for its own pixel size, where the
-  // font's em is `fontSize` pixels (as SDL2_ttf opens a font at that size).
+// Glyphs come at the source's raster size; the label asks for its own pixel size, where the
+// font's em is `fontSize` pixels (as SDL2_ttf opens a font at that size).
+float ScaleOf(const UiText& text, const FontMetrics& metrics) {
   const float em = metrics.pixelSize > 0.0f ? metrics.pixelSize : metrics.lineHeight;
-  const float scale = text.fontSize / em;
-  const float limit = text.wrap ? text.rect.width / scale : 1e30f;
+  return text.fontSize / em;
+}
 
-  std::vector<Line> lines;
+Broken BreakText(const UiText& text, GlyphSource& glyphs, float scale) {
+  const float limit = text.wrap ? text.rect.width / scale : 1e30f;
+  Broken broken;
   std::vector<uint32_t> paragraph;
   const std::vector<uint32_t> chars = DecodeUtf8(text.text);
   for (size_t i = 0; i <= chars.size(); ++i) {
     if (i == chars.size() || chars[i] == '\n') {
-      BreakParagraph(paragraph, limit, glyphs, text.font, lines);
+      BreakParagraph(paragraph, limit, glyphs, text.font, broken);
       paragraph.clear();
     } else {
       paragraph.push_back(chars[i]);
     }
   }
+  return broken;
+}
+
+}  // namespace
+
+UiTextExtent MeasureUiText(const UiText& text, GlyphSource& glyphs) {
+  UiTextExtent extent;
+  if (text.text.empty() || !(text.fontSize > 0.0f)) return extent;
+  const FontMetrics metrics = glyphs.Metrics(text.font);
+  if (!(metrics.lineHeight > 0.0f)) return extent;
+  const float scale = ScaleOf(text, metrics);
+  const Broken broken = BreakText(text, glyphs, scale);
+  extent.lines = static_cast<int>(broken.lines.size());
+  for (const Line& line : broken.lines) extent.width = std::max(extent.width, line.width * scale);
+  extent.height = static_cast<float>(extent.lines) * metrics.lineHeight * scale;
+  extent.splitWord = broken.splitWord;
+  return extent;
+}
+
+void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQuad>& out) {
+  if (text.text.empty() || !(text.fontSize > 0.0f)) return;
+  const FontMetrics metrics = glyphs.Metrics(text.font);
+  if (!(metrics.lineHeight > 0.0f)) return;
+  const float scale = ScaleOf(text, metrics);
+  const std::vector<Line> lines = BreakText(text, glyphs, scale).lines;
 
   const int anchor = static_cast<int>(text.alignment);
   const int column = anchor % 3;  // left, centre, right

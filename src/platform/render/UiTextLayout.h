@@ -23,4 +23,14 @@ struct UiGlyphQuad {
 // not fit runs over the rectangle rather than being lost.
 void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQuad>& out);
 
+// What LayoutUiText makes of a text, measured by the same line breaking: in pixels at the
+// label's size, the widest line's advance and the block's height (lines times the line height).
+struct UiTextExtent {
+  int lines = 0;
+  float width = 0.0f;
+  float height = 0.0f;
+  bool splitWord = false;  // a word wider than the rectangle was cut between characters
+};
+UiTextExtent MeasureUiText(const UiText& text, GlyphSource& glyphs);
+
 }  // namespace shamble

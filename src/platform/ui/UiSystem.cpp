@@ -109,11 +109,7 @@ void AddItems(const GameObject& object, std::vector<UiDrawItem>& items) {
     UiQuad quad = Quad(rect, image->color, image->sprite);
     if (CutFill(*image, quad)) items.emplace_back(std::move(quad));
   }
-  if (Live(label) && !label->text.empty()) {
-    float size = static_cast<float>(label->fontSize) * std::abs(placement.scale.y);
-    items.emplace_back(
-        UiText{rect, label->text, label->font, size, label->color, label->alignment, label->wrap});
-  }
+  if (Live(label) && !label->text.empty()) items.emplace_back(LabelText(*label, placement));
 }
 
 UiCanvasDraw ListOverlay(const Dropdown& dropdown) {
@@ -138,6 +134,13 @@ UiCanvasDraw ListOverlay(const Dropdown& dropdown) {
 }
 
 }  // namespace
+
+UiText LabelText(const Label& label, const UiPlacement& placement) {
+  const float size = static_cast<float>(label.fontSize) * std::abs(placement.scale.y);
+  return UiText{placement.Rect(), label.text, label.font, size, label.color, label.alignment, label.wrap};
+}
+
+UiText LabelText(const Label& label) { return LabelText(label, PlaceOnScreen(label.gameObject())); }
 
 Dropdown* OpenDropdown(World& world) {
   for (Dropdown* dropdown : world.FindObjectsOfType<Dropdown>()) {

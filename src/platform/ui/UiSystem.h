@@ -9,6 +9,8 @@
 namespace shamble {
 
 class Dropdown;
+class Label;
+struct UiPlacement;
 class GameObject;
 class Selectable;
 class World;
@@ -57,6 +59,10 @@ class UiSystem {
   std::vector<Press> presses_;
   std::vector<UiCanvasDraw> draw_;
 };
+
+// What a label draws: its text in its frame on the screen, at its size times the frames' scale.
+UiText LabelText(const Label& label);
+UiText LabelText(const Label& label, const UiPlacement& placement);
 
 // The first expanded dropdown whose object is active, or null.
 Dropdown* OpenDropdown(World& world);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,17 @@ TEST(UiTextLayout, WrapsBetweenWordsAndBreaksWordsLongerThanTheLine) {
   FixedGlyphs glyphs;
   for (const Case& c : cases) {
     std::vector<UiGlyphQuad> quads;
-    LayoutUiText(Text(c.text, c.width, TextAlignment::UpperLeft, c.wrap), glyphs, quads);
+    const UiText text = Text(c.text, c.width, TextAlignment::UpperLeft, c.wrap);
+    LayoutUiText(text, glyphs, quads);
     EXPECT_EQ(Lines(quads), c.lines) << c.text << " in " << c.width;
+    // The measure breaks where the layout does: its lines, the widest of them, a cut word.
+    const UiTextExtent extent = MeasureUiText(text, glyphs);
+    EXPECT_EQ(extent.lines, static_cast<int>(c.lines.size())) << c.text;
+    size_t widest = 0;
+    for (const auto& line : c.lines) widest = std::max(widest, line.size());
+    EXPECT_GE(extent.width, 10.0f * static_cast<float>(widest)) << c.text;
+    EXPECT_FLOAT_EQ(extent.height, 12.0f * static_cast<float>(c.lines.size())) << c.text;
+    EXPECT_EQ(extent.splitWord, c.text == "abcdefgh") << c.text;
   }
 }
 

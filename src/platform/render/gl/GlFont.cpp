@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlFont.h"
 
+#include "platform/render/gl/TtfMeasure.h"
+
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
 
@@ -34,8 +36,7 @@ GlFont::Face& GlFont::FaceOf(const FontRef& font) {
 FontMetrics GlFont::Metrics(const FontRef& font) {
   Face& face = FaceOf(font);
   if (!face.font) return {};
-  return {static_cast<float>(TTF_FontLineSkip(face.font)), static_cast<float>(TTF_FontAscent(face.font)),
-          static_cast<float>(kRasterSize)};
+  return TtfFontMetrics(face.font, kRasterSize);
 }
 
 bool GlFont::Place(int width, int height, int& x, int& y) {
@@ -75,11 +76,7 @@ const GlyphInfo* GlFont::Glyph(const FontRef& font, uint32_t codepoint) {
   if (it != face.glyphs.end())
     return it->second.advance > 0.0f || it->second.width > 0.0f ? &it->second : nullptr;
   GlyphInfo& glyph = face.glyphs[codepoint];
-  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (!TTF_GlyphIsProvided32(face.font, codepoint) ||
-      TTF_GlyphMetrics32(face.font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
-    return nullptr;
-  glyph.advance = static_cast<float>(advance);
+  if (!TtfAdvance(face.font, codepoint, glyph.advance)) return nullptr;
   // SDL2_ttf draws one glyph as a line of text: as tall as the font, its top at the ascent.
   SDL_Surface* drawn = TTF_RenderGlyph32_Blended(face.font, codepoint, SDL_Color{255, 255, 255, 255});
   if (!drawn) return &glyph;

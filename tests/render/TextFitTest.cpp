@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "hud/TEXTS.h"
+#include "platform/adservice/HouseAdCard.h"
+#include "platform/adservice/HouseAdClient.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/locale/Localization.h"
+#include "platform/locale/LocalizedLabel.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneDraw.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/UiTextLayout.h"
+#include "platform/render/gl/GlFont.h"
+#include "platform/render/gl/TtfMeasure.h"
+#include "platform/runtime/Engine.h"
+#include "platform/store/Files.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiSystem.h"
+#include "support/TempFolder.h"
+
+namespace shamble {
+
+namespace {
+
+// The fonts the windowed run draws with (Debian's fonts-dejavu-core).
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
+
+struct ScreenCase {
+  int width;
+  int height;
+  const char* name;
+};
+constexpr ScreenCase kScreens[] = {{412, 915, "phone upright"},
+                                   {915, 412, "phone across"},
+                                   {1280, 720, "1280x720"},
+                                   {1920, 1080, "1920x1080"}};
+
+// A world text has no frame: it has to fit across the view, a little inside its edges.
+constexpr float kWorldTextShare = 0.92f;
+
+std::string PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform().parent(); t; t = t->parent())
+    path = t->gameObject().name() + "/" + path;
+  return path;
+}
+
+// The main camera's view across at the plane of the texts (z = 0), in world units. The camera
+// measures its narrower side; upright, that is the width.
+float ViewWidth(const World& world, float aspect) {
+  for (const Camera* camera : world.FindObjectsOfType<Camera>()) {
+    if (!camera->isMain) continue;
+    const float halfNarrow = camera->orthographic() ? camera->orthographicSize
+                                                    : std::tan(camera->fieldOfView * 3.14159265f / 360.0f) *
+                                                          std::abs(camera->transform().position().z);
+    return 2.0f * (aspect < 1.0f ? halfNarrow : halfNarrow * aspect);
+  }
+  return 0.0f;
+}
+
+// A text item fails when a line is wider than its frame (a word cut between characters counts)
+// or when it wraps to more lines than its frame holds.
+void CheckUiText(const UiText& text, const std::string& name, const std::string& where, GlyphSource& glyphs,
+                 std::vector<std::string>& faults) {
+  const UiTextExtent extent = MeasureUiText(text, glyphs);
+  if (extent.lines == 0) return;
+  const float lineHeight = extent.height / static_cast<float>(extent.lines);
+  const int room = std::max(1, static_cast<int>(std::floor((text.rect.height + 0.5f) / lineHeight)));
+  const std::string what = name + " \"" + text.text + "\": ";
+  if (extent.splitWord || extent.width > text.rect.width + 0.5f)
+    faults.push_back(what + std::to_string(extent.width) + " px wide in a frame of " +
+                     std::to_string(text.rect.width) + where);
+  if (extent.lines > room)
+    faults.push_back(what + std::to_string(extent.lines) + " lines in a frame for " + std::to_string(room) +
+                     where);
+}
+
+std::string Report(const std::vector<std::string>& faults) {
+  std::string all = std::to_string(faults.size()) + " texts do not fit:";
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  return all;
+}
+
+// Every label and world text of the world, in every language, measured with the drawn fonts.
+// Labels as CheckUiText says; a world text fails when it is wider than the view.
+void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen, TtfMeasure& glyphs,
+                std::vector<std::string>& faults) {
+  const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  const float viewWidth = ViewWidth(world, aspect);
+  for (const Locale& locale : Localization::AvailableLocales()) {
+    Localization::SelectLocale(locale.code);
+    const std::string where = " (" + scene + ", " + locale.code + ", " + screen.name + ")";
+    for (const Label* label : world.FindObjectsOfType<Label>(true)) {
+      if (label->text.empty() || !label->gameObject().GetComponent<LocalizedLabel>()) continue;
+      CheckUiText(LabelText(*label), "\"" + PathOf(label->gameObject()) + "\"", where, glyphs, faults);
+    }
+    if (!(viewWidth > 0.0f)) continue;
+    for (TextMesh* mesh : world.FindObjectsOfType<TextMesh>(true)) {
+      if (mesh->text.empty()) continue;
+      const GameObject& object = mesh->gameObject();
+      if (!object.GetComponent<LocalizedLabel>() && !object.GetComponent<TEXTS>()) continue;
+      // A hint grows to its full size as the player comes near.
+      const float shown = mesh->characterSize;
+      if (object.GetComponent<TEXTS>()) mesh->characterSize = TEXTS::kFullCharacterSize;
+      const float width = MeasureText(*mesh, glyphs).x * std::abs(object.transform().lossyScale().x);
+      mesh->characterSize = shown;
+      if (width > viewWidth * kWorldTextShare)
+        faults.push_back("\"" + PathOf(object) + "\" \"" + mesh->text + "\": " + std::to_string(width) +
+                         " units wide in a view of " + std::to_string(viewWidth) + where);
+    }
+  }
+}
+
+std::vector<std::string> ProjectScenes() {
+  const auto project = nlohmann::json::parse(
+      ReadTextFile(std::string(SHAMBLE_SOURCE_DIR) + "/data/project.json").value_or(""), nullptr, false);
+  std::vector<std::string> scenes;
+  if (project.is_object() && project["scenes"].is_array()) {
+    for (const auto& name : project["scenes"]) scenes.push_back(name.get<std::string>());
+  }
+  return scenes;
+}
+
+}  // namespace
+
+TEST(TextFit, EveryLocalizedTextOfEverySceneFitsItsBoxInEveryLanguageAndScreen) {
+  TtfMeasure glyphs(kFontFolder, GlFont::kRasterSize);
+  if (!glyphs.ready()) GTEST_SKIP() << "no DejaVu fonts in " << kFontFolder;
+  const std::vector<std::string> scenes = ProjectScenes();
+  ASSERT_FALSE(scenes.empty());
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (const std::string& scene : scenes) {
+    for (const ScreenCase& screen : kScreens) {
+      TempFolder home;
+      const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+      std::string error;
+      auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
+                                  home.path, "--scene", scene, "--frames", "3", "--size", size},
+                                 error);
+      ASSERT_TRUE(cl) << error;
+      // Looked at in the second frame, once every Start has run and the first layout is done.
+      RunHooks hooks;
+      hooks.started = [&](Engine& engine) {
+        auto renders = std::make_shared<int>(0);
+        engine.AddHook(FramePoint::Render, [&, renders] {
+          if (++*renders != 2) return;
+          CheckTexts(engine.world(), scene, screen, glyphs, faults);
+          ++checked;
+        });
+      };
+      EXPECT_EQ(RunGame(*cl, hooks), 0) << scene << " at " << size;
+    }
+  }
+  EXPECT_EQ(checked, static_cast<int>(scenes.size() * std::size(kScreens)));
+  EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+// The house ads draw their cards themselves: every card's texts, counting down and done, in every
+// language and on every screen.
+TEST(TextFit, EveryHouseAdCardFitsInEveryLanguageAndScreen) {
+  TtfMeasure glyphs(kFontFolder, GlFont::kRasterSize);
+  if (!glyphs.ready()) GTEST_SKIP() << "no DejaVu fonts in " << kFontFolder;
+  const std::string data = std::string(SHAMBLE_SOURCE_DIR) + "/data";
+  Localization::Load(JoinPath(data, "locale"));
+  const std::vector<HouseAdCard> cards = LoadHouseAdCards(JoinPath(data, "ads"));
+  ASSERT_FALSE(cards.empty());
+  std::vector<std::string> faults;
+  int looked = 0;
+  for (const HouseAdCard& card : cards) {
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+      double now = 0.0;
+      HouseAdClient::Settings settings;
+      settings.loadSeconds = 0.0f;
+      settings.clock = [&now] { return now; };
+      HouseAdClient client(settings, {card});
+      AdHandle shown;
+      client.Load(format, "fit", AdRequest{},
+                  [&](AdHandle ad, const std::optional<AdError>&) { shown = ad; });
+      client.Deliver();
+      ASSERT_TRUE(shown) << card.name;
+      client.Show(shown);
+      for (const double at : {0.0, 60.0}) {  // counting down; earned or closeable
+        now = at;
+        for (const Locale& locale : Localization::AvailableLocales()) {
+          Localization::SelectLocale(locale.code);
+          for (const ScreenCase& screen : kScreens) {
+            Input::SetScreenSize(screen.width, screen.height);
+            client.Deliver();
+            const std::vector<UiCanvasDraw>* overlay = client.Overlay();
+            ASSERT_TRUE(overlay) << card.name;
+            for (const UiCanvasDraw& canvas : *overlay) {
+              for (const UiDrawItem& item : canvas.items) {
+                if (const UiText* text = std::get_if<UiText>(&item)) {
+                  CheckUiText(*text, "card \"" + card.name + "\"",
+                              " (" + locale.code + ", " + screen.name + ")", glyphs, faults);
+                  ++looked;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  Input::SetScreenSize(1920, 1080);
+  Localization::SelectLocale(kFallbackLocale);
+  EXPECT_GT(looked, 0);
+  EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+}  // namespace shamble
