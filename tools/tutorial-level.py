@@ -146,7 +146,8 @@ def player(hud):
     """The player with its camera and lamp; the HUD hands the pass-card icons over itself."""
     p = instance("player", "Player", (-1, 0))
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -6],
-              "components": [{"type": "Camera", "isMain": True, "backgroundColor": "#15161A"}]}
+              "components": [{"type": "Camera", "isMain": True, "backgroundColor": "#15161A"},
+                             {"type": "CameraProjectionSwitcher"}]}
     p["children"].append(camera)
     p["children"].append({"name": "Lamp", "components": [
         {"type": "Light2D", "kind": "Point", "color": "#FFF4DC", "intensity": 0.7, "range": 4.5, "innerRadius": 1}]})
@@ -225,6 +226,9 @@ def main():
     objects.append(spawner("Spawner 3", (58.5, -1), "Trigger 3", 5, every=1.0))
     objects.append(instance("Bonus_Mine", "Mine 1", (57, 2)))
     objects.append(instance("Exit", "Exit", (60.5, 0.5)))
+    # The developer's "\\" key: every zombie and rifleman, placed or spawned, goes.
+    objects.append({"name": "Enemy Remover", "components": [
+        {"type": "EnemyRemover", "enemiesToRemove": ["template:Zombie", "template:Rifleman"]}]})
 
     scene = {"version": 1, "objects": objects}
     path = os.path.join(ROOT, "data", "scenes", "Tutorial.json")
