@@ -1,5 +1,6 @@
 #include "devtools/PlayerCheatController.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
