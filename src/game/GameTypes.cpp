@@ -20,6 +20,7 @@
 #include "state/PlayerState.h"
 #include "state/RenderResolutionManagerState.h"
 #include "state/SceneControllerState.h"
+#include "ui/UiUtilTypes.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
 #include "world/Case.h"
@@ -271,6 +272,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
   RegisterHotkeyTypes(registry);
+  RegisterUiUtilityTypes(registry);
 }
 
 }  // namespace shamble

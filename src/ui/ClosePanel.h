@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+
+namespace shamble {
+
+// A button that hides a panel.
+class ClosePanel : public Component {
+ public:
+  Ref<GameObject> panel;
+  Ref<Button> closeButton;
+
+  void OnCreate() override;
+  void HidePanel();
+};
+
+}  // namespace shamble

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace shamble {
+
+// A button's action: opens the community forum (or any `url`) in the system's browser; the web
+// build opens a new tab. The platform refuses, and reports, anything but http, https and mailto.
+class OpenUrlOnClick : public Component {
+ public:
+  static constexpr const char* kCommunityUrl = "https://community.shamble.game/";
+
+  std::string url = kCommunityUrl;
+
+  // Binds OpenWebUrl to the Button of its own object, when it has one.
+  void OnCreate() override;
+  void OpenWebUrl();
+};
+
+}  // namespace shamble
