@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelFixture.h"
+#include "app/Runner.h"
 #include "platform/input/InputSource.h"
 #include "platform/store/Files.h"
 #include "platform/system/Links.h"
@@ -379,6 +383,55 @@ TEST_F(UiUtilityTest, TheLinkButtonHandsItsAddressToTheHandlerAndARefusedOneIsRe
             "Open link: refused \"file:///etc/passwd\": only http, https and mailto addresses are opened");
   EXPECT_EQ(WaitForLinkHandlers(), 0);
   SetLinkHandler("");
+}
+
+}  // namespace shamble::test
+
+namespace shamble::test {
+
+// The real templates in the scene "UiTest", headless: the help panel opens on its first page from
+// its button, steps to the second, and the 1 key shows the frame-time overlay.
+TEST(UiTestScene, TheHelpPanelOpensAndStepsAndTheOverlayShowsOnOne) {
+  TempFolder home;
+  Log::Clear();
+  const std::string script = home / "clicks.json";
+  // How to play at the lower left, then the panel's next button at the lower right.
+  WriteFileAtomic(script, R"({"version": 1, "events": [
+    {"t": 0.2, "mouse": [0.08, 0.05]}, {"t": 0.2, "button": "left", "down": true},
+    {"t": 0.3, "button": "left", "down": false},
+    {"t": 0.5, "mouse": [0.9, 0.1]}, {"t": 0.5, "button": "left", "down": true},
+    {"t": 0.6, "button": "left", "down": false},
+    {"t": 0.8, "key": "1", "down": true}, {"t": 0.9, "key": "1", "down": false}]})");
+  std::vector<std::string> args = {"--headless", "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                   "--home",     home.path, "--scene",
+                                   "UiTest",     "--size",  "1280x720",
+                                   "--input",    script,    "--seconds",
+                                   "1.2",        "--dump",  home / "dump.json"};
+  std::string error;
+  auto cl = ParseCommandLine(args, error);
+  ASSERT_TRUE(cl) << error;
+  ASSERT_EQ(RunGame(*cl), 0);
+  auto text = ReadTextFile(home / "dump.json");
+  ASSERT_TRUE(text);
+  const nlohmann::json dump = nlohmann::json::parse(*text, nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+  std::map<std::string, nlohmann::json> byName;
+  for (const auto& o : dump["objects"]) byName[o["name"]] = o;
+  EXPECT_EQ(byName["Panel"]["activeSelf"], true);
+  for (int page = 1; page <= 6; ++page) {
+    EXPECT_EQ(byName["Page " + std::to_string(page)]["activeSelf"], page == 2) << page;
+  }
+  bool overlayShown = false;
+  for (const auto& c : byName["FrameTimeOverlay"]["components"]) {
+    if (c["type"] == "Canvas") overlayShown = c["enabled"];
+  }
+  EXPECT_TRUE(overlayShown);
+  std::string url;
+  for (const auto& c : byName["Community"]["components"]) {
+    if (c["type"] == "OpenUrlOnClick") url = c["fields"]["url"];
+  }
+  EXPECT_EQ(url, OpenUrlOnClick::kCommunityUrl);
+  for (const auto& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
 }  // namespace shamble::test
