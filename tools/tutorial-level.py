@@ -202,6 +202,7 @@ def main():
             {"type": "Light2D", "kind": "Point", "color": "#FFE2B0", "intensity": 0.6, "range": 7, "innerRadius": 2}]})
     objects.append(player(hud))
     objects.append(instance("HUD", "HUD", (0, 0)))
+    objects.append(instance("FrameTimeOverlay", "FrameTimeOverlay", (0, 0)))  # the 1 key
     objects += [hint(*h) for h in HINTS]
 
     # 2: one zombie, far enough off to be shot before it arrives.
