@@ -10,7 +10,7 @@ void ClosePanel::OnCreate() {
     Log::Error("Close button is not assigned!");
     return;
   }
-  closeButton->onClick.Add([this] { HidePanel(); });
+  bindings.Add(*closeButton, [this] { HidePanel(); });
 }
 
 void ClosePanel::HidePanel() {

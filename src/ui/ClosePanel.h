@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "ui/ButtonBindings.h"
 
 namespace shamble {
 
@@ -13,7 +14,11 @@ class ClosePanel : public Component {
   Ref<Button> closeButton;
 
   void OnCreate() override;
+  void OnDestroy() override { bindings.RemoveAll(); }
   void HidePanel();
+
+ private:
+  ButtonBindings bindings;
 };
 
 }  // namespace shamble

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "ui/ButtonBindings.h"
 
 namespace shamble {
 
@@ -16,7 +17,11 @@ class OpenUrlOnClick : public Component {
 
   // Binds OpenWebUrl to the Button of its own object, when it has one.
   void OnCreate() override;
+  void OnDestroy() override { bindings.RemoveAll(); }
   void OpenWebUrl();
+
+ private:
+  ButtonBindings bindings;
 };
 
 }  // namespace shamble

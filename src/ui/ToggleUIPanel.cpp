@@ -15,8 +15,8 @@ GameObject* ToggleUIPanel::Panel(const char* step) const {
 }
 
 void ToggleUIPanel::OnCreate() {
-  if (toggleButton) toggleButton->onClick.Add([this] { TogglePanel(); });
-  if (hideButton) hideButton->onClick.Add([this] { HidePanelOnClick(); });
+  if (toggleButton) bindings.Add(*toggleButton, [this] { TogglePanel(); });
+  if (hideButton) bindings.Add(*hideButton, [this] { HidePanelOnClick(); });
   if (GameObject* p = Panel("creation")) p->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "ui/ButtonBindings.h"
 
 namespace shamble {
 
@@ -16,11 +17,14 @@ class ToggleUIPanel : public Component {
   Ref<Button> hideButton;
 
   void OnCreate() override;
+  void OnDestroy() override { bindings.RemoveAll(); }
   void TogglePanel();
   void HidePanelOnClick();
 
  private:
   GameObject* Panel(const char* step) const;
+
+  ButtonBindings bindings;
 };
 
 }  // namespace shamble

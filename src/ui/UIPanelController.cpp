@@ -14,7 +14,7 @@ bool UIPanelController::Missing(const char* what, const char* step) const {
 }
 
 void UIPanelController::OnCreate() {
-  if (OpenButton) OpenButton->onClick.Add([this] { ShowUIPanel(); });
+  if (OpenButton) bindings.Add(*OpenButton, [this] { ShowUIPanel(); });
   if (!UIPanel) {
     Missing("UIPanel", "creation");
     return;
@@ -24,17 +24,17 @@ void UIPanelController::OnCreate() {
     Missing("LeftButton", "creation");
     return;
   }
-  LeftButton->onClick.Add([this] { SwitchToPreviousPage(); });
+  bindings.Add(*LeftButton, [this] { SwitchToPreviousPage(); });
   if (!RightButton) {
     Missing("RightButton", "creation");
     return;
   }
-  RightButton->onClick.Add([this] { SwitchToNextPage(); });
+  bindings.Add(*RightButton, [this] { SwitchToNextPage(); });
   if (!ExitButton) {
     Missing("ExitButton", "creation");
     return;
   }
-  ExitButton->onClick.Add([this] { HideUIPanel(); });
+  bindings.Add(*ExitButton, [this] { HideUIPanel(); });
   UpdatePageVisibility();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "ui/ButtonBindings.h"
 
 namespace shamble {
 
@@ -26,6 +27,7 @@ class UIPanelController : public Component {
   Ref<Button> OpenButton;
 
   void OnCreate() override;
+  void OnDestroy() override { bindings.RemoveAll(); }
 
   void ShowUIPanel();
   void HideUIPanel();
@@ -40,6 +42,7 @@ class UIPanelController : public Component {
   bool Missing(const char* what, const char* step) const;
 
   int32_t currentPageIndex = 0;
+  ButtonBindings bindings;
 };
 
 }  // namespace shamble

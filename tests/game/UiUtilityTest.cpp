@@ -143,6 +143,17 @@ TEST_F(UiUtilityTest, APagedPanelWithoutPagesShowsNoneAndItsButtonsDoNothing) {
   EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(UiUtilityTest, ButtonsThatOutliveTheirComponentsCallNothing) {
+  Panel p = MakePanel(2);
+  world().Destroy(p.controller);
+  Frames(1);  // gone at the end of the frame
+  p.open->Click();
+  p.right->Click();
+  EXPECT_FALSE(p.panel->activeSelf());
+  EXPECT_EQ(p.open->onClick.size(), 0u);
+  EXPECT_EQ(p.right->onClick.size(), 0u);
+}
+
 TEST_F(UiUtilityTest, AMissingPartOfThePagedPanelStopsTheStepWithALineNamingItAndTheStep) {
   const struct {
     const char* what;
