@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "devtools/HotkeyTypes.h"
+#include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
@@ -270,6 +271,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
   RegisterHotkeyTypes(registry);
   RegisterUiUtilityTypes(registry);
