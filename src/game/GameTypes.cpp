@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "devtools/HotkeyTypes.h"
 #include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
@@ -271,6 +272,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterAdsTypes(registry);
   RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
   RegisterHotkeyTypes(registry);

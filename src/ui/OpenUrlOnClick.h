@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "state/ConfigState.h"
 #include "ui/ButtonBindings.h"
 
 namespace shamble {
@@ -11,9 +12,7 @@ namespace shamble {
 // build opens a new tab. The platform refuses, and reports, anything but http, https and mailto.
 class OpenUrlOnClick : public Component {
  public:
-  static constexpr const char* kCommunityUrl = "https://community.shamble.game/";
-
-  std::string url = kCommunityUrl;
+  std::string url = ConfigState::communityUrl;  // data/config.json's "communityUrl"
 
   // Binds OpenWebUrl to the Button of its own object, when it has one.
   void OnCreate() override;

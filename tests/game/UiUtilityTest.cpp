@@ -382,7 +382,7 @@ TEST_F(UiUtilityTest, TheLinkButtonHandsItsAddressToTheHandlerAndARefusedOneIsRe
     button = &root.AddComponent<Button>();
     link = &root.AddComponent<OpenUrlOnClick>();
   });
-  EXPECT_EQ(link->url, OpenUrlOnClick::kCommunityUrl);
+  EXPECT_EQ(link->url, ConfigState::communityUrl);
   link->url = "https://forum.example.org/c/shamble";
   button->Click();
   EXPECT_EQ(WaitForLinkHandlers(), 1);
@@ -441,7 +441,7 @@ TEST(UiTestScene, TheHelpPanelOpensAndStepsAndTheOverlayShowsOnOne) {
   for (const auto& c : byName["Community"]["components"]) {
     if (c["type"] == "OpenUrlOnClick") url = c["fields"]["url"];
   }
-  EXPECT_EQ(url, OpenUrlOnClick::kCommunityUrl);
+  EXPECT_EQ(url, "https://forum.shamble.game/");  // data/config.json
   for (const auto& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
