@@ -17,6 +17,7 @@ is (its references start with its own name). The texts live in the string table 
     tools/ui-templates.py --po de        (prints the German block)
 """
 import json
+import re
 import os
 import sys
 
@@ -31,7 +32,7 @@ DARK = "#2C3440"
 WINDOW = "#1B1F27F2"
 EDGE = "#E8DCC0A0"
 
-LANGUAGES = ["en", "de", "es", "fr", "pt", "ru"]
+LANGUAGES = ["en", "de", "es", "fr", "pt_BR", "ru"]
 
 # key -> (comment, {language: text})
 TEXTS = {}
@@ -39,160 +40,162 @@ TEXTS = {}
 
 def text(key, comment, **by_language):
     assert set(by_language) == set(LANGUAGES), key
+    # French keeps a space before these marks, and the line must not break there.
+    by_language["fr"] = re.sub(r" ([!?:;])", "\u00a0\\1", by_language["fr"])
     TEXTS[key] = (comment, by_language)
     return key
 
 
 text("open", "Caption of the main menu's button that opens the help panel.",
-     en="How to play", de="Spielanleitung", es="Cómo jugar", fr="Comment jouer", pt="Como jogar",
+     en="How to play", de="Spielanleitung", es="Cómo jugar", fr="Comment jouer", pt_BR="Como jogar",
      ru="Как играть")
 text("title", "Title of the help panel.",
-     en="How to play", de="Spielanleitung", es="Cómo jugar", fr="Comment jouer", pt="Como jogar",
+     en="How to play", de="Spielanleitung", es="Cómo jugar", fr="Comment jouer", pt_BR="Como jogar",
      ru="Как играть")
 text("community", "Caption of the main menu's button that opens the community forum.",
-     en="Community", de="Community", es="Comunidad", fr="Communauté", pt="Comunidade", ru="Сообщество")
+     en="Community", de="Community", es="Comunidad", fr="Communauté", pt_BR="Comunidade", ru="Сообщество")
 
 # The pages: a heading and rows of (icon, key, texts).
 PAGES = [
     ("touch", "Touch controls",
-     dict(de="Touch-Steuerung", es="Controles táctiles", fr="Commandes tactiles", pt="Controles por toque",
+     dict(de="Touch-Steuerung", es="Controles táctiles", fr="Commandes tactiles", pt_BR="Controles por toque",
           ru="Сенсорное управление"),
      [("hud_joystick", "Drag the joystick at the lower left to walk.",
        dict(de="Zieh den Joystick unten links, um zu gehen.",
             es="Arrastra el joystick de abajo a la izquierda para caminar.",
             fr="Fais glisser le joystick en bas à gauche pour marcher.",
-            pt="Arraste o joystick no canto inferior esquerdo para andar.",
+            pt_BR="Arraste o joystick no canto inferior esquerdo para andar.",
             ru="Тяни джойстик слева внизу, чтобы идти.")),
       ("hud_fire", "Hold FIRE at the lower right to shoot: the gun aims at the nearest enemy that no wall hides.",
        dict(de="Halte FEUER unten rechts zum Schießen: die Waffe zielt auf den nächsten Gegner, den keine Wand verdeckt.",
             es="Mantén FUEGO abajo a la derecha para disparar: el arma apunta al enemigo más cercano que ningún muro oculta.",
             fr="Maintiens FEU en bas à droite pour tirer : l'arme vise l'ennemi le plus proche qu'aucun mur ne cache.",
-            pt="Segure FOGO no canto inferior direito para atirar: a arma mira no inimigo mais próximo que nenhuma parede esconde.",
+            pt_BR="Segure FOGO no canto inferior direito para atirar: a arma mira no inimigo mais próximo que nenhuma parede esconde.",
             ru="Держи ОГОНЬ справа внизу, чтобы стрелять: оружие целится в ближайшего врага, которого не скрывает стена.")),
       ("hud_reload", "RELOAD, above FIRE, fills the magazine.",
        dict(de="NACHLADEN über FEUER füllt das Magazin.", es="RECARGAR, encima de FUEGO, llena el cargador.",
-            fr="RECHARGER, au-dessus de FEU, remplit le chargeur.", pt="RECARREGAR, acima de FOGO, enche o carregador.",
+            fr="RECHARGER, au-dessus de FEU, remplit le chargeur.", pt_BR="RECARREGAR, acima de FOGO, enche o carregador.",
             ru="ПЕРЕЗАРЯДКА над кнопкой ОГОНЬ наполняет магазин.")),
       ("hud_zoom_in", "+ and - at the upper left bring the camera closer or farther.",
        dict(de="+ und - oben links holen die Kamera näher oder weiter weg.",
             es="+ y - arriba a la izquierda acercan o alejan la cámara.",
             fr="+ et - en haut à gauche rapprochent ou éloignent la caméra.",
-            pt="+ e - no canto superior esquerdo aproximam ou afastam a câmera.",
+            pt_BR="+ e - no canto superior esquerdo aproximam ou afastam a câmera.",
             ru="+ и - слева вверху приближают или отдаляют камеру."))]),
     ("keys", "Keyboard and mouse",
-     dict(de="Tastatur und Maus", es="Teclado y ratón", fr="Clavier et souris", pt="Teclado e mouse",
+     dict(de="Tastatur und Maus", es="Teclado y ratón", fr="Clavier et souris", pt_BR="Teclado e mouse",
           ru="Клавиатура и мышь"),
      [("move_arrow", "W A S D walk; the mouse aims, with a laser sight.",
        dict(de="W A S D zum Gehen; die Maus zielt, mit Laservisier.",
             es="W A S D para caminar; el ratón apunta, con mira láser.",
             fr="W A S D pour marcher ; la souris vise, avec un viseur laser.",
-            pt="W A S D para andar; o mouse mira, com mira laser.",
+            pt_BR="W A S D para andar; o mouse mira, com mira laser.",
             ru="W A S D — ходьба; мышь целится лазерным прицелом.")),
       ("hud_fire", "The left button, Space or P fires; R reloads.",
        dict(de="Linke Maustaste, Leertaste oder P feuert; R lädt nach.",
             es="El botón izquierdo, Espacio o P dispara; R recarga.",
             fr="Le bouton gauche, Espace ou P tire ; R recharge.",
-            pt="O botão esquerdo, Espaço ou P atira; R recarrega.",
+            pt_BR="O botão esquerdo, Espaço ou P atira; R recarrega.",
             ru="Левая кнопка, Пробел или P — выстрел; R — перезарядка.")),
       ("hud_turret", "E places your turret, Q lays a mine.",
        dict(de="E stellt dein Geschütz auf, Q legt eine Mine.", es="E coloca tu torreta, Q pone una mina.",
-            fr="E pose ta tourelle, Q pose une mine.", pt="E coloca sua torre, Q planta uma mina.",
+            fr="E pose ta tourelle, Q pose une mine.", pt_BR="E coloca sua torreta, Q planta uma mina.",
             ru="E ставит турель, Q — мину.")),
       ("hud_zoom_in", "The wheel zooms, C hides the HUD, Escape goes back to the menu.",
        dict(de="Das Mausrad zoomt, C blendet die Anzeige aus, Escape führt zurück ins Menü.",
             es="La rueda hace zoom, C oculta el HUD, Escape vuelve al menú.",
             fr="La molette zoome, C masque l'interface, Échap revient au menu.",
-            pt="A roda dá zoom, C esconde o HUD, Esc volta ao menu.",
+            pt_BR="A roda dá zoom, C esconde o HUD, Esc volta ao menu.",
             ru="Колесо — масштаб, C скрывает интерфейс, Escape — назад в меню."))]),
     ("gamepad", "Gamepad",
-     dict(de="Gamepad", es="Mando", fr="Manette", pt="Controle", ru="Геймпад"),
+     dict(de="Gamepad", es="Mando", fr="Manette", pt_BR="Controle", ru="Геймпад"),
      [("hud_joystick", "The left stick walks; aiming is automatic.",
        dict(de="Der linke Stick geht; gezielt wird automatisch.",
             es="El stick izquierdo camina; se apunta solo.",
             fr="Le stick gauche fait marcher ; la visée est automatique.",
-            pt="O analógico esquerdo anda; a mira é automática.",
+            pt_BR="O analógico esquerdo anda; a mira é automática.",
             ru="Левый стик — ходьба; прицел наводится сам.")),
       ("hud_fire", "A or the right trigger fires; X reloads.",
        dict(de="A oder der rechte Trigger feuert; X lädt nach.", es="A o el gatillo derecho dispara; X recarga.",
-            fr="A ou la gâchette droite tire ; X recharge.", pt="A ou o gatilho direito atira; X recarrega.",
+            fr="A ou la gâchette droite tire ; X recharge.", pt_BR="A ou o gatilho direito atira; X recarrega.",
             ru="A или правый курок — выстрел; X — перезарядка.")),
       ("hud_turret", "Y places your turret, B lays a mine.",
        dict(de="Y stellt dein Geschütz auf, B legt eine Mine.", es="Y coloca tu torreta, B pone una mina.",
-            fr="Y pose ta tourelle, B pose une mine.", pt="Y coloca sua torre, B planta uma mina.",
+            fr="Y pose ta tourelle, B pose une mine.", pt_BR="Y coloca sua torreta, B planta uma mina.",
             ru="Y ставит турель, B — мину.")),
       ("hud_zoom_out", "The shoulder buttons zoom.",
        dict(de="Die Schultertasten zoomen.", es="Los botones superiores hacen zoom.",
-            fr="Les boutons de tranche zooment.", pt="Os botões de ombro dão zoom.",
+            fr="Les boutons de tranche zooment.", pt_BR="Os botões de ombro dão zoom.",
             ru="Плечевые кнопки меняют масштаб."))]),
     ("pickups", "Pick-ups",
-     dict(de="Fundstücke", es="Objetos", fr="Bonus", pt="Itens", ru="Находки"),
+     dict(de="Fundstücke", es="Objetos", fr="Bonus", pt_BR="Itens", ru="Находки"),
      [("pickup_hp", "Health heals you, up to your full health.",
        dict(de="Gesundheit heilt dich, bis zur vollen Gesundheit.", es="La salud te cura, hasta tu salud completa.",
-            fr="La santé te soigne, jusqu'à ta santé maximale.", pt="A saúde cura você, até a saúde cheia.",
+            fr="La santé te soigne, jusqu'à ta santé maximale.", pt_BR="A saúde cura você, até a saúde cheia.",
             ru="Аптечка лечит до полного здоровья.")),
       ("pickup_ammo", "Ammunition refills a quarter of your reserve.",
        dict(de="Munition füllt ein Viertel deines Vorrats auf.", es="La munición rellena un cuarto de tu reserva.",
-            fr="Les munitions remplissent un quart de ta réserve.", pt="A munição repõe um quarto da sua reserva.",
+            fr="Les munitions remplissent un quart de ta réserve.", pt_BR="A munição repõe um quarto da sua reserva.",
             ru="Патроны пополняют четверть запаса.")),
       ("pickup_money", "Money adds to your savings: the shop's guns need enough of it.",
        dict(de="Geld vermehrt dein Erspartes: die Waffen im Laden brauchen genug davon.",
             es="El dinero se suma a tus ahorros: las armas de la tienda piden suficiente.",
             fr="L'argent s'ajoute à tes économies : les armes de la boutique en demandent assez.",
-            pt="O dinheiro soma às suas economias: as armas da loja pedem o bastante.",
+            pt_BR="O dinheiro soma às suas economias: as armas da loja pedem o bastante.",
             ru="Деньги копятся: для оружия в магазине их нужно достаточно.")),
       ("box_hp", "Supply boxes stay where they are: come back to them when you need more.",
        dict(de="Vorratskisten bleiben stehen: komm zurück, wenn du mehr brauchst.",
             es="Las cajas de suministros se quedan: vuelve a ellas cuando necesites más.",
             fr="Les caisses de ravitaillement restent en place : reviens-y quand il t'en faut plus.",
-            pt="As caixas de suprimentos ficam no lugar: volte a elas quando precisar de mais.",
+            pt_BR="As caixas de suprimentos ficam no lugar: volte a elas quando precisar de mais.",
             ru="Ящики с припасами остаются на месте: возвращайся к ним, когда нужно."))]),
     ("doors", "Cards and doors",
-     dict(de="Karten und Türen", es="Tarjetas y puertas", fr="Cartes et portes", pt="Cartões e portas",
-          ru="Карты и двери"),
+     dict(de="Karten und Türen", es="Tarjetas y puertas", fr="Cartes et portes", pt_BR="Cartões e portas",
+          ru="Пропуска и двери"),
      [("pass_blue", "Pass cards are red, blue or green; you carry them until the level ends.",
-       dict(de="Ausweiskarten sind rot, blau oder grün; du trägst sie bis zum Ende des Levels.",
-            es="Las tarjetas son rojas, azules o verdes; las llevas hasta el final del nivel.",
+       dict(de="Zugangskarten sind rot, blau oder grün; du trägst sie bis zum Ende des Levels.",
+            es="Las tarjetas de acceso son rojas, azules o verdes; las llevas hasta el final del nivel.",
             fr="Les cartes d'accès sont rouges, bleues ou vertes ; tu les gardes jusqu'à la fin du niveau.",
-            pt="Os cartões são vermelhos, azuis ou verdes; você os leva até o fim da fase.",
-            ru="Карты доступа бывают красные, синие и зелёные; они с тобой до конца уровня.")),
+            pt_BR="Os cartões de acesso são vermelhos, azuis ou verdes; você os leva até o fim do nível.",
+            ru="Пропуска бывают красные, синие и зелёные; они с тобой до конца уровня.")),
       ("door_card", "A door opens when you come near with the card of its colour.",
        dict(de="Eine Tür öffnet sich, wenn du mit der Karte ihrer Farbe näherkommst.",
             es="Una puerta se abre al acercarte con la tarjeta de su color.",
             fr="Une porte s'ouvre quand tu approches avec la carte de sa couleur.",
-            pt="Uma porta se abre quando você chega perto com o cartão da cor dela.",
-            ru="Дверь открывается, если подойти с картой её цвета.")),
+            pt_BR="Uma porta se abre quando você chega perto com o cartão da cor dela.",
+            ru="Дверь открывается, если подойти с пропуском её цвета.")),
       ("trigger_pad", "Plates on the floor set something off: be ready.",
        dict(de="Platten am Boden lösen etwas aus: sei bereit.", es="Las placas del suelo activan algo: prepárate.",
             fr="Les dalles au sol déclenchent quelque chose : sois prêt.",
-            pt="Placas no chão disparam algo: esteja pronto.", ru="Плиты на полу что-то запускают: будь готов.")),
+            pt_BR="Placas no chão disparam algo: esteja pronto.", ru="Плиты на полу что-то запускают: будь готов.")),
       ("exit_pad", "The exit opens once enough of the level's enemies are dead.",
        dict(de="Der Ausgang öffnet sich, sobald genug Gegner des Levels tot sind.",
             es="La salida se abre cuando mueren suficientes enemigos del nivel.",
             fr="La sortie s'ouvre une fois assez d'ennemis du niveau abattus.",
-            pt="A saída abre quando inimigos suficientes da fase estão mortos.",
+            pt_BR="A saída abre quando inimigos suficientes do nível estão mortos.",
             ru="Выход откроется, когда погибнет достаточно врагов уровня."))]),
     ("devices", "Turret and mines",
-     dict(de="Geschütz und Minen", es="Torreta y minas", fr="Tourelle et mines", pt="Torre e minas",
+     dict(de="Geschütz und Minen", es="Torreta y minas", fr="Tourelle et mines", pt_BR="Torreta e minas",
           ru="Турель и мины"),
      [("hud_turret", "Your turret shoots the nearest enemy it sees until its ammunition is gone.",
        dict(de="Dein Geschütz schießt auf den nächsten Gegner, den es sieht, bis die Munition aus ist.",
             es="Tu torreta dispara al enemigo más cercano que ve hasta quedarse sin munición.",
             fr="Ta tourelle tire sur l'ennemi le plus proche qu'elle voit jusqu'à épuisement des munitions.",
-            pt="Sua torre atira no inimigo mais próximo que vê até a munição acabar.",
+            pt_BR="Sua torreta atira no inimigo mais próximo que vê até a munição acabar.",
             ru="Турель стреляет в ближайшего видимого врага, пока не кончатся патроны.")),
       ("mine", "A mine blows up when an enemy walks onto it and hurts all around it.",
        dict(de="Eine Mine explodiert, wenn ein Gegner darauftritt, und trifft alles ringsum.",
             es="Una mina explota cuando un enemigo la pisa y daña todo a su alrededor.",
             fr="Une mine explose quand un ennemi marche dessus et blesse tout autour.",
-            pt="Uma mina explode quando um inimigo pisa nela e fere tudo ao redor.",
+            pt_BR="Uma mina explode quando um inimigo pisa nela e fere tudo ao redor.",
             ru="Мина взрывается, когда на неё наступает враг, и ранит всех вокруг.")),
       ("pickup_turret", "A turret pick-up gives you a new turret.",
        dict(de="Ein Geschütz-Fundstück gibt dir ein neues Geschütz.", es="Una torreta recogida te da una torreta nueva.",
-            fr="Un bonus tourelle te donne une nouvelle tourelle.", pt="Um item de torre dá uma torre nova.",
+            fr="Un bonus tourelle te donne une nouvelle tourelle.", pt_BR="Um item de torreta dá uma torreta nova.",
             ru="Находка-турель даёт новую турель.")),
       ("pickup_mine", "Mine pick-ups refill your mines.",
        dict(de="Minen-Fundstücke füllen deine Minen auf.", es="Las minas recogidas rellenan tus minas.",
-            fr="Les bonus mines remplissent tes mines.", pt="Itens de mina repõem suas minas.",
+            fr="Les bonus mines remplissent tes mines.", pt_BR="Itens de mina repõem suas minas.",
             ru="Находки-мины пополняют запас мин."))]),
 ]
 
@@ -238,19 +241,23 @@ def button(name, anchor, pivot, position, size, color, caption, font=24, entry=N
 
 def page_object(index, page, rows, count):
     children = [{"name": "Heading", "components": [frame((0, 1), (1, 1), (0, 40), (0, 0), (0.5, 1)),
-                                                    *label(28, TITLE, entry=page)]}]
+                                                    *label(26, TITLE, entry=page)]}]
+    # The rows share the page's height below the heading, so a tall phone's narrow lines get room
+    # and a phone held across still has two lines a row.
+    lines = []
     for i, (icon, _, _) in enumerate(rows, 1):
-        # Rows share the page's height below the heading, so a tall phone's narrow lines get room.
-        top, step = 0.9, 0.225
-        children.append({"name": f"Row {i}", "components": [
-            frame((0, top - step * i), (1, top - step * (i - 1)), (0, -6))], "children": [
+        step = 1.0 / len(rows)
+        lines.append({"name": f"Row {i}", "components": [
+            frame((0, 1 - step * i), (1, 1 - step * (i - 1)), (0, -6))], "children": [
             {"name": "Icon", "components": [frame((0, 0.5), (0, 0.5), (60, 60), (6, 0), (0, 0.5)),
                                             image("#FFFFFFF0", icon)]},
             {"name": "Text", "components": [frame((0, 0), (1, 1), (-84, 0), (42, 0)),
-                                            *label(20, TEXT, "MiddleLeft", wrap=True, entry=f"{page}_{i}")]}]})
+                                            *label(18, TEXT, "MiddleLeft", wrap=True, entry=f"{page}_{i}")]}]})
+    children.append({"name": "Rows", "components": [frame((0, 0), (1, 1), (0, -44), (0, -22))],
+                     "children": lines})
     children.append({"name": "Number", "components": [frame((0.5, 0), (0.5, 0), (160, 30), (0, -52), (0.5, 0)),
                                                        *label(18, "#8A8F99", text=f"{index + 1} / {count}")]})
-    return {"name": f"Page {index + 1}", "components": [frame((0, 0), (1, 1), (-40, -160), (0, 10))],
+    return {"name": f"Page {index + 1}", "components": [frame((0, 0), (1, 1), (-40, -134), (0, 1))],
             "children": children}
 
 
@@ -269,8 +276,8 @@ def how_to_play():
             {"name": "Panel", "components": [frame((0, 0), (1, 1)), image("#000000B0", catches=True)], "children": [
                 {"name": "Window", "components": [frame((0.05, 0.05), (0.95, 0.95)), image(WINDOW, catches=True)],
                  "children": edges(EDGE) + [
-                     {"name": "Title", "components": [frame((0, 1), (1, 1), (-140, 52), (0, -14), (0.5, 1)),
-                                                      *label(34, TITLE, entry="title", text="How to play")]},
+                     {"name": "Title", "components": [frame((0, 1), (1, 1), (-132, 52), (0, -14), (0.5, 1)),
+                                                      *label(30, TITLE, entry="title", text="How to play")]},
                      button("Close", (1, 1), (1, 1), (-12, -12), (52, 52), "#8A3A3A", "\u00d7", 32),
                      *pages,
                      button("Previous", (0, 0), (0, 0), (16, 16), (110, 52), BLUE, "<", 30),

@@ -192,6 +192,7 @@ TEST_F(HeadlessRun, LocaleStartsInALanguageAndThePseudoLocaleReachesTheScenesLab
 
   Run({"--scene", "Demo", "--locale", "xx"}, 2);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "--locale xx: no such language"));
+  Log::Clear();  // the runs after this one read the log as theirs
 }
 
 }  // namespace shamble
