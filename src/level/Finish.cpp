@@ -5,6 +5,7 @@
 #include "level/SpawnerPoint.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/locale/Localization.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Preferences.h"
 #include "state/MainMenuState.h"
@@ -34,7 +35,16 @@ void Finish::Tick() {
   TextMesh* shown = text.Get();
   if (!shown) return;  // reported at creation
   const int32_t remaining = Kills - currentKills;
-  shown->text = remaining > 0 ? "remaining enemies: " + std::to_string(remaining) : std::string();
+  if (remaining <= 0) {
+    shown->text.clear();
+    return;
+  }
+  // The English words stay when no language is loaded (a bare test world).
+  std::string words =
+      Localization::FindText({"Story", "remaining_enemies"}).value_or("remaining enemies: {0}");
+  const size_t at = words.find("{0}");
+  if (at != std::string::npos) words.replace(at, 3, std::to_string(remaining));
+  shown->text = std::move(words);
 }
 
 void Finish::OnTriggerEnter(Collider& other) {

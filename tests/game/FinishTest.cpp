@@ -7,7 +7,9 @@
 #include "LevelFixture.h"
 #include "level/Finish.h"
 #include "level/SpawnerPoint.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
+#include "platform/store/Files.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
 
@@ -94,6 +96,21 @@ TEST_F(FinishTest, TheExitCountsPlacedEnemiesAndWhatTheSpawnersWillBringAndShows
     Frames(1);
     EXPECT_EQ(Shown(exit), c.shown) << c.kills;
   }
+}
+
+TEST_F(FinishTest, TheRemainingCountSpeaksTheSelectedLanguage) {
+  Localization::Load(JoinPath(JoinPath(SHAMBLE_SOURCE_DIR, "data"), "locale"));
+  Finish& exit = Load(2, Level(true, 0, 3));
+  const struct {
+    const char* code;
+    const char* shown;
+  } cases[] = {{"en", "remaining enemies: 3"}, {"de", "Gegner übrig: 3"}, {"ru", "осталось врагов: 3"}};
+  for (const auto& c : cases) {
+    Localization::SelectLocale(c.code);
+    Frames(1);
+    EXPECT_EQ(Shown(exit), c.shown) << c.code;
+  }
+  Localization::Reset();
 }
 
 TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {

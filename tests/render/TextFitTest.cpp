@@ -108,7 +108,6 @@ void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen
     for (TextMesh* mesh : world.FindObjectsOfType<TextMesh>(true)) {
       if (mesh->text.empty()) continue;
       const GameObject& object = mesh->gameObject();
-      if (!object.GetComponent<LocalizedLabel>() && !object.GetComponent<TEXTS>()) continue;
       // A hint grows to its full size as the player comes near.
       const float shown = mesh->characterSize;
       if (object.GetComponent<TEXTS>()) mesh->characterSize = TEXTS::kFullCharacterSize;

@@ -140,6 +140,15 @@ void Localization::RemoveLocaleListener(int id) {
   }
 }
 
+std::optional<std::string> Localization::FindText(const StringRef& ref) {
+  const StringTables* tables = SelectedTables();
+  const StringTables::Table* table = tables && !ref.empty() ? tables->FindTable(ref.table) : nullptr;
+  if (!table) return std::nullopt;
+  const auto found = table->find(ref.entry);
+  if (found == table->end()) return std::nullopt;
+  return found->second;
+}
+
 std::string Localization::Text(const StringRef& ref) {
   if (ref.empty()) return {};
   const Locale* locale = SelectedLocale();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ class Localization {
   // The entry's text in the selected language. A missing table or entry is a warning line naming
   // it, and the text is the entry key. An empty reference is an empty text.
   static std::string Text(const StringRef& ref);
+  // The entry's text in the selected language, or nothing (and no warning) when the selected
+  // language's tables lack it or no language is loaded: for code that has a text of its own to
+  // fall back on.
+  static std::optional<std::string> FindText(const StringRef& ref);
 };
 
 }  // namespace shamble
