@@ -1,7 +1,10 @@
 #include "settings/ColorCustomisation.h"
 
+#include <cctype>
+
 #include "platform/core/ColorText.h"
 #include "platform/core/Log.h"
+#include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "state/PreferenceKeys.h"
 
@@ -9,7 +12,26 @@ namespace shamble {
 
 namespace {
 
-constexpr const char* kPackPrefix = "Equipped pack:  ";
+// The screen's words come from the "Settings" table; the English ones stand when no language is
+// loaded (a bare test world), and they are what the log lines say.
+std::string Word(const std::string& entry, const std::string& english) {
+  return Localization::FindText({"Settings", entry}).value_or(english);
+}
+
+// "Safety Orange" is the entry "colour_safety_orange".
+std::string ColourName(const std::string& english) {
+  std::string entry = "colour_";
+  for (char c : english)
+    entry += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Word(entry, english);
+}
+
+std::string WithColour(const std::string& entry, const std::string& english, const std::string& colour) {
+  std::string text = Word(entry, english);
+  const size_t at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, ColourName(colour));
+  return text;
+}
 
 void Show(Label* label, bool shown) {
   if (label) label->gameObject().SetActive(shown);
@@ -52,7 +74,7 @@ void ChangeSpriteColorButton::LoadSavedColor() {
   // "Unknown" (a deliberate quirk the stored files and the labels keep).
   const char* name = s == "#FF5733" ? "Red" : s == "#00FF00" ? "Green" : s == "#0000FF" ? "Blue" : "Unknown";
   if (Label* label = colorChangeText.Get()) {
-    label->text = std::string(kPackPrefix) + name;
+    label->text = WithColour("pack_equipped", "Equipped pack:  {0}", name);
     Show(label, true);
   }
   Log::Info(std::string("Loaded saved color: ") + name + " with hex: " + s);
@@ -67,7 +89,7 @@ void ChangeSpriteColorButton::OnChangeColor() {
   Preferences::SetString(PreferenceKeys::kSelectedColor, hexColor);
   Preferences::Flush();
   if (Label* label = colorChangeText.Get()) {
-    label->text = kPackPrefix + colorName;
+    label->text = WithColour("pack_equipped", "Equipped pack:  {0}", colorName);
     Show(label, true);
     Log::Info("Color changed to: " + colorName);
   }
@@ -129,6 +151,11 @@ void ChangeParticleColorDropdown::OnCreate() {
     Log::Error("The number of preview images must match the number of dropdown options!");
     return;
   }
+  // The options are the colours' names, in the selected language.
+  if (dropdown->options.size() == colorNames.size()) {
+    for (size_t i = 0; i < colorNames.size(); ++i) dropdown->options[i] = ColourName(colorNames[i]);
+    dropdown->RefreshShownValue();
+  }
   Ref<ChangeParticleColorDropdown> self(this);
   dropdown->onValueChanged.Add([self](int index) {
     if (ChangeParticleColorDropdown* me = self.Get()) me->OnColorSelected(index);
@@ -163,7 +190,7 @@ void ChangeParticleColorDropdown::OnColorSelected(int index) {
   Preferences::SetString(PreferenceKeys::kSelectedParticleColor, s);
   Preferences::Flush();
   if (Label* label = colorChangeText.Get()) {
-    label->text = "Selected muzzle flash color:  " + colorNames[i];
+    label->text = WithColour("flash_selected", "Selected muzzle flash color:  {0}", colorNames[i]);
     Show(label, true);
   }
   Log::Info("Saved Particle Color: " + s);

@@ -5,8 +5,10 @@
 
 #include "GameFixture.h"
 #include "platform/core/Log.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
+#include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -124,6 +126,36 @@ TEST_F(ColorCustomisationTest, TheLabelNamesOnlyTheThreeKnownPacks) {
     EXPECT_TRUE(
         Log::Contains(LogLevel::Info, std::string("Loaded saved color: ") + c.name + " with hex: " + hex));
   }
+}
+
+TEST_F(ColorCustomisationTest, TheLabelsAndTheFlashOptionsSpeakTheSelectedLanguage) {
+  Localization::Load(JoinPath(JoinPath(SHAMBLE_SOURCE_DIR, "data"), "locale"));
+  Localization::SelectLocale("fr");
+  Label& label = MakeLabel();
+  MakeButton("#FF5733", "Red", &label);
+  EXPECT_EQ(label.text, "Équipement actuel\u00a0:  Rouge");
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Info, "Loaded saved color: Red with hex: #FF5733"));  // the log stays English
+
+  Dropdown* options = nullptr;
+  GameObject& object = Make("Flash colours", [&](GameObject& root) {
+    Dropdown& dropdown = root.AddComponent<Dropdown>();
+    auto& d = root.AddComponent<ChangeParticleColorDropdown>();
+    dropdown.options = {
+        "Default",          "White", "Safety Orange", "Red",           "Razzmatazz",       "Hollywood Cerise",
+        "Electric Purple",  "Blue",  "Navy Blue",     "Deep Sky Blue", "Bright Turquoise", "Lime",
+        "Chartreuse Yellow"};
+    d.colorDropdown = &dropdown;
+    d.colorChangeText = &label;
+    for (int i = 0; i < 13; ++i) d.previewImages.emplace_back(&world().CreateObject("Preview"));
+    options = &dropdown;
+  });
+  ASSERT_EQ(options->options.size(), 13u);
+  EXPECT_EQ(options->options[0], "Par défaut");
+  EXPECT_EQ(options->options[2], "Orange sécurité");
+  object.GetComponent<ChangeParticleColorDropdown>()->OnColorSelected(3);
+  EXPECT_EQ(label.text, "Flamme du canon choisie\u00a0:  Rouge");
+  Localization::Reset();
 }
 
 TEST_F(ColorCustomisationTest, AClickStoresTheButtonsColourAndNamesIt) {
