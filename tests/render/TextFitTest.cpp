@@ -15,7 +15,6 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
-#include "platform/locale/LocalizedLabel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneDraw.h"
 #include "platform/render/TextMesh.h"
@@ -91,7 +90,8 @@ std::string Report(const std::vector<std::string>& faults) {
   return all;
 }
 
-// Every label and world text of the world, in every language, measured with the drawn fonts.
+// Every label and world text of the world (localized or set by code), in every language,
+// measured with the drawn fonts.
 // Labels as CheckUiText says; a world text fails when it is wider than the view.
 void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen, TtfMeasure& glyphs,
                 std::vector<std::string>& faults) {
@@ -101,7 +101,7 @@ void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen
     Localization::SelectLocale(locale.code);
     const std::string where = " (" + scene + ", " + locale.code + ", " + screen.name + ")";
     for (const Label* label : world.FindObjectsOfType<Label>(true)) {
-      if (label->text.empty() || !label->gameObject().GetComponent<LocalizedLabel>()) continue;
+      if (label->text.empty()) continue;
       CheckUiText(LabelText(*label), "\"" + PathOf(label->gameObject()) + "\"", where, glyphs, faults);
     }
     if (!(viewWidth > 0.0f)) continue;
