@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "devtools/DevtoolsTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
@@ -269,6 +270,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterDevtoolsTypes(registry);
 }
 
 }  // namespace shamble

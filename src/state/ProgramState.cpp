@@ -4,6 +4,7 @@
 #include "state/EnemyState.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
+#include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
@@ -81,6 +82,12 @@ void ResetOthers() {
   RenderResolutionManagerState::isHalfResolution = false;
   DebugControllerState::QUZM.reset();
   DebugControllerState::MARBLEKNOT.reset();
+  DebugControllerState::consoleOpen = false;
+  LastLevelState::outcome = LevelOutcome::None;
+  LastLevelState::level = 0;
+  LastLevelState::moneyGained = 0;
+  LastLevelState::levelUnlocked = false;
+  LastLevelState::moneyAtStart = 0;
 }
 
 }  // namespace

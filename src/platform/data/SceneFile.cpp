@@ -44,7 +44,7 @@ std::unique_ptr<SceneContent> ReadSceneFile(const std::string& path, TemplateLib
   return std::make_unique<DataScene>(std::move(tree));
 }
 
-SceneLoader SceneFileLoader(std::string path, TemplateLibrary& library) {
+SceneBuild SceneFileLoader(std::string path, TemplateLibrary& library) {
   return
       [path = std::move(path), &library](std::string& error) { return ReadSceneFile(path, library, error); };
 }

@@ -1,0 +1,16 @@
+#include "menus/QuitGameOnEscape.h"
+
+#include "platform/input/Input.h"
+#include "platform/system/Application.h"
+#include "state/DebugControllerState.h"
+
+namespace shamble {
+
+void QuitGameOnEscape::Tick() {
+  // While the console is open, Escape belongs to its text field (it reverts the edit).
+  if (Input::GetKeyDown(Key::Escape) && !DebugControllerState::consoleOpen) QuitGame();
+}
+
+void QuitGameOnEscape::QuitGame() { Application::Quit(); }
+
+}  // namespace shamble
