@@ -55,7 +55,10 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
     EXPECT_NE(Log().find("shamble-bot: left \"Tutorial\" through its exit"), std::string::npos) << Log();
     const nlohmann::json dump = Dump();
     ASSERT_TRUE(dump.is_object());
-    EXPECT_EQ(dump["scene"]["index"], 0);
+    // Back through the main menu, which sends a run that began in a level to the language screen.
+    EXPECT_EQ(dump["scene"]["name"], "Languages");
+    EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Finished");
+    EXPECT_EQ(dump["statics"]["LastLevel.levelUnlocked"], true);
     // Level 1 finished: level 2 unlocked, the money of its kills stored and read back.
     EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 2);
     EXPECT_EQ(dump["preferences"]["levels"], 2);

@@ -63,6 +63,10 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"GameManager.DamageMultiplier", 1.0},
       {"SceneController.hasVisitedLanguages", false},
       {"RenderResolutionManager.isHalfResolution", false},
+      {"LastLevel.outcome", "None"},
+      {"LastLevel.level", 0},
+      {"LastLevel.moneyGained", 0},
+      {"LastLevel.levelUnlocked", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,8 +77,8 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       EXPECT_EQ(nlohmann::json(s[c.name]), c.value);
     }
   }
-  // Six of MainMenu, 21 of PlayerShooting, 13 of Player and eight more.
-  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u);
+  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more and four of the last level.
+  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {
@@ -91,6 +95,8 @@ TEST(ProgramState, ResetRestoresEveryClassWideField) {
       changed = value.get<double>() + 0.5;
     else if (value.is_string() && name == "GameManager.CurrentDifficulty")
       changed = "Hard";
+    else if (value.is_string() && name == "LastLevel.outcome")
+      changed = "Died";
     else if (value.is_string())
       changed = "x";
     else if (name == "Player.PassCards")
