@@ -302,6 +302,9 @@ void MainMenu::Colorise() {
       if (Label* price = PriceLabel(k - 1)) price->text = std::to_string(Levels[e].LevelNumber);
     }
   }
+  // The GUI pass puts the pictures in place too; done here as well, a new page never shows the
+  // old pictures for a frame.
+  if (slide == 2 || slide == 3) ShowSlots();
 }
 
 void MainMenu::UpdateMoneyText() {
