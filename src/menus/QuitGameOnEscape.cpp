@@ -11,6 +11,9 @@ void QuitGameOnEscape::Tick() {
   if (Input::GetKeyDown(Key::Escape) && !DebugControllerState::consoleOpen) QuitGame();
 }
 
-void QuitGameOnEscape::QuitGame() { Application::Quit(); }
+// On the web the page stays and so does the game: Escape there does nothing.
+void QuitGameOnEscape::QuitGame() {
+  if (Application::CanQuit()) Application::Quit();
+}
 
 }  // namespace shamble

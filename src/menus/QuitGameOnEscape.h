@@ -5,7 +5,7 @@
 namespace shamble {
 
 // Ends the program when Escape goes down. A browser page cannot be closed by the game, so on the
-// web the request only stops the frame loop (the page stays, showing the last frame).
+// web Escape does nothing here.
 class QuitGameOnEscape : public Component {
  public:
   void Tick() override;
