@@ -9,6 +9,7 @@
 #include "menus/LanguageSelector.h"
 #include "menus/LocalizeTextMesh.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuPointer.h"
 #include "menus/MenuTextSize.h"
 #include "menus/QuitGameOnEscape.h"
 #include "menus/SceneController.h"
@@ -84,6 +85,7 @@ void RegisterFlow(TypeRegistry& r) {
       .Field("fadeImage", &FadeManager::fadeImage)
       .Field("fadeDuration", &FadeManager::fadeDuration);
   r.Add<QuitGameOnEscape>("QuitGameOnEscape");
+  r.Add<MenuPointer>("MenuPointer");
   r.Add<BackgroundMusicController>("BackgroundMusicController");
 }
 

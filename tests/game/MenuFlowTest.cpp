@@ -6,6 +6,7 @@
 #include "devtools/DebugController.h"
 #include "menus/BackgroundMusicController.h"
 #include "menus/FadeManager.h"
+#include "menus/MenuPointer.h"
 #include "menus/QuitGameOnEscape.h"
 #include "menus/SceneController.h"
 #include "menus/SceneLoader.h"
@@ -150,6 +151,21 @@ TEST_F(FlowTest, EscapeQuitsUnlessTheConsoleHasIt) {
   Frames(1);
   Tap(Key::Escape);
   EXPECT_TRUE(Application::QuitRequested());
+}
+
+}  // namespace shamble::test
+
+namespace shamble::test {
+
+TEST_F(FlowTest, AGamepadIsAPointerWhileAMenuSceneRunsAndTouchesAgainInALevel) {
+  world().scenes().Set(2, "Languages", CodeSceneLoader([](World& w) {
+                         w.CreateObject("Pointer").AddComponent<MenuPointer>();
+                       }));
+  EXPECT_FALSE(Input::State().gamepadPointer());
+  ASSERT_TRUE(world().LoadSceneNow(2));
+  EXPECT_TRUE(Input::State().gamepadPointer());
+  ASSERT_TRUE(world().LoadSceneNow(1));
+  EXPECT_FALSE(Input::State().gamepadPointer());
 }
 
 }  // namespace shamble::test
