@@ -11,7 +11,7 @@ CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 
-.PHONY: play test asan web-canary web web-check serve-web clean
+.PHONY: play test asan playthrough web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -24,6 +24,16 @@ test:
 	cmake --preset dev $(CCACHE)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+# The bot plays the campaign from the program's start with each of the three controls.
+playthrough:
+	tools/deps.sh test
+	cmake --preset dev $(CCACHE)
+	cmake --build --preset dev -j $(JOBS) --target shamble-bot
+	for controls in touch mouse gamepad; do \
+	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --home $$home \
+	    || { rm -rf $$home; exit 1; }; rm -rf $$home; \
+	done
 
 asan:
 	tools/deps.sh test

@@ -102,7 +102,7 @@ void PlaythroughBot::LevelOver(double time, InputState& state) {
   outcome_ = PlayerState::curHP > 0.0f ? Outcome::Finished : Outcome::Died;
   endTime_ = time;
   controls_->Apply({}, state);
-  engine_.RequestQuit();
+  if (quitWhenOver_) engine_.RequestQuit();
 }
 
 void PlaythroughBot::FollowRoute(Vector2 player, double time) {
