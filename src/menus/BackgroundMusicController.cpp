@@ -1,6 +1,7 @@
 #include "menus/BackgroundMusicController.h"
 
 #include "platform/audio/SoundSource.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "state/MainMenuState.h"
 

@@ -1,5 +1,7 @@
 #include "menus/LocalizeTextMesh.h"
 
+#include "platform/core/GameObject.h"
+
 namespace shamble {
 
 void LocalizeTextMesh::OnCreate() {

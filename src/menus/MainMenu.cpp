@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
+#include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
@@ -89,6 +90,21 @@ void MainMenu::OnCreate() {
     if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(MONEY);
   }
   Colorise();
+  ReportLastLevel();
+}
+
+// What the last level came to, once per return from it (later screens show it to the player).
+void MainMenu::ReportLastLevel() {
+  if (LastLevelState::outcome == LevelOutcome::None) return;
+  const char* how = LastLevelState::outcome == LevelOutcome::Finished ? "finished"
+                    : LastLevelState::outcome == LevelOutcome::Died   ? "died in"
+                                                                      : "left";
+  std::string line = "MainMenu: " + std::string(how) + " level " + std::to_string(LastLevelState::level) +
+                     ", " + std::to_string(LastLevelState::moneyGained) + " money earned";
+  if (LastLevelState::outcome == LevelOutcome::Escaped) line += " and not kept";
+  if (LastLevelState::levelUnlocked)
+    line += ", level " + std::to_string(LastLevelState::level + 1) + " unlocked";
+  Log::Info(line);
 }
 
 SpriteRef MainMenu::GunPicture(int index) const {

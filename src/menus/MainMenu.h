@@ -84,6 +84,7 @@ class MainMenu : public Component, public MainMenuState {
 
  private:
   void Click(const SoundRef& clip);
+  void ReportLastLevel();
   void ShowSlots();
   Image* Slot(int k) const;
   Label* NameLabel(int k) const;

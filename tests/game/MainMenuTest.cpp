@@ -6,6 +6,7 @@
 #include "MenuFixture.h"
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
+#include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
 
@@ -241,6 +242,23 @@ TEST_F(MenuTest, ShortPictureListsAndAMissingMoneyLabelAreReportedNotReadPast) {
   menu.PressTab(3);
   menu.PressSlot(0);
   EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+}
+
+}  // namespace shamble::test
+
+namespace shamble::test {
+
+TEST_F(MenuTest, TheMenuReadsHowTheLastLevelEnded) {
+  MakeMenu();
+  EXPECT_FALSE(Log::Contains(LogLevel::Info, "MainMenu: finished")) << "no level yet";
+  LastLevelState::Begin(100);
+  LastLevelState::End(LevelOutcome::Finished, 1, 235, true);
+  MakeMenu();
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Info, "MainMenu: finished level 1, 135 money earned, level 2 unlocked"));
+  LastLevelState::Begin(INT32_MIN);
+  LastLevelState::End(LevelOutcome::Escaped, 1, 40, false);
+  EXPECT_EQ(LastLevelState::moneyGained, INT32_MAX) << "a difference that does not fit stops at the end";
 }
 
 }  // namespace shamble::test
