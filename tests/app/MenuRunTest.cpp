@@ -86,3 +86,40 @@ TEST(MenuRun, FromTheStartThroughTheLanguageScreenAndTheShopIntoTheTutorialAndBa
 }
 
 }  // namespace shamble
+
+namespace shamble {
+
+// The console through the GUI pass: F1 opens it, the typed line lands in its field, Return runs it.
+TEST(MenuRun, TheConsoleTakesATypedLineThroughItsFieldAndRunsIt) {
+  Log::Clear();
+  TempFolder home;
+  WriteFileAtomic(home / "input.json", R"({"version": 1, "events": [
+    {"t": 0.3, "key": "F1", "down": true}, {"t": 0.35, "key": "F1", "down": false},
+    {"t": 0.6, "text": "give quzm"}, {"t": 0.8, "key": "Return", "down": true}, {"t": 0.85, "key": "Return", "down": false},
+    {"t": 1.0, "text": "QUZM"}, {"t": 1.2, "key": "Return", "down": true}, {"t": 1.25, "key": "Return", "down": false}]})");
+  std::vector<std::string> args = {"--headless",
+                                   "--data",
+                                   std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                   "--home",
+                                   home.path,
+                                   "--input",
+                                   home / "input.json",
+                                   "--set",
+                                   "SceneController.hasVisitedLanguages=true",
+                                   "--seconds",
+                                   "1.5",
+                                   "--dump",
+                                   home / "dump.json"};
+  std::string error;
+  auto cl = ParseCommandLine(args, error);
+  ASSERT_TRUE(cl) << error;
+  ASSERT_EQ(RunGame(*cl), 0);
+  const nlohmann::json dump =
+      nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+  EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 1000) << "once: the capitals match nothing";
+  EXPECT_EQ(dump["preferences"]["money"], 1000);
+}
+
+}  // namespace shamble
