@@ -4,8 +4,10 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "menus/ControlModeButton.h"
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
+#include "platform/ui/Button.h"
 #include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
@@ -259,6 +261,30 @@ TEST_F(MenuTest, TheMenuReadsHowTheLastLevelEnded) {
   LastLevelState::Begin(INT32_MIN);
   LastLevelState::End(LevelOutcome::Escaped, 1, 40, false);
   EXPECT_EQ(LastLevelState::moneyGained, INT32_MAX) << "a difference that does not fit stops at the end";
+}
+
+}  // namespace shamble::test
+
+namespace shamble::test {
+
+// A desktop player has no touch screen: the settings' button turns on keyboard and mouse and
+// shows the mode in force, also the "Touch" that every menu creation sets.
+TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
+  MakeMenu();
+  Button* button = nullptr;
+  Label* caption = nullptr;
+  Make("Controls", [&](GameObject& root) {
+    button = &root.AddComponent<Button>();
+    caption = &world().CreateObject("Caption", &root.transform()).AddComponent<Label>();
+    root.AddComponent<ControlModeButton>().caption = caption;
+  });
+  Frames(1);
+  EXPECT_EQ(caption->text, "Controls: touch");
+  button->Click();
+  Frames(1);
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
+  EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
 }
 
 }  // namespace shamble::test
