@@ -11,6 +11,7 @@
 #include "player/PlayerAIM.h"
 #include "player/PlayerShooting.h"
 #include "player/weaponSkin.h"
+#include "settings/SettingsTypes.h"
 #include "state/EnemyState.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
@@ -18,7 +19,6 @@
 #include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
-#include "state/RenderResolutionManagerState.h"
 #include "state/SceneControllerState.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
@@ -91,7 +91,6 @@ void RegisterStatics(TypeRegistry& r) {
                {{"Easy", Difficulty::Easy}, {"Normal", Difficulty::Normal}, {"Hard", Difficulty::Hard}});
   r.Static("GameManager.DamageMultiplier", &GameManagerState::DamageMultiplier);
   r.Static("SceneController.hasVisitedLanguages", &SceneControllerState::hasVisitedLanguages);
-  r.Static("RenderResolutionManager.isHalfResolution", &RenderResolutionManagerState::isHalfResolution);
 }
 
 void RegisterPlayer(TypeRegistry& r) {
@@ -271,6 +270,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
   RegisterDevtoolsTypes(registry);
+  RegisterSettingsTypes(registry);
 }
 
 }  // namespace shamble

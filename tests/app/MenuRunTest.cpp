@@ -123,3 +123,53 @@ TEST(MenuRun, TheConsoleTakesATypedLineThroughItsFieldAndRunsIt) {
 }
 
 }  // namespace shamble
+
+namespace shamble {
+
+// At half resolution the menu's buttons keep their place in the window: a tap on the controls
+// button's image switches the mode, a tap in the gap just past it does nothing.
+TEST(MenuRun, AtHalfResolutionATapHitsTheControlsButtonAndNothingBeyondIt) {
+  const struct {
+    double x;
+    const char* mode;
+  } cases[] = {{0.34, "Mouse"}, {0.37, "Touch"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    Log::Clear();
+    TempFolder home;
+    WriteFileAtomic(home / "preferences.json",
+                    R"({"version": 1, "entries": {"RenderResolutionHalf": {"int": 1}}})");
+    const std::string events =
+        "[" + Click(0.2, 0.3, 0.1) + ", " +  // tab 1, the settings
+        R"({"t": 0.6, "touch": 0, "x": )" + std::to_string(c.x) +
+        R"(, "y": 0.265, "phase": "began"}, {"t": 0.7, "touch": 0, "phase": "ended"}])";
+    WriteFileAtomic(home / "input.json", R"({"version": 1, "events": )" + events + "}");
+    std::vector<std::string> args = {"--headless",
+                                     "--data",
+                                     std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                     "--home",
+                                     home.path,
+                                     "--input",
+                                     home / "input.json",
+                                     "--size",
+                                     "1280x720",
+                                     "--set",
+                                     "SceneController.hasVisitedLanguages=true",
+                                     "--seconds",
+                                     "1",
+                                     "--dump",
+                                     home / "dump.json"};
+    std::string error;
+    auto cl = ParseCommandLine(args, error);
+    ASSERT_TRUE(cl) << error;
+    ASSERT_EQ(RunGame(*cl), 0);
+    const nlohmann::json dump =
+        nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["statics"]["RenderResolutionManager.isHalfResolution"], true);
+    EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+    EXPECT_EQ(dump["statics"]["MainMenu.ControlMode"], c.mode);
+  }
+}
+
+}  // namespace shamble
