@@ -182,7 +182,39 @@ def hint(name, at, text):
     if mesh is None:
         sys.exit("tutorial-level: the Hint template has no TextMesh")
     mesh["text"] = text
+    # A story text (tagged "Text", shown or hidden from the menu) in the selected language: the
+    # English above is what the scene shows until the entry arrives.
+    h["tag"] = "Text"
+    h["components"].append({"type": "LocalizeTextMesh", "localizedString": "string:Tutorial/" + HINT_KEYS[name]})
     return h
+
+
+# Each hint's entry in the "Tutorial" table of data/locale/*.po.
+HINT_KEYS = {
+    "Hint Move": "hint_move",
+    "Hint Aim": "hint_aim",
+    "Hint Shoot": "hint_shoot",
+    "Hint Reload": "hint_reload",
+    "Hint Pick-ups": "hint_pickups",
+    "Hint Card": "hint_card",
+    "Hint Door": "hint_door",
+    "Hint Trigger": "hint_trigger",
+    "Hint Turret": "hint_turret",
+    "Hint Turret Pick-up": "hint_turret_pickup",
+    "Hint Mine": "hint_mine",
+    "Hint Mine Pick-up": "hint_mine_pickup",
+    "Hint Exit": "hint_exit",
+}
+
+
+def fade():
+    # The scene fades in from black over half a second, as the menus do.
+    return {"name": "Fade", "components": [{"type": "Canvas", "sortOrder": 100}], "children": [
+        {"name": "Image", "components": [
+            {"type": "RectFrame", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": "#15161A", "raycastTarget": False},
+            {"type": "FadeManager", "fadeImage": "@Fade/Image:Image", "fadeDuration": 0.5}]}]}
 
 
 def spawner(name, at, trigger, limit, every=1.5):
@@ -230,6 +262,7 @@ def main():
     objects.append(instance("Exit", "Exit", (60.5, 0.5)))
 
     scene = level_settings.settle("Tutorial", {"version": 1, "objects": objects})
+    scene["objects"].append(fade())
     path = os.path.join(ROOT, "data", "scenes", "Tutorial.json")
     with open(path, "w") as f:
         json.dump(scene, f, indent=1)

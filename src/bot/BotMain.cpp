@@ -156,7 +156,7 @@ int RunBot(const std::vector<std::string>& args) {
       engine.RequestQuit();
       return;
     }
-    // The start screen's switch stores the mode it leaves; nothing reads it back.
+    // The menu's control-mode button stores the mode it leaves; nothing reads it back.
     if (scheme == ControlScheme::Mouse)
       Preferences::SetString(PreferenceKeys::kControlMode, ControlModeFor(scheme));
     bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),

@@ -41,7 +41,7 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
     const char* controls;
     std::vector<const char*> pressed;
     std::vector<const char*> untouched;
-    const char* storedMode;  // as the start screen's switch leaves it; null: never switched
+    const char* storedMode;  // as the menu's control-mode button leaves it; null: never switched
   } cases[] = {
       {"touch", {"touch"}, {"key", "mouse", "button"}, nullptr},
       {"mouse", {"key", "mouse", "button"}, {"touch"}, "Mouse"},
