@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "devtools/DevtoolsTypes.h"
+#include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
@@ -270,6 +271,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
   RegisterDevtoolsTypes(registry);
+  RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
 }
 
