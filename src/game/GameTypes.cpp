@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "devtools/DevtoolsTypes.h"
 #include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
@@ -271,6 +272,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
   RegisterDevtoolsTypes(registry);
+  RegisterAdsTypes(registry);
   RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
 }

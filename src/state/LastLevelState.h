@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "state/LastLevelOutcomeState.h"
 #include "state/Money.h"
 
 namespace shamble {
 
-// How the last level of this program run ended, for the menu to read on its return.
-enum class LevelOutcome : int32_t { None = 0, Finished = 1, Died = 2, Escaped = 3 };
-
+// How the last level of this program run ended, with what it earned, for the menu to read on its
+// return. Its end is also counted in LastLevelOutcomeState, which the interstitial ad reads.
 struct LastLevelState {
   static inline LevelOutcome outcome = LevelOutcome::None;
   static inline int32_t level = 0;           // scene index of that level
@@ -23,6 +23,7 @@ struct LastLevelState {
     level = sceneIndex;
     moneyGained = SaturatingAdd(money, moneyAtStart == INT32_MIN ? INT32_MAX : -moneyAtStart);
     levelUnlocked = unlocked;
+    LastLevelOutcomeState::Record(how, sceneIndex);
   }
 };
 

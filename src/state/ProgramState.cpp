@@ -1,9 +1,11 @@
 #include "state/ProgramState.h"
 
+#include "state/AdsManagerState.h"
 #include "state/DebugControllerState.h"
 #include "state/EnemyState.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
+#include "state/LastLevelOutcomeState.h"
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerAIMState.h"
@@ -88,6 +90,11 @@ void ResetOthers() {
   LastLevelState::moneyGained = 0;
   LastLevelState::levelUnlocked = false;
   LastLevelState::moneyAtStart = 0;
+  AdsManagerState::lastLevelAdTime = -1.0f;
+  AdsManagerState::answeredLevelEnd = 0;
+  LastLevelOutcomeState::outcome = LevelOutcome::None;
+  LastLevelOutcomeState::level = 0;
+  LastLevelOutcomeState::serial = 0;
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"LastLevel.level", 0},
       {"LastLevel.moneyGained", 0},
       {"LastLevel.levelUnlocked", false},
+      {"AdsManager.lastLevelAdTime", -1.0},
+      {"AdsManager.answeredLevelEnd", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,8 +79,9 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       EXPECT_EQ(nlohmann::json(s[c.name]), c.value);
     }
   }
-  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more and four of the last level.
-  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u);
+  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level and
+  // two of the ads.
+  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u + 2u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {
