@@ -32,9 +32,15 @@ function fail(text) {
 }
 
 // The level's enemies as its file places them: [{ name, at: [x, y] }].
+// An instance of a template (a scene converted from its map) takes the template's tag.
 function LevelEnemies() {
   const scene = JSON.parse(fs.readFileSync(kLevelFile, 'utf8'));
-  return (scene.objects || []).filter((o) => o.tag === 'Enemy' && Array.isArray(o.position))
+  const templateTag = (name) => {
+    const file = path.join(__dirname, '..', 'data', 'templates', name + '.json');
+    return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')).tag : undefined;
+  };
+  const tag = (o) => o.tag || (o.template ? templateTag(o.template) : undefined);
+  return (scene.objects || []).filter((o) => tag(o) === 'Enemy' && Array.isArray(o.position))
     .map((o) => ({ name: o.name, at: o.position }));
 }
 
