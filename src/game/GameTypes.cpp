@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.h"
 #include "devtools/DevtoolsTypes.h"
+#include "devtools/HotkeyTypes.h"
 #include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
@@ -22,6 +23,7 @@
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
 #include "state/SceneControllerState.h"
+#include "ui/UiUtilTypes.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
 #include "world/Case.h"
@@ -275,6 +277,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterAdsTypes(registry);
   RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
+  RegisterHotkeyTypes(registry);
+  RegisterUiUtilityTypes(registry);
 }
 
 }  // namespace shamble
