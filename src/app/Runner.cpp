@@ -288,7 +288,8 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     engine.SetPhysics(&physics);
     engine.SetGuiPass(&gui);
     engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
-    AddParticleSimulation(engine);
+    engine.AddHook(FramePoint::AfterLateTick,
+                   [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
     // The game asks to quit through the system services; the frame loop stops after this frame.
     engine.AddHook(FramePoint::AfterGui, [&engine] {
       if (Application::QuitRequested()) engine.RequestQuit();

@@ -5,7 +5,6 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
-#include "platform/render/ParticleSimulation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Sprite.h"
@@ -14,6 +13,7 @@
 #include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
+#include "support/Particles.h"
 
 namespace shamble {
 
@@ -218,7 +218,7 @@ TEST_F(GlEffectsTest, GlowingParticlesShowInTheDarkAndTheMinimapCameraSwitchesOf
   AddCamera({0, 0, 0, 1});
   world().CreateObject("Dark").AddComponent<Light2D>().kind = LightKind::Global;
   world().Find("Dark")->GetComponent<Light2D>()->intensity = 0.0f;
-  AddParticleSimulation(*engine);
+  test::AddParticleSimulation(*engine);
   ParticleSystem& flash = world().CreateObject("Flash").AddComponent<ParticleSystem>();
   flash.rateOverTime = 0.0f;
   flash.startSpeed = {0.0f, 0.0f};
