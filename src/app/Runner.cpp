@@ -195,13 +195,7 @@ void LoadReplayPreferences(const nlohmann::json& preferences) {
 
 int RunGame(const CommandLine& given, const RunHooks& hooks) {
   CommandLine cl = given;
-  DemoState::speed = 2.0f;
-  DemoState::keyPresses = 0;
-  DemoState::clicks = 0;
-  DemoState::touchesBegun = 0;
-  DemoState::zoom = 6.0f;
-  DemoState::uiClicks = 0;
-  DemoState::guiClicks = 0;
+  ResetDemoState();
   ResetProgramState();
   Application::ResetQuit();
 

@@ -5,6 +5,7 @@
 #include "app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
+#include "support/Statics.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
@@ -84,6 +85,19 @@ TEST_F(HeadlessRun, SetChangesAClassWideFieldBeforeTheFirstSceneAndScriptsCanSet
   // 4 units a second for the 30 frames before t = 0.5, then standing still.
   EXPECT_NEAR((*Object(dump, "Walker"))["position"][1].get<double>(), 2.0, 1e-4);
   EXPECT_EQ(dump["statics"]["DemoWalker.speed"], 0.0);
+}
+
+TEST_F(HeadlessRun, ARunLeavesNoClassWideFieldBehindForTheNextRun) {
+  const nlohmann::json before = Run({"--scene", "Demo", "--frames", "1"})["statics"];
+  ASSERT_TRUE(before.is_object());
+  std::vector<std::string> changeAll = {"--scene", "Demo", "--frames", "1"};
+  for (const auto& [name, value] : before.items()) {
+    changeAll.push_back("--set");
+    changeAll.push_back(name + "=" + test::AnotherValue(name, value).dump());
+  }
+  const nlohmann::json changed = Run(changeAll)["statics"];
+  for (const auto& [name, value] : before.items()) EXPECT_NE(changed[name], value) << name;
+  EXPECT_EQ(Run({"--scene", "Demo", "--frames", "1"})["statics"], before);
 }
 
 TEST_F(HeadlessRun, BadInputIsAnErrorLineAndAFailingExitCode) {
