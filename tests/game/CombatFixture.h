@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "game/Layers.h"
 #include "platform/render/Sprite.h"
 #include "world/Bullet.h"
 #include "world/Enemy.h"
@@ -16,9 +17,9 @@ namespace shamble::test {
 // meet the player).
 class CombatTest : public GameTest {
  protected:
-  static constexpr int kEnemyLayer = 9;
-  static constexpr int kPlayerLayer = 10;
-  static constexpr int kBulletLayer = 11;
+  static constexpr int kEnemyLayer = layer::kEnemy;
+  static constexpr int kPlayerLayer = layer::kPlayer;
+  static constexpr int kBulletLayer = layer::kBullet;
 
   CombatTest() {
     physics.layers().SetCollides(kBulletLayer, kPlayerLayer, false);

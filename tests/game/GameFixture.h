@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Layers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
@@ -49,7 +50,7 @@ class GameTest : public EngineTest {
         "Player",
         [&](GameObject& root) {
           root.SetTag("Player");
-          root.SetLayer(10);
+          root.SetLayer(layer::kPlayer);
           Body& body = root.AddComponent<Body>();
           body.SetMass(0.3f);
           body.SetLinearDamping(4.0f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CombatFixture.h"
+#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
@@ -28,7 +29,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // no player or aim component runs, so the test sets `Player_Pos`, `go` and `HasTarget` itself.
 class ShootingTest : public CombatTest {
  protected:
-  static constexpr int kCaseLayer = 13;
+  static constexpr int kCaseLayer = layer::kCase;
 
   // Input written in the next frame's input phase, where a key goes down or a touch begins.
   struct NextFrameInput : InputSource {

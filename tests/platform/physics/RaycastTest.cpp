@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kWallLayer = 0;
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr int kPlayerLayer = 9;
-constexpr int kEnemyLayer = 10;
+constexpr int kEnemyLayer = 9;
+constexpr int kPlayerLayer = 10;
 
 }  // namespace
 
@@ -37,8 +37,8 @@ TEST_F(RaycastTest, TheMaskSelectsWhatIsHitAndTheNearestHitWins) {
     const char* expected;
   };
   const Case cases[] = {
-      {513, "Wall"},                 // layers 0 and 9: the wall stands first
-      {1025, "Wall"},                // layers 0 and 10
+      {(1u << kWallLayer) | (1u << kEnemyLayer), "Wall"},  // the wall stands first
+      {(1u << kWallLayer) | (1u << kPlayerLayer), "Wall"},
       {1u << kEnemyLayer, "Enemy"},  // walls left out: the enemy
       {(1u << kPlayerLayer) | (1u << kEnemyLayer), "Enemy"},
       {1u << kPlayerLayer, "Player"},
