@@ -97,7 +97,7 @@ class PlainSearch : public Component {
     PhysicsWorld& physics = *PhysicsWorld::Current();
     for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
       const Vector3 at = enemy->transform().position();
-      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, 513);
+      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
       if (!hit || hit->gameObject->CompareTag("Wall")) continue;
       const float d = (at - from).Length();
       if (d < mindist && d < maxdist) {
