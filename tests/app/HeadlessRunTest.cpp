@@ -5,43 +5,15 @@
 #include "app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
+#include "support/RunnerFixture.h"
 #include "support/Statics.h"
-#include "support/TempFolder.h"
 
 namespace shamble {
 
 namespace {
 
 // Runs the real runner on the project's data with `args` and returns the dump it wrote.
-class HeadlessRun : public ::testing::Test {
- protected:
-  nlohmann::json Run(std::vector<std::string> args, int expectedExit = 0) {
-    Log::Clear();
-    std::vector<std::string> all = {"--headless",      "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                    "--home",          home.path, "--dump",
-                                    home / "dump.json"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::string error;
-    auto cl = ParseCommandLine(all, error);
-    EXPECT_TRUE(cl) << error;
-    if (!cl) return {};
-    EXPECT_EQ(RunGame(*cl), expectedExit);
-    auto text = ReadTextFile(home / "dump.json");
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
-  std::string Script(const std::string& events) {
-    std::string path = home / "input.json";
-    WriteFileAtomic(path, R"({"version": 1, "events": )" + events + "}");
-    return path;
-  }
-  static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& o : dump["objects"]) {
-      if (o["name"] == name) return &o;
-    }
-    return nullptr;
-  }
-  TempFolder home;
-};
+class HeadlessRun : public test::RunnerTest {};
 
 }  // namespace
 

@@ -4,43 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
 
 namespace shamble {
 
 namespace {
 
 // Scene 0 on the project's data, with stored progress and one key or tap.
-class StartScene : public ::testing::Test {
+class StartScene : public test::RunnerTest {
  protected:
   nlohmann::json Run(const std::string& preferences, const std::string& events, const std::string& selected) {
-    Log::Clear();
     WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": )" + preferences + "}");
-    WriteFileAtomic(home / "input.json", R"({"version": 1, "events": )" + events + "}");
-    std::vector<std::string> args = {"--headless",
-                                     "--data",
-                                     std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                     "--home",
-                                     home.path,
-                                     "--input",
-                                     home / "input.json",
-                                     "--seconds",
-                                     "0.5",
-                                     "--set",
-                                     "MainMenu.SelectedLevel=" + selected,
-                                     "--dump",
-                                     home / "dump.json"};
-    std::string error;
-    auto cl = ParseCommandLine(args, error);
-    EXPECT_TRUE(cl) << error;
-    if (!cl) return {};
-    EXPECT_EQ(RunGame(*cl), 0);
-    return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
+    return RunnerTest::Run(
+        {"--input", Script(events), "--seconds", "0.5", "--set", "MainMenu.SelectedLevel=" + selected});
   }
-  TempFolder home;
 };
 
 constexpr const char* kReturn =
