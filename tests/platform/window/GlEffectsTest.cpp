@@ -35,16 +35,7 @@ class GlEffectsTest : public test::EngineTest {
     std::string error;
     ASSERT_TRUE(test::OpenGlTestWindow(kSize, kSize, true, window, catalog, renderer, error)) << error;
   }
-  Camera& AddCamera(Color background) {
-    GameObject& o = world().CreateObject("Camera");
-    o.transform().SetPosition({0, 0, -10});
-    Camera& c = o.AddComponent<Camera>();
-    c.projection = Projection::Orthographic;
-    c.orthographicSize = 1.0f;
-    c.backgroundColor = background;
-    c.isMain = true;
-    return c;
-  }
+  Camera& AddCamera(Color background) { return test::AddTestCamera(world(), background, /*isMain=*/true); }
   // A plain rectangle, `w` x `h` world units, centred at (x, y).
   Sprite& AddBox(float x, float y, float w, float h, Color color) {
     GameObject& o = world().CreateObject("Box");
