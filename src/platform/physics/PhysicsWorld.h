@@ -64,7 +64,7 @@ class PhysicsWorld : public PhysicsSystem {
   // Bodies in Box2D now (tests, the benchmark's counters).
   int BodyCount() const;
   // Ray casts asked for since this world was made (the benchmark's counters).
-  int64_t RaycastCount() const { return raycastCount; }
+  int64_t RaycastCount() const { return raycastCount_; }
 
   struct Impl;  // Box2D's side, private to the module's sources
 
@@ -78,12 +78,12 @@ class PhysicsWorld : public PhysicsSystem {
   void RemoveCollider(Collider& collider);
   void RebuildCollider(Collider& collider);
 
-  std::unique_ptr<Impl> impl;
+  std::unique_ptr<Impl> impl_;
   PhysicsLayers layers_;
   bool debugDrawOn_ = false;
   DebugDraw debugDraw_;
-  PhysicsWorld* previous = nullptr;
-  int64_t raycastCount = 0;
+  PhysicsWorld* previous_ = nullptr;
+  int64_t raycastCount_ = 0;
 };
 
 }  // namespace shamble
