@@ -43,25 +43,25 @@ void ApplyMass(b2Body& body, float mass) {
 
 Body::~Body() { Detach(); }
 void Body::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current(); world && !physics_) world->AddBody(*this);
+  if (PhysicsWorld* world = PhysicsWorld::Current(); world && !physics) world->AddBody(*this);
 }
 void Body::OnDisable() { Detach(); }
 void Body::OnDestroy() { Detach(); }
 
 void Body::Detach() {
-  if (physics_) physics_->RemoveBody(*this);
+  if (physics) physics->RemoveBody(*this);
 }
 
 void Body::ApplySettings() {
-  if (!body_) return;
+  if (!body) return;
   const b2BodyType type = movedByPosition_ ? b2_dynamicBody : ToB2(type_);
-  if (body_->GetType() != type) body_->SetType(type);
-  body_->SetLinearDamping(linearDamping_);
-  body_->SetAngularDamping(angularDamping_);
-  body_->SetGravityScale(movedByPosition_ ? 0.0f : gravityScale_);
-  body_->SetFixedRotation(freezeRotation_);
-  body_->SetSleepingAllowed(!movedByPosition_);
-  ApplyMass(*body_, mass_);
+  if (body->GetType() != type) body->SetType(type);
+  body->SetLinearDamping(linearDamping_);
+  body->SetAngularDamping(angularDamping_);
+  body->SetGravityScale(movedByPosition_ ? 0.0f : gravityScale_);
+  body->SetFixedRotation(freezeRotation_);
+  body->SetSleepingAllowed(!movedByPosition_);
+  ApplyMass(*body, mass_);
 }
 
 void Body::SetType(BodyType type) {
@@ -94,39 +94,39 @@ void Body::SetMovedByPosition(bool moved) {
 }
 
 void Body::AddForce(Vector2 force, ForceSpace space) {
-  if (!body_) return;
+  if (!body) return;
   if (space == ForceSpace::Local) force = transform().rotation().Rotate({force.x, force.y, 0.0f}).XY();
   // Box2D sums forces until the next step and clears them after it: the continuous mode.
-  body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+  body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
 }
 
 void Body::AddTorque(float torque) {
-  if (body_) body_->ApplyTorque(torque, true);
+  if (body) body->ApplyTorque(torque, true);
 }
 
 void Body::Sleep() {
-  if (body_) body_->SetAwake(false);
+  if (body) body->SetAwake(false);
 }
 void Body::WakeUp() {
-  if (body_) body_->SetAwake(true);
+  if (body) body->SetAwake(true);
 }
-bool Body::IsSleeping() const { return body_ && !body_->IsAwake(); }
+bool Body::IsSleeping() const { return body && !body->IsAwake(); }
 
 Vector2 Body::velocity() const {
-  if (!body_) return velocity_;
-  const b2Vec2& v = body_->GetLinearVelocity();
+  if (!body) return velocity_;
+  const b2Vec2& v = body->GetLinearVelocity();
   return {v.x, v.y};
 }
 void Body::SetVelocity(Vector2 velocity) {
   velocity_ = velocity;
-  if (body_) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  if (body) body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
 float Body::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+  return body ? body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
 }
 void Body::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (body) body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 }  // namespace shamble

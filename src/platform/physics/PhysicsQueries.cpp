@@ -12,6 +12,15 @@ bool OnMask(const Collider& collider, uint32_t mask) {
   return layer >= 0 && layer < PhysicsLayers::kCount && ((mask >> layer) & 1u);
 }
 
+// The layer a fixture is indexed under for ray casts; triggers, which no ray reports, are left out.
+int IndexedLayer(const void* context, b2Fixture* fixture) {
+  if (fixture->IsSensor()) return -1;
+  const Collider* collider = static_cast<const PhysicsWorld::Impl*>(context)->ColliderOf(fixture);
+  if (!collider) return -1;
+  const int layer = collider->gameObject().layer();
+  return layer >= 0 && layer < PhysicsLayers::kCount ? layer : -1;
+}
+
 class FirstHit : public b2RayCastCallback {
  public:
   FirstHit(const PhysicsWorld::Impl& world, uint32_t layerMask) : impl(world), mask(layerMask) {}
@@ -21,6 +30,9 @@ class FirstHit : public b2RayCastCallback {
     if (fixture->IsSensor()) return -1.0f;
     Collider* collider = impl.ColliderOf(fixture);
     if (!collider || !collider->IsActiveAndEnabled() || !OnMask(*collider, mask)) return -1.0f;
+    // Two shapes met at the same point (walls side by side): the lower handle wins, whatever
+    // order a tree walk reports them in.
+    if (hit && fraction == hitFraction && !(KeyOf(collider->id()) < KeyOf(hit->id()))) return fraction;
     hit = collider;
     hitPoint = FromB2(point);
     hitNormal = FromB2(normal);
@@ -90,13 +102,19 @@ Collider* Topmost(const std::vector<Collider*>& found) {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length,
                                                 uint32_t layerMask) {
-  ++raycastCount_;
+  ++raycastCount;
   Vector2 unit = direction.Normalized();
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
   const float reach = length < kUnlimitedRayLength ? length : kUnlimitedRayLength;
   const Vector2 end = origin + unit * reach;
-  FirstHit callback(*impl_, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
-  impl_->world.RayCast(&callback, ToB2(origin), ToB2(end));
+  const uint32_t mask = layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask;
+  FirstHit callback(*impl, mask);
+  if (indexedRays_) {
+    impl->rays.Sync(impl->world, &IndexedLayer, impl.get());
+    impl->rays.RayCast(mask, callback, ToB2(origin), ToB2(end));
+  } else {
+    impl->world.RayCast(&callback, ToB2(origin), ToB2(end));
+  }
   if (debugDrawOn_)
     debugDraw_.rays.push_back({origin, callback.hit ? callback.hitPoint : end, callback.hit != nullptr});
   if (!callback.hit) return std::nullopt;
@@ -110,12 +128,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   return hit;
 }
 
+int PhysicsWorld::IndexedRayShapes() const { return impl->rays.ProxyCount(); }
+
 Collider* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {
-  PointQuery query(*impl_, point, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
+  PointQuery query(*impl, point, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
   b2AABB box;
   box.lowerBound = b2Vec2(point.x - 1e-4f, point.y - 1e-4f);
   box.upperBound = b2Vec2(point.x + 1e-4f, point.y + 1e-4f);
-  impl_->world.QueryAABB(&query, box);
+  impl->world.QueryAABB(&query, box);
   return Topmost(query.found);
 }
 
@@ -124,11 +144,11 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius,
   b2CircleShape circle;
   circle.m_p = ToB2(center);
   circle.m_radius = radius;
-  CircleQuery query(*impl_, circle, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
+  CircleQuery query(*impl, circle, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
   b2AABB box;
   box.lowerBound = b2Vec2(center.x - radius, center.y - radius);
   box.upperBound = b2Vec2(center.x + radius, center.y + radius);
-  impl_->world.QueryAABB(&query, box);
+  impl->world.QueryAABB(&query, box);
   return std::move(query.found);
 }
 

@@ -16,42 +16,43 @@ float AngleBetween(float from, float to) { return std::remainder(to - from, 2.0f
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)), previous_(current) { current = this; }
+PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>(*this)), previous(current) { current = this; }
 
 PhysicsWorld::~PhysicsWorld() {
   // Components may outlive this world (an engine torn down after it): they forget it here.
-  for (auto& [key, slot] : impl_->slots) {
+  for (auto& [key, slot] : impl->slots) {
     if (Body* body = slot.component.Get()) {
-      body->physics_ = nullptr;
-      body->body_ = nullptr;
+      body->physics = nullptr;
+      body->body = nullptr;
     }
     for (const Ref<Collider>& ref : slot.colliders) {
       if (Collider* collider = ref.Get()) {
-        collider->physics_ = nullptr;
-        collider->fixtures_.clear();
+        collider->physics = nullptr;
+        collider->fixtures.clear();
       }
     }
   }
-  impl_->world.SetContactListener(nullptr);
-  if (current == this) current = previous_;
+  impl->world.SetContactListener(nullptr);
+  if (current == this) current = previous;
 }
 
 PhysicsWorld* PhysicsWorld::Current() { return current; }
 
 void PhysicsWorld::RefilterAll() {
-  for (b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext()) {
+  for (b2Body* body = impl->world.GetBodyList(); body; body = body->GetNext()) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
   }
+  impl->rays.MarkStale();
 }
 
-void PhysicsWorld::SetGravity(Vector2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
+void PhysicsWorld::SetGravity(Vector2 gravity) { impl->world.SetGravity(ToB2(gravity)); }
 
 void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations) {
-  impl_->velocityIterations = velocityIterations;
-  impl_->positionIterations = positionIterations;
+  impl->velocityIterations = velocityIterations;
+  impl->positionIterations = positionIterations;
 }
 
-int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount(); }
+int PhysicsWorld::BodyCount() const { return impl->world.GetBodyCount(); }
 
 void PhysicsWorld::SetDebugDraw(bool on) {
   debugDrawOn_ = on;
@@ -70,6 +71,7 @@ BodySlot& PhysicsWorld::Impl::SlotFor(GameObject& object) {
     def.angle = AngleOf(t);
     def.userData.pointer = AddHandle(object.id());
     slot.body = world.CreateBody(&def);
+    rays.MarkStale();
     slot.object = &object;
     slot.stamp = t.moveStamp();
     slot.layer = object.layer();
@@ -82,17 +84,19 @@ void PhysicsWorld::Impl::DropSlotIfEmpty(uint64_t key) {
   if (it == slots.end() || it->second.component || !it->second.colliders.empty()) return;
   DropHandle(it->second.body->GetUserData().pointer);
   world.DestroyBody(it->second.body);
+  rays.MarkStale();
   slots.erase(it);
 }
 
 void PhysicsWorld::AddBody(Body& body) {
-  BodySlot& slot = impl_->SlotFor(body.gameObject());
+  BodySlot& slot = impl->SlotFor(body.gameObject());
   slot.component = &body;
-  body.physics_ = this;
-  body.body_ = slot.body;
+  body.physics = this;
+  body.body = slot.body;
   const Transform& t = body.transform();
   slot.body->SetTransform(ToB2(t.position().XY()), AngleOf(t));
   slot.stamp = t.moveStamp();
+  impl->rays.MarkStale();
   body.ApplySettings();
   slot.body->SetLinearVelocity(ToB2(body.velocity_));
   slot.body->SetAngularVelocity(body.angularVelocity_ * kDegToRad);
@@ -103,10 +107,10 @@ void PhysicsWorld::RemoveBody(Body& body) {
   uint64_t key = KeyOf(body.gameObject().id());
   body.velocity_ = body.velocity();
   body.angularVelocity_ = body.angularVelocity();
-  body.physics_ = nullptr;
-  body.body_ = nullptr;
-  auto it = impl_->slots.find(key);
-  if (it == impl_->slots.end()) return;
+  body.physics = nullptr;
+  body.body = nullptr;
+  auto it = impl->slots.find(key);
+  if (it == impl->slots.end()) return;
   BodySlot& slot = it->second;
   slot.component = nullptr;
   // Colliders left behind follow the transform again.
@@ -114,55 +118,58 @@ void PhysicsWorld::RemoveBody(Body& body) {
   slot.body->SetGravityScale(0.0f);
   slot.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
   slot.body->SetAngularVelocity(0.0f);
-  impl_->DropSlotIfEmpty(key);
+  impl->DropSlotIfEmpty(key);
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-  BodySlot& slot = impl_->SlotFor(collider.gameObject());
+  BodySlot& slot = impl->SlotFor(collider.gameObject());
   slot.colliders.push_back(&collider);
-  collider.physics_ = this;
+  collider.physics = this;
   RebuildCollider(collider);
 }
 
 void PhysicsWorld::RebuildCollider(Collider& collider) {
-  auto it = impl_->slots.find(KeyOf(collider.gameObject().id()));
-  if (it == impl_->slots.end()) return;
+  auto it = impl->slots.find(KeyOf(collider.gameObject().id()));
+  if (it == impl->slots.end()) return;
   BodySlot& slot = it->second;
+  impl->rays.MarkStale();
   // The shapes of one collider share its handle.
-  if (!collider.fixtures_.empty()) impl_->DropHandle(collider.fixtures_.front()->GetUserData().pointer);
-  for (b2Fixture* fixture : collider.fixtures_) slot.body->DestroyFixture(fixture);
-  collider.fixtures_.clear();
+  if (!collider.fixtures.empty()) impl->DropHandle(collider.fixtures.front()->GetUserData().pointer);
+  for (b2Fixture* fixture : collider.fixtures) slot.body->DestroyFixture(fixture);
+  collider.fixtures.clear();
   b2FixtureDef def;
   def.isSensor = collider.isTrigger_;
   def.friction = collider.friction_;
   def.restitution = collider.bounciness_;
   def.density = collider.density_;
-  def.userData.pointer = impl_->AddHandle(collider.id());
+  def.userData.pointer = impl->AddHandle(collider.id());
   Vector3 scale = collider.transform().lossyScale();
   collider.AddShapes(*slot.body, def, {std::fabs(scale.x), std::fabs(scale.y)});
-  if (collider.fixtures_.empty()) impl_->DropHandle(def.userData.pointer);
+  if (collider.fixtures.empty()) impl->DropHandle(def.userData.pointer);
   if (Body* body = slot.component.Get()) body->ApplySettings();
   slot.body->SetAwake(true);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   uint64_t key = KeyOf(collider.gameObject().id());
-  auto it = impl_->slots.find(key);
-  if (it != impl_->slots.end()) {
+  auto it = impl->slots.find(key);
+  if (it != impl->slots.end()) {
     BodySlot& slot = it->second;
-    if (!collider.fixtures_.empty()) impl_->DropHandle(collider.fixtures_.front()->GetUserData().pointer);
-    for (b2Fixture* fixture : collider.fixtures_) slot.body->DestroyFixture(fixture);
+    impl->rays.MarkStale();
+    if (!collider.fixtures.empty()) impl->DropHandle(collider.fixtures.front()->GetUserData().pointer);
+    for (b2Fixture* fixture : collider.fixtures) slot.body->DestroyFixture(fixture);
     std::erase_if(slot.colliders, [&](const Ref<Collider>& r) { return r.id() == collider.id(); });
     if (Body* body = slot.component.Get()) body->ApplySettings();
   }
-  collider.fixtures_.clear();
-  collider.physics_ = nullptr;
-  impl_->DropSlotIfEmpty(key);
+  collider.fixtures.clear();
+  collider.physics = nullptr;
+  impl->DropSlotIfEmpty(key);
 }
 
 // ---- the step ----------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::PushTransforms(float dt, bool beforeStep) {
+  rays.MarkStale();
   for (auto& [key, slot] : slots) {
     GameObject* object = slot.object.Get();
     if (!object) continue;
@@ -231,15 +238,16 @@ void PhysicsWorld::Impl::WriteBack() {
   }
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->PushTransforms(0.0f, false); }
+void PhysicsWorld::SyncTransforms() { impl->PushTransforms(0.0f, false); }
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;
-  impl_->PushTransforms(dt, true);
-  impl_->world.Step(dt, impl_->velocityIterations, impl_->positionIterations);
-  impl_->WriteBack();
-  if (debugDrawOn_) impl_->BuildDebugShapes();
-  impl_->Dispatch();
+  impl->PushTransforms(dt, true);
+  impl->world.Step(dt, impl->velocityIterations, impl->positionIterations);
+  impl->rays.MarkStale();
+  impl->WriteBack();
+  if (debugDrawOn_) impl->BuildDebugShapes();
+  impl->Dispatch();
 }
 
 void PhysicsWorld::Impl::BuildDebugShapes() {
