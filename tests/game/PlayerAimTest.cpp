@@ -25,15 +25,6 @@ namespace {
 // main camera so that a pixel maps to one point of the play plane.
 class AimTest : public CombatTest {
  protected:
-  // Input written in the next frame's input phase, where a touch begins or the wheel turns.
-  struct NextFrameInput : InputSource {
-    std::vector<std::function<void(InputState&)>> queue;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      for (auto& write : queue) write(state);
-      queue.clear();
-    }
-  };
-
   AimTest() {
     engine->SetInputSource(&input);
     GameObject& cameraObject = world().CreateObject("Main Camera");

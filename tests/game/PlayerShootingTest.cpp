@@ -31,15 +31,6 @@ class ShootingTest : public CombatTest {
  protected:
   static constexpr int kCaseLayer = layer::kCase;
 
-  // Input written in the next frame's input phase, where a key goes down or a touch begins.
-  struct NextFrameInput : InputSource {
-    std::vector<std::function<void(InputState&)>> queue;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      for (auto& write : queue) write(state);
-      queue.clear();
-    }
-  };
-
   ShootingTest() {
     engine->SetInputSource(&input);
     MainMenuState::ControlMode = "Mouse";
