@@ -36,7 +36,7 @@ MODULES = {
     "input/sdl": ["input"],
     "audio/sdl": ["audio"],
     "render/gl": ["render", "gui", "store", "ui"],
-    "window": ["runtime", "input/sdl", "render/gl"],
+    "window": ["runtime", "input/sdl", "render/gl", "system"],
 }
 
 # The platform modules that wrap a library, and the library's headers.
@@ -50,8 +50,9 @@ BACKENDS = {
 # Modules whose headers only the program (app/) wires in.
 BACKEND_MODULES = ["input/sdl", "audio/sdl", "render/gl", "window"]
 
-# Tests and benchmarks of a backend module use its library directly.
-LIBRARY_USERS_OUTSIDE_SRC = ["tests/platform/", "bench/render/"]
+# Tests and benchmarks of a backend module use its library directly, and the pixel tests read
+# their frames back through GL.
+LIBRARY_USERS_OUTSIDE_SRC = ["tests/platform/", "tests/render/", "bench/render/"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

@@ -13,6 +13,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_settings  # noqa: E402  (beside this file)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TEMPLATES = os.path.join(ROOT, "data", "templates")
 
@@ -226,7 +229,7 @@ def main():
     objects.append(instance("Bonus_Mine", "Mine 1", (57, 2)))
     objects.append(instance("Exit", "Exit", (60.5, 0.5)))
 
-    scene = {"version": 1, "objects": objects}
+    scene = level_settings.settle("Tutorial", {"version": 1, "objects": objects})
     path = os.path.join(ROOT, "data", "scenes", "Tutorial.json")
     with open(path, "w") as f:
         json.dump(scene, f, indent=1)

@@ -4,6 +4,7 @@
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
 #include "player/PlayerTypes.h"
+#include "settings/SettingsTypes.h"
 #include "state/StateTypes.h"
 #include "world/WorldTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterSettingsTypes(registry);
   RegisterStateTypes(registry);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/data/TypeRegistry.h"
 #include "state/GameManagerState.h"
-#include "state/RenderResolutionManagerState.h"
 #include "state/SceneControllerState.h"
 
 namespace shamble {
@@ -14,8 +13,6 @@ void RegisterStateTypes(TypeRegistry& registry) {
       {{"Easy", Difficulty::Easy}, {"Normal", Difficulty::Normal}, {"Hard", Difficulty::Hard}});
   registry.Static("GameManager.DamageMultiplier", &GameManagerState::DamageMultiplier);
   registry.Static("SceneController.hasVisitedLanguages", &SceneControllerState::hasVisitedLanguages);
-  registry.Static("RenderResolutionManager.isHalfResolution",
-                  &RenderResolutionManagerState::isHalfResolution);
 }
 
 }  // namespace shamble
