@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
   RegisterStateTypes(registry);
 }
