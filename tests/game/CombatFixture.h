@@ -6,7 +6,6 @@
 
 #include "GameFixture.h"
 #include "game/Layers.h"
-#include "platform/input/InputSource.h"
 #include "platform/render/Sprite.h"
 #include "world/Bullet.h"
 #include "world/Enemy.h"
@@ -109,16 +108,6 @@ class CombatTest : public GameTest {
 
   // Frames until the next physics tick has run (5 ticks in 6 frames at 60 frames a second).
   void PhysicsFrames(int ticks) { Frames(ticks * 6 / 5 + 1); }
-
-  // Input written in the next frame's input phase, where a key goes down, a touch begins or the
-  // wheel turns; a test plugs it in as the engine's input source.
-  struct NextFrameInput : InputSource {
-    std::vector<std::function<void(InputState&)>> queue;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      for (auto& write : queue) write(state);
-      queue.clear();
-    }
-  };
 
   // Degrees between two headings, whichever way round.
   static float Apart(float a, float b) {

@@ -10,6 +10,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -26,6 +27,16 @@ namespace shamble::test {
 // test's level is scene 1.
 class GameTest : public EngineTest {
  protected:
+  // Input written in the next frame's input phase, where a key goes down, a touch begins or the
+  // wheel turns; a test plugs it in as the engine's input source.
+  struct NextFrameInput : InputSource {
+    std::vector<std::function<void(InputState&)>> queue;
+    void BeginFrame(int64_t, double, InputState& state) override {
+      for (auto& write : queue) write(state);
+      queue.clear();
+    }
+  };
+
   GameTest() {
     ResetProgramState();
     Input::Reset();
