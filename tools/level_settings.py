@@ -4,10 +4,11 @@
 - a post-processing volume with ApplyPostProcessingEffects and the level's own profile;
 - RenderResolutionPersistence and LimitFps;
 - ParticleColorUpdater on every gun's muzzle flash and SpriteColorUpdater on the player's body
-  (in the player template and in the scenes that carry a written-out player).
+  (in the player template, and in a scene that carries a written-out player).
 
 Run it after changing a profile or the player template: it is idempotent, and it keeps each
-file's indentation. tools/tutorial-level.py calls `settle` on the scene it writes.
+file's indentation. The levels drawn in Tiled (data/maps/, docs/levels.md) are not touched: a map
+places the templates "Post Processing" and "Render Settings" itself, the profile as an override.
 """
 import json
 import os
@@ -33,7 +34,8 @@ def profile(blur, exposure, contrast, tint, saturation, vignette, smooth, thresh
 # Each level's look; all seven effects are present, so the graphics screen switches every one.
 PROFILES = {
     # Warm room lights and a gentle first level: a light touch everywhere, bloom only on the
-    # lamps and the flashes.
+    # lamps and the flashes. The tutorial's map carries this profile in its "Post Processing"
+    # object (PostProcessVolume.profile); change the two together.
     "Tutorial": profile(0.2, 0.1, 10, "#FFF4E6", 5, 0.3, 0.5, 0.75, 0.8, 0.6, 0.15, 0.12, -0.12, 0.97),
     # The arena: cold, grittier and closer, so the flashes and blasts glow against it.
     "CombatTest": profile(0.3, 0.0, 22, "#E6EEFF", -10, 0.42, 0.45, 0.65, 1.2, 0.65, 0.25, 0.2, -0.2, 0.95),
@@ -98,13 +100,13 @@ def rewrite(path, change):
 
 def main():
     def player(t):
-        tint_player(t, "player")
+        tint_player(t, "Player")
         return t
 
-    rewrite(os.path.join(ROOT, "data", "templates", "player.json"), player)
+    rewrite(os.path.join(ROOT, "data", "templates", "Player.json"), player)
     for name in PROFILES:
-        if name == "Tutorial":
-            continue  # tools/tutorial-level.py writes it
+        if os.path.exists(os.path.join(ROOT, "data", "maps", name + ".tmj")):
+            continue  # tools/tiled-level.py writes it from its map
         rewrite(os.path.join(ROOT, "data", "scenes", name + ".json"), lambda s, n=name: settle(n, s))
     print("level-settings: wrote the player template and " + ", ".join(n for n in PROFILES if n != "Tutorial"))
 
