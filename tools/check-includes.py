@@ -33,6 +33,7 @@ MODULES = {
     "gui": ["core", "input", "ui"],
     "audio": ["core", "data", "store"],
     "system": ["core"],
+    "adservice": ["runtime"],
     "input/sdl": ["input"],
     "audio/sdl": ["audio"],
     "render/gl": ["render", "gui", "store", "ui"],
@@ -115,7 +116,8 @@ def check_file(rel, lines):
         target_top = name.split("/")[0]
         if top == "platform":
             if own_module is None:
-                fault(f"{inside} is in no platform module known to tools/check-includes.py")
+                if not any(f.startswith(f"{rel}:") for f in faults):
+                    fault(f"{inside} is in no platform module known to tools/check-includes.py (MODULES)")
             elif target_top != "platform":
                 fault("the platform never includes a game or program header")
             else:

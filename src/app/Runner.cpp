@@ -12,6 +12,8 @@
 #include "app/Registration.h"
 #include "app/WebState.h"
 #include "app/WindowedRun.h"
+#include "platform/adservice/AdService.h"
+#include "platform/adservice/HouseAdClient.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/sdl/OpenAudio.h"
@@ -36,6 +38,9 @@
 #include "platform/store/Paths.h"
 #include "platform/store/Preferences.h"
 #include "platform/system/Application.h"
+#include "platform/system/Links.h"
+#include "state/ConfigFile.h"
+#include "state/ConfigState.h"
 #include "state/ProgramState.h"
 
 namespace shamble {
@@ -242,11 +247,14 @@ bool FindProject(const CommandLine& cl, std::string& data, std::optional<Project
   return true;
 }
 
-// The clips are the program's for its whole life (backends hold on to them once played), so a
-// second run in one process, as in the tests, keeps them.
-void LoadSoundsAndTexts(const std::string& data) {
+// The sounds, the texts and the game's configuration. The clips are the program's for its whole
+// life (backends hold on to them once played), so a second run in one process, as in the tests,
+// keeps them.
+void LoadSoundsTextsAndConfig(const std::string& data) {
   if (Sounds().size() == 0) Sounds().LoadFolder(JoinPath(data, "sounds"));
   Localization::Load(JoinPath(data, "locale"));
+  GameConfig::Defaults().Apply();
+  LoadConfigFile(JoinPath(data, "config.json"));
 }
 
 // The script's "set" events and --set; false, with an error line, when a --set does not take.
@@ -334,7 +342,7 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   std::optional<Project> project;
   if (!FindProject(cl, data, project)) return 1;
   TemplateLibrary library(types, JoinPath(data, "templates"), &project->layers);
-  LoadSoundsAndTexts(data);
+  LoadSoundsTextsAndConfig(data);
   if (!ApplySets(cl, types, in.script.get())) return 2;
   std::unique_ptr<InputRecorder> recorder = OpenRecorder(cl);
 
@@ -345,8 +353,20 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     physics.layers().Assign(project->layers, project->collision);
     AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
     GuiContext gui;
+    HouseAdClient::Settings adSettings;
+    adSettings.loadSeconds = ConfigState::houseAdLoadSeconds;
+    adSettings.failureShare = ConfigState::houseAdFailureShare;
+#ifndef __EMSCRIPTEN__
+    // The web build has no link opener yet (no process to start): a card's link opens nothing there.
+    adSettings.openLink = [](const std::string& link) { OpenLink(link); };
+#endif
+    adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
     Engine engine;
+    // Headless runs count the ads' time in game time, so a run replays alike.
+    if (cl.headless) adSettings.clock = [&engine] { return engine.time(); };
+    HouseAdClient houseAds(std::move(adSettings), LoadHouseAdCards(JoinPath(data, "ads")));
     WebStateScope webState(engine);
+    AdServiceScope adService(engine, houseAds);
     WireEngine(engine, physics, audio, gui, *project, in.script.get(), recorder.get());
     AddProjectScenes(engine.world().scenes(), *project, JoinPath(data, "scenes"), library);
     const int start = ResolveStartScene(cl, engine.world(), library);

@@ -6,6 +6,7 @@
 #include "platform/data/StaticsSnapshot.h"
 #include "state/DebugControllerState.h"
 #include "state/EnemyState.h"
+#include "state/LastLevelOutcomeState.h"
 #include "state/SceneControllerState.h"
 #include "state/TextMeshManagerState.h"
 
@@ -20,6 +21,9 @@ const StaticsSnapshot& AtProgramStart() {
 
 // Bookkeeping that is no game field, so it is not registered: kept here as it was declared.
 const int64_t kNoFlipFrame = EnemyState::playerDetectedFlipFrame;
+const LevelOutcome kNoOutcome = LastLevelOutcomeState::outcome;
+const int32_t kNoLevel = LastLevelOutcomeState::level;
+const int32_t kNoSerial = LastLevelOutcomeState::serial;
 
 // Taken while the program's static objects are made, before main(), so before a test or the
 // runner has changed a field.
@@ -32,6 +36,9 @@ const OrderedJson& ProgramStartValues() { return AtProgramStart().values(); }
 void ResetProgramState() {
   AtProgramStart().Restore();
   EnemyState::playerDetectedFlipFrame = kNoFlipFrame;
+  LastLevelOutcomeState::outcome = kNoOutcome;
+  LastLevelOutcomeState::level = kNoLevel;
+  LastLevelOutcomeState::serial = kNoSerial;
   // References to surviving objects and console commands have no text form: they go.
   SceneControllerState::instance = {};
   TextMeshManagerState::Instance = {};
