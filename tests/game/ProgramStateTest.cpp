@@ -7,6 +7,7 @@
 #include "state/DebugControllerState.h"
 #include "state/EnemyState.h"
 #include "state/GameManagerState.h"
+#include "state/LastLevelOutcomeState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
@@ -94,11 +95,15 @@ TEST(ProgramState, ResetRestoresEveryClassWideField) {
   for (const auto& [name, value] : changed.items())
     EXPECT_NE(value, ProgramStartValues()[name]) << name << " kept its value";
   EnemyState::playerDetectedFlipFrame = 12;
+  LastLevelOutcomeState::Record(LevelOutcome::Died, 3);
   DebugControllerState::QUZM =
       std::shared_ptr<DebugCommand>(reinterpret_cast<DebugCommand*>(8), [](DebugCommand*) {});
   ResetProgramState();
   EXPECT_EQ(registry.DumpStatics(), ProgramStartValues());
   EXPECT_EQ(EnemyState::playerDetectedFlipFrame, -1);
+  EXPECT_EQ(LastLevelOutcomeState::outcome, LevelOutcome::None);
+  EXPECT_EQ(LastLevelOutcomeState::level, 0);
+  EXPECT_EQ(LastLevelOutcomeState::serial, 0);
   EXPECT_FALSE(DebugControllerState::QUZM);
   EXPECT_FALSE(DebugControllerState::MARBLEKNOT);
   EXPECT_EQ(SceneControllerState::instance.id(), ObjectId{});
