@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "ads/AdsTypes.h"
+#include "devtools/HotkeyTypes.h"
 #include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
@@ -8,6 +9,7 @@
 #include "player/PlayerTypes.h"
 #include "settings/SettingsTypes.h"
 #include "state/StateTypes.h"
+#include "ui/UiUtilTypes.h"
 #include "world/WorldTypes.h"
 
 namespace shamble {
@@ -22,6 +24,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterAdsTypes(registry);
   RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
+  RegisterHotkeyTypes(registry);
+  RegisterUiUtilityTypes(registry);
   RegisterStateTypes(registry);
 }
 
