@@ -37,6 +37,14 @@ class GameTest : public EngineTest {
     }
   };
 
+  // A key pressed in the next frame and released in the one after, both frames run.
+  void PressAndRelease(NextFrameInput& input, Key key) {
+    input.queue.push_back([key](InputState& s) { s.PressKey(key); });
+    Frames(1);
+    input.queue.push_back([key](InputState& s) { s.ReleaseKey(key); });
+    Frames(1);
+  }
+
   GameTest() {
     ResetProgramState();
     Input::Reset();
