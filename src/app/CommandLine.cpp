@@ -38,6 +38,35 @@ bool ParseSize(const std::string& text, ScreenSize& out) {
   return true;
 }
 
+// Options that cannot be given together.
+bool CheckExclusions(const CommandLine& cl, std::string& error) {
+  if (cl.frames && cl.seconds) {
+    error = "--frames and --seconds exclude each other";
+    return false;
+  }
+  if (!cl.scene.empty() && !cl.sceneFile.empty()) {
+    error = "--scene and --scene-file exclude each other";
+    return false;
+  }
+  if (cl.windowed && cl.fullscreen) {
+    error = "--windowed and --fullscreen exclude each other";
+    return false;
+  }
+  return true;
+}
+
+// "Class.field=VALUE" into its name and its text.
+bool ParseSet(const std::string& text, CommandLine& cl, std::string& error) {
+  size_t eq = text.find('=');
+  size_t dot = text.find('.');
+  if (eq == std::string::npos || dot == std::string::npos || dot > eq || dot == 0 || dot + 1 == eq) {
+    error = "--set wants Class.field=VALUE, not \"" + text + "\"";
+    return false;
+  }
+  cl.sets.emplace_back(text.substr(0, eq), text.substr(eq + 1));
+  return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -129,31 +158,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         cl.display = size;
       }
     } else if (arg == "--set") {
-      if (!value(v)) return std::nullopt;
-      size_t eq = v.find('=');
-      size_t dot = v.find('.');
-      if (eq == std::string::npos || dot == std::string::npos || dot > eq || dot == 0 || dot + 1 == eq) {
-        error = "--set wants Class.field=VALUE, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      cl.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+      if (!value(v) || !ParseSet(v, cl, error)) return std::nullopt;
     } else {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;
     }
   }
-  if (cl.frames && cl.seconds) {
-    error = "--frames and --seconds exclude each other";
-    return std::nullopt;
-  }
-  if (!cl.scene.empty() && !cl.sceneFile.empty()) {
-    error = "--scene and --scene-file exclude each other";
-    return std::nullopt;
-  }
-  if (cl.windowed && cl.fullscreen) {
-    error = "--windowed and --fullscreen exclude each other";
-    return std::nullopt;
-  }
+  if (!CheckExclusions(cl, error)) return std::nullopt;
   return cl;
 }
 

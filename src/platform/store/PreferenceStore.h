@@ -23,7 +23,7 @@ class PreferenceStore {
   // reported and skipped, the file is kept aside the same way and the rest written back at once.
   explicit PreferenceStore(std::string path);
 
-  const std::string& Path() const { return path; }
+  const std::string& Path() const { return path_; }
 
   bool HasKey(std::string_view key) const;
   std::int32_t GetInt(std::string_view key, std::int32_t def = 0) const;
@@ -39,9 +39,9 @@ class PreferenceStore {
   bool Flush();
   // Writes only when something changed since the last successful flush.
   bool FlushIfDirty();
-  bool Dirty() const { return dirty; }
+  bool Dirty() const { return dirty_; }
 
-  const PreferenceEntries& Entries() const { return entries; }
+  const PreferenceEntries& Entries() const { return entries_; }
   // Key -> plain value in key order, for the state dump.
   nlohmann::ordered_json ToJson() const;
 
@@ -54,11 +54,11 @@ class PreferenceStore {
   template <class T>
   const T* Find(std::string_view key) const;
 
-  std::string path;
-  PreferenceEntries entries;
-  bool dirty = false;
+  std::string path_;
+  PreferenceEntries entries_;
+  bool dirty_ = false;
   // False while the file on disk holds data we could not read nor move aside: writing would lose it.
-  bool mayWrite = true;
+  bool mayWrite_ = true;
 };
 
 }  // namespace shamble
