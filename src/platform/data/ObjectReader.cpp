@@ -62,11 +62,15 @@ void ObjectReader::ReadObject(const nlohmann::json& value, int parent, const std
     ReadContext::Scope at(context_, "children");
     if (!children->is_array()) {
       context_.Error("expected an array, got " + Describe(*children));
+    } else if (depth_ >= kMaxDepth && !children->empty()) {
+      context_.Error("objects nest deeper than " + std::to_string(kMaxDepth) + " levels here; left out");
     } else {
+      ++depth_;
       for (size_t i = 0; i < children->size(); ++i) {
         ReadContext::Scope item(context_, i);
         ReadObject((*children)[i], static_cast<int>(index));
       }
+      --depth_;
     }
   }
 }

@@ -18,6 +18,9 @@ class TemplateLibrary;
 // before or after it.
 class ObjectReader {
  public:
+  // Objects nest at most this deep; deeper children are reported and left out.
+  static constexpr int kMaxDepth = 100;
+
   ObjectReader(ReadContext& context, TemplateLibrary& library) : context_(context), library_(library) {}
 
   // One object and its children at the context's path. A template's root passes its name (used
@@ -41,6 +44,7 @@ class ObjectReader {
 
   ReadContext& context_;
   TemplateLibrary& library_;
+  int depth_ = 0;  // of the object being read, below the first one
   ObjectTree tree_;
   std::vector<PendingComponent> pending_;
 };

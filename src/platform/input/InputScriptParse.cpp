@@ -274,7 +274,7 @@ InputScriptParse ParseInputScript(std::string_view text) {
   if (!root.contains("version")) return Failed("version: missing (expected 1)");
   const json& version = root["version"];
   if (!version.is_number_integer() || version.get<int64_t>() != 1)
-    return Failed("version: expected 1, found " + version.dump());
+    return Failed("version: expected 1, found " + SummarizeJson(version));
   if (!root.contains("events")) return Failed("events: missing (a list of events)");
   const json& events = root["events"];
   if (!events.is_array()) return Failed("events: expected a list of events");

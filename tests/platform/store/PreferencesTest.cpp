@@ -145,6 +145,9 @@ TEST_F(PreferencesTest, AbsentKeysAndOtherTypesGiveTheDefault) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
+  // Its error line once described the value by recursion, at every start.
+  const std::string deepVersion =
+      "{\"version\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"entries\": {}}";
   struct Case {
     const char* what;
     const char* text;
@@ -157,6 +160,9 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
       {"no version", R"({"entries": {"money": {"int": 5}}})", "/version: missing"},
       {"entries not an object", R"({"version": 1, "entries": [1, 2]})", "/entries: expected an object"},
       {"not an object", "[]", "top level"},
+      {"nested too deep", deepVersion.c_str(), "line 1, column 268: nested deeper than 256 levels"},
+      {"a long version", R"({"version": "1111111111111111111111111111111111111111111111111", "entries": {}})",
+       "found \"111111111111111111111111111111111111111..."},
   };
   for (const Case& c : cases) {
     TempFolder home;
