@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -78,9 +80,11 @@ int ResolveStartScene(const CommandLine& cl, World& world, TemplateLibrary& libr
   }
   if (cl.scene.empty()) return 0;
   char* end = nullptr;
-  long index = std::strtol(cl.scene.c_str(), &end, 10);
+  errno = 0;
+  const long long index = std::strtoll(cl.scene.c_str(), &end, 10);
   if (*end == '\0') {
-    if (!world.scenes().At(static_cast<int>(index))) {
+    const bool fits = errno == 0 && index >= 0 && index <= std::numeric_limits<int>::max();
+    if (!fits || !world.scenes().At(static_cast<int>(index))) {
       Log::Error("--scene " + cl.scene + ": the scene list has " + std::to_string(world.scenes().size()) +
                  " scenes");
       return -1;
@@ -252,9 +256,8 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   Localization::Load(JoinPath(data, "locale"));
 
   if (script) {
-    script->OnSet([&types](const std::string& name, const nlohmann::json& value) {
-      std::string why;
-      if (!types.SetStatic(name, value, why)) Log::Error("Input script " + name + ": " + why);
+    script->OnSet([&types](const std::string& name, const nlohmann::json& value, std::string& why) {
+      return types.SetStatic(name, value, why);
     });
   }
   for (const auto& [name, text] : cl.sets) {
@@ -314,7 +317,11 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     }
     if (!cl.dump.empty()) {
       std::string why;
-      if (!WriteFileAtomic(cl.dump, DumpState(engine.world(), types).dump(2) + "\n", &why)) {
+      if (!WriteFileAtomic(cl.dump,
+                           DumpState(engine.world(), types)
+                                   .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                               "\n",
+                           &why)) {
         Log::Error("--dump " + cl.dump + ": " + why);
         exitCode = 1;
       }
@@ -322,6 +329,7 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     engine.Shutdown();
   }
   if (recorder && !recorder->Close()) exitCode = 1;
+  if (script && script->FailedSets() > 0) exitCode = 1;
   Preferences::Close();
   if (replayHome) StoragePaths::SetHome("");
   return exitCode;

@@ -24,9 +24,10 @@ std::optional<WindowedSettings> ReadWindowedSettings(const std::string& path, st
   for (const auto& [key, value] : root.items()) {
     if (key == "version") continue;
     if (key == "targetFrameRate") {
-      if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 1000)
-        return fail("targetFrameRate: expected a whole number from 0 (unlimited) to 1000");
-      settings.targetFrameRate = value.get<int>();
+      if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 1000)
+        return fail("targetFrameRate: expected a whole number from 0 (unlimited) to 1000, got " +
+                    SummarizeJson(value));
+      settings.targetFrameRate = static_cast<int>(value.get<int64_t>());
     } else if (key == "vsync" || key == "mouseAsTouch") {
       if (!value.is_boolean()) return fail(key + ": expected true or false");
       (key == "vsync" ? settings.vsync : settings.mouseAsTouch) = value.get<bool>();

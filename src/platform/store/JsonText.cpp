@@ -1,5 +1,6 @@
 #include "platform/store/JsonText.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Utf8.h"
@@ -24,13 +25,37 @@ class SyntaxErrorFinder final : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& problem) override {
     // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
     message = problem.what();
-    if (const size_t at = message.find("line "); at != std::string::npos) message = message.substr(at);
+    if (const size_t at = message.find("line "); at != std::string::npos) {
+      message = message.substr(at);
+    } else {
+      // A number too big for a double is the one error that comes without a place.
+      message = PlaceOf(position, token.size()) + ": the number " + token + " is out of range";
+    }
     return false;
   }
 
+  explicit SyntaxErrorFinder(std::string_view parsed) : text(parsed) {}
+
+  // Where the token of `length` characters that ends at `position` (the characters read) starts.
+  std::string PlaceOf(std::size_t position, std::size_t length) const {
+    const std::size_t end = std::min(position, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    }
+    const std::size_t column = end - lineStart >= length ? end - lineStart - length + 1 : 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+  std::string_view text;
   std::string message = "syntax error";
 };
 
@@ -87,7 +112,7 @@ nlohmann::json ParseJsonText(std::string_view text, std::string& error) {
   }
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded()) {
-    SyntaxErrorFinder finder;
+    SyntaxErrorFinder finder(text);
     nlohmann::json::sax_parse(text, &finder);
     // The message quotes the bytes the parser last read, which may be anything.
     error = EscapeInvalidUtf8(finder.message);

@@ -31,6 +31,12 @@ TEST(JsonText, NestingBeyondTheLimitIsRefusedWithItsPlace) {
   EXPECT_FALSE(ParseJsonText(inString, error).is_discarded()) << error;
 }
 
+TEST(JsonText, ANumberOutOfRangeSaysWhereInOurWords) {
+  std::string error;
+  EXPECT_TRUE(ParseJsonText("{\"a\": 1,\n \"b\": -1e309}", error).is_discarded());
+  EXPECT_EQ(error, "line 2, column 7: the number -1e309 is out of range");
+}
+
 TEST(JsonText, ASyntaxErrorQuotingBrokenBytesIsValidText) {
   std::string error;
   EXPECT_TRUE(ParseJsonText("{\"a\": \xFF\xFE}", error).is_discarded());
