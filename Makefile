@@ -11,7 +11,10 @@ CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 
-.PHONY: play test asan web-canary web web-check serve-web clean
+# make fuzz FUZZ_SECONDS=600 runs every fuzz target that long (docs/fuzzing.md).
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test asan fuzz web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -30,6 +33,10 @@ asan:
 	cmake --preset sanitize $(CCACHE)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+fuzz:
+	tools/deps.sh test
+	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
 
 web-canary:
 	JOBS=$(JOBS) tools/web-canary.sh
