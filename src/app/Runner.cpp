@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -123,9 +125,14 @@ nlohmann::ordered_json DumpHeader(const World& world, const TypeRegistry& types)
 }
 
 bool SetPreferenceFromJson(const std::string& key, const nlohmann::json& value) {
+  // Whole numbers that an int cannot hold and numbers beyond a float are refused, not wrapped.
+  if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
   if (value.is_number_integer()) {
-    Preferences::SetInt(key, value.get<int32_t>());
+    const int64_t number = value.get<int64_t>();
+    if (number < INT32_MIN || number > INT32_MAX) return false;
+    Preferences::SetInt(key, static_cast<int32_t>(number));
   } else if (value.is_number()) {
+    if (!(std::fabs(value.get<double>()) <= static_cast<double>(FLT_MAX))) return false;
     Preferences::SetFloat(key, value.get<float>());
   } else if (value.is_string()) {
     Preferences::SetString(key, value.get<std::string>());

@@ -64,6 +64,15 @@ TEST(InputScriptErrors, ABrokenScriptIsOneErrorLineWithThePlaceAndIsRefusedWhole
        "events[0]: both \"key\" and \"mouse\"; an event has one kind"},
       {Script(R"({"t": 0})"), "events[0]: no event kind"},
       {Script(R"({"t": 0, "wheel": 1, "down": true})"), "events[0].down: not a member of a wheel event"},
+      // Values a replay's types cannot hold, once wrapped round or converted with undefined results.
+      {R"({"version": 1, "events": [], "replay": {"screen": [4294967297, 720]}})",
+       "replay.screen: expected [width, height] in pixels, each from 1 to 16384"},
+      {R"({"version": 1, "events": [], "replay": {"preferences": {"money": 4294967296}}})",
+       "replay.preferences.money: expected a 32-bit integer"},
+      {R"({"version": 1, "events": [], "replay": {"preferences": {"sound": 1e300}}})",
+       "replay.preferences.sound: expected a 32-bit integer, a number in a float's range"},
+      {R"({"version": 1, "events": [{"t": 1e309, "key": "W", "down": true}]})",
+       "line 1, column 33: the number 1e309 is out of range"},
   };
   for (const BrokenCase& c : cases) {
     Log::Clear();
