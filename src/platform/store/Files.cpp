@@ -121,9 +121,17 @@ bool CreateFolders(const std::string& folder, std::string* error) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     FailErrno(error, "cannot open", path);
+    return std::nullopt;
+  }
+  // A device or a pipe may never end (/dev/zero), and a folder has no text.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    Fail(error, "cannot read " + path + ": not a regular file");
+    ::close(fd);
     return std::nullopt;
   }
   std::string text;

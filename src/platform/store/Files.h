@@ -21,7 +21,8 @@ bool FileExists(const std::string& path);
 // Creates `folder` and every missing folder above it.
 bool CreateFolders(const std::string& folder, std::string* error = nullptr);
 
-// The whole file, or nothing with `error` saying why.
+// The whole file, or nothing with `error` saying why. Only regular files are read: a device, a
+// pipe or a folder is refused.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error = nullptr);
 
 // Replaces `path` with `text` so that a reader sees either the old file or the new one, never a

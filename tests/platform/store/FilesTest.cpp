@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,20 @@ TEST(Files, FailuresSayWhyAndChangeNothing) {
   std::string error;
   EXPECT_FALSE(ReadTextFile(dir / "missing.json", &error));
   EXPECT_NE(error.find(dir / "missing.json"), std::string::npos) << error;
+
+  // Inputs that are not files: a device that never ends, a pipe with no writer, a folder.
+  std::vector<std::string> notFiles = {"/dev/zero", dir / "folder.json"};
+#ifndef __EMSCRIPTEN__
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  notFiles.push_back(dir / "pipe");
+#endif
+  ASSERT_TRUE(CreateFolders(dir / "folder.json"));
+  for (const std::string& path : notFiles) {
+    EXPECT_FALSE(ReadTextFile(path, &error)) << path;
+    EXPECT_EQ(error, "cannot read " + path + ": not a regular file");
+  }
+  ::unlink((dir / "pipe").c_str());
+  ::rmdir((dir / "folder.json").c_str());
 
   // A regular file where a folder should be.
   ASSERT_TRUE(WriteFileAtomic(dir / "blocker", "keep me", &error)) << error;
