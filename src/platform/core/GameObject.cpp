@@ -16,7 +16,11 @@ void GameObject::SetTag(std::string tag) {
   world_->Retag(*this, old);
 }
 
-void GameObject::SetLayer(int layer) { layer_ = layer; }
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  ++layerChanges_;
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;

@@ -12,6 +12,15 @@ bool OnMask(const Collider& collider, uint32_t mask) {
   return layer >= 0 && layer < PhysicsLayers::kCount && ((mask >> layer) & 1u);
 }
 
+// The layer a fixture is indexed under for ray casts; triggers, which no ray reports, are left out.
+int IndexedLayer(const void* context, b2Fixture* fixture) {
+  if (fixture->IsSensor()) return -1;
+  const Collider* collider = static_cast<const PhysicsWorld::Impl*>(context)->ColliderOf(fixture);
+  if (!collider) return -1;
+  const int layer = collider->gameObject().layer();
+  return layer >= 0 && layer < PhysicsLayers::kCount ? layer : -1;
+}
+
 class FirstHit : public b2RayCastCallback {
  public:
   FirstHit(const PhysicsWorld::Impl& world, uint32_t layerMask) : impl(world), mask(layerMask) {}
@@ -21,6 +30,9 @@ class FirstHit : public b2RayCastCallback {
     if (fixture->IsSensor()) return -1.0f;
     Collider* collider = impl.ColliderOf(fixture);
     if (!collider || !collider->IsActiveAndEnabled() || !OnMask(*collider, mask)) return -1.0f;
+    // Two shapes met at the same point (walls side by side): the lower handle wins, whatever
+    // order a tree walk reports them in.
+    if (hit && fraction == hitFraction && !(KeyOf(collider->id()) < KeyOf(hit->id()))) return fraction;
     hit = collider;
     hitPoint = FromB2(point);
     hitNormal = FromB2(normal);
@@ -95,8 +107,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
   const float reach = length < kUnlimitedRayLength ? length : kUnlimitedRayLength;
   const Vector2 end = origin + unit * reach;
-  FirstHit callback(*impl, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
-  impl->world.RayCast(&callback, ToB2(origin), ToB2(end));
+  const uint32_t mask = layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask;
+  FirstHit callback(*impl, mask);
+  if (indexedRays_) {
+    impl->rays.Sync(impl->world, &IndexedLayer, impl.get());
+    impl->rays.RayCast(mask, callback, ToB2(origin), ToB2(end));
+  } else {
+    impl->world.RayCast(&callback, ToB2(origin), ToB2(end));
+  }
   if (debugDrawOn_)
     debugDraw_.rays.push_back({origin, callback.hit ? callback.hitPoint : end, callback.hit != nullptr});
   if (!callback.hit) return std::nullopt;
@@ -109,6 +127,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   hit.distance = callback.hitFraction * reach;
   return hit;
 }
+
+int PhysicsWorld::IndexedRayShapes() const { return impl->rays.ProxyCount(); }
 
 Collider* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {
   PointQuery query(*impl, point, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);

@@ -42,6 +42,7 @@ void PhysicsWorld::RefilterAll() {
   for (b2Body* body = impl->world.GetBodyList(); body; body = body->GetNext()) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
   }
+  impl->rays.MarkStale();
 }
 
 void PhysicsWorld::SetGravity(Vector2 gravity) { impl->world.SetGravity(ToB2(gravity)); }
@@ -70,6 +71,7 @@ BodySlot& PhysicsWorld::Impl::SlotFor(GameObject& object) {
     def.angle = AngleOf(t);
     def.userData.pointer = AddHandle(object.id());
     slot.body = world.CreateBody(&def);
+    rays.MarkStale();
     slot.object = &object;
     slot.stamp = t.moveStamp();
     slot.layer = object.layer();
@@ -82,6 +84,7 @@ void PhysicsWorld::Impl::DropSlotIfEmpty(uint64_t key) {
   if (it == slots.end() || it->second.component || !it->second.colliders.empty()) return;
   DropHandle(it->second.body->GetUserData().pointer);
   world.DestroyBody(it->second.body);
+  rays.MarkStale();
   slots.erase(it);
 }
 
@@ -93,6 +96,7 @@ void PhysicsWorld::AddBody(Body& body) {
   const Transform& t = body.transform();
   slot.body->SetTransform(ToB2(t.position().XY()), AngleOf(t));
   slot.stamp = t.moveStamp();
+  impl->rays.MarkStale();
   body.ApplySettings();
   slot.body->SetLinearVelocity(ToB2(body.velocity_));
   slot.body->SetAngularVelocity(body.angularVelocity_ * kDegToRad);
@@ -128,6 +132,7 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
   auto it = impl->slots.find(KeyOf(collider.gameObject().id()));
   if (it == impl->slots.end()) return;
   BodySlot& slot = it->second;
+  impl->rays.MarkStale();
   // The shapes of one collider share its handle.
   if (!collider.fixtures.empty()) impl->DropHandle(collider.fixtures.front()->GetUserData().pointer);
   for (b2Fixture* fixture : collider.fixtures) slot.body->DestroyFixture(fixture);
@@ -150,6 +155,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   auto it = impl->slots.find(key);
   if (it != impl->slots.end()) {
     BodySlot& slot = it->second;
+    impl->rays.MarkStale();
     if (!collider.fixtures.empty()) impl->DropHandle(collider.fixtures.front()->GetUserData().pointer);
     for (b2Fixture* fixture : collider.fixtures) slot.body->DestroyFixture(fixture);
     std::erase_if(slot.colliders, [&](const Ref<Collider>& r) { return r.id() == collider.id(); });
@@ -163,6 +169,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 // ---- the step ----------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::PushTransforms(float dt, bool beforeStep) {
+  rays.MarkStale();
   for (auto& [key, slot] : slots) {
     GameObject* object = slot.object.Get();
     if (!object) continue;
@@ -237,6 +244,7 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;
   impl->PushTransforms(dt, true);
   impl->world.Step(dt, impl->velocityIterations, impl->positionIterations);
+  impl->rays.MarkStale();
   impl->WriteBack();
   if (debugDrawOn_) impl->BuildDebugShapes();
   impl->Dispatch();

@@ -46,6 +46,9 @@ class PhysicsWorld : public PhysicsSystem {
   // layer but "Ignore Raycast". A ray starting inside a shape does not report that shape.
   std::optional<RaycastHit> Raycast(Vector2 origin, Vector2 direction, float length = kInfinity,
                                     uint32_t layerMask = kUseDefaultMask);
+  // Rays walk one broad-phase tree per layer of their mask (the default); off, they walk Box2D's
+  // tree of everything and filter afterwards: the plain form, kept to check the first against.
+  void SetIndexedRays(bool on) { indexedRays_ = on; }
   // A collider (triggers included) on `layerMask` that contains the point.
   Collider* OverlapPoint(Vector2 point, uint32_t layerMask = kUseDefaultMask);
   // Every enabled collider (triggers included) on `layerMask` whose shape overlaps the circle,
@@ -65,6 +68,8 @@ class PhysicsWorld : public PhysicsSystem {
   int BodyCount() const;
   // Ray casts asked for since this world was made (the benchmark's counters).
   int64_t RaycastCount() const { return raycastCount; }
+  // Shapes in the rays' per-layer trees after the last ray (tests).
+  int IndexedRayShapes() const;
 
   struct Impl;  // Box2D's side, private to the module's sources
 
@@ -81,6 +86,7 @@ class PhysicsWorld : public PhysicsSystem {
   std::unique_ptr<Impl> impl;
   PhysicsLayers layers_;
   bool debugDrawOn_ = false;
+  bool indexedRays_ = true;
   DebugDraw debugDraw_;
   PhysicsWorld* previous = nullptr;
   int64_t raycastCount = 0;

@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerIndex.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace shamble {
@@ -81,6 +82,7 @@ struct PhysicsWorld::Impl {
   std::map<uint64_t, ContactRecord> touching;  // by begin order
   std::unordered_map<b2Contact*, uint64_t> touchingOrder;
   uint64_t nextOrder = 0;
+  LayerIndex rays;  // stale after anything that moves, adds, removes or re-layers a fixture
   int velocityIterations = 8;
   int positionIterations = 3;
 };
