@@ -14,7 +14,10 @@ WEB_PORT ?= 8000
 # make fuzz FUZZ_SECONDS=600 runs every fuzz target that long (docs/fuzzing.md).
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test asan fuzz web-canary web web-check serve-web clean
+# make soak SOAK_SECONDS=3600: every scene under the sanitizers with random input (outside CI).
+SOAK_SECONDS ?= 3600
+
+.PHONY: play test asan fuzz soak web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -37,6 +40,10 @@ asan:
 fuzz:
 	tools/deps.sh test
 	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
+
+soak:
+	tools/deps.sh test
+	JOBS=$(JOBS) tools/soak.sh $(SOAK_SECONDS)
 
 web-canary:
 	JOBS=$(JOBS) tools/web-canary.sh

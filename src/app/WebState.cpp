@@ -38,7 +38,10 @@ nlohmann::ordered_json WebState(Engine& engine, const TypeRegistry& types) {
 
 extern "C" SHAMBLE_EXPORT const char* shamble_state() {
   static std::string text;
-  text = shamble::running ? shamble::WebState(*shamble::running, shamble::Types()).dump() : "null";
+  // The page's build has no exceptions: a stray byte that is not UTF-8 becomes U+FFFD, not an abort.
+  text = shamble::running ? shamble::WebState(*shamble::running, shamble::Types())
+                                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                          : "null";
   return text.c_str();
 }
 
