@@ -227,8 +227,10 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   std::unique_ptr<TemporaryHome> replayHome;
   if (replay) {
     if (!cl.seed) cl.seed = replay->seed;
-    if (!cl.sizeGiven) cl.size = {replay->screenWidth, replay->screenHeight};
-    if (!cl.display) cl.display = ScreenSize{replay->displayWidth, replay->displayHeight};
+    // A recording that leaves a size out keeps the command line's (a screen of 0 would divide by 0).
+    if (!cl.sizeGiven && replay->screenWidth > 0) cl.size = {replay->screenWidth, replay->screenHeight};
+    if (!cl.display && replay->displayWidth > 0)
+      cl.display = ScreenSize{replay->displayWidth, replay->displayHeight};
     if (cl.home.empty()) {
       replayHome = std::make_unique<TemporaryHome>();
       cl.home = replayHome->path;

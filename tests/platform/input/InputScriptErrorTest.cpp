@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/InputProbe.h"
+#include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 
 namespace shamble::test {
@@ -103,6 +104,19 @@ TEST(InputScriptErrors, TheIssuesExampleLoadsWithEveryKindOfEvent) {
   EXPECT_EQ(input->events().size(), 12u);
   EXPECT_EQ(input->events()[10].key, Key::Backslash);
   EXPECT_TRUE(Log::Entries().empty());
+}
+
+TEST(InputScriptErrors, AReplayWithoutSizesWritesBackWithoutThem) {
+  // Found by the fuzzer: the sizes it left out were written as [0, 0], which no script may hold.
+  const InputScriptParse parsed = ParseInputScript(R"({"version": 1, "replay": {"seed": 9}, "events": []})");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_TRUE(parsed.replay);
+  const std::string written = WriteInputScript(parsed.events, &*parsed.replay);
+  const InputScriptParse again = ParseInputScript(written);
+  EXPECT_EQ(again.error, "") << written;
+  ASSERT_TRUE(again.replay);
+  EXPECT_EQ(again.replay->seed, 9u);
+  EXPECT_EQ(again.replay->screenWidth, 0);
 }
 
 }  // namespace
