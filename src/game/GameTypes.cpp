@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
@@ -10,6 +11,7 @@
 #include "player/PlayerAIM.h"
 #include "player/PlayerShooting.h"
 #include "player/weaponSkin.h"
+#include "settings/SettingsTypes.h"
 #include "state/EnemyState.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
@@ -17,7 +19,6 @@
 #include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
-#include "state/RenderResolutionManagerState.h"
 #include "state/SceneControllerState.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
@@ -90,7 +91,6 @@ void RegisterStatics(TypeRegistry& r) {
                {{"Easy", Difficulty::Easy}, {"Normal", Difficulty::Normal}, {"Hard", Difficulty::Hard}});
   r.Static("GameManager.DamageMultiplier", &GameManagerState::DamageMultiplier);
   r.Static("SceneController.hasVisitedLanguages", &SceneControllerState::hasVisitedLanguages);
-  r.Static("RenderResolutionManager.isHalfResolution", &RenderResolutionManagerState::isHalfResolution);
 }
 
 void RegisterPlayer(TypeRegistry& r) {
@@ -269,6 +269,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterEditorTypes(registry);
+  RegisterSettingsTypes(registry);
 }
 
 }  // namespace shamble

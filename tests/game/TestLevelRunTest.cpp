@@ -48,8 +48,8 @@ class TestLevelRun : public ::testing::Test {
   TempFolder home;
 };
 
-// Up the middle for a second (through "HP 1" at y 1.5 and "Money 1" at 2.2), then right for
-// half a second (past "Money 2" at (1, 3)).
+// Up the middle for a second (through "Bonus_HP 1" at y 1.5 and "Bonus_Money 1" at 2.2), then right for
+// half a second (past "Bonus_Money 2" at (1, 3)).
 constexpr const char* kWalk = R"([
   {"t": 0, "set": "Player.curHP", "value": 100},
   {"t": 0, "key": "W", "down": true}, {"t": 1.0, "key": "W", "down": false},
@@ -81,10 +81,10 @@ TEST_F(TestLevelRun, AScriptedWalkMovesThePlayerAndCollectsWhatLiesOnItsWay) {
   // 100 + 20 from the pick-up + 1 a second of regeneration for two seconds.
   EXPECT_NEAR(s["Player.curHP"].get<double>(), 122.0, 0.05);
   EXPECT_EQ(s["MainMenu.MONEY"], 40);
-  EXPECT_FALSE(Object(dump, "HP 1"));
-  EXPECT_FALSE(Object(dump, "Money 1"));
-  EXPECT_FALSE(Object(dump, "Money 2"));
-  EXPECT_TRUE(Object(dump, "HP 2"));
+  EXPECT_FALSE(Object(dump, "Bonus_HP 1"));
+  EXPECT_FALSE(Object(dump, "Bonus_Money 1"));
+  EXPECT_FALSE(Object(dump, "Bonus_Money 2"));
+  EXPECT_TRUE(Object(dump, "Bonus_HP 2"));
   EXPECT_FALSE(dump["preferences"].contains("money")) << "money is stored only when the run ends";
   // The level's gun (0 at program start) is carried, full.
   EXPECT_EQ(s["PlayerShooting.curMagazine"], 12);

@@ -20,22 +20,28 @@ nlohmann::json ReadDataFile(const std::string& path, std::string& error) {
 }
 
 bool CheckVersion(const nlohmann::json& root, ReadContext& context) {
+  return CheckVersion(root, context, kDataVersion, kDataVersion) != 0;
+}
+
+int CheckVersion(const nlohmann::json& root, ReadContext& context, int oldest, int newest) {
   if (!root.is_object()) {
     context.Error("expected an object at the top, got " + Describe(root));
-    return false;
+    return 0;
   }
+  const std::string reads = oldest == newest
+                                ? "version " + std::to_string(newest)
+                                : "versions " + std::to_string(oldest) + " to " + std::to_string(newest);
   ReadContext::Scope at(context, "version");
   const auto version = root.find("version");
   if (version == root.end()) {
-    context.Error("missing; this program reads version " + std::to_string(kDataVersion));
-    return false;
+    context.Error("missing; this program reads " + reads);
+    return 0;
   }
-  if (!version->is_number_integer() || version->get<int64_t>() != kDataVersion) {
-    context.Error("this program reads version " + std::to_string(kDataVersion) + ", got " +
-                  Describe(*version));
-    return false;
+  if (!version->is_number_integer() || version->get<int64_t>() < oldest || version->get<int64_t>() > newest) {
+    context.Error("this program reads " + reads + ", got " + Describe(*version));
+    return 0;
   }
-  return true;
+  return static_cast<int>(version->get<int64_t>());
 }
 
 }  // namespace shamble

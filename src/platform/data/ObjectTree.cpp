@@ -12,12 +12,19 @@ Object* Instance::Resolve(const ObjectLink& link) const {
   return components[object][static_cast<size_t>(link.component)];
 }
 
-int ObjectTree::FindPath(std::string_view path, std::string& error) const {
+int ObjectTree::FindPath(std::string_view path, std::string& error, int root,
+                         std::string_view rootName) const {
   // Every object matching the path so far; a path that names several objects is refused, since
   // which one a file meant cannot be told.
   std::vector<int> matches{-1};
   size_t start = 0;
-  while (true) {
+  if (root >= 0) {
+    const size_t slash = path.find('/');
+    matches.clear();
+    if (path.substr(0, slash) == rootName) matches.push_back(root);
+    start = slash == std::string_view::npos ? path.npos : slash + 1;
+  }
+  while (start != path.npos && !matches.empty()) {
     const size_t slash = path.find('/', start);
     const std::string_view part =
         path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
@@ -28,8 +35,7 @@ int ObjectTree::FindPath(std::string_view path, std::string& error) const {
       }
     }
     matches = std::move(next);
-    if (matches.empty() || slash == std::string_view::npos) break;
-    start = slash + 1;
+    start = slash == std::string_view::npos ? path.npos : slash + 1;
   }
   if (matches.size() == 1) return matches[0];
   error = matches.empty() ? "no object \"" + std::string(path) + "\" in this file"

@@ -40,7 +40,10 @@ class ObjectTree {
   std::vector<ObjectSpec> objects;
 
   // The one object a path names ("Door/Leaf", starting at a root object), or -1 with `error`.
-  int FindPath(std::string_view path, std::string& error) const;
+  // With `root` set, the path starts at that object instead, whose name there is `rootName`
+  // (a template's own references, inside an instance that has a name of its own).
+  int FindPath(std::string_view path, std::string& error, int root = -1,
+               std::string_view rootName = {}) const;
   // Creates every object, then every component, then sets the fields; returns the first root.
   // Runs inside the world's build batch, so no component hears OnCreate before all stand.
   GameObject* Build(World& world) const;

@@ -52,7 +52,7 @@ bool ReadContext::ReadLink(const nlohmann::json& value, ObjectLink& link,
     typeName = text.substr(colon + 1);
   }
   std::string error;
-  const int object = tree->FindPath(path, error);
+  const int object = tree->FindPath(path, error, linkRoot, linkRootName);
   if (object < 0) {
     Error(error);
     return false;

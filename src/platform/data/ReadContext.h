@@ -56,6 +56,10 @@ class ReadContext {
 
   // The objects of the file, once they are all known; null outside a file.
   const ObjectTree* tree = nullptr;
+  // Where "@Path" starts: every root of the file, or (inside a template's instance) the
+  // instance's root, which the template's own text calls `linkRootName`.
+  int linkRoot = -1;
+  std::string linkRootName;
   TemplateLibrary* templates = nullptr;
 
  private:

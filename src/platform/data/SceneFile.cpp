@@ -10,14 +10,27 @@ std::unique_ptr<SceneContent> ReadSceneFile(const std::string& path, TemplateLib
                                             std::string& error) {
   const nlohmann::json root = ReadDataFile(path, error);
   if (root.is_discarded()) return nullptr;
+  return ReadScene(root, path, library, error);
+}
+
+std::unique_ptr<SceneContent> ReadSceneText(std::string_view text, const std::string& file,
+                                            TemplateLibrary& library, std::string& error) {
+  const nlohmann::json root = ParseDataText(text, file, error);
+  if (root.is_discarded()) return nullptr;
+  return ReadScene(root, file, library, error);
+}
+
+std::unique_ptr<SceneContent> ReadScene(const nlohmann::json& root, const std::string& file,
+                                        TemplateLibrary& library, std::string& error) {
   std::vector<std::string> errors;
-  ReadContext context(path, errors);
+  ReadContext context(file, errors);
   context.templates = &library;
-  if (!CheckVersion(root, context)) {
+  const int version = CheckVersion(root, context, kOldestObjectFileVersion, kObjectFileVersion);
+  if (!version) {
     error = JoinErrors(errors);
     return nullptr;
   }
-  ObjectReader reader(context, library);
+  ObjectReader reader(context, library, version);
   for (const auto& [key, member] : root.items()) {
     if (key == "version") continue;
     ReadContext::Scope at(context, key);

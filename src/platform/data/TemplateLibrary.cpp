@@ -48,9 +48,15 @@ const Template* TemplateLibrary::Find(std::string_view name, std::string& error)
   return found;
 }
 
+const nlohmann::json* TemplateLibrary::Source(std::string_view name, std::vector<std::string>& errors) {
+  const Template* found = Find(name, errors);
+  return found ? &static_cast<const DataTemplate*>(found)->source_ : nullptr;
+}
+
 bool TemplateLibrary::Read(DataTemplate& tmpl, const std::string& path, std::vector<std::string>& errors) {
   std::string error;
-  const nlohmann::json root = ReadDataFile(path, error);
+  tmpl.source_ = ReadDataFile(path, error);
+  const nlohmann::json& root = tmpl.source_;
   if (root.is_discarded()) {
     errors.push_back(error);
     return false;
@@ -58,8 +64,9 @@ bool TemplateLibrary::Read(DataTemplate& tmpl, const std::string& path, std::vec
   const size_t before = errors.size();
   ReadContext context(path, errors);
   context.templates = this;
-  if (!CheckVersion(root, context)) return false;
-  ObjectReader reader(context, *this);
+  const int version = CheckVersion(root, context, kOldestObjectFileVersion, kObjectFileVersion);
+  if (!version) return false;
+  ObjectReader reader(context, *this, version);
   reader.ReadObject(root, -1, &tmpl.name());
   ObjectTree tree = reader.Finish();
   if (errors.size() != before) return false;

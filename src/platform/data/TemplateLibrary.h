@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Template.h"
 #include "platform/data/Layers.h"
 #include "platform/data/ObjectTree.h"
@@ -24,6 +26,7 @@ class DataTemplate final : public Template {
  private:
   friend class TemplateLibrary;
   ObjectTree tree_;
+  nlohmann::json source_;  // the file's text, which instances in other files are read from
   bool ready_ = false;
 };
 
@@ -41,6 +44,10 @@ class TemplateLibrary {
   // failing with the same lines).
   const Template* Find(std::string_view name, std::vector<std::string>& errors);
   const Template* Find(std::string_view name, std::string& error);
+  // The text of the template "name" as read from its file, for placing an instance of it; null
+  // with the error lines as for Find. A template still being read (one that places itself)
+  // gives its text too.
+  const nlohmann::json* Source(std::string_view name, std::vector<std::string>& errors);
   // Reads every template of the folder now, so a broken one shows at start-up.
   bool LoadAll(std::string& error);
 
