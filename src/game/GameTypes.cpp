@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
@@ -269,6 +270,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterAdsTypes(registry);
   RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
 }

@@ -25,8 +25,8 @@ class SdlInput final : public InputSource {
  public:
   // Finger ids of the mouse's touch and of the gamepads' fingers, apart from real touches.
   static constexpr int kMouseFinger = 900;
-  static constexpr int kFirstGamepadFinger = 1000;
-  static constexpr int kFingersPerGamepad = 16;
+  static constexpr int kFirstGamepadFinger = GamepadTouches::kFirstGamepadFinger;
+  static constexpr int kFingersPerGamepad = GamepadTouches::kFingersPerGamepad;
 
   SdlInput();
   ~SdlInput() override;
