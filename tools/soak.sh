@@ -65,7 +65,8 @@ for scene in $scenes; do
       --input "$work/input.json" --home "$out/home" --dump "$out/dump.json" >"$out/log" 2>&1
     code=$?
     set -e
-    read -r rss wall <"$out/time" || true
+    # time's last line is the figures; a failed run's exit status comes before them.
+    read -r rss wall < <(tail -n1 "$out/time") || true
     objects=$(python3 -c "import json; print(len(json.load(open('$out/dump.json'))['objects']))" 2>/dev/null || echo -)
     result=ok
     if grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$out/log"; then
