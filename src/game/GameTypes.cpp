@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "ads/AdsTypes.h"
+#include "devtools/HotkeyTypes.h"
 #include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
@@ -21,6 +22,7 @@
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
 #include "state/SceneControllerState.h"
+#include "ui/UiUtilTypes.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
 #include "world/Case.h"
@@ -273,6 +275,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterAdsTypes(registry);
   RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
+  RegisterHotkeyTypes(registry);
+  RegisterUiUtilityTypes(registry);
 }
 
 }  // namespace shamble
