@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/core/Utf8.h"
 
 namespace shamble {
 
@@ -44,6 +47,12 @@ bool CheckExclusions(const CommandLine& cl, std::string& error) {
     error = "--frames and --seconds exclude each other";
     return false;
   }
+  // The frame count is a whole number a run can count to, one at a time.
+  if (cl.seconds && !(*cl.seconds / cl.dt <= kMostFrames)) {
+    error = "--seconds " + std::to_string(*cl.seconds) + " at --dt " + std::to_string(cl.dt) +
+            " is more frames than a run can count";
+    return false;
+  }
   if (!cl.scene.empty() && !cl.sceneFile.empty()) {
     error = "--scene and --scene-file exclude each other";
     return false;
@@ -79,6 +88,14 @@ const char* UsageText() {
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine cl;
+  // Names, paths and values end up in fields, the log and the dump, which hold UTF-8 only.
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!IsValidUtf8(args[i])) {
+      error =
+          "argument " + std::to_string(i + 1) + " is not UTF-8 text: \"" + EscapeInvalidUtf8(args[i]) + "\"";
+      return std::nullopt;
+    }
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {
@@ -115,7 +132,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseInteger(v, n) || n < 0) {
+      if (!ParseInteger(v, n) || n < 0 || static_cast<double>(n) > kMostFrames) {
         error = "--frames wants a whole number of frames, not \"" + v + "\"";
         return std::nullopt;
       }

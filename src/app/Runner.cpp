@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -83,9 +87,11 @@ int ResolveStartScene(const CommandLine& cl, World& world, TemplateLibrary& libr
   }
   if (cl.scene.empty()) return 0;
   char* end = nullptr;
-  long index = std::strtol(cl.scene.c_str(), &end, 10);
+  errno = 0;
+  const long long index = std::strtoll(cl.scene.c_str(), &end, 10);
   if (*end == '\0') {
-    if (!world.scenes().At(static_cast<int>(index))) {
+    const bool fits = errno == 0 && index >= 0 && index <= std::numeric_limits<int>::max();
+    if (!fits || !world.scenes().At(static_cast<int>(index))) {
       Log::Error("--scene " + cl.scene + ": the scene list has " + std::to_string(world.scenes().size()) +
                  " scenes");
       return -1;
@@ -124,9 +130,14 @@ nlohmann::ordered_json DumpHeader(const World& world, const TypeRegistry& types)
 }
 
 bool SetPreferenceFromJson(const std::string& key, const nlohmann::json& value) {
+  // Whole numbers that an int cannot hold and numbers beyond a float are refused, not wrapped.
+  if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
   if (value.is_number_integer()) {
-    Preferences::SetInt(key, value.get<int32_t>());
+    const int64_t number = value.get<int64_t>();
+    if (number < INT32_MIN || number > INT32_MAX) return false;
+    Preferences::SetInt(key, static_cast<int32_t>(number));
   } else if (value.is_number()) {
+    if (!(std::fabs(value.get<double>()) <= static_cast<double>(FLT_MAX))) return false;
     Preferences::SetFloat(key, value.get<float>());
   } else if (value.is_string()) {
     Preferences::SetString(key, value.get<std::string>());
@@ -212,8 +223,10 @@ bool LoadInput(CommandLine& cl, RunInput& in) {
   in.replay = in.script->replay() ? &*in.script->replay() : nullptr;
   if (!in.replay) return true;
   if (!cl.seed) cl.seed = in.replay->seed;
-  if (!cl.sizeGiven) cl.size = {in.replay->screenWidth, in.replay->screenHeight};
-  if (!cl.display) cl.display = ScreenSize{in.replay->displayWidth, in.replay->displayHeight};
+  // A recording that leaves a size out keeps the command line's (a screen of 0 would divide by 0).
+  if (!cl.sizeGiven && in.replay->screenWidth > 0) cl.size = {in.replay->screenWidth, in.replay->screenHeight};
+  if (!cl.display && in.replay->displayWidth > 0)
+    cl.display = ScreenSize{in.replay->displayWidth, in.replay->displayHeight};
   if (cl.home.empty()) {
     in.replayHome = std::make_unique<TemporaryHome>();
     cl.home = in.replayHome->path;
@@ -260,9 +273,8 @@ void LoadSoundsTextsAndConfig(const std::string& data) {
 // The script's "set" events and --set; false, with an error line, when a --set does not take.
 bool ApplySets(const CommandLine& cl, TypeRegistry& types, ScriptedInput* script) {
   if (script) {
-    script->OnSet([&types](const std::string& name, const nlohmann::json& value) {
-      std::string why;
-      if (!types.SetStatic(name, value, why)) Log::Error("Input script " + name + ": " + why);
+    script->OnSet([&types](const std::string& name, const nlohmann::json& value, std::string& why) {
+      return types.SetStatic(name, value, why);
     });
   }
   for (const auto& [name, text] : cl.sets) {
@@ -319,7 +331,10 @@ void RunHeadless(const CommandLine& cl, const ReplayInfo* replay, Engine& engine
 bool WriteDump(const CommandLine& cl, World& world, const TypeRegistry& types) {
   if (cl.dump.empty()) return true;
   std::string why;
-  if (WriteFileAtomic(cl.dump, DumpState(world, types).dump(2) + "\n", &why)) return true;
+  // Text that is not UTF-8 is written replaced, never thrown over.
+  const std::string text =
+      DumpState(world, types).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  if (WriteFileAtomic(cl.dump, text, &why)) return true;
   Log::Error("--dump " + cl.dump + ": " + why);
   return false;
 }
@@ -383,6 +398,7 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     engine.Shutdown();
   }
   if (recorder && !recorder->Close()) exitCode = 1;
+  if (in.script && in.script->FailedSets() > 0) exitCode = 1;
   Preferences::Close();
   if (in.replayHome) StoragePaths::SetHome("");
   return exitCode;

@@ -78,6 +78,14 @@ TEST_F(HeadlessRun, BadInputIsAnErrorLineAndAFailingExitCode) {
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "events[0].key: unknown key \"Enterr\""));
   Run({"--scene", "Nowhere"}, 1);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "--scene Nowhere: no scene of that name"));
+  // 2^32 once wrapped round to scene 0.
+  Run({"--scene", "4294967296"}, 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "--scene 4294967296: the scene list has"));
+  const std::string badSet = Script(R"([{"t": 0, "set": "DemoWalker.speed", "value": "fast"}])");
+  Run({"--scene", "Demo", "--input", badSet}, 1);
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Error, "Input script " + badSet + ": events[0].set: DemoWalker.speed: "))
+      << (Log::Entries().empty() ? "" : Log::Entries().back().text);
   Run({"--set", "Player.nothing=1"}, 2);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Player.nothing"));
   std::string badScene = home / "bad.json";

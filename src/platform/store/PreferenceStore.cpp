@@ -8,6 +8,9 @@ namespace shamble {
 PreferenceStore::PreferenceStore(std::string file) : path_(std::move(file)) { Load(); }
 
 void PreferenceStore::Load() {
+  for (const std::string& stale : RemoveStaleTemporaries(path_)) {
+    Log::Info("Preferences: removed " + stale + ", left half-written by a run that was stopped");
+  }
   if (!FileExists(path_)) {
     Log::Info("Preferences: no " + path_ + " yet, starting from defaults");
     return;
@@ -28,18 +31,20 @@ void PreferenceStore::Load() {
   for (const std::string& problem : decoded.entryErrors) {
     Log::Error("Preferences: " + path_ + " at " + problem + "; skipped that entry");
   }
-  // The original keeps the skipped values for whoever wants them back; the readable rest goes
-  // straight back to disk so a crash before the next flush cannot cost it.
-  if (KeepUnreadableAside("has unreadable entries", "using the readable ones", LogLevel::Warning)) {
-    dirty_ = true;
-    Flush();
-  }
+  // The original keeps the skipped values for whoever wants them back; the readable rest takes
+  // its place on disk in the same step, so neither a crash nor a full disk can leave the player
+  // with no store at all.
+  const std::string readable = EncodePreferences(entries_);
+  KeepUnreadableAside("has unreadable entries", "using the readable ones", LogLevel::Warning, &readable);
 }
 
 bool PreferenceStore::KeepUnreadableAside(const std::string& problem, std::string_view outcome,
-                                          LogLevel level) {
+                                          LogLevel level, const std::string* replacement) {
   std::string moveError;
-  if (const std::optional<std::string> aside = KeepAside(path_, "unreadable", &moveError)) {
+  const std::optional<std::string> aside =
+      replacement ? ReplaceKeepingAside(path_, *replacement, "unreadable", &moveError)
+                  : KeepAside(path_, "unreadable", &moveError);
+  if (aside) {
     Log::Write(level, "Preferences: " + path_ + " " + problem + "; kept it as " + *aside + ", " +
                           std::string(outcome));
     return true;

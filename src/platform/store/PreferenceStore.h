@@ -20,7 +20,8 @@ class PreferenceStore {
   PreferenceStore() = default;
   // Loads `path`. A missing file is an empty store. An unreadable file is reported, kept aside as
   // "<path>.unreadable-N" and the store starts empty; entries that alone are unreadable are
-  // reported and skipped, the file is kept aside the same way and the rest written back at once.
+  // reported and skipped, the file is kept aside the same way and the rest written in its place
+  // at once. Temporaries that killed runs left beside the file are removed.
   explicit PreferenceStore(std::string path);
 
   const std::string& Path() const { return path_; }
@@ -47,9 +48,10 @@ class PreferenceStore {
 
  private:
   void Load();
-  // Moves the file on disk out of the way; false (and the file is left alone) when it cannot.
+  // Moves the file on disk out of the way, or with a `replacement` keeps it under a second name
+  // and writes the replacement in its place; false (and the file is left alone) when it cannot.
   bool KeepUnreadableAside(const std::string& problem, std::string_view outcome,
-                           LogLevel level = LogLevel::Error);
+                           LogLevel level = LogLevel::Error, const std::string* replacement = nullptr);
   void Set(std::string_view key, PreferenceValue value);
   template <class T>
   const T* Find(std::string_view key) const;
