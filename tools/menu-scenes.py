@@ -66,8 +66,8 @@ for n,x0,sp,fr,t,e,c in [("Joystick",0.2,"hud_joystick",1.0,"Joystick size","joy
     a,b=cell_picture(n,x0,x0+0.2,sp,fr,t,e,c); settings_children+=[a,b]
 settings_children+=[
     textobj("Heading",(0.02,0.74),(0.4,0.86),"Settings",5,align="MiddleLeft",entry="Menu/settings"),
-    textobj("DifficultyCaption",(0.02,0.33),(0.18,0.42),"Difficulty",3,"#C8C8C8",align="MiddleLeft",entry="Menu/difficulty",wrap=True),
-    obj("Difficulty",[frame((0.18,0.33),(0.36,0.42))]+label("",3,"#F2C14E")+[{"type":"DifficultyUIManager","difficultyText":"@Menu/Canvas1/Difficulty:Label"}]),
+    textobj("DifficultyCaption",(0.02,0.33),(0.22,0.42),"Difficulty",3,"#C8C8C8",align="MiddleLeft",entry="Menu/difficulty",wrap=True),
+    obj("Difficulty",[frame((0.22,0.33),(0.36,0.42))]+label("",3,"#F2C14E")+[{"type":"DifficultyUIManager","difficultyText":"@Menu/Canvas1/Difficulty:Label"}]),
     button("Easy",(0.38,0.33),(0.57,0.42),"#2C3440","Easy",3,"UI Feedback/difficulty_easy",[{"type":"DifficultyButton","difficulty":0}]),
     button("Normal",(0.59,0.33),(0.78,0.42),"#2C3440","Normal",3,"UI Feedback/difficulty_normal",[{"type":"DifficultyButton","difficulty":1}]),
     button("Hard",(0.80,0.33),(0.98,0.42),"#2C3440","Hard",3,"UI Feedback/difficulty_hard",[{"type":"DifficultyButton","difficulty":2}]),

@@ -225,7 +225,8 @@ bool LoadInput(CommandLine& cl, RunInput& in) {
   if (!in.replay) return true;
   if (!cl.seed) cl.seed = in.replay->seed;
   // A recording that leaves a size out keeps the command line's (a screen of 0 would divide by 0).
-  if (!cl.sizeGiven && in.replay->screenWidth > 0) cl.size = {in.replay->screenWidth, in.replay->screenHeight};
+  if (!cl.sizeGiven && in.replay->screenWidth > 0)
+    cl.size = {in.replay->screenWidth, in.replay->screenHeight};
   if (!cl.display && in.replay->displayWidth > 0)
     cl.display = ScreenSize{in.replay->displayWidth, in.replay->displayHeight};
   if (cl.home.empty()) {
@@ -267,15 +268,18 @@ bool FindProject(const CommandLine& cl, std::string& data, std::optional<Project
 void LoadSoundsTextsAndConfig(const std::string& data) {
   if (Sounds().size() == 0) Sounds().LoadFolder(JoinPath(data, "sounds"));
   Localization::Load(JoinPath(data, "locale"));
-  if (!cl.locale.empty()) {
-    if (cl.locale == kPseudoLocale) Localization::AddPseudoLocale();
-    if (!Localization::SelectLocale(cl.locale)) {
-      Log::Error("--locale " + cl.locale + ": no such language in " + JoinPath(data, "locale"));
-      return 2;
-    }
-  }
   GameConfig::Defaults().Apply();
   LoadConfigFile(JoinPath(data, "config.json"));
+}
+
+// --locale: the language the run starts in (the pseudo-locale made first when asked for); false,
+// with an error line, for a language the data does not have.
+bool SelectStartLocale(const CommandLine& cl, const std::string& data) {
+  if (cl.locale.empty()) return true;
+  if (cl.locale == kPseudoLocale) Localization::AddPseudoLocale();
+  if (Localization::SelectLocale(cl.locale)) return true;
+  Log::Error("--locale " + cl.locale + ": no such language in " + JoinPath(data, "locale"));
+  return false;
 }
 
 // The script's "set" events and --set; false, with an error line, when a --set does not take.
@@ -366,6 +370,7 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   if (!FindProject(cl, data, project)) return 1;
   TemplateLibrary library(types, JoinPath(data, "templates"), &project->layers);
   LoadSoundsTextsAndConfig(data);
+  if (!SelectStartLocale(cl, data)) return 2;
   if (!ApplySets(cl, types, in.script.get())) return 2;
   std::unique_ptr<InputRecorder> recorder = OpenRecorder(cl);
 

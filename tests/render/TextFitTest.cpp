@@ -145,7 +145,9 @@ TEST(TextFit, EveryLocalizedTextOfEverySceneFitsItsBoxInEveryLanguageAndScreen) 
       const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
       std::string error;
       auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
-                                  home.path, "--scene", scene, "--frames", "3", "--size", size},
+                                  home.path, "--scene", scene, "--frames", "3", "--size", size,
+                                  // The menu's first visit goes to the language screen.
+                                  "--set", "SceneController.hasVisitedLanguages=true"},
                                  error);
       ASSERT_TRUE(cl) << error;
       // Looked at in the second frame, once every Start has run and the first layout is done.
@@ -154,6 +156,8 @@ TEST(TextFit, EveryLocalizedTextOfEverySceneFitsItsBoxInEveryLanguageAndScreen) 
         auto renders = std::make_shared<int>(0);
         engine.AddHook(FramePoint::Render, [&, renders] {
           if (++*renders != 2) return;
+          EXPECT_EQ(engine.world().activeScene().name, scene)
+              << "the scene went elsewhere before it was looked at";
           CheckTexts(engine.world(), scene, screen, glyphs, faults);
           ++checked;
         });
