@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
+#include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
 #include "state/LastLevelState.h"
@@ -34,6 +35,16 @@ constexpr GunRow kGunTable[MainMenu::kGuns] = {
     {"Famas", 11500, 8},    {"AWP", 18000, 3},     {"VSS", 33000, 12},      {"RPG", 46000, 10},
     {"USAS-12", 50000, 13}, {"ASh 12", 75000, 14}, {"Launcher", 90000, 11},
 };
+
+// Most guns go by their makers' names in every language; the few named by what they are
+// ("Crossbow") have entries in the "Menu" table, "gun_" and the name in lower case with
+// underscores. The English name stays the gun's own (and shows where no language is loaded).
+std::string ShownGunName(const std::string& name) {
+  std::string entry = "gun_";
+  for (char c : name)
+    entry += c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Localization::FindText({"Menu", entry}).value_or(name);
+}
 
 constexpr const char* kLevelNames[MainMenu::kLevels] = {"Tutorial",     "Kill Frenzy", "Walk The Dark",
                                                         "Fearful Fray", "Still Care",  "Lost By Turns"};
@@ -302,7 +313,7 @@ void MainMenu::Colorise() {
         if (MONEY < Guns[e].price) slot->color = kUnavailable;
         if (PlayerShootingState::GUN == gunsPage + k) slot->color = kChosen;
       }
-      if (Label* name = NameLabel(k)) name->text = Guns[e].GunName;
+      if (Label* name = NameLabel(k)) name->text = ShownGunName(Guns[e].GunName);
       if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
     }
   }
