@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
 #include "state/MainMenuState.h"
 
@@ -15,8 +16,12 @@ void ControlModeButton::OnCreate() {
 
 // The mode is class-wide and the menu's creation sets it, so the caption follows it each frame.
 void ControlModeButton::LateTick() {
-  if (Label* label = caption.Get())
-    label->text = MainMenuState::ControlMode == "Mouse" ? mouseText : touchText;
+  Label* label = caption.Get();
+  if (!label) return;
+  // The selected language's words; the fields are the English ones (and stand without a language).
+  const bool mouse = MainMenuState::ControlMode == "Mouse";
+  label->text = Localization::FindText({"Menu", mouse ? "controls_mouse" : "controls_touch"})
+                    .value_or(mouse ? mouseText : touchText);
 }
 
 void ControlModeButton::Switch() {
