@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -82,6 +83,24 @@ void CheckUiText(const UiText& text, const std::string& name, const std::string&
   if (extent.lines > room)
     faults.push_back(what + std::to_string(extent.lines) + " lines in a frame for " + std::to_string(room) +
                      where);
+}
+
+// Where the lines of a measured text sit: its block, aligned in its frame as the layout aligns it.
+UiRect Block(const UiText& text, const UiTextExtent& extent) {
+  const int column = static_cast<int>(text.alignment) % 3;
+  const int row = static_cast<int>(text.alignment) / 3;
+  const UiRect& r = text.rect;
+  const float x = column == 0   ? r.x
+                  : column == 1 ? r.x + (r.width - extent.width) * 0.5f
+                                : r.xMax() - extent.width;
+  const float top = row == 0   ? r.yMax()
+                    : row == 1 ? r.y + (r.height + extent.height) * 0.5f
+                               : r.y + extent.height;
+  return {x, top - extent.height, extent.width, extent.height};
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+  return a.x + 0.5f < b.xMax() && b.x + 0.5f < a.xMax() && a.y + 0.5f < b.yMax() && b.y + 0.5f < a.yMax();
 }
 
 std::string Report(const std::vector<std::string>& faults) {
@@ -202,13 +221,24 @@ TEST(TextFit, EveryHouseAdCardFitsInEveryLanguageAndScreen) {
             client.Deliver();
             const std::vector<UiCanvasDraw>* overlay = client.Overlay();
             ASSERT_TRUE(overlay) << card.name;
+            const std::string where = " (" + locale.code + ", " + screen.name + ")";
+            std::vector<std::pair<const UiText*, UiRect>> blocks;
             for (const UiCanvasDraw& canvas : *overlay) {
               for (const UiDrawItem& item : canvas.items) {
                 if (const UiText* text = std::get_if<UiText>(&item)) {
-                  CheckUiText(*text, "card \"" + card.name + "\"",
-                              " (" + locale.code + ", " + screen.name + ")", glyphs, faults);
+                  CheckUiText(*text, "card \"" + card.name + "\"", where, glyphs, faults);
+                  if (!text->text.empty())
+                    blocks.emplace_back(text, Block(*text, MeasureUiText(*text, glyphs)));
                   ++looked;
                 }
+              }
+            }
+            // The card's texts share its panel: none may run into another.
+            for (size_t a = 0; a < blocks.size(); ++a) {
+              for (size_t b = a + 1; b < blocks.size(); ++b) {
+                if (Overlap(blocks[a].second, blocks[b].second))
+                  faults.push_back("card \"" + card.name + "\": \"" + blocks[a].first->text +
+                                   "\" runs into \"" + blocks[b].first->text + "\"" + where);
               }
             }
           }

@@ -276,7 +276,8 @@ void HouseAdClient::Rebuild() {
     count = Replace(Word("close_in"), std::to_string(std::max(left, 1)));
   }
   const UiRect countRect{l.header.x, l.header.y, l.close.x - l.header.x - 8 * f, l.header.height};
-  text(countRect, count, 16, countColor, TextAlignment::MiddleCenter);
+  // Against the close button, so the badge at the left keeps its room in every language.
+  text(countRect, count, 16, countColor, TextAlignment::MiddleRight);
   if (closeAvailable()) {
     quad(l.close, kClose);
     text(l.close, Word("close"), 17, kInk, TextAlignment::MiddleCenter);
