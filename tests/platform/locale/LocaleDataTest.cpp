@@ -45,8 +45,15 @@ TEST(LocaleData, EveryLanguageHasExactlyTheEntriesOfEnglish) {
 
 TEST(LocaleData, TheEntriesTheGameNamesExist) {
   const Texts english = ReadLanguage(kFallbackLocale);
-  for (const char* key : {"StringExampleTable/exampleKey", "UI Feedback/difficulty_easy",
-                          "UI Feedback/difficulty_normal", "UI Feedback/difficulty_hard"}) {
+  // The code looks these up and falls back on its English words without a word of warning, so a
+  // lost entry would go unseen in every other language.
+  for (const char* key :
+       {"StringExampleTable/exampleKey", "UI Feedback/difficulty_easy", "UI Feedback/difficulty_normal",
+        "UI Feedback/difficulty_hard", "Story/remaining_enemies", "Settings/pack_equipped",
+        "Settings/flash_selected", "Settings/colour_default", "Settings/colour_safety_orange",
+        "Settings/colour_chartreuse_yellow", "Settings/colour_gold", "Settings/colour_violet",
+        "Settings/colour_unknown", "Menu/gun_sawed_off", "Menu/gun_crossbow", "Menu/gun_launcher",
+        "Menu/controls_touch", "Menu/controls_mouse"}) {
     EXPECT_TRUE(english.count(key)) << key;
   }
 }
