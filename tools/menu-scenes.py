@@ -111,11 +111,12 @@ menu_children=[
     obj("CoinCell",[frame((0.42,0.88),(0.47,0.98))],[image("Coin",(0,0),(1,1),"menu_coin",extra=[square(0.7)])]),
     obj("Money",[frame((0.475,0.88),(0.68,0.98))]+label("0",5,"#F2C14E","MiddleLeft")+
         [{"type":"MoneyDisplayScene","moneyText":"@Menu/Money:Label"}]),
+    # Two rows, so the words keep room on a phone held upright (the area is 28 % of its width).
     obj("NavButtons",[frame((0.70,0.88),(0.98,0.98))],[
-        button(n,(x0,0.05),(x1,0.95),"#2C3440",t,2,"Menu/"+e,[{"type":"SceneLoader","sceneName":n}])
-        for n,x0,x1,t,e in [("Settings",0.0,0.32,"Graphics","nav_graphics"),
-                            ("Customise",0.34,0.66,"Customise","nav_customise"),
-                            ("LevelEditor",0.68,1.0,"Level editor","nav_editor")]]),
+        button(n,amin,amax,"#2C3440",t,2,"Menu/"+e,[{"type":"SceneLoader","sceneName":n}])
+        for n,amin,amax,t,e in [("Settings",(0.0,0.53),(0.49,1.0),"Graphics","nav_graphics"),
+                                ("Customise",(0.51,0.53),(1.0,1.0),"Customise","nav_customise"),
+                                ("LevelEditor",(0.0,0.0),(1.0,0.47),"Level editor","nav_editor")]]),
     canvas1, canvas2, canvas3, lines,
     tab(1,0.2,"menu_settings","Settings","settings"),
     tab(2,0.4,"menu_guns","Guns","guns"),

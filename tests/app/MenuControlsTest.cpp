@@ -64,14 +64,14 @@ class MenuControlsTest : public RunnerTest {
 }  // namespace
 
 TEST_F(MenuControlsTest, EachSceneButtonLoadsItsScene) {
-  // The three buttons share the top right corner, (0.70, 0.88) - (0.98, 0.98).
+  // The three buttons share the top right corner, (0.70, 0.88) - (0.98, 0.98): two above, one below.
   const struct {
-    double x;
+    double x, y;
     const char* scene;
-  } cases[] = {{0.745, "Settings"}, {0.84, "Customise"}, {0.935, "LevelEditor"}};
+  } cases[] = {{0.77, 0.955, "Settings"}, {0.91, 0.955, "Customise"}, {0.84, 0.905, "LevelEditor"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
-    const nlohmann::json dump = RunMenu(Click(0.6, c.x, 0.93), "1.2");
+    const nlohmann::json dump = RunMenu(Click(0.6, c.x, c.y), "1.2");
     ASSERT_TRUE(dump.is_object());
     EXPECT_EQ(dump["scene"]["name"], c.scene);
     EXPECT_TRUE(Logged(dump, std::string("Loading scene: ") + c.scene));
