@@ -224,7 +224,8 @@ bool LoadInput(CommandLine& cl, RunInput& in) {
   if (!in.replay) return true;
   if (!cl.seed) cl.seed = in.replay->seed;
   // A recording that leaves a size out keeps the command line's (a screen of 0 would divide by 0).
-  if (!cl.sizeGiven && in.replay->screenWidth > 0) cl.size = {in.replay->screenWidth, in.replay->screenHeight};
+  if (!cl.sizeGiven && in.replay->screenWidth > 0)
+    cl.size = {in.replay->screenWidth, in.replay->screenHeight};
   if (!cl.display && in.replay->displayWidth > 0)
     cl.display = ScreenSize{in.replay->displayWidth, in.replay->displayHeight};
   if (cl.home.empty()) {
