@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Links.h"
+#include "state/LastLevelOutcomeState.h"
 #include "support/RunnerFixture.h"
 
 namespace shamble::test {
@@ -40,6 +42,22 @@ class MenuControlsTest : public RunnerTest {
  protected:
   nlohmann::json RunMenu(const std::string& events, const std::string& seconds) {
     return Run({"--size", "1280x720", "--input", Script(FromTheMenu(events)), "--seconds", seconds});
+  }
+  // The same with `started` called once the first menu is in, before its first frame.
+  nlohmann::json RunMenu(const std::string& events, const std::string& seconds,
+                         std::function<void()> started) {
+    Log::Clear();
+    std::string error;
+    auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
+                                home.path, "--dump", home / "dump.json", "--size", "1280x720", "--input",
+                                Script(FromTheMenu(events)), "--seconds", seconds},
+                               error);
+    EXPECT_TRUE(cl) << error;
+    if (!cl) return {};
+    RunHooks hooks;
+    hooks.started = [&](Engine&) { started(); };
+    EXPECT_EQ(RunGame(*cl, hooks), 0);
+    return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
   }
   static nlohmann::json Fields(const nlohmann::json& dump, const std::string& object,
                                const std::string& type) {
@@ -133,6 +151,23 @@ TEST_F(MenuControlsTest, TheShopsAdButtonShowsARewardedAdThatPaysIntoTheMoneyLab
   EXPECT_EQ(dump["preferences"]["money"], 680);
   EXPECT_EQ(Fields(dump, "Money", "Label")["text"], "680");
   NoErrors(dump);
+}
+
+// Back from a finished level, the menu shows an interstitial by itself; it closes on Escape once
+// its countdown is over. After a death the menu shows nothing. The level ends while the first
+// menu is in (it answered no level end), so the visit after the language screen meets it.
+TEST_F(MenuControlsTest, AFinishedLevelBringsAnInterstitialAndADeathDoesNot) {
+  for (LevelOutcome how : {LevelOutcome::Finished, LevelOutcome::Died}) {
+    const bool finished = how == LevelOutcome::Finished;
+    SCOPED_TRACE(finished ? "finished" : "died");
+    const nlohmann::json dump =
+        RunMenu(Key(5.0, "Escape"), "5.5", [how] { LastLevelOutcomeState::Record(how, 1); });
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+    EXPECT_EQ(Logged(dump, "Interstitial ad full screen content opened."), finished);
+    EXPECT_EQ(Logged(dump, "Interstitial ad full screen content closed."), finished);
+    NoErrors(dump);
+  }
 }
 
 }  // namespace shamble::test
