@@ -159,7 +159,7 @@ def into_area(o, amin, amax, size=3):
 howto=template("HowToPlay")
 into_area(child(howto,"Open"),(0.42,0.74),(0.58,0.86))
 community=template("CommunityButton")
-into_area(child(community,"Community"),(0.015,0.05),(0.185,0.15))
+into_area(child(community,"Community"),(0.005,0.05),(0.195,0.15))
 
 def camera(): return obj("Main Camera",[{"type":"Camera","isMain":True,"backgroundColor":"#15161A"}],tag="MainCamera",position=[0,0,-6])
 def fade(path):

@@ -53,7 +53,7 @@ text("title", "Title of the help panel.",
      en="How to play", de="Spielanleitung", es="Cómo jugar", fr="Comment jouer", pt_BR="Como jogar",
      ru="Как играть")
 text("community", "Caption of the main menu's button that opens the community forum.",
-     en="Community", de="Community", es="Comunidad", fr="Communauté", pt_BR="Comunidade", ru="Сообщество")
+     en="Community", de="Community", es="Comunidad", fr="Forum", pt_BR="Comunidade", ru="Сообщество")
 
 # The pages: a heading and rows of (icon, key, texts).
 PAGES = [
