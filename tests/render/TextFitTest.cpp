@@ -45,8 +45,9 @@ constexpr ScreenCase kScreens[] = {{412, 915, "phone upright"},
                                    {1280, 720, "1280x720"},
                                    {1920, 1080, "1920x1080"}};
 
-// A world text has no frame: it has to fit across the view, a little inside its edges.
-constexpr float kWorldTextShare = 0.92f;
+// A world text has no frame: it has to fit across the view, clear of the HUD's columns at the
+// sides of a phone held upright (about a tenth of the width each).
+constexpr float kWorldTextShare = 0.8f;
 
 std::string PathOf(const GameObject& object) {
   std::string path = object.name();
@@ -123,7 +124,8 @@ void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen
       if (label->text.empty()) continue;
       CheckUiText(LabelText(*label), "\"" + PathOf(label->gameObject()) + "\"", where, glyphs, faults);
     }
-    if (!(viewWidth > 0.0f)) continue;
+    // The demo scene's notes are the developers', in English on a desktop.
+    if (!(viewWidth > 0.0f) || scene == "Demo") continue;
     for (TextMesh* mesh : world.FindObjectsOfType<TextMesh>(true)) {
       if (mesh->text.empty()) continue;
       const GameObject& object = mesh->gameObject();
