@@ -49,18 +49,41 @@ set(SHAMBLE_WEB_LINK_OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW
 function(shamble_web_page)
   set(art ${CMAKE_BINARY_DIR}/src/art)
   set(fonts /usr/share/fonts/truetype/dejavu)
+  # The fonts cut down to the characters the game can show (tools/font-subset.py): a third of
+  # Debian's full files, most of the download's data otherwise.
+  set(subset ${CMAKE_BINARY_DIR}/web-assets)
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.po ${PROJECT_SOURCE_DIR}/data/*.json)
+  add_custom_command(OUTPUT ${subset}/DejaVuSans.ttf ${subset}/DejaVuSans-Bold.ttf
+    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/font-subset.py ${PROJECT_SOURCE_DIR}/data ${subset}
+      ${fonts}/DejaVuSans.ttf ${fonts}/DejaVuSans-Bold.ttf
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/font-subset.py ${texts}
+    COMMENT "Cutting the web build's fonts down to the game's characters" VERBATIM)
+  # The atlas in 256 colours for the page (the art is flat colour: no difference to the eye, a
+  # third of the bytes); the original when pngquant cannot reach the quality.
+  add_custom_command(OUTPUT ${subset}/sprites.png
+    COMMAND sh -c "pngquant --quality=70-95 --speed 1 --force --output '${subset}/sprites.png' '${art}/sprites.png' || cp '${art}/sprites.png' '${subset}/sprites.png'"
+    DEPENDS ${art}/sprites.png shamble_art
+    COMMENT "Quantizing the web build's sprite atlas" VERBATIM)
+  add_custom_target(shamble_web_fonts DEPENDS ${subset}/DejaVuSans.ttf ${subset}/DejaVuSans-Bold.ttf
+    ${subset}/sprites.png)
+  add_dependencies(shamble shamble_web_fonts)
   set_target_properties(shamble PROPERTIES OUTPUT_NAME index SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${SHAMBLE_WEB_OUTPUT})
   target_link_options(shamble PRIVATE ${SHAMBLE_WEB_LINK_OPTIONS}
     # The data package: the game's data, the sprite atlas and the fonts, at the paths the
     # program looks for them (web/pre.js names the first two; the fonts keep Debian's path).
+    # The art's SVG sources (the atlas holds them), the levels' Tiled maps and the bot's routes
+    # stay out: the page reads none of them.
+    "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *.tmj" "SHELL:--exclude-file *.tsj"
+    "SHELL:--exclude-file *.route.json" "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/data/maps"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
     "SHELL:--preload-file ${art}/sprites.json@/art/sprites.json"
-    "SHELL:--preload-file ${art}/sprites.png@/art/sprites.png"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${subset}/sprites.png@/art/sprites.png"
+    "SHELL:--preload-file ${subset}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${subset}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
   file(GLOB_RECURSE data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
   set_property(TARGET shamble APPEND PROPERTY LINK_DEPENDS ${data} ${art}/sprites.json
+    ${subset}/DejaVuSans.ttf ${subset}/DejaVuSans-Bold.ttf ${subset}/sprites.png
     ${PROJECT_SOURCE_DIR}/web/library.js ${PROJECT_SOURCE_DIR}/web/pre.js)
   # emcc's own page would go through Debian's HTML minifier, which crashes: the page is ours.
   add_custom_target(shamble_web_page ALL

@@ -26,6 +26,9 @@ TEST_PACKAGES+=(ccache)
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
 WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)
+# The web game's fonts are cut down to the game's characters with fontTools (tools/font-subset.py)
+# and its sprite atlas quantized with pngquant.
+WEB_PACKAGES+=(python3-fonttools pngquant)
 # -------------------------------------------------------------------------------------------
 
 purpose=${1:-build}

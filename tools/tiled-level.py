@@ -211,7 +211,11 @@ class Converter:
                     continue
                 self.cells(layer, tiles, floor if name == "Floor" else walls, data)
             elif layer.get("type") == "objectgroup":
-                objects += [(name, o) for o in layer.get("objects", []) if isinstance(o, dict)]
+                found = layer.get("objects", [])
+                if not isinstance(found, list) or not all(isinstance(o, dict) for o in found):
+                    self.error(f"layer \"{name}\": objects: expected a list of objects")
+                    continue
+                objects += [(name, o) for o in found]
             elif layer.get("type") != "imagelayer":
                 self.error(f"layer \"{name}\": a {layer.get('type')} cannot be read")
         scene = [self.cell_objects("Floor", "Floor", floor, None)]
@@ -226,11 +230,14 @@ class Converter:
         width, height = layer.get("width"), layer.get("height")
         cells = layer.get("data")
         where = f"layer \"{layer.get('name')}\""
-        if layer.get("encoding", "csv") != "csv" or not isinstance(cells, list) or \
-                not isinstance(width, int) or len(cells) != width * (height or 0):
+        if layer.get("encoding", "csv") != "csv" or not isinstance(cells, list) or not isinstance(width, int) or \
+                not isinstance(height, int) or len(cells) != width * height:
             self.error(f"{where}: expected the tiles as a plain list (the map's layer format CSV)")
             return
         dx, dy = layer.get("x", 0), layer.get("y", 0)
+        if not isinstance(dx, int) or not isinstance(dy, int):
+            self.error(f"{where}: x and y: expected whole numbers of cells")
+            return
         for i, gid in enumerate(cells):
             if not isinstance(gid, int) or gid == 0:
                 continue
@@ -291,11 +298,17 @@ class Converter:
                              "components": [{"type": "BoxCollider", "size": [c1 - c0 + 1, r1 - r0 + 1]}]})
         return {"name": "Wall Colliders", "children": children}
 
-    def place(self, obj):
+    def place(self, obj, where):
         """The object's centre in the world and its turn (degrees counter-clockwise)."""
-        x, y = obj.get("x", 0), obj.get("y", 0)
-        w, h = obj.get("width", 0) or 0, obj.get("height", 0) or 0
-        turn = obj.get("rotation", 0) or 0
+        def coord(key):
+            v = obj.get(key, 0)
+            if v is None:
+                return 0
+            if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v) or abs(v) > 1e9:
+                self.error(f"{where}: {key}: expected a number of pixels, got {json.dumps(v)}")
+                return 0
+            return v
+        x, y, w, h, turn = (coord(k) for k in ("x", "y", "width", "height", "rotation"))
         if obj.get("point"):
             w = h = 0
         # Tiled turns a shape clockwise about its top-left corner (a tile: its bottom-left).
@@ -308,14 +321,23 @@ class Converter:
 
     def instances(self, objects):
         ids = {}
+        before = len(self.errors)
         for _, obj in objects:
-            if isinstance(obj.get("id"), int):
-                ids[obj["id"]] = obj
+            oid = obj.get("id")
+            if not isinstance(oid, int) or isinstance(oid, bool) or oid in ids:
+                self.error(f"object \"{obj.get('name')}\": id {json.dumps(oid)}: expected an id of its own")
+            else:
+                ids[oid] = obj
+        if len(self.errors) != before:
+            return []  # references could not be told apart
         placed = {}  # id -> (instance, world x, world y, turn, parent id)
         order = []
         for layer, obj in objects:
             kind = obj.get("class") or obj.get("type") or ""
             name = obj.get("name") or kind
+            if not isinstance(kind, str) or not isinstance(name, str):
+                self.error(f"object (id {obj.get('id')}): its name and class must be text")
+                continue
             where = f"object \"{name}\" (id {obj.get('id')})"
             for shape in ("polygon", "polyline", "text"):
                 if shape in obj:
@@ -330,7 +352,7 @@ class Converter:
             if not name.startswith(kind):
                 self.error(f"{where}: an instance's name begins with its template's name \"{kind}\"")
                 continue
-            x, y, turn, size = self.place(obj)
+            x, y, turn, size = self.place(obj, where)
             inst = {"template": kind, "name": name}
             members, overrides, parent = {}, {}, None
             props = self.properties(obj, where)

@@ -7,7 +7,7 @@
 //   node tools/web-check.js URL SCREENSHOT.png
 // Fails on a page error, an abort, a message on the page, a canvas without the display's
 // pixels, a tap that does not start the tutorial, a player that did not walk or fire, or a
-// lost preference. playwright-core comes from npm (tools/web-check.sh installs it).
+// lost preference, or a watched rewarded ad that does not pay 680. playwright-core comes from npm (tools/web-check.sh installs it).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -227,6 +227,26 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   if (fresh || !near(kept)) problems.push('the preference did not survive a reload');
   if (!near(used)) problems.push('the start scene did not take the stored joystick size');
   broken.forEach((line) => problems.push('after the reload: ' + line));
+
+  // A rewarded house ad, watched in the ads' test scene: a tap on "Watch an ad for 680" (64% of
+  // the way up), the card's five seconds, Escape; the money rises by exactly 680 and is stored.
+  await page.setViewportSize(kPhone);
+  await page.goto(url + '?scene=AdsTest');
+  await running();
+  await page.waitForTimeout(kSettleMs);
+  const before = await gameState();
+  await tap(9, { x: 0.5, y: 0.64 });
+  await page.waitForTimeout(6500);
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-ad.png') });
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(1000);
+  const watched = await gameState();
+  const rise = watched.statics['MainMenu.MONEY'] - before.statics['MainMenu.MONEY'];
+  console.log(`rewarded ad: scene "${watched.scene.name}", money ${before.statics['MainMenu.MONEY']} -> ` +
+    `${watched.statics['MainMenu.MONEY']}, stored ${watched.preferences.money}`);
+  if (watched.scene.name !== 'AdsTest') problems.push('the page did not open the ads\' test scene');
+  if (rise !== 680) problems.push(`a watched rewarded ad raised the money by ${rise}, not 680`);
+  if (watched.preferences.money !== watched.statics['MainMenu.MONEY']) problems.push('the reward was not stored');
   await browser.close();
 
   // Without WebGL 2 the page says so instead of starting.

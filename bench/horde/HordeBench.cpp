@@ -15,6 +15,7 @@
 #include "HordeLevel.h"
 #include "HordeScenario.h"
 #include "platform/core/Log.h"
+#include "platform/core/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "state/MainMenuState.h"
@@ -79,6 +80,24 @@ void Report(const char* impl, int n, const std::vector<double>& ms, int64_t phys
   std::fflush(stdout);
 }
 
+// The physics as the engine sees it, with a stopwatch on Box2D's part of each tick: the push of
+// moved transforms, the step, the write-back and the contacts' dispatch.
+class StepClock : public shamble::PhysicsSystem {
+ public:
+  explicit StepClock(shamble::PhysicsWorld& world) : world_(world) {}
+  void SyncTransforms() override { world_.SyncTransforms(); }
+  void Step(float dt) override {
+    const auto start = std::chrono::steady_clock::now();
+    world_.Step(dt);
+    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  void PointerOver(shamble::Vector2 worldPoint) override { world_.PointerOver(worldPoint); }
+  double ms = 0.0;
+
+ private:
+  shamble::PhysicsWorld& world_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +123,8 @@ int main(int argc, char** argv) {
   shamble::Log::SetEcho(false);
   shamble::Engine engine;
   shamble::PhysicsWorld physics;
-  engine.SetPhysics(&physics);
+  StepClock steps(physics);
+  engine.SetPhysics(&steps);
   shamble::bench::HordeLevel level(engine, physics, *scenario, n, options.plain);
   if (level.enemies() != n) {
     std::fprintf(stderr, "shamble-bench-horde: %s: the spawn grid holds no %d enemies\n",
@@ -122,6 +142,10 @@ int main(int argc, char** argv) {
     level.CountFrame(counters);
   }
   Report(options.plain ? "shamble-plain" : "shamble", n, ms, engine.physicsTicks(), counters);
+  double total = 0.0;
+  for (double m : ms) total += m;
+  std::printf("SPLIT step_ms_per_frame=%.3f frame_over_step=%.2f\n",
+              steps.ms / static_cast<double>(ms.size()), steps.ms > 0.0 ? total / steps.ms : 0.0);
   // A level that reports errors measured something other than the game.
   for (const shamble::LogEntry& entry : shamble::Log::Entries()) {
     if (entry.level != shamble::LogLevel::Error) continue;

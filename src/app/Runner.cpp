@@ -12,6 +12,8 @@
 #include "app/Registration.h"
 #include "app/WebState.h"
 #include "app/WindowedRun.h"
+#include "platform/adservice/AdService.h"
+#include "platform/adservice/HouseAdClient.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/sdl/OpenAudio.h"
@@ -36,6 +38,9 @@
 #include "platform/store/Paths.h"
 #include "platform/store/Preferences.h"
 #include "platform/system/Application.h"
+#include "platform/system/Links.h"
+#include "state/ConfigFile.h"
+#include "state/ConfigState.h"
 #include "state/ProgramState.h"
 
 namespace shamble {
@@ -250,6 +255,8 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   // second run in one process, as in the tests, keeps them.
   if (Sounds().size() == 0) Sounds().LoadFolder(JoinPath(data, "sounds"));
   Localization::Load(JoinPath(data, "locale"));
+  GameConfig::Defaults().Apply();
+  LoadConfigFile(JoinPath(data, "config.json"));
 
   if (script) {
     script->OnSet([&types](const std::string& name, const nlohmann::json& value) {
@@ -283,8 +290,20 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     physics.layers().Assign(project->layers, project->collision);
     AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
     GuiContext gui;
+    HouseAdClient::Settings adSettings;
+    adSettings.loadSeconds = ConfigState::houseAdLoadSeconds;
+    adSettings.failureShare = ConfigState::houseAdFailureShare;
+#ifndef __EMSCRIPTEN__
+    // The web build has no link opener yet (no process to start): a card's link opens nothing there.
+    adSettings.openLink = [](const std::string& link) { OpenLink(link); };
+#endif
+    adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
     Engine engine;
+    // Headless runs count the ads' time in game time, so a run replays alike.
+    if (cl.headless) adSettings.clock = [&engine] { return engine.time(); };
+    HouseAdClient houseAds(std::move(adSettings), LoadHouseAdCards(JoinPath(data, "ads")));
     WebStateScope webState(engine);
+    AdServiceScope adService(engine, houseAds);
     engine.SetPhysics(&physics);
     engine.SetGuiPass(&gui);
     engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });

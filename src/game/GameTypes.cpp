@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "ads/AdsTypes.h"
+#include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
@@ -10,6 +12,7 @@
 #include "player/PlayerAIM.h"
 #include "player/PlayerShooting.h"
 #include "player/weaponSkin.h"
+#include "settings/SettingsTypes.h"
 #include "state/EnemyState.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
@@ -17,7 +20,6 @@
 #include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
-#include "state/RenderResolutionManagerState.h"
 #include "state/SceneControllerState.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
@@ -90,7 +92,6 @@ void RegisterStatics(TypeRegistry& r) {
                {{"Easy", Difficulty::Easy}, {"Normal", Difficulty::Normal}, {"Hard", Difficulty::Hard}});
   r.Static("GameManager.DamageMultiplier", &GameManagerState::DamageMultiplier);
   r.Static("SceneController.hasVisitedLanguages", &SceneControllerState::hasVisitedLanguages);
-  r.Static("RenderResolutionManager.isHalfResolution", &RenderResolutionManagerState::isHalfResolution);
 }
 
 void RegisterPlayer(TypeRegistry& r) {
@@ -269,6 +270,9 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterAdsTypes(registry);
+  RegisterEditorTypes(registry);
+  RegisterSettingsTypes(registry);
 }
 
 }  // namespace shamble

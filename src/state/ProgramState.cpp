@@ -1,9 +1,11 @@
 #include "state/ProgramState.h"
 
+#include "state/AdsManagerState.h"
 #include "state/DebugControllerState.h"
 #include "state/EnemyState.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
+#include "state/LastLevelOutcomeState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
@@ -81,6 +83,11 @@ void ResetOthers() {
   RenderResolutionManagerState::isHalfResolution = false;
   DebugControllerState::QUZM.reset();
   DebugControllerState::MARBLEKNOT.reset();
+  AdsManagerState::lastLevelAdTime = -1.0f;
+  AdsManagerState::answeredLevelEnd = 0;
+  LastLevelOutcomeState::outcome = LevelOutcome::None;
+  LastLevelOutcomeState::level = 0;
+  LastLevelOutcomeState::serial = 0;
 }
 
 }  // namespace

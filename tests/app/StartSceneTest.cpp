@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,8 @@ namespace {
 // Scene 0 on the project's data, with stored progress and one key or tap.
 class StartScene : public ::testing::Test {
  protected:
-  nlohmann::json Run(const std::string& preferences, const std::string& events, const std::string& selected) {
+  nlohmann::json Run(const std::string& preferences, const std::string& events, const std::string& selected,
+                     const std::vector<std::string>& extra = {}) {
     Log::Clear();
     WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": )" + preferences + "}");
     WriteFileAtomic(home / "input.json", R"({"version": 1, "events": )" + events + "}");
@@ -33,6 +35,7 @@ class StartScene : public ::testing::Test {
                                      "MainMenu.SelectedLevel=" + selected,
                                      "--dump",
                                      home / "dump.json"};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::string error;
     auto cl = ParseCommandLine(args, error);
     EXPECT_TRUE(cl) << error;
@@ -117,6 +120,27 @@ TEST_F(StartScene, TheControlsButtonOrMSwitchesTheControlModeWithoutStartingTheL
     EXPECT_NE(labels.find(std::string(c.caption) + "|"), std::string::npos) << labels;
   }
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Touch"));
+}
+
+// At half resolution the buttons keep their size in the window's pixels: a tap on the controls
+// button's image still switches the mode, and a tap just past it (inside the button only if the
+// button had doubled) starts the level instead.
+TEST_F(StartScene, AtHalfResolutionATapHitsTheButtonsImageAndNothingBeyondIt) {
+  // The controls button is 380 pixels wide, centred, with its middle at a tenth of the height.
+  const struct {
+    double x;
+    const char* mode;
+    const char* scene;
+  } cases[] = {{0.5 + 150.0 / 1280.0, "Mouse", "Start"}, {0.5 + 220.0 / 1280.0, "Touch", "Tutorial"}};
+  for (const auto& c : cases) {
+    const std::string tap = R"([{"t": 0.1, "touch": 0, "x": )" + std::to_string(c.x) +
+                            R"(, "y": 0.1, "phase": "began"}, {"t": 0.2, "touch": 0, "phase": "ended"}])";
+    nlohmann::json dump = Run(R"({"RenderResolutionHalf": {"int": 1}})", tap, "1", {"--size", "1280x720"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["statics"]["RenderResolutionManager.isHalfResolution"], true);
+    EXPECT_EQ(dump["statics"]["MainMenu.ControlMode"], c.mode) << c.x;
+    EXPECT_EQ(dump["scene"]["name"], c.scene) << c.x;
+  }
 }
 
 }  // namespace shamble

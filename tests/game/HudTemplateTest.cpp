@@ -12,9 +12,11 @@
 #include "platform/data/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
+#include "settings/RenderResolutionManager.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
 #include "world/PassCard.h"
@@ -123,6 +125,39 @@ TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
     EXPECT_NEAR(rim.width, view.width, 0.5f);
     for (const UiRect& zone : buttons) EXPECT_FALSE(Overlap({view.x, view.y, view.width, view.height}, zone));
   }
+}
+
+TEST_F(HudTemplateTest, HalfResolutionKeepsEveryButtonItsSizeAndItsTouchZone) {
+  MainMenuState::joystickSize = 0.3f;
+  for (const ScreenSize& screen : {ScreenSize{1280, 720}, ScreenSize{412, 915}}) {
+    Display::SetSize(screen.width, screen.height);
+    Screen::Reset(screen.width, screen.height, false);
+    RenderResolutionManager::isHalfResolution = false;
+    world().LoadSceneNow(1);
+    MakeHud();
+    Frames(1);
+    std::vector<UiRect> full;
+    for (const Zone& zone : kZones) full.push_back(Rect(zone.button));
+
+    RenderResolutionManager::SetRenderResolution(true);
+    ASSERT_EQ(Screen::width(), screen.width / 2);
+    Frames(1);
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    for (size_t i = 0; i < std::size(kZones); ++i) {
+      const Zone& zone = kZones[i];
+      const UiRect half = Rect(zone.button);
+      const std::string where = std::string(zone.button) + " at " + std::to_string(screen.width) + "x" +
+                                std::to_string(screen.height);
+      EXPECT_FLOAT_EQ(half.x, full[i].x) << where;
+      EXPECT_FLOAT_EQ(half.y, full[i].y) << where;
+      EXPECT_FLOAT_EQ(half.width, full[i].width) << where;
+      EXPECT_FLOAT_EQ(half.height, full[i].height) << where;
+      const UiRect area{zone.x0 * w, zone.y0 * h, (zone.x1 - zone.x0) * w, (zone.y1 - zone.y0) * h};
+      EXPECT_TRUE(Inside(half, area)) << where;
+    }
+  }
+  RenderResolutionManager::isHalfResolution = false;
+  Screen::Reset(1920, 1080, false);
 }
 
 TEST_F(HudTemplateTest, NoPartOfTheHudTakesTouchesFromTheGame) {

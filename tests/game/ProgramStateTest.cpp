@@ -63,6 +63,8 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"GameManager.DamageMultiplier", 1.0},
       {"SceneController.hasVisitedLanguages", false},
       {"RenderResolutionManager.isHalfResolution", false},
+      {"AdsManager.lastLevelAdTime", -1.0},
+      {"AdsManager.answeredLevelEnd", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,8 +75,8 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       EXPECT_EQ(nlohmann::json(s[c.name]), c.value);
     }
   }
-  // Six of MainMenu, 21 of PlayerShooting, 13 of Player and eight more.
-  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u);
+  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more and two of the ads.
+  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 2u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {

@@ -7,6 +7,7 @@ import json
 import os
 import random
 import shutil
+import sys
 import tempfile
 import unittest
 
@@ -153,6 +154,12 @@ class TiledLevelTest(unittest.TestCase):
             + os.path.relpath(self.templates, tiled.ROOT),
             f"{path}: object \"\" (id 9): names no template; set its class (Tiled 1.8: type) to a template's name",
         ])
+        # Two objects with one id: references to it could not be told apart.
+        data = copy.deepcopy(MAP)
+        data["layers"][2]["objects"][1]["id"] = 1
+        with self.assertRaises(tiled.MapError) as caught:
+            self.convert(data)
+        self.assertEqual(str(caught.exception), f"{path}: object \"\": id 1: expected an id of its own")
         with self.assertRaises(tiled.MapError) as caught:
             self.convert("{\"type\": \"map\",")
         self.assertIn("the map is not JSON", str(caught.exception))
@@ -168,10 +175,20 @@ class TiledLevelTest(unittest.TestCase):
                     self.assertTrue(f.read() == text,
                                     f"data/scenes/ differs from data/maps/{name}: run tools/tiled-level.py --all")
 
+    def test_the_tutorials_look_is_the_one_the_level_settings_give(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools"))
+        import level_settings
+        with open(os.path.join(ROOT, "data", "scenes", "Tutorial.json"), encoding="utf-8") as f:
+            scene = json.load(f)
+        volume = [o for o in scene["objects"] if o.get("name") == "Post Processing"]
+        self.assertEqual(len(volume), 1)
+        self.assertEqual(volume[0]["overrides"]["PostProcessVolume.profile"], level_settings.PROFILES["Tutorial"])
+
     def test_mutated_maps_give_a_scene_or_errors_and_nothing_else(self):
         # A seeded random-mutation loop: values swapped for other kinds, members dropped.
         rng = random.Random(18)
-        odd = [None, True, -1, 0, 1e300, "", "json:{", "#12", [], {}, [1, "x"], {"id": 1}, 2 ** 40, "Crate"]
+        odd = [None, True, -1, 0, 1, 2, 3, 1e300, float("nan"), "", "json:{", "#12", [], {}, [1, "x"], {"id": 1},
+               2 ** 40, "Crate", "a/b"]
 
         def mutate(node):
             if isinstance(node, dict) and node:
@@ -181,15 +198,15 @@ class TiledLevelTest(unittest.TestCase):
                 elif rng.random() < 0.5 and isinstance(node[key], (dict, list)):
                     mutate(node[key])
                 else:
-                    node[key] = rng.choice(odd)
+                    node[key] = copy.deepcopy(rng.choice(odd))
             elif isinstance(node, list) and node:
                 i = rng.randrange(len(node))
                 if isinstance(node[i], (dict, list)) and rng.random() < 0.7:
                     mutate(node[i])
                 else:
-                    node[i] = rng.choice(odd)
+                    node[i] = copy.deepcopy(rng.choice(odd))
 
-        for _ in range(400):
+        for _ in range(2000):
             data = copy.deepcopy(MAP)
             for _ in range(rng.randint(1, 4)):
                 mutate(data)

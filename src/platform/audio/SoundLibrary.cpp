@@ -48,7 +48,7 @@ bool SoundLibrary::LoadFile(const std::string& path) {
     clip = ReadWav(*bytes, name, error);
     if (!clip) error = path + ": " + error;
   } else if (std::optional<SoundPatch> patch = ParseSoundPatch(path, *bytes, error)) {
-    clip = Synthesize(*patch, name);
+    clip = SynthesizeLater(std::move(*patch), name);
   }
   if (!clip) {
     Log::Error(error);

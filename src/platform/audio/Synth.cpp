@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace shamble {
@@ -180,6 +181,12 @@ void Normalize(std::vector<float>& samples, float peak) {
   for (float& s : samples) s *= scale;
 }
 
+size_t FramesOf(const SoundPatch& patch) {
+  const double length =
+      patch.music ? patch.music->Length() : (patch.length > 0.0f ? patch.length : LayersLength(patch));
+  return static_cast<size_t>(std::llround(length * patch.rate));
+}
+
 }  // namespace
 
 SoundClip Synthesize(const SoundPatch& patch, std::string name) {
@@ -188,9 +195,7 @@ SoundClip Synthesize(const SoundPatch& patch, std::string name) {
   clip.rate = patch.rate;
   clip.channels = 1;
   const bool loop = patch.music.has_value();
-  const double length =
-      loop ? patch.music->Length() : (patch.length > 0.0f ? patch.length : LayersLength(patch));
-  clip.samples.assign(static_cast<size_t>(std::llround(length * patch.rate)), 0.0f);
+  clip.samples.assign(FramesOf(patch), 0.0f);
   uint32_t seed = patch.seed;
   if (loop) {
     const double beat = patch.music->SecondsPerBeat();
@@ -219,6 +224,24 @@ SoundClip Synthesize(const SoundPatch& patch, std::string name) {
   RemoveOffset(clip.samples, patch.rate, loop);
   Normalize(clip.samples, patch.peak);
   return clip;
+}
+
+SoundClip SynthesizeLater(SoundPatch patch, std::string name) {
+  SoundClip clip;
+  clip.name = std::move(name);
+  clip.rate = patch.rate;
+  clip.channels = 1;
+  clip.pendingFrames = FramesOf(patch);
+  clip.pending = std::make_shared<const SoundPatch>(std::move(patch));
+  return clip;
+}
+
+const std::vector<float>& SoundClip::Samples() const {
+  if (pending) {
+    samples = Synthesize(*pending, name).samples;
+    pending.reset();
+  }
+  return samples;
 }
 
 }  // namespace shamble

@@ -95,7 +95,8 @@ std::optional<SoundClip> ReadWav(std::string_view bytes, std::string name, std::
 }
 
 std::string WriteWav(const SoundClip& clip) {
-  const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
+  const std::vector<float>& samples = clip.Samples();
+  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   const uint32_t channels = static_cast<uint32_t>(clip.channels);
   const uint32_t rate = static_cast<uint32_t>(clip.rate);
   std::string out = "RIFF";
@@ -110,7 +111,7 @@ std::string WriteWav(const SoundClip& clip) {
   PutLe(out, 16, 2);
   out += "data";
   PutLe(out, dataBytes, 4);
-  for (float s : clip.samples) {
+  for (float s : samples) {
     const long value = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     PutLe(out, static_cast<uint32_t>(static_cast<int32_t>(value)), 2);
   }

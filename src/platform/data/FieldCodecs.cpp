@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/ColorText.h"
 #include "platform/core/Template.h"
 
 namespace shamble {
@@ -22,26 +23,6 @@ bool ReadNumbers(const nlohmann::json& value, size_t least, size_t most, float* 
     if (!FitsFloat(value[i])) return false;
     out[i] = static_cast<float>(value[i].get<double>());
   }
-  return true;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool ReadHexColor(const std::string& text, Color& out) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-  float parts[4] = {0, 0, 0, 1};
-  for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    const int high = HexDigit(text[1 + i * 2]);
-    const int low = HexDigit(text[2 + i * 2]);
-    if (high < 0 || low < 0) return false;
-    parts[i] = static_cast<float>(high * 16 + low) / 255.0f;
-  }
-  out = {parts[0], parts[1], parts[2], parts[3]};
   return true;
 }
 
@@ -130,7 +111,7 @@ bool ReadColor(const nlohmann::json& value, Color& out, ReadContext& context) {
       out = {parts[0], parts[1], parts[2], parts[3]};
       return true;
     }
-  } else if (value.is_string() && ReadHexColor(value.get_ref<const std::string&>(), out)) {
+  } else if (value.is_string() && ParseColorString(value.get_ref<const std::string&>(), out)) {
     return true;
   }
   context.Error("expected [r, g, b], [r, g, b, a] (0 to 1), \"#RRGGBB\" or \"#RRGGBBAA\", got " +

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ class InputState {
   void DispatchActions() { actions_.Dispatch(); }
   // Nothing held, no touches, no actions or handlers; the screen size stays.
   void Reset();
+  // Something drawn over the whole game (a full-screen advertisement) may take a frame's input:
+  // Poll asks it after the source has written the frame and before any action fires, and when it
+  // says true the game sees none of that input (Withhold). Empty: the game sees everything.
+  using Capture = std::function<bool(const InputState&)>;
+  void SetCapture(Capture capture) { capture_ = std::move(capture); }
+  // Lets go of everything this frame holds (keys, buttons, touches, wheel, text, triggered
+  // actions) without reporting it as let go: a press taken here never reaches the game, nor does
+  // its release. The mouse stays where it is, and the frame's events stay for the recorder.
+  void Withhold();
 
   // ---- writing: sources and tests --------------------------------------------------------
   void SetScreenSize(int width, int height);
@@ -105,6 +115,7 @@ class InputState {
   int screenHeight_ = 1080;
   InputActions actions_;
   std::vector<InputEvent> frameEvents_;
+  Capture capture_;
 };
 
 }  // namespace shamble

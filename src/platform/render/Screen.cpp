@@ -10,11 +10,17 @@ void Screen::Reset(int width, int height, bool fullScreen) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   fullScreen_ = fullScreen;
-  Input::SetScreenSize(width_, height_);
+  SetWindowSize(width_, height_);
+}
+
+void Screen::SetWindowSize(int width, int height) {
+  Input::SetScreenSize(std::max(width, 1), std::max(height, 1));
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
-  Reset(width, height, fullScreen);
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  fullScreen_ = fullScreen;
   if (listener_) listener_();
 }
 

@@ -4,9 +4,10 @@
 
 namespace shamble {
 
-// The game's screen resolution: the size in pixels the scene is drawn at (then stretched over
-// the window), and whether it fills the display. The UI and the touch and mouse positions are
-// in these pixels: setting the resolution sets the input's screen size too.
+// The game's screen resolution: the size in pixels the game world is drawn at (then stretched
+// over the window), and whether it fills the display. The UI, the touch and mouse positions and
+// everything laid out from them stay in the window's pixels (Input::ScreenWidth/Height) whatever
+// the resolution, so a lower resolution blurs the world but never enlarges the HUD.
 class Screen {
  public:
   static int width() { return width_; }
@@ -15,9 +16,12 @@ class Screen {
   // Sizes below 1 become 1. The window (or whatever shows the game) hears of it.
   static void SetResolution(int width, int height, bool fullScreen);
 
-  // For the platform: the resolution the program starts with, without telling the listener;
-  // and who carries a change out (the windowed run), null for none.
+  // For the platform: the resolution the program starts with, without telling the listener, in
+  // a window (or canvas) of the same size; and who carries a change out (the windowed run),
+  // null for none.
   static void Reset(int width, int height, bool fullScreen);
+  // For the platform: the window (or canvas) was resized; the input's screen follows it.
+  static void SetWindowSize(int width, int height);
   static void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
  private:
@@ -27,7 +31,10 @@ class Screen {
   static inline std::function<void()> listener_;
 };
 
-// The display the game runs on: its own size, whatever resolution the game draws at.
+// What the game is shown on, whatever resolution it draws at: in a windowed run the window
+// itself (a 1280x720 window on a larger desktop is a 1280x720 display, and a resize or full
+// screen changes it), a phone's or the desktop's whole screen in full screen, and --display in
+// headless runs.
 class Display {
  public:
   static int width() { return width_; }

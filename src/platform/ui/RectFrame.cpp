@@ -5,6 +5,15 @@
 
 namespace shamble {
 
+std::vector<RectFrame*>& RectFrame::All() {
+  static std::vector<RectFrame*> frames;
+  return frames;
+}
+
+RectFrame::RectFrame() { All().push_back(this); }
+
+RectFrame::~RectFrame() { std::erase(All(), this); }
+
 Vector2 RectFrame::scale() const { return transform().localScale().XY(); }
 
 void RectFrame::SetScale(Vector2 scale) {

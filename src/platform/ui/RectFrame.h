@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Listeners.h"
@@ -17,6 +19,11 @@ class UiSystem;
 // object's local transform scale, applied about the pivot to the frame and everything below it.
 class RectFrame : public Component {
  public:
+  RectFrame();
+  ~RectFrame() override;
+  RectFrame(const RectFrame&) = delete;
+  RectFrame& operator=(const RectFrame&) = delete;
+
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 anchoredPosition;
@@ -43,6 +50,9 @@ class RectFrame : public Component {
 
  private:
   friend class UiSystem;
+  // Every frame in the program, oldest first: the layout walks these instead of searching every
+  // object for them each frame.
+  static std::vector<RectFrame*>& All();
   Vector2 laidOutSize_;
   bool laidOut_ = false;
 };

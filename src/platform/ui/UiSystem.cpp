@@ -154,7 +154,8 @@ void UiSystem::Update(World& world) {
 void UiSystem::Layout(World& world) {
   for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
     std::vector<Ref<RectFrame>> changed;
-    for (RectFrame* frame : world.FindObjectsOfType<RectFrame>()) {
+    for (RectFrame* frame : RectFrame::All()) {
+      if (&frame->world() != &world || !frame->IsActiveAndEnabled()) continue;
       Vector2 size = frame->size();
       if (frame->laidOut_ && !(size == frame->laidOutSize_)) changed.emplace_back(frame);
       frame->laidOutSize_ = size;

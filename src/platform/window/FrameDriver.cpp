@@ -15,6 +15,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUi.h"
 #include "platform/runtime/Engine.h"
+#include "platform/system/Application.h"
 #include "platform/window/Window.h"
 
 namespace shamble {
@@ -37,10 +38,6 @@ FrameDriver::FrameDriver(Engine& engine, Window& window, GlRenderer& renderer, S
     }
   });
   fullScreen_ = (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.handle()), &mode) == 0) {
-    Display::SetSize(mode.w, mode.h);
-  }
   // The game's SetResolution: the picture is drawn at that size and stretched over the window.
   Screen::SetListener([this] {
     int w = 0, h = 0;
@@ -73,9 +70,12 @@ FrameDriver::~FrameDriver() {
 void FrameDriver::Resized() {
   int w = 0, h = 0;
   window_.Size(w, h);
-  // A resized window keeps the share of its size the game asked for (half stays half).
+  // The window is the display the game's resolution is a share of; in full screen it is the
+  // whole screen. A resized window keeps the share the game asked for (half stays half).
+  Display::SetSize(w, h);
   Screen::Reset(static_cast<int>(static_cast<float>(w) * resolutionScale_),
                 static_cast<int>(static_cast<float>(h) * resolutionScale_), fullScreen_);
+  Screen::SetWindowSize(w, h);
   ApplyResolution();
 }
 
@@ -84,17 +84,25 @@ void FrameDriver::ApplyResolution() {
   window_.Size(w, h);
   w = std::max(w, 1);
   h = std::max(h, 1);
-  renderer_.SetScreenSize(Screen::width(), Screen::height());
-  input_.SetPointScale(static_cast<float>(Screen::width()) / static_cast<float>(w),
-                       static_cast<float>(Screen::height()) / static_cast<float>(h));
+  // The UI, the pointer and the cameras' viewports are in window points; only the main view's
+  // picture is drawn at the resolution and stretched.
+  renderer_.SetScreenSize(w, h);
+  input_.SetPointScale(1.0f, 1.0f);
   renderer_.SetRenderScale(static_cast<float>(Screen::width()) / static_cast<float>(w));
   window_.DrawableSize(w, h);
   renderer_.SetDrawableSize(w, h);
 }
 
+void FrameDriver::SetTargetFrameRate(int framesPerSecond) {
+  Application::SetTargetFrameRate(framesPerSecond);
+}
+
+int FrameDriver::targetFrameRate() const { return Application::targetFrameRate(); }
+
 bool FrameDriver::Frame() {
   const uint64_t now = SDL_GetPerformanceCounter();
-  const double nominal = 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60);
+  const int target = Application::targetFrameRate();
+  const double nominal = 1.0 / (target > 0 ? target : 60);
   const double dt =
       lastCounter_ == 0 ? nominal : std::min(CounterSeconds(now - lastCounter_), kMaxDeltaSeconds);
   lastCounter_ = now;
@@ -122,8 +130,10 @@ void FrameDriver::Run(long long maxFrames) {
   for (long long n = 0; maxFrames < 0 || n < maxFrames; ++n) {
     const uint64_t start = SDL_GetPerformanceCounter();
     if (!Frame()) return;
-    if (targetFrameRate_ <= 0) continue;
-    const double left = 1.0 / targetFrameRate_ - CounterSeconds(SDL_GetPerformanceCounter() - start);
+    // Read after the frame: a scene that set a new rate in it is paced by it at once.
+    const int target = Application::targetFrameRate();
+    if (target <= 0) continue;
+    const double left = 1.0 / target - CounterSeconds(SDL_GetPerformanceCounter() - start);
     if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
   }
 }

@@ -26,9 +26,10 @@ class FrameDriver {
   FrameDriver(const FrameDriver&) = delete;
   FrameDriver& operator=(const FrameDriver&) = delete;
 
-  // 0: as fast as the display lets it (vsync) or the machine can.
-  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
-  int targetFrameRate() const { return targetFrameRate_; }
+  // 0: as fast as the display lets it (vsync) or the machine can. This is the game's own
+  // target (Application::SetTargetFrameRate): whichever set it last is in force.
+  void SetTargetFrameRate(int framesPerSecond);
+  int targetFrameRate() const;
 
   // False once the game asked to quit or the window was closed.
   bool Frame();
@@ -50,7 +51,6 @@ class FrameDriver {
   SdlInput& input_;
   std::unique_ptr<GlUi> ui_;  // null when its shaders did not build (said once)
   int renderHook_ = 0;
-  int targetFrameRate_ = 75;
   uint64_t lastCounter_ = 0;
   bool pumpEvents_ = false;
   float resolutionScale_ = 1.0f;  // the game's resolution over the window's size

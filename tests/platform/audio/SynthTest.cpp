@@ -66,7 +66,7 @@ TEST_P(ShippedSound, HasItsLengthAndLevelsWithoutClippingOrOffset) {
   const Expected& e = GetParam();
   const SoundClip* clip = Shipped().Find(e.name);
   ASSERT_NE(clip, nullptr) << "data/sounds/" << e.name << ".json";
-  const Signal signal(clip->samples);
+  const Signal signal(clip->Samples());
   EXPECT_GE(clip->length(), e.minLength - 1e-6);
   EXPECT_LE(clip->length(), e.maxLength + 1e-6);
   EXPECT_NEAR(signal.peak, e.peak, 1e-4);
@@ -76,11 +76,11 @@ TEST_P(ShippedSound, HasItsLengthAndLevelsWithoutClippingOrOffset) {
   EXPECT_LT(std::abs(signal.mean), 2e-3);
   // A hit starts at once (no dead air before it); every effect ends at rest.
   if (e.hit) {
-    const std::vector<float> head(clip->samples.begin(), clip->samples.begin() + clip->rate / 100);
+    const std::vector<float> head(clip->Samples().begin(), clip->Samples().begin() + clip->rate / 100);
     EXPECT_GT(Signal(head).peak, 0.3 * e.peak) << "quiet first 10 ms";
   }
   if (std::string(e.name) != "music") {
-    EXPECT_LT(std::abs(clip->samples.back()), 1e-3);
+    EXPECT_LT(std::abs(clip->Samples().back()), 1e-3);
   }
 }
 
@@ -101,8 +101,8 @@ TEST(Synth, MusicLoopJoinsWithoutASeam) {
   // 4 bars of 4 beats at 96 a minute, to the sample.
   EXPECT_EQ(music->frames(), static_cast<size_t>(music->rate * 10));
   // Played in a loop, the last sample runs into the first like any two neighbours do.
-  const double seam = std::abs(music->samples.front() - music->samples.back());
-  EXPECT_LE(seam, test::LargestStep(music->samples));
+  const double seam = std::abs(music->Samples().front() - music->Samples().back());
+  EXPECT_LE(seam, test::LargestStep(music->Samples()));
   EXPECT_LT(seam, 0.05);
 }
 
@@ -190,11 +190,32 @@ TEST(Synth, SoxAgreesWithTheMeasuredLevels) {
       std::sscanf(line, "RMS     amplitude: %lf", &rms);
     }
     ASSERT_EQ(::pclose(pipe), 0);
-    const Signal signal(clip->samples);
+    const Signal signal(clip->Samples());
     EXPECT_NEAR(length, clip->length(), 1e-4) << name;
     EXPECT_NEAR(std::max(maximum, -minimum), signal.peak, 1e-3) << name;
     EXPECT_NEAR(rms, signal.rms, 1e-3) << name;
   }
+}
+
+// A loaded patch is made when first played: until then it has its length and no samples, then
+// exactly the samples an eager synthesis gives.
+TEST(Synth, ALoadedPatchIsMadeWhenItsSamplesAreFirstAskedFor) {
+  const std::string text = R"({"version": 1, "rate": 8000, "layers": [
+      {"wave": "sine", "frequency": 300, "duration": 0.05, "repeat": 3, "interval": 0.1}]})";
+  const std::string path = JoinPath(testing::TempDir(), "later.json");
+  ASSERT_TRUE(WriteFileAtomic(path, text));
+  SoundLibrary library;
+  ASSERT_TRUE(library.LoadFile(path));
+  const SoundClip& later = *library.Find("later");
+  const SoundClip now = Synthesize(Parse(text), "later");
+  EXPECT_TRUE(later.Pending());
+  EXPECT_TRUE(later.samples.empty());
+  EXPECT_EQ(later.frames(), now.frames());
+  EXPECT_EQ(later.length(), now.length());
+  EXPECT_FALSE(later.empty());
+  EXPECT_EQ(later.Samples(), now.samples);
+  EXPECT_FALSE(later.Pending());
+  EXPECT_EQ(later.frames(), now.frames());
 }
 
 }  // namespace

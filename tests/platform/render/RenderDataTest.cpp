@@ -121,7 +121,7 @@ TEST_F(RenderDataTest, ThDumpWritesTheProfileBackAsItWasRead) {
   EXPECT_EQ(written["filmGrain"]["intensity"], 0.5);
 }
 
-TEST(ScreenTest, HalfTheDisplayKeepsTheFullScreenFlagAndMovesTheInputsScreen) {
+TEST(ScreenTest, HalfTheDisplayKeepsTheFullScreenFlagAndTheInputsScreen) {
   Display::SetSize(1080, 2341);
   Screen::Reset(1080, 2341, true);
   int changes = 0;
@@ -130,8 +130,13 @@ TEST(ScreenTest, HalfTheDisplayKeepsTheFullScreenFlagAndMovesTheInputsScreen) {
   EXPECT_EQ(Screen::width(), 540);
   EXPECT_EQ(Screen::height(), 1170);
   EXPECT_TRUE(Screen::fullScreen());
-  EXPECT_EQ(Input::ScreenWidth(), 540);  // touches and the UI in the pixels in force
-  EXPECT_EQ(Input::ScreenHeight(), 1170);
+  // Touches and the UI stay in the window's pixels: a lower resolution never enlarges the HUD.
+  EXPECT_EQ(Input::ScreenWidth(), 1080);
+  EXPECT_EQ(Input::ScreenHeight(), 2341);
+  Screen::SetWindowSize(1170, 2532);
+  EXPECT_EQ(Input::ScreenWidth(), 1170);
+  EXPECT_EQ(Input::ScreenHeight(), 2532);
+  EXPECT_EQ(Screen::width(), 540);
   EXPECT_EQ(Display::width(), 1080);  // the display itself stays as it is
   EXPECT_EQ(changes, 1);
   Screen::SetResolution(0, -5, false);

@@ -61,9 +61,10 @@ Mix_Chunk* MixerBackend::ChunkFor(const SoundClip& clip) {
     return nullptr;
   }
   Chunk chunk;
-  const size_t bytes = clip.samples.size() * sizeof(float);
+  const std::vector<float>& samples = clip.Samples();
+  const size_t bytes = samples.size() * sizeof(float);
   chunk.bytes.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-  std::copy_n(reinterpret_cast<const uint8_t*>(clip.samples.data()), bytes, chunk.bytes.data());
+  std::copy_n(reinterpret_cast<const uint8_t*>(samples.data()), bytes, chunk.bytes.data());
   cvt.buf = chunk.bytes.data();
   cvt.len = static_cast<int>(bytes);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {

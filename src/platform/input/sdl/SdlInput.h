@@ -25,8 +25,8 @@ class SdlInput final : public InputSource {
  public:
   // Finger ids of the mouse's touch and of the gamepads' fingers, apart from real touches.
   static constexpr int kMouseFinger = 900;
-  static constexpr int kFirstGamepadFinger = 1000;
-  static constexpr int kFingersPerGamepad = 16;
+  static constexpr int kFirstGamepadFinger = GamepadTouches::kFirstGamepadFinger;
+  static constexpr int kFingersPerGamepad = GamepadTouches::kFingersPerGamepad;
 
   SdlInput();
   ~SdlInput() override;
@@ -38,8 +38,9 @@ class SdlInput final : public InputSource {
   void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
   bool mouseAsTouch() const { return mouseAsTouch_; }
   void SetGamepadZones(const GamepadZones& zones);
-  // Screen pixels per window point, so the mouse is in the resolution in force (half resolution:
-  // 0.5) like the touches, which SDL gives as fractions of the window.
+  // Input pixels per window point. The input's screen is the window's points (the UI is laid out
+  // in them whatever the render resolution), so the windowed run keeps this at 1; the touches
+  // come from SDL as fractions of the window anyway.
   void SetPointScale(float x, float y) { pointScale_ = {x, y}; }
   void SetOtherEventHandler(std::function<void(const SDL_Event&)> handler) { other_ = std::move(handler); }
 

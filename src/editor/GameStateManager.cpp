@@ -1,0 +1,332 @@
+#include "editor/GameStateManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "editor/LevelEditorManager.h"
+#include "editor/LevelEditorObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/store/Files.h"
+#include "platform/store/JsonText.h"
+#include "platform/store/Paths.h"
+
+namespace shamble {
+
+namespace {
+
+using json = nlohmann::json;
+
+// The fewest significant digits that read back to the same float: 0.1f is "0.1", not the
+// double's "0.10000000149011612".
+void AppendFloat(std::string& out, float value) {
+  // "-0" would read back as the integer 0 and lose its sign.
+  if (value == 0.0f && std::signbit(value)) {
+    out += "-0.0";
+    return;
+  }
+  char text[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  out += text;
+}
+
+void AppendMember(std::string& out, const char* name, float value) {
+  out += '"';
+  out += name;
+  out += "\":";
+  AppendFloat(out, value);
+}
+
+void AppendVector(std::string& out, const GameStateManager::SerializableVector3& v) {
+  out += '{';
+  AppendMember(out, "x", v.x);
+  out += ',';
+  AppendMember(out, "y", v.y);
+  out += ',';
+  AppendMember(out, "z", v.z);
+  out += '}';
+}
+
+void AppendQuaternion(std::string& out, const GameStateManager::SerializableQuaternion& q) {
+  out += '{';
+  AppendMember(out, "x", q.x);
+  out += ',';
+  AppendMember(out, "y", q.y);
+  out += ',';
+  AppendMember(out, "z", q.z);
+  out += ',';
+  AppendMember(out, "w", q.w);
+  out += '}';
+}
+
+bool Finite(const GameStateManager::SerializableVector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(const GameStateManager::SerializableQuaternion& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+const char* KindOf(const json& value) {
+  switch (value.type()) {
+    case json::value_t::null:
+      return "null";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::boolean:
+      return "a boolean";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float:
+      return "a number";
+    default:
+      return "something else";
+  }
+}
+
+// Reads one record of the file; the first problem ends the reading with its JSON path.
+class Reader {
+ public:
+  explicit Reader(std::string& error) : error_(error) {}
+
+  bool Fail(const std::string& path, const std::string& what) {
+    error_ = path + ": " + what;
+    return false;
+  }
+
+  const json* Member(const json& object, const std::string& path, const char* name) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
+      Fail(Join(path, name), "missing");
+      return nullptr;
+    }
+    return &*found;
+  }
+
+  bool Object(const json& value, const std::string& path) {
+    if (value.is_object()) return true;
+    return Fail(path, std::string("expected an object, got ") + KindOf(value));
+  }
+
+  bool Float(const json& object, const std::string& path, const char* name, float& out) {
+    const json* value = Member(object, path, name);
+    if (!value) return false;
+    const std::string at = Join(path, name);
+    if (!value->is_number()) return Fail(at, std::string("expected a number, got ") + KindOf(*value));
+    const double wide = value->get<double>();
+    const float narrow = static_cast<float>(wide);
+    if (!std::isfinite(narrow)) return Fail(at, "expected a finite number within a float's range");
+    out = narrow;
+    return true;
+  }
+
+  bool Vector(const json& object, const std::string& path, const char* name,
+              GameStateManager::SerializableVector3& out) {
+    const json* value = Member(object, path, name);
+    const std::string at = Join(path, name);
+    return value && Object(*value, at) && Float(*value, at, "x", out.x) && Float(*value, at, "y", out.y) &&
+           Float(*value, at, "z", out.z);
+  }
+
+  bool Rotation(const json& object, const std::string& path, const char* name,
+                GameStateManager::SerializableQuaternion& out) {
+    const json* value = Member(object, path, name);
+    const std::string at = Join(path, name);
+    return value && Object(*value, at) && Float(*value, at, "x", out.x) && Float(*value, at, "y", out.y) &&
+           Float(*value, at, "z", out.z) && Float(*value, at, "w", out.w);
+  }
+
+  bool Id(const json& object, const std::string& path, int32_t& out) {
+    const json* value = Member(object, path, "prefabID");
+    if (!value) return false;
+    const std::string at = Join(path, "prefabID");
+    const char* problem = "expected a whole number (32 bits), got ";
+    if (value->is_number_unsigned()) {
+      const uint64_t n = value->get<uint64_t>();
+      if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return Fail(at, problem + value->dump());
+      out = static_cast<int32_t>(n);
+      return true;
+    }
+    if (value->is_number_integer()) {
+      const int64_t n = value->get<int64_t>();
+      if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
+        return Fail(at, problem + value->dump());
+      }
+      out = static_cast<int32_t>(n);
+      return true;
+    }
+    return Fail(at, problem + (value->is_number() ? value->dump() : std::string(KindOf(*value))));
+  }
+
+ private:
+  static std::string Join(const std::string& path, const char* name) {
+    return path.empty() ? std::string(name) : path + "." + name;
+  }
+  std::string& error_;
+};
+
+}  // namespace
+
+std::optional<std::string> GameStateManager::ToJson(const SaveData& data, std::string& error) {
+  if (!Finite(data.playerPosition) || !Finite(data.playerRotation)) {
+    error = "the player's pose is not a finite number";
+    return std::nullopt;
+  }
+  std::string out = "{\"playerPosition\":";
+  AppendVector(out, data.playerPosition);
+  out += ",\"playerRotation\":";
+  AppendQuaternion(out, data.playerRotation);
+  out += ",\"placedItems\":[";
+  for (size_t i = 0; i < data.placedItems.size(); ++i) {
+    const ItemData& item = data.placedItems[i];
+    if (!Finite(item.position) || !Finite(item.rotation)) {
+      error = "placed item " + std::to_string(i) + " is not at a finite place";
+      return std::nullopt;
+    }
+    if (i > 0) out += ',';
+    out += "{\"prefabID\":" + std::to_string(item.prefabID) + ",\"position\":";
+    AppendVector(out, item.position);
+    out += ",\"rotation\":";
+    AppendQuaternion(out, item.rotation);
+    out += '}';
+  }
+  out += "]}";
+  return out;
+}
+
+std::optional<GameStateManager::SaveData> GameStateManager::FromJson(std::string_view text,
+                                                                     const std::string& file,
+                                                                     std::string& error) {
+  std::string syntax;
+  const json root = ParseJsonText(text, syntax);
+  if (root.is_discarded()) {
+    error = file + ": " + syntax;
+    return std::nullopt;
+  }
+  std::string problem;
+  Reader read(problem);
+  SaveData data;
+  bool ok = read.Object(root, "(root)") && read.Vector(root, "", "playerPosition", data.playerPosition) &&
+            read.Rotation(root, "", "playerRotation", data.playerRotation);
+  const json* items = ok ? read.Member(root, "", "placedItems") : nullptr;
+  if (ok && !items) ok = false;
+  if (ok && !items->is_array())
+    ok = read.Fail("placedItems", std::string("expected an array, got ") + KindOf(*items));
+  if (ok) {
+    data.placedItems.reserve(items->size());
+    for (size_t i = 0; ok && i < items->size(); ++i) {
+      const std::string at = "placedItems[" + std::to_string(i) + "]";
+      const json& entry = (*items)[i];
+      ItemData item;
+      ok = read.Object(entry, at) && read.Id(entry, at, item.prefabID) &&
+           read.Vector(entry, at, "position", item.position) &&
+           read.Rotation(entry, at, "rotation", item.rotation);
+      if (ok) data.placedItems.push_back(item);
+    }
+  }
+  if (!ok) {
+    error = file + ": " + problem;
+    return std::nullopt;
+  }
+  return data;
+}
+
+void GameStateManager::Tick() {
+  if (Input::GetKeyDown(Key::LeftBracket)) SaveGame();
+  if (Input::GetKeyDown(Key::RightBracket)) LoadGame();
+}
+
+std::string GameStateManager::GetSaveFilePath() const {
+  return JoinPath(StoragePaths::DataFolder(), saveFileName);
+}
+
+int32_t GameStateManager::GetPrefabID(const GameObject& object) const {
+  const LevelEditorManager* manager = levelEditorManager.Get();
+  if (!manager) return -1;
+  // The first template whose name the instance's name contains wins: with Box listed before
+  // BoxLarge, a BoxLarge instance is saved as a Box. Stored files rely on this order.
+  for (size_t i = 0; i < manager->ItemPrefabs.size(); ++i) {
+    const Template* tmpl = manager->ItemPrefabs[i].Get();
+    if (tmpl && object.name().find(tmpl->name()) != std::string::npos) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+void GameStateManager::SaveGame() {
+  const std::string path = GetSaveFilePath();
+  GameObject* player = playerTransform.Get();
+  if (!player || !levelEditorManager) {
+    Log::Error("GameStateManager " + gameObject().name() + ": " +
+               (player ? "levelEditorManager" : "playerTransform") + " is not set; nothing saved");
+    return;
+  }
+  SaveData data;
+  data.playerPosition = SerializableVector3(player->transform().position());
+  data.playerRotation = SerializableQuaternion(player->transform().rotation());
+  for (const LevelEditorObject* marker : world().FindObjectsOfType<LevelEditorObject>()) {
+    const GameObject& item = marker->gameObject();
+    data.placedItems.push_back({GetPrefabID(item), SerializableVector3(item.transform().position()),
+                                SerializableQuaternion(item.transform().rotation())});
+  }
+  std::string error;
+  const std::optional<std::string> text = ToJson(data, error);
+  if (!text || !WriteFileAtomic(path, *text, &error)) {
+    Log::Error("Cannot save the game to " + path + ": " + error);
+    return;
+  }
+  Log::Info("Game saved to: " + path);
+}
+
+void GameStateManager::LoadGame() {
+  const std::string path = GetSaveFilePath();
+  if (!FileExists(path)) {
+    Log::Warning("Save file not found at: " + path);
+    return;
+  }
+  GameObject* player = playerTransform.Get();
+  if (!player || !levelEditorManager) {
+    Log::Error("GameStateManager " + gameObject().name() + ": " +
+               (player ? "levelEditorManager" : "playerTransform") + " is not set; nothing loaded");
+    return;
+  }
+  std::string error;
+  const std::optional<std::string> text = ReadTextFile(path, &error);
+  if (!text) {
+    Log::Error("Cannot load the game: " + error);
+    return;
+  }
+  const std::optional<SaveData> data = FromJson(*text, path, error);
+  if (!data) {
+    Log::Error("Cannot load the game: " + error);
+    return;
+  }
+  player->transform().SetPosition(data->playerPosition.ToVector3());
+  player->transform().SetRotation(data->playerRotation.ToQuaternion());
+  const LevelEditorManager* manager = levelEditorManager.Get();
+  const size_t templates = manager->ItemPrefabs.size();
+  for (const ItemData& item : data->placedItems) {
+    if (item.prefabID < 0 || static_cast<size_t>(item.prefabID) >= templates) continue;
+    const Template* tmpl = manager->ItemPrefabs[item.prefabID].Get();
+    if (!tmpl) continue;
+    GameObject* made = world().Instantiate(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
+    // A template that carries the marker already must not get a second one: each marker is
+    // written as an entry, so every save and load round would double the item.
+    if (made && !made->GetComponent<LevelEditorObject>()) made->AddComponent<LevelEditorObject>();
+  }
+  Log::Info("Game loaded from: " + path);
+}
+
+}  // namespace shamble

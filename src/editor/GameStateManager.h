@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace shamble {
+
+class LevelEditorManager;
+
+// Saves the player's pose and every placed item of the level editor to "savegame.json" in the
+// persistent data folder ([), and adds them back from it (]).
+class GameStateManager : public Component {
+ public:
+  struct SerializableVector3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    SerializableVector3() = default;
+    explicit SerializableVector3(Vector3 v) : x(v.x), y(v.y), z(v.z) {}
+    Vector3 ToVector3() const { return {x, y, z}; }
+  };
+  struct SerializableQuaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+    SerializableQuaternion() = default;
+    explicit SerializableQuaternion(Quaternion q) : x(q.x), y(q.y), z(q.z), w(q.w) {}
+    Quaternion ToQuaternion() const { return {x, y, z, w}; }
+  };
+  struct ItemData {
+    int32_t prefabID = -1;
+    SerializableVector3 position;
+    SerializableQuaternion rotation;
+  };
+  struct SaveData {
+    SerializableVector3 playerPosition;
+    SerializableQuaternion playerRotation;
+    std::vector<ItemData> placedItems;
+  };
+
+  Ref<GameObject> playerTransform;
+  Ref<LevelEditorManager> levelEditorManager;
+
+  void Tick() override;
+
+  void SaveGame();
+  void LoadGame();
+  std::string GetSaveFilePath() const;
+  // The index of the first template whose name the object's name contains, or -1.
+  int32_t GetPrefabID(const GameObject& object) const;
+
+  // The file's text: compact, members in their order, each float in the shortest form that
+  // reads back to the same value. Nothing when a value has no JSON form (not finite).
+  static std::optional<std::string> ToJson(const SaveData& data, std::string& error);
+  // The whole file or nothing: a missing member, a wrong kind, a prefabID that is no 32-bit
+  // whole number or a number that is no finite float rejects it, `error` naming `file` and
+  // the JSON path.
+  static std::optional<SaveData> FromJson(std::string_view text, const std::string& file, std::string& error);
+
+ private:
+  std::string saveFileName = "savegame.json";
+};
+
+}  // namespace shamble

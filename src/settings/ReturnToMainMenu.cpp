@@ -1,0 +1,23 @@
+#include "settings/ReturnToMainMenu.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace shamble {
+
+void ReturnToMainMenu::OnCreate() {
+  if (!button.Get()) button = gameObject().GetComponent<Button>();
+  if (Button* b = button.Get()) {
+    Ref<ReturnToMainMenu> self(this);
+    b->onClick.Add([self] {
+      if (ReturnToMainMenu* me = self.Get()) me->world().LoadScene(0);
+    });
+  }
+}
+
+void ReturnToMainMenu::Tick() {
+  if (Input::GetKeyDown(Key::Escape)) world().LoadScene(0);
+}
+
+}  // namespace shamble

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/store/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
+#include "settings/ColorCustomisation.h"
+
+namespace shamble::test {
+
+namespace {
+
+class ColorCustomisationTest : public GameTest {
+ protected:
+  ColorCustomisationTest() { Log::Clear(); }
+
+  // A colour button with its own Button and, when asked, a label on a child.
+  ChangeSpriteColorButton& MakeButton(const std::string& hex, const std::string& name,
+                                      Label* shared = nullptr) {
+    GameObject& object = Make("Button " + name, [&](GameObject& root) {
+      root.AddComponent<Button>();
+      auto& b = root.AddComponent<ChangeSpriteColorButton>();
+      b.hexColor = hex;
+      b.colorName = name;
+      if (shared) b.colorChangeText = shared;
+    });
+    return *object.GetComponent<ChangeSpriteColorButton>();
+  }
+  Label& MakeLabel() { return world().CreateObject("Equipped").AddComponent<Label>(); }
+
+  ChangeParticleColorDropdown& MakeDropdown(size_t previews = 13, bool withDropdown = true) {
+    GameObject& object = Make("Flash colours", [&](GameObject& root) {
+      Dropdown& dropdown = root.AddComponent<Dropdown>();
+      auto& d = root.AddComponent<ChangeParticleColorDropdown>();
+      if (withDropdown) d.colorDropdown = &dropdown;
+      d.colorChangeText = &MakeLabel();
+      for (size_t i = 0; i < previews; ++i) {
+        GameObject& preview = world().CreateObject("Preview " + std::to_string(i));
+        d.previewImages.emplace_back(&preview);
+        previewObjects.push_back(&preview);
+      }
+    });
+    return *object.GetComponent<ChangeParticleColorDropdown>();
+  }
+
+  std::vector<GameObject*> previewObjects;
+};
+
+TEST_F(ColorCustomisationTest, EveryOptionStoresItsColourWithItsOpacityByte) {
+  // The name, the six digits and the opacity each option has, and what it stores.
+  const struct {
+    const char* name;
+    const char* stored;
+  } table[13] = {{"Default", "#FFEE0073"},          {"White", "#FFFFFFED"},
+                 {"Safety Orange", "#FF6D00BF"},    {"Red", "#FF0500AB"},
+                 {"Razzmatazz", "#FF005DBD"},       {"Hollywood Cerise", "#FF00B2AD"},
+                 {"Electric Purple", "#9600FFD4"},  {"Blue", "#2600FFBF"},
+                 {"Navy Blue", "#0058FFBF"},        {"Deep Sky Blue", "#00C8FFCC"},
+                 {"Bright Turquoise", "#00FFE473"}, {"Lime", "#17FF00A6"},
+                 {"Chartreuse Yellow", "#EEFF00DB"}};
+  ChangeParticleColorDropdown& d = MakeDropdown();
+  EXPECT_FALSE(Preferences::HasKey("SelectedParticleColor"));  // nothing stored at creation
+  for (int i = 0; i < 13; ++i) {
+    d.OnColorSelected(i);
+    EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), table[i].stored) << i;
+    EXPECT_EQ(d.colorChangeText->text, std::string("Selected muzzle flash color:  ") + table[i].name);
+    EXPECT_TRUE(d.colorChangeText->gameObject().activeSelf());
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, std::string("Saved Particle Color: ") + table[i].stored));
+    for (int p = 0; p < 13; ++p) EXPECT_EQ(previewObjects[static_cast<size_t>(p)]->activeSelf(), p == i);
+  }
+}
+
+TEST_F(ColorCustomisationTest, TheDropdownReachesTheHandlerAndRefusesIndicesOutOfRange) {
+  ChangeParticleColorDropdown& d = MakeDropdown();
+  for (GameObject* preview : previewObjects) EXPECT_FALSE(preview->activeSelf());
+  EXPECT_FALSE(d.colorChangeText->gameObject().activeSelf());
+  d.colorDropdown->options.assign(13, "option");
+  d.colorDropdown->SetValue(9);
+  EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#00C8FFCC");
+  for (int index : {-1, 13}) {
+    Log::Clear();
+    d.OnColorSelected(index);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Selected index is out of bounds!")) << index;
+    EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#00C8FFCC") << index;
+    EXPECT_TRUE(previewObjects[9]->activeSelf()) << index;
+  }
+}
+
+TEST_F(ColorCustomisationTest, ABrokenDropdownSetUpSaysWhyAndStaysOut) {
+  MakeDropdown(13, /*withDropdown=*/false);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Color Dropdown is not assigned in the Propsheet!"));
+  ChangeParticleColorDropdown& d = MakeDropdown(12);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error,
+                            "The number of preview images must match the number of dropdown options!"));
+  d.colorDropdown->options.assign(13, "option");
+  d.colorDropdown->SetValue(3);
+  EXPECT_FALSE(Preferences::HasKey("SelectedParticleColor"));
+  EXPECT_TRUE(previewObjects.back()->activeSelf());  // not hidden either
+}
+
+TEST_F(ColorCustomisationTest, TheLabelNamesOnlyTheThreeKnownPacks) {
+  const struct {
+    const char* stored;  // nullptr: nothing stored
+    const char* name;
+  } cases[] = {{"#FF5733", "Red"},     {"#00FF00", "Green"},   {"#0000FF", "Blue"}, {"#FFFFFF", "Unknown"},
+               {"#ff5733", "Unknown"}, {"#8A2BE2", "Unknown"}, {nullptr, "Green"}};  // nothing stored: the
+                                                                                     // button's own colour
+  for (const auto& c : cases) {
+    Preferences::DeleteAll();
+    if (c.stored) Preferences::SetString("SelectedColor", c.stored);
+    Log::Clear();
+    Label& label = MakeLabel();
+    MakeButton("#00FF00", "Green", &label);
+    EXPECT_EQ(label.text, std::string("Equipped pack:  ") + c.name) << (c.stored ? c.stored : "none");
+    EXPECT_TRUE(label.gameObject().activeSelf());
+    const std::string hex = c.stored ? c.stored : "#00FF00";
+    EXPECT_TRUE(
+        Log::Contains(LogLevel::Info, std::string("Loaded saved color: ") + c.name + " with hex: " + hex));
+  }
+}
+
+TEST_F(ColorCustomisationTest, AClickStoresTheButtonsColourAndNamesIt) {
+  Label& label = MakeLabel();
+  MakeButton("#FF5733", "Red", &label);
+  ChangeSpriteColorButton& blue = MakeButton("#0000FF", "Blue", &label);
+  // Several buttons share one label: the one created last speaks (its own colour, nothing stored).
+  EXPECT_EQ(label.text, "Equipped pack:  Blue");
+  blue.GetComponent<Button>()->Click();
+  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#0000FF");
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Color changed to: Blue"));
+
+  ChangeSpriteColorButton& broken = MakeButton("#12345", "Broken", &label);
+  broken.OnChangeColor();
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Error, "Invalid Hex Color Code! Please use a valid format like #FF5733."));
+  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#0000FF");
+
+  Log::Clear();
+  ChangeSpriteColorButton& silent = MakeButton("#8A2BE2", "Violet");
+  silent.OnChangeColor();
+  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#8A2BE2");
+  EXPECT_FALSE(Log::Contains(LogLevel::Info, "Color changed to"));  // no label, no line
+}
+
+TEST_F(ColorCustomisationTest, TheSpriteTakesTheStoredTintWhenCreatedAndWhenEnabledAgain) {
+  const struct {
+    const char* stored;
+    Color tint;
+  } cases[] = {{nullptr, Color::White()},
+               {"#FF5733", {1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}},
+               {"#00FF0080", {0.0f, 1.0f, 0.0f, 128.0f / 255.0f}}};  // eight digits: translucent
+  for (const auto& c : cases) {
+    Preferences::DeleteAll();
+    if (c.stored) Preferences::SetString("SelectedColor", c.stored);
+    GameObject& object = Make("Pack", [](GameObject& root) {
+      root.AddComponent<Sprite>().color = {0.1f, 0.1f, 0.1f, 1.0f};
+      root.AddComponent<SpriteColorUpdater>();
+    });
+    EXPECT_EQ(object.GetComponent<Sprite>()->color, c.tint) << (c.stored ? c.stored : "none");
+  }
+
+  GameObject& pack = Make("Pack", [](GameObject& root) {
+    root.AddComponent<Sprite>();
+    root.AddComponent<SpriteColorUpdater>();
+  });
+  Preferences::SetString("SelectedColor", "#0000FF");
+  EXPECT_NE(pack.GetComponent<Sprite>()->color, Color::Blue());  // nothing pushes the change
+  pack.SetActive(false);
+  pack.SetActive(true);
+  EXPECT_EQ(pack.GetComponent<Sprite>()->color, Color::Blue());
+
+  // Created hidden (a menu page not shown yet): its first showing reads the store again.
+  GameObject& hidden = Make("Hidden pack", [](GameObject& root) {
+    root.SetActive(false);
+    root.AddComponent<Sprite>();
+    root.AddComponent<SpriteColorUpdater>();
+  });
+  Preferences::SetString("SelectedColor", "#FF5733");
+  hidden.SetActive(true);
+  EXPECT_EQ(hidden.GetComponent<Sprite>()->color, (Color{1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}));
+
+  Preferences::SetString("SelectedColor", "blue");
+  pack.SetActive(false);
+  pack.SetActive(true);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Invalid Hex Color Code in SettingStore!"));
+  EXPECT_EQ(pack.GetComponent<Sprite>()->color, Color::Blue());
+}
+
+TEST_F(ColorCustomisationTest, TheFlashTakesTheStoredColourWithItsAlphaInShortestForm) {
+  GameObject& flash = Make("Flash", [](GameObject& root) {
+    ParticleSystem& particles = root.AddComponent<ParticleSystem>();
+    root.AddComponent<ParticleColorUpdater>().particleSystem = &particles;
+  });
+  const ParticleSystem& particles = *flash.GetComponent<ParticleSystem>();
+  EXPECT_EQ(particles.startColor, (Color{1.0f, 238.0f / 255.0f, 0.0f, 115.0f / 255.0f}));
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Retrieved Particle Color from SettingStore: #FFEE0073"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Applied particle color: #FFEE0073 (Alpha: 0.4509804)"));
+
+  // The dropdown's option 0 stores the very string the reader falls back on.
+  ChangeParticleColorDropdown& d = MakeDropdown();
+  d.OnColorSelected(0);
+  EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#FFEE0073");
+
+  const struct {
+    const char* stored;
+    const char* error;
+    Color expected;
+  } cases[] = {{"#2600FFBF", nullptr, {38.0f / 255.0f, 0.0f, 1.0f, 191.0f / 255.0f}},
+               {"#2600FG",
+                "Invalid Hex Color Code retrieved from SettingStore!",
+                {38.0f / 255.0f, 0.0f, 1.0f, 191.0f / 255.0f}}};
+  for (const auto& c : cases) {
+    Log::Clear();
+    Preferences::SetString("SelectedParticleColor", c.stored);
+    flash.SetActive(false);
+    flash.SetActive(true);
+    EXPECT_EQ(particles.startColor, c.expected) << c.stored;
+    if (c.error) {
+      EXPECT_TRUE(Log::Contains(LogLevel::Error, c.error));
+    }
+  }
+
+  Log::Clear();
+  Preferences::SetString("SelectedParticleColor", "#2600FFBF");
+  Make("Unwired", [](GameObject& root) { root.AddComponent<ParticleColorUpdater>(); });
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Particle System reference is missing!"));
+}
+
+}  // namespace
+}  // namespace shamble::test

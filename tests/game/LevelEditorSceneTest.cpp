@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+#include "support/TempFolder.h"
+
+namespace shamble {
+
+namespace {
+
+// The real editor scene through the real runner: `shamble --headless --scene LevelEditor`.
+class LevelEditorScene : public ::testing::Test {
+ protected:
+  nlohmann::json Run(const std::string& events, double seconds) {
+    Log::Clear();
+    const std::string script = home / "input.json";
+    WriteFileAtomic(script, R"({"version": 1, "events": )" + events + "}");
+    std::vector<std::string> args = {"--headless",
+                                     "--data",
+                                     std::string(SHAMBLE_SOURCE_DIR) + "/data",
+                                     "--home",
+                                     home.path,
+                                     "--scene",
+                                     "LevelEditor",
+                                     "--input",
+                                     script,
+                                     "--seconds",
+                                     std::to_string(seconds),
+                                     "--dump",
+                                     home / "dump.json"};
+    std::string error;
+    auto cl = ParseCommandLine(args, error);
+    EXPECT_TRUE(cl) << error;
+    if (!cl) return {};
+    EXPECT_EQ(RunGame(*cl), 0);
+    auto text = ReadTextFile(home / "dump.json");
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  }
+  static int Count(const nlohmann::json& dump, const std::string& name) {
+    int n = 0;
+    for (const auto& o : dump["objects"]) n += o["name"] == name;
+    return n;
+  }
+  TempFolder home;
+};
+
+// The zombie button is the first of five 72-pixel buttons centred along the top, 92 pixels down:
+// its centre on the headless 1920 x 1080 screen is at (804, 952).
+constexpr const char* kPlaceSaveLoad = R"([
+  {"t": 0.1, "mouse": [0.41875, 0.8815]},
+  {"t": 0.1, "button": "left", "down": true}, {"t": 0.15, "button": "left", "down": false},
+  {"t": 0.3, "mouse": [0.7, 0.4]},
+  {"t": 0.3, "button": "left", "down": true}, {"t": 0.35, "button": "left", "down": false},
+  {"t": 0.5, "key": "Left Bracket", "down": true}, {"t": 0.55, "key": "Left Bracket", "down": false},
+  {"t": 0.7, "key": "Right Bracket", "down": true}, {"t": 0.75, "key": "Right Bracket", "down": false}])";
+
+}  // namespace
+
+TEST_F(LevelEditorScene, APaletteClickAndAPressPlaceAZombieThatIsSavedAndLoadedBack) {
+  nlohmann::json dump = Run(kPlaceSaveLoad, 1.0);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "LevelEditor");
+  for (const auto& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
+  EXPECT_EQ(Count(dump, "EditorZombie(Clone)"), 2);  // placed, then one more by the load
+  EXPECT_EQ(Count(dump, "EditorZombiePreview(Clone)"), 0);
+
+  const std::optional<std::string> saved = ReadTextFile(home / "savegame.json");
+  ASSERT_TRUE(saved);
+  const nlohmann::json file = nlohmann::json::parse(*saved, nullptr, false);
+  ASSERT_TRUE(file.is_object()) << *saved;
+  ASSERT_EQ(file["placedItems"].size(), 1u) << *saved;
+  EXPECT_EQ(file["placedItems"][0]["prefabID"], 0);
+  EXPECT_EQ(saved->find(' '), std::string::npos);
+}
+
+TEST_F(LevelEditorScene, EscapeGoesBackToSceneZero) {
+  nlohmann::json dump = Run(R"([{"t": 0.1, "key": "Escape", "down": true}])", 0.5);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["index"], 0);
+}
+
+}  // namespace shamble
