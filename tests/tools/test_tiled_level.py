@@ -175,14 +175,19 @@ class TiledLevelTest(unittest.TestCase):
                     self.assertTrue(f.read() == text,
                                     f"data/scenes/ differs from data/maps/{name}: run tools/tiled-level.py --all")
 
-    def test_the_tutorials_look_is_the_one_the_level_settings_give(self):
+    def test_each_drawn_levels_look_is_the_one_the_level_settings_give(self):
         sys.path.insert(0, os.path.join(ROOT, "tools"))
         import level_settings
-        with open(os.path.join(ROOT, "data", "scenes", "Tutorial.json"), encoding="utf-8") as f:
-            scene = json.load(f)
-        volume = [o for o in scene["objects"] if o.get("name") == "Post Processing"]
-        self.assertEqual(len(volume), 1)
-        self.assertEqual(volume[0]["overrides"]["PostProcessVolume.profile"], level_settings.PROFILES["Tutorial"])
+        maps = sorted(n[:-4] for n in os.listdir(os.path.join(ROOT, "data", "maps")) if n.endswith(".tmj"))
+        self.assertIn("KillFrenzy", maps)
+        for name in maps:
+            with self.subTest(name):
+                with open(os.path.join(ROOT, "data", "scenes", name + ".json"), encoding="utf-8") as f:
+                    scene = json.load(f)
+                volume = [o for o in scene["objects"] if o.get("name") == "Post Processing"]
+                self.assertEqual(len(volume), 1)
+                self.assertEqual(volume[0]["overrides"]["PostProcessVolume.profile"], level_settings.PROFILES[name])
+                self.assertEqual(len([o for o in scene["objects"] if o.get("template") == "Render Settings"]), 1)
 
     def test_mutated_maps_give_a_scene_or_errors_and_nothing_else(self):
         # A seeded random-mutation loop: values swapped for other kinds, members dropped.
