@@ -11,7 +11,7 @@ CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 
-.PHONY: play test asan web-canary web web-check serve-web clean
+.PHONY: play test asan playthrough web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -30,6 +30,13 @@ asan:
 	cmake --preset sanitize $(CCACHE)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Every level, control, difficulty and a bought gun, played by the bot: a table (outside CI).
+playthrough:
+	tools/deps.sh test
+	cmake --preset dev $(CCACHE)
+	cmake --build --preset dev -j $(JOBS) --target shamble-bot
+	JOBS=$(JOBS) tools/playthrough.sh build/dev
 
 web-canary:
 	JOBS=$(JOBS) tools/web-canary.sh
