@@ -82,7 +82,7 @@ TEST_F(StartScene, AKeyOrATapStartsTheSelectedLevelWhenItIsUnlockedElseLevelOne)
     const char* scene;
   } cases[] = {
       {kReturn, "1", "1", "Tutorial"},   {kTap, "1", "1", "Tutorial"},
-      {kReturn, "2", "3", "CombatTest"}, {kReturn, "2", "1", "Tutorial"},  // level 2 is not unlocked yet
+      {kReturn, "2", "3", "KillFrenzy"}, {kReturn, "2", "1", "Tutorial"},  // level 2 is not unlocked yet
       {kReturn, "40", "50", "Tutorial"},                                   // no such scene
       {"[]", "1", "1", "Start"},                                           // nothing pressed: it waits
   };
