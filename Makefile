@@ -25,6 +25,16 @@ test:
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
+# The bot plays the campaign from the program's start with each of the three controls.
+playthrough:
+	tools/deps.sh test
+	cmake --preset dev $(CCACHE)
+	cmake --build --preset dev -j $(JOBS) --target shamble-bot
+	for controls in touch mouse gamepad; do \
+	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --home $$home \
+	    || { rm -rf $$home; exit 1; }; rm -rf $$home; \
+	done
+
 asan:
 	tools/deps.sh test
 	cmake --preset sanitize $(CCACHE)

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "app/WindowSettingsFile.h"
+#include "bot/CampaignBot.h"
 #include "bot/PlaythroughBot.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
@@ -27,12 +28,59 @@ std::string OneDecimal(double value) {
   return text;
 }
 
+int RunCampaign(CommandLine& commandLine, ControlScheme scheme) {
+  std::unique_ptr<CampaignBot> bot;
+  bool unreadable = false;
+  RunHooks hooks;
+  hooks.ownInput = true;
+  hooks.started = [&](Engine& engine) {
+    const std::string data = FindDataFolder(commandLine.dataDir);
+    std::string why;
+    std::optional<WindowedSettings> settings = WindowedSettings{};
+    if (scheme == ControlScheme::Gamepad) settings = ReadWindowedSettings(JoinPath(data, "window.json"), why);
+    if (!settings) {
+      Log::Error("shamble-bot: " + why);
+      unreadable = true;
+      engine.RequestQuit();
+      return;
+    }
+    bot = std::make_unique<CampaignBot>(engine, scheme, data, settings->gamepad);
+    engine.SetInputSource(bot.get());
+  };
+  const int code = RunGame(commandLine, hooks);
+  if (code != 0) return code;
+  if (unreadable) return 1;
+  for (const CampaignBot::LevelLine& line : bot->finished()) {
+    Log::Info("shamble-bot: level " + std::to_string(line.level) + " \"" + line.name +
+              "\": " + OneDecimal(line.seconds) + " s, " + std::to_string(line.kills) + " kills, " +
+              std::to_string(line.money) + " money");
+  }
+  switch (bot->result()) {
+    case CampaignBot::Result::Done:
+      Log::Info("shamble-bot: campaign over after " + std::to_string(bot->finished().size()) +
+                " levels: " + bot->why());
+      return 0;
+    case CampaignBot::Result::Died:
+      Log::Error("shamble-bot: " + bot->why());
+      return kBotDied;
+    case CampaignBot::Result::Stuck:
+      Log::Error("shamble-bot: " + bot->why());
+      return 1;
+    case CampaignBot::Result::Playing:
+      break;
+  }
+  Log::Error("shamble-bot: timed out in the campaign after " + OneDecimal(commandLine.seconds.value_or(0.0)) +
+             " s, " + std::to_string(bot->finished().size()) + " levels finished");
+  return kBotTimedOut;
+}
+
 }  // namespace
 
 int RunBot(const std::vector<std::string>& args) {
   std::vector<std::string> all;
   bool seconds = false;
   bool windowed = false;
+  bool campaign = false;
   ControlScheme scheme = ControlScheme::Touch;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -53,6 +101,10 @@ int RunBot(const std::vector<std::string>& args) {
     }
     if (arg == "--windowed") {
       windowed = true;
+      continue;
+    }
+    if (arg == "--campaign") {
+      campaign = true;
       continue;
     }
     seconds = seconds || arg == "--seconds";
@@ -76,6 +128,14 @@ int RunBot(const std::vector<std::string>& args) {
                            {{"MainMenu.ControlMode", ControlModeFor(scheme)},
                             {"MainMenu.joystickSize", std::to_string(PreferenceDefaults::kJoystick)}});
 
+  if (campaign) {
+    if (!commandLine->scene.empty() || !commandLine->sceneFile.empty()) {
+      std::fprintf(stderr, "shamble-bot: --campaign starts at scene 0, as a player does; no --scene\n");
+      return 2;
+    }
+    return RunCampaign(*commandLine, scheme);
+  }
+
   std::unique_ptr<PlaythroughBot> bot;
   std::string level;
   bool unreadable = false;
@@ -96,7 +156,7 @@ int RunBot(const std::vector<std::string>& args) {
       engine.RequestQuit();
       return;
     }
-    // The start screen's switch stores the mode it leaves; nothing reads it back.
+    // The menu's control-mode button stores the mode it leaves; nothing reads it back.
     if (scheme == ControlScheme::Mouse)
       Preferences::SetString(PreferenceKeys::kControlMode, ControlModeFor(scheme));
     bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),

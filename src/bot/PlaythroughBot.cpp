@@ -106,7 +106,7 @@ void PlaythroughBot::LevelOver(double time, InputState& state) {
   if (lastHealth_ && PlayerState::curHP < *lastHealth_) healthLost_ += *lastHealth_ - PlayerState::curHP;
   endTime_ = time;
   controls_->Apply({}, state);
-  engine_.RequestQuit();
+  if (quitWhenOver_) engine_.RequestQuit();
 }
 
 void PlaythroughBot::FollowRoute(Vector2 player, double time) {

@@ -27,6 +27,8 @@ class PlaythroughBot : public InputSource {
   void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override;
 
   Outcome outcome() const { return outcome_; }
+  // A campaign goes on in the next scene; a single level's run ends with it.
+  void KeepRunningAfterTheLevel() { quitWhenOver_ = false; }
   double endTime() const { return endTime_; }
   // Health the player lost over the level (regeneration and pick-ups not counted against it),
   // and the kills when the level ended: what the difficulty of a level is read from.
@@ -69,6 +71,7 @@ class PlaythroughBot : public InputSource {
   std::optional<double> standingSince_;  // on an object that was to be gone
   bool fireHeld_ = false;
   Outcome outcome_ = Outcome::Playing;
+  bool quitWhenOver_ = true;
   double endTime_ = 0.0;
   std::optional<float> lastHealth_;
   float healthLost_ = 0.0f;

@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "ads/AdsTypes.h"
+#include "devtools/DevtoolsTypes.h"
+#include "devtools/HotkeyTypes.h"
 #include "editor/EditorTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
@@ -21,6 +23,7 @@
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
 #include "state/SceneControllerState.h"
+#include "ui/UiUtilTypes.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
 #include "world/Case.h"
@@ -270,9 +273,12 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
   RegisterLevelTypes(registry);
+  RegisterDevtoolsTypes(registry);
   RegisterAdsTypes(registry);
   RegisterEditorTypes(registry);
   RegisterSettingsTypes(registry);
+  RegisterHotkeyTypes(registry);
+  RegisterUiUtilityTypes(registry);
 }
 
 }  // namespace shamble

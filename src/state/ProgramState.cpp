@@ -6,6 +6,7 @@
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
 #include "state/LastLevelOutcomeState.h"
+#include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerAIMState.h"
 #include "state/PlayerShootingState.h"
@@ -83,6 +84,12 @@ void ResetOthers() {
   RenderResolutionManagerState::isHalfResolution = false;
   DebugControllerState::QUZM.reset();
   DebugControllerState::MARBLEKNOT.reset();
+  DebugControllerState::consoleOpen = false;
+  LastLevelState::outcome = LevelOutcome::None;
+  LastLevelState::level = 0;
+  LastLevelState::moneyGained = 0;
+  LastLevelState::levelUnlocked = false;
+  LastLevelState::moneyAtStart = 0;
   AdsManagerState::lastLevelAdTime = -1.0f;
   AdsManagerState::answeredLevelEnd = 0;
   LastLevelOutcomeState::outcome = LevelOutcome::None;

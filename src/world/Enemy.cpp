@@ -15,6 +15,7 @@
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
 #include "state/MainMenuState.h"
+#include "state/Money.h"
 #include "state/PlayerState.h"
 #include "world/Bullet.h"
 
@@ -215,7 +216,8 @@ void Enemy::Death() {
   world().Destroy(&gameObject());
   Spawn(BloodDead, OnPlane(transform().position()), transform().eulerZ());
   FinishState::currentKills += 1;
-  MainMenuState::MONEY += reward;  // stored later, by the exit or the player's death
+  MainMenuState::MONEY =
+      SaturatingAdd(MainMenuState::MONEY, reward);  // stored later, by the exit or the player's death
 }
 
 void Enemy::Spawn(const TemplateRef& which, Vector3 at, float degrees) {

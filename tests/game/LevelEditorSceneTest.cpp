@@ -79,10 +79,12 @@ TEST_F(LevelEditorScene, APaletteClickAndAPressPlaceAZombieThatIsSavedAndLoadedB
   EXPECT_EQ(saved->find(' '), std::string::npos);
 }
 
+// Scene 0, the main menu, sends a run that began elsewhere on to the language screen, once.
 TEST_F(LevelEditorScene, EscapeGoesBackToSceneZero) {
   nlohmann::json dump = Run(R"([{"t": 0.1, "key": "Escape", "down": true}])", 0.5);
   ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["scene"]["name"], "Languages");
+  EXPECT_EQ(dump["statics"]["SceneController.hasVisitedLanguages"], true);
 }
 
 }  // namespace shamble

@@ -63,6 +63,10 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"GameManager.DamageMultiplier", 1.0},
       {"SceneController.hasVisitedLanguages", false},
       {"RenderResolutionManager.isHalfResolution", false},
+      {"LastLevel.outcome", "None"},
+      {"LastLevel.level", 0},
+      {"LastLevel.moneyGained", 0},
+      {"LastLevel.levelUnlocked", false},
       {"AdsManager.lastLevelAdTime", -1.0},
       {"AdsManager.answeredLevelEnd", 0},
   };
@@ -75,8 +79,9 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       EXPECT_EQ(nlohmann::json(s[c.name]), c.value);
     }
   }
-  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more and two of the ads.
-  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 2u);
+  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level and
+  // two of the ads.
+  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u + 2u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {
@@ -93,6 +98,8 @@ TEST(ProgramState, ResetRestoresEveryClassWideField) {
       changed = value.get<double>() + 0.5;
     else if (value.is_string() && name == "GameManager.CurrentDifficulty")
       changed = "Hard";
+    else if (value.is_string() && name == "LastLevel.outcome")
+      changed = "Died";
     else if (value.is_string())
       changed = "x";
     else if (name == "Player.PassCards")

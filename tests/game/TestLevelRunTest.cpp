@@ -94,10 +94,13 @@ TEST_F(TestLevelRun, AScriptedWalkMovesThePlayerAndCollectsWhatLiesOnItsWay) {
   EXPECT_FALSE((*Object(dump, "AK"))["active"].get<bool>());
 }
 
+// A run that starts in a level meets the language screen on its way back to the main menu: the
+// menu loads (and reads the store), and in its first frame sends the player on to "Languages".
 TEST_F(TestLevelRun, DyingAfterTheWalkStoresTheMoneyAndReturnsToSceneZero) {
   nlohmann::json dump = Run(std::string(kWalk) + R"(, {"t": 1.8, "set": "Player.curHP", "value": -1}])", 2.0);
   ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["scene"]["name"], "Languages");
+  EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Died");
   EXPECT_EQ(dump["preferences"]["money"], 40);
   EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 40);
   EXPECT_GT(dump["statics"]["Player.Player_Pos"][1].get<double>(), 2.0);
@@ -107,7 +110,9 @@ TEST_F(TestLevelRun, DyingAfterTheWalkStoresTheMoneyAndReturnsToSceneZero) {
 TEST_F(TestLevelRun, EscapeLeavesWithoutStoringAnything) {
   nlohmann::json dump = Run(std::string(kWalk) + R"(, {"t": 1.8, "key": "Escape", "down": true}])", 2.0);
   ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["scene"]["name"], "Languages");
+  EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Escaped");
+  EXPECT_EQ(dump["statics"]["LastLevel.moneyGained"], 40) << "earned, and lost with the escape";
   EXPECT_FALSE(dump["preferences"].contains("money"));
   // Scene 0 reads the money back from the store, as the main menu does: the run's 40 are lost.
   EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 0);

@@ -76,6 +76,10 @@ class InputState {
   const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)].touch; }
   const std::string& text() const { return text_; }
   int screenWidth() const { return screenWidth_; }
+  // The game's menus ask for it: a gamepad then moves the mouse and clicks its left button instead
+  // of pressing the levels' virtual touches.
+  void SetGamepadPointer(bool on) { gamepadPointer_ = on; }
+  bool gamepadPointer() const { return gamepadPointer_; }
   int screenHeight() const { return screenHeight_; }
   // Screen fractions from the bottom-left corner to pixels; the one conversion scripts and their
   // recordings share, so a recorded position replays to the same pixel.
@@ -112,6 +116,7 @@ class InputState {
   std::vector<TouchSlot> touches_;
   std::string text_;
   int screenWidth_ = 1920;
+  bool gamepadPointer_ = false;
   int screenHeight_ = 1080;
   InputActions actions_;
   std::vector<InputEvent> frameEvents_;
