@@ -170,18 +170,24 @@ namespace shamble {
 TEST_F(Playthrough, TheCampaignGoesThroughTheMenusAndPlaysEveryLevelThatExists) {
   ASSERT_TRUE(
       WriteFileAtomic(*home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 5300}}})"));
-  ASSERT_EQ(Bot("--campaign --controls touch"), 0) << Log();
-  EXPECT_NE(Log().find("shamble-bot: level 1 \"Tutorial\": "), std::string::npos) << Log();
-  EXPECT_NE(Log().find("shamble-bot: campaign over after 1 levels: level 2 \"Kill Frenzy\" has no scene yet"),
-            std::string::npos)
+  // Six levels take some 16 minutes of game time.
+  ASSERT_EQ(Bot("--campaign --controls touch --seconds 3000"), 0) << Log();
+  const char* levels[] = {"Tutorial", "KillFrenzy", "WalkTheDark", "FearfulFray", "StillCare", "LostByTurns"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NE(Log().find("shamble-bot: level " + std::to_string(i + 1) + " \"" + levels[i] + "\": "),
+              std::string::npos)
+        << Log();
+  }
+  EXPECT_NE(Log().find("shamble-bot: campaign over after 6 levels: every level finished"), std::string::npos)
       << Log();
   const nlohmann::json dump = Dump();
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "MainMenu");
   EXPECT_EQ(dump["statics"]["PlayerShooting.GUN"], 6);
-  EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 2);
+  EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 7);
   EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Finished");
-  EXPECT_GT(dump["preferences"]["money"].get<int>(), 5300);
+  EXPECT_GT(dump["preferences"]["money"].get<int>(), 5300 + 2000);
+  for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
   EXPECT_EQ(Bot("--campaign --scene 1"), 2);
 }
 
