@@ -25,28 +25,23 @@ test:
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
-# The bot plays the campaign from the program's start with each of the three controls.
-playthrough:
-	tools/deps.sh test
-	cmake --preset dev $(CCACHE)
-	cmake --build --preset dev -j $(JOBS) --target shamble-bot
-	for controls in touch mouse gamepad; do \
-	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --home $$home \
-	    || { rm -rf $$home; exit 1; }; rm -rf $$home; \
-	done
-
 asan:
 	tools/deps.sh test
 	cmake --preset sanitize $(CCACHE)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-# Every level, control, difficulty and a bought gun, played by the bot: a table (outside CI).
+# Outside CI: the bot plays the campaign from the program's start with each of the three
+# controls, then every level with every control, difficulty and a bought gun (a table).
 playthrough:
 	tools/deps.sh test
 	cmake --preset dev $(CCACHE)
 	cmake --build --preset dev -j $(JOBS) --target shamble-bot
-	JOBS=$(JOBS) tools/playthrough.sh build/dev
+	failed=0; for controls in touch mouse gamepad; do \
+	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --seconds 3000 \
+	    --home $$home || failed=1; rm -rf $$home; \
+	done; \
+	JOBS=$(JOBS) tools/playthrough.sh build/dev; exit $$failed
 
 web-canary:
 	JOBS=$(JOBS) tools/web-canary.sh
