@@ -11,7 +11,13 @@ CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 
-.PHONY: play test asan playthrough web-canary web web-check serve-web clean
+# make fuzz FUZZ_SECONDS=600 runs every fuzz target that long (docs/fuzzing.md).
+FUZZ_SECONDS ?= 60
+
+# make soak SOAK_SECONDS=3600: every scene under the sanitizers with random input (outside CI).
+SOAK_SECONDS ?= 3600
+
+.PHONY: play test asan playthrough fuzz soak web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -42,6 +48,14 @@ playthrough:
 	    --home $$home || failed=1; rm -rf $$home; \
 	done; \
 	JOBS=$(JOBS) tools/playthrough.sh build/dev; exit $$failed
+
+fuzz:
+	tools/deps.sh test
+	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
+
+soak:
+	tools/deps.sh test
+	JOBS=$(JOBS) tools/soak.sh $(SOAK_SECONDS)
 
 web-canary:
 	JOBS=$(JOBS) tools/web-canary.sh

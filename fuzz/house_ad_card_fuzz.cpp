@@ -1,5 +1,6 @@
 // A house ad card's reader (data/ads/*.json) on arbitrary bytes: it must report, never crash or
 // throw, and a card it returns came with no error line.
+// Fuzz seeds: data/ads/*.json
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -111,9 +111,19 @@ void RegisterDifficulty(TypeRegistry& r) {
   r.Add<DifficultyButton>("DifficultyButton").Field("difficulty", &DifficultyButton::difficulty);
 }
 
-// How the last level ended, for the menu and the tests; the other class-wide values of this folder
-// are listed with the game's.
+// The menu's progress and settings, the difficulty, the once-a-run language screen and how the
+// last level ended. SceneController.instance has no text form; it is not listed.
 void RegisterStatics(TypeRegistry& r) {
+  r.Static("MainMenu.MONEY", &MainMenuState::MONEY);
+  r.Static("MainMenu.LEVELS", &MainMenuState::LEVELS);
+  r.Static("MainMenu.volume", &MainMenuState::volume);
+  r.Static("MainMenu.joystickSize", &MainMenuState::joystickSize);
+  r.Static("MainMenu.ControlMode", &MainMenuState::ControlMode);
+  r.Static("MainMenu.SelectedLevel", &MainMenuState::SelectedLevel);
+  r.StaticEnum("GameManager.CurrentDifficulty", &GameManagerState::CurrentDifficulty,
+               {{"Easy", Difficulty::Easy}, {"Normal", Difficulty::Normal}, {"Hard", Difficulty::Hard}});
+  r.Static("GameManager.DamageMultiplier", &GameManagerState::DamageMultiplier);
+  r.Static("SceneController.hasVisitedLanguages", &SceneControllerState::hasVisitedLanguages);
   r.StaticEnum("LastLevel.outcome", &LastLevelState::outcome,
                {{"None", LevelOutcome::None},
                 {"Finished", LevelOutcome::Finished},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -24,7 +25,7 @@ namespace shamble {
 namespace {
 
 constexpr float kSightRange = 6.0f;
-constexpr uint32_t kSightMask = 1025;  // layers 0 (walls) and 10 (the player)
+constexpr uint32_t kSightMask = layer::kWallsAndPlayer;
 constexpr float kArrival = 0.1f;
 constexpr float kLargeHit = 20.0f;  // damage from which a hit leaves the large decal
 
@@ -129,7 +130,7 @@ void Enemy::Look() {
 bool Enemy::TurnTowards(Vector3 point) {
   const Vector3 v = point - transform().position();
   if (v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f) return false;
-  transform().SetRotation(Quaternion::EulerZ(std::atan2(-v.x, v.y) * 57.29578f + 90.0f));
+  transform().SetRotation(Quaternion::EulerZ(std::atan2(-v.x, v.y) * kTurnDegreesPerRadian + 90.0f));
   return true;
 }
 

@@ -3,19 +3,11 @@
 # menu, a click on a menu button under it does nothing, the countdown pays 680, Escape closes it.
 #   house-ad.sh SHAMBLE WORK_FOLDER          (run inside xvfb-run with a 412x915 screen)
 set -euo pipefail
-shamble=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-fail() { echo "e2e: $*" >&2; exit 1; }
+. "$(dirname "$0")/common.sh" "$@"
 
-"$shamble" --scene AdsTest --windowed --size 412x915 --home "$work/home" --dump "$work/dump.json" --frames 1500 \
-  >"$work/game.log" 2>&1 &
-game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
-
-window=$(timeout 20 xdotool search --sync --name '^Shamble$' | head -1) || fail "no window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+start_game "$work/game.log" --scene AdsTest --windowed --size 412x915 --home "$work/home" \
+  --dump "$work/dump.json" --frames 1500
+wait_for_window
 sleep 1.5  # the ad loads in half a second
 # "Watch an ad for 680" (its centre is 64% of the way up).
 xdotool mousemove --window "$window" 206 329

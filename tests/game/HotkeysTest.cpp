@@ -23,25 +23,11 @@ namespace shamble::test {
 
 namespace {
 
-// Keys written in the next frame's input phase, where a press is seen as just pressed.
-struct NextFrameKeys : InputSource {
-  std::vector<std::function<void(InputState&)>> queue;
-  void BeginFrame(int64_t, double, InputState& state) override {
-    for (auto& write : queue) write(state);
-    queue.clear();
-  }
-};
-
 class HotkeyTest : public LevelTest {
  protected:
   HotkeyTest() { engine->SetInputSource(&keys); }
 
-  void Press(Key key) {
-    keys.queue.push_back([key](InputState& s) { s.PressKey(key); });
-    Frames(1);
-    keys.queue.push_back([key](InputState& s) { s.ReleaseKey(key); });
-    Frames(1);
-  }
+  void Press(Key key) { PressAndRelease(keys, key); }
   void Hold(Key key, bool down) {
     keys.queue.push_back([key, down](InputState& s) { down ? s.PressKey(key) : s.ReleaseKey(key); });
   }
@@ -55,7 +41,7 @@ class HotkeyTest : public LevelTest {
     return object && !object->IsDestroying() ? 1 : 0;
   }
 
-  NextFrameKeys keys;
+  NextFrameInput keys;
 };
 
 }  // namespace

@@ -33,24 +33,11 @@ namespace shamble::test {
 
 namespace {
 
-struct NextFrameKeys : InputSource {
-  std::vector<std::function<void(InputState&)>> queue;
-  void BeginFrame(int64_t, double, InputState& state) override {
-    for (auto& write : queue) write(state);
-    queue.clear();
-  }
-};
-
 class UiUtilityTest : public LevelTest {
  protected:
   UiUtilityTest() { engine->SetInputSource(&keys); }
 
-  void Press(Key key) {
-    keys.queue.push_back([key](InputState& s) { s.PressKey(key); });
-    Frames(1);
-    keys.queue.push_back([key](InputState& s) { s.ReleaseKey(key); });
-    Frames(1);
-  }
+  void Press(Key key) { PressAndRelease(keys, key); }
   static std::string LastError() {
     for (auto it = Log::Entries().rbegin(); it != Log::Entries().rend(); ++it) {
       if (it->level == LogLevel::Error) return it->text;
@@ -102,7 +89,7 @@ class UiUtilityTest : public LevelTest {
     return p;
   }
 
-  NextFrameKeys keys;
+  NextFrameInput keys;
 };
 
 }  // namespace

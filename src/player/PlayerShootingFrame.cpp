@@ -2,6 +2,7 @@
 // feeds the burst, the automatic reload and the inputs that follow it.
 #include <algorithm>
 
+#include "game/Layers.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -15,7 +16,7 @@ namespace shamble {
 
 namespace {
 
-constexpr uint32_t kPointBlankMask = 513;  // walls (0) and enemies (9)
+constexpr uint32_t kPointBlankMask = layer::kWallsAndEnemies;
 
 bool FireHeld() {
   return Input::GetKey(Key::KeypadEnter) || Input::GetKey(Key::P) || Input::GetKey(Key::Space) ||
