@@ -170,8 +170,11 @@ namespace shamble {
 TEST_F(Playthrough, TheCampaignGoesThroughTheMenusAndPlaysEveryLevelThatExists) {
   ASSERT_TRUE(
       WriteFileAtomic(*home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 5300}}})"));
-  // Six levels take some 16 minutes of game time.
-  ASSERT_EQ(Bot("--campaign --controls touch --seconds 3000"), 0) << Log();
+  // Six levels take some 16 minutes of game time. The menu's interstitial after a finished level
+  // would stand over the level screen, and the campaign does not close it yet: an ad shown just
+  // now (as far as the menu knows) keeps the next one away.
+  ASSERT_EQ(Bot("--campaign --controls touch --seconds 3000 --set AdsManager.lastLevelAdTime=1000000000"), 0)
+      << Log();
   const char* levels[] = {"Tutorial", "KillFrenzy", "WalkTheDark", "FearfulFray", "StillCare", "LostByTurns"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_NE(Log().find("shamble-bot: level " + std::to_string(i + 1) + " \"" + levels[i] + "\": "),
