@@ -188,10 +188,11 @@ void CampaignBot::EndLevel(double time) {
   line.seconds = time - levelStart_;
   line.kills = FinishState::currentKills;
   line.money = LastLevelState::moneyGained;
+  const std::string progress = level_->Progress();
   level_.reset();
   steps_.clear();
   if (outcome == PlaythroughBot::Outcome::Died) {
-    Stop(Result::Died, "the player died in \"" + line.name + "\"");
+    Stop(Result::Died, "the player died in \"" + line.name + "\", " + progress);
     return;
   }
   finished_.push_back(line);
