@@ -49,6 +49,13 @@ constexpr ScreenCase kScreens[] = {{412, 915, "phone upright"},
 // sides of a phone held upright (about a tenth of the width each).
 constexpr float kWorldTextShare = 0.8f;
 
+// A text on one line of the report: its line breaks written as \n.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out;
+}
+
 std::string PathOf(const GameObject& object) {
   std::string path = object.name();
   for (const Transform* t = object.transform().parent(); t; t = t->parent())
@@ -77,7 +84,7 @@ void CheckUiText(const UiText& text, const std::string& name, const std::string&
   if (extent.lines == 0) return;
   const float lineHeight = extent.height / static_cast<float>(extent.lines);
   const int room = std::max(1, static_cast<int>(std::floor((text.rect.height + 0.5f) / lineHeight)));
-  const std::string what = name + " \"" + text.text + "\": ";
+  const std::string what = name + " \"" + OneLine(text.text) + "\": ";
   if (extent.splitWord || extent.width > text.rect.width + 0.5f)
     faults.push_back(what + std::to_string(extent.width) + " px wide in a frame of " +
                      std::to_string(text.rect.width) + where);
@@ -135,8 +142,9 @@ void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen
       const float width = MeasureText(*mesh, glyphs).x * std::abs(object.transform().lossyScale().x);
       mesh->characterSize = shown;
       if (width > viewWidth * kWorldTextShare)
-        faults.push_back("\"" + PathOf(object) + "\" \"" + mesh->text + "\": " + std::to_string(width) +
-                         " units wide in a view of " + std::to_string(viewWidth) + where);
+        faults.push_back("\"" + PathOf(object) + "\" \"" + OneLine(mesh->text) +
+                         "\": " + std::to_string(width) + " units wide in a view of " +
+                         std::to_string(viewWidth) + where);
     }
   }
 }
