@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
     std::fputs(shamble::UsageText(), stdout);
     return 0;
   }
+  if (commandLine->version) {
+    std::fputs(shamble::VersionText().c_str(), stdout);
+    return 0;
+  }
   return shamble::RunGame(*commandLine);
 }

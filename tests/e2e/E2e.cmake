@@ -21,13 +21,18 @@ if(SHAMBLE_XVFB_RUN AND SHAMBLE_XDOTOOL AND SHAMBLE_IMPORT)
             ${PROJECT_SOURCE_DIR}/tests/e2e/record-replay.sh $<TARGET_FILE:shamble>
             ${CMAKE_CURRENT_BINARY_DIR}/e2e-record-replay)
   set_tests_properties(e2e.RecordAndReplay PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
+  add_test(NAME e2e.WindowFitsTheDesktop
+    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            ${PROJECT_SOURCE_DIR}/tests/e2e/window-fit.sh $<TARGET_FILE:shamble>
+            ${CMAKE_CURRENT_BINARY_DIR}/e2e-window-fit)
+  set_tests_properties(e2e.WindowFitsTheDesktop PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
   add_test(NAME window_tests.UnderXvfb
     COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:window_tests> --gtest_filter=GlRenderer*:GlUi*:GlEffects*)
   set_tests_properties(window_tests.UnderXvfb PROPERTIES LABELS e2e TIMEOUT 120)
   if(SHAMBLE_SANITIZE)
     # LeakSanitizer's exit-time scan crashes ("Tracer caught signal 11") among the threads of
     # Mesa's llvmpipe, so these two run with leak checking off; every other check stays on.
-    set_tests_properties(e2e.WindowedDemo e2e.RecordAndReplay window_tests.UnderXvfb PROPERTIES
+    set_tests_properties(e2e.WindowedDemo e2e.RecordAndReplay e2e.WindowFitsTheDesktop window_tests.UnderXvfb PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   endif()
 endif()
