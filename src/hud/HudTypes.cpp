@@ -2,6 +2,7 @@
 
 #include "hud/FitSquare.h"
 #include "hud/HUDToggle.h"
+#include "hud/HudLayout.h"
 #include "hud/JSize.h"
 #include "hud/MinimapFollow.h"
 #include "hud/PassIcons.h"
@@ -37,6 +38,20 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("margin", &MinimapFollow::margin)
       .Field("distance", &MinimapFollow::distance)
       .Field("frame", &MinimapFollow::frame);
+  r.Add<HudLayout>("HudLayout")
+      .Field("joystick", &HudLayout::joystick)
+      .Field("fire", &HudLayout::fire)
+      .Field("reload", &HudLayout::reload)
+      .Field("turret", &HudLayout::turret)
+      .Field("mine", &HudLayout::mine)
+      .Field("zoomIn", &HudLayout::zoomIn)
+      .Field("zoomOut", &HudLayout::zoomOut)
+      .Field("health", &HudLayout::health)
+      .Field("weapon", &HudLayout::weapon)
+      .Field("pass1", &HudLayout::pass1)
+      .Field("pass2", &HudLayout::pass2)
+      .Field("pass3", &HudLayout::pass3)
+      .Field("modeText", &HudLayout::modeText);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
 }
 

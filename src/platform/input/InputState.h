@@ -65,6 +65,9 @@ class InputState {
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)].touch; }
   const std::string& text() const { return text_; }
+  // Game controllers plugged in now (the SDL source counts them; scripts and tests set it).
+  int gamepadCount() const { return gamepadCount_; }
+  void SetGamepadCount(int count) { gamepadCount_ = count; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   // Screen fractions from the bottom-left corner to pixels; the one conversion scripts and their
@@ -101,6 +104,7 @@ class InputState {
   float wheel_ = 0.0f;
   std::vector<TouchSlot> touches_;
   std::string text_;
+  int gamepadCount_ = 0;
   int screenWidth_ = 1920;
   int screenHeight_ = 1080;
   InputActions actions_;
