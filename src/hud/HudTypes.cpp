@@ -2,6 +2,7 @@
 
 #include "hud/FitSquare.h"
 #include "hud/HUDToggle.h"
+#include "hud/HintText.h"
 #include "hud/HudLayout.h"
 #include "hud/JSize.h"
 #include "hud/MinimapFollow.h"
@@ -52,6 +53,10 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("pass2", &HudLayout::pass2)
       .Field("pass3", &HudLayout::pass3)
       .Field("modeText", &HudLayout::modeText);
+  r.Add<HintText>("HintText")
+      .Field("touch", &HintText::touch)
+      .Field("mouse", &HintText::mouse)
+      .Field("gamepad", &HintText::gamepad);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
 }
 
