@@ -2,6 +2,7 @@
 
 #include "hud/FitSquare.h"
 #include "hud/HUDToggle.h"
+#include "hud/HealthFeedback.h"
 #include "hud/HintText.h"
 #include "hud/HudLayout.h"
 #include "hud/JSize.h"
@@ -57,6 +58,15 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("touch", &HintText::touch)
       .Field("mouse", &HintText::mouse)
       .Field("gamepad", &HintText::gamepad);
+  r.Add<HealthFeedback>("HealthFeedback")
+      .Field("hurtEdges", &HealthFeedback::hurtEdges)
+      .Field("heart", &HealthFeedback::heart)
+      .Field("bar", &HealthFeedback::bar)
+      .Field("heartbeat", &HealthFeedback::heartbeat)
+      .Field("lowFraction", &HealthFeedback::lowFraction)
+      .Field("pulseSeconds", &HealthFeedback::pulseSeconds)
+      .Field("beatInterval", &HealthFeedback::beatInterval)
+      .Field("edgeAlpha", &HealthFeedback::edgeAlpha);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
 }
 

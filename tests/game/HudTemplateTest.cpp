@@ -7,7 +7,9 @@
 #include "GameFixture.h"
 #include "app/Registration.h"
 #include "hud/HUDToggle.h"
+#include "hud/HealthFeedback.h"
 #include "hud/HudLayout.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
@@ -398,12 +400,53 @@ TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlates
   ForEachDescendant(*root, [&](const GameObject& part) {
     const Image* image = part.GetComponent<Image>();
     const RectFrame* frame = part.GetComponent<RectFrame>();
-    if (!image || !frame || !part.activeInHierarchy() || !image->enabled()) return;
+    if (!image || !frame || !part.activeInHierarchy() || !image->enabled() || image->color.a <= 0.0f) return;
     ++drawn;
     EXPECT_FALSE(image->raycastTarget) << part.name();
     for (const UiRect& zone : kept) EXPECT_FALSE(Overlap(frame->ScreenRect(), zone)) << part.name();
   });
   EXPECT_GT(drawn, 10);  // the gauges are there
+}
+
+TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning) {
+  MakeHud();
+  HealthFeedback& feedback = *root->GetComponent<HealthFeedback>();
+  const SoundSource& speaker = *root->GetComponent<SoundSource>();
+  Player::HP = 150.0f;
+  Player::curHP = 150.0f;
+  Frames(2);
+  auto edge = [this] { return Part("Hurt/Left").GetComponent<Image>()->color.a; };
+  EXPECT_EQ(edge(), 0.0f);
+
+  Player::curHP = 120.0f;  // a hit
+  Frames(1);
+  EXPECT_GT(edge(), 0.3f);
+  EXPECT_NEAR(Part("Hurt/Top").GetComponent<Image>()->color.a, edge(), 1e-6f);
+  EXPECT_FALSE(feedback.lowHealth());
+  EXPECT_TRUE(speaker.oneShots().empty());
+  Frames(30);  // half a second
+  EXPECT_EQ(edge(), 0.0f);
+  Player::curHP = 130.0f;  // regeneration is no hit
+  Frames(1);
+  EXPECT_EQ(edge(), 0.0f);
+
+  Player::curHP = 40.0f;  // below 30 %: a heartbeat at once, the heart swollen
+  Frames(1);
+  EXPECT_TRUE(feedback.lowHealth());
+  ASSERT_EQ(speaker.oneShots().size(), 1u);
+  EXPECT_EQ(speaker.oneShots()[0].clip.name, "heartbeat");
+  EXPECT_GT(Rect("Health/Icon").width, 24.0f * 1.2f);
+  Frames(15);
+  EXPECT_NEAR(Rect("Health/Icon").width, 24.0f, 0.01f);  // between beats
+  Frames(60);  // 1.27 s after the first beat: one more, 0.8 s after it
+  EXPECT_EQ(speaker.oneShots().size(), 2u);
+
+  Player::curHP = 100.0f;
+  Frames(2);
+  EXPECT_FALSE(feedback.lowHealth());
+  Player::curHP = 0.0f;  // dead: no warning
+  Frames(1);
+  EXPECT_FALSE(feedback.lowHealth());
 }
 
 }  // namespace shamble::test
