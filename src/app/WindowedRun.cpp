@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/WindowPlacement.h"
 #include "app/WindowSettingsFile.h"
 #include "platform/core/Log.h"
@@ -93,6 +97,12 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     return 1;
   }
 
+#ifdef __EMSCRIPTEN__
+  // A phone's or a tablet's browser: the player turns the device rather than resizing a window.
+  Display::SetHandheld(EM_ASM_INT({
+                         return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+                       }) != 0);
+#endif
   WindowSettings windowSettings = PlaceWindow(cl);
   windowSettings.vsync = settings->vsync;
   std::unique_ptr<Window> window = Window::Open(windowSettings, error);

@@ -10,6 +10,7 @@
 #include "hud/PassIcons.h"
 #include "hud/TEXTS.h"
 #include "hud/TextSize.h"
+#include "hud/TurnPhoneCard.h"
 #include "hud/UI.h"
 #include "platform/data/TypeRegistry.h"
 
@@ -67,6 +68,9 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("pulseSeconds", &HealthFeedback::pulseSeconds)
       .Field("beatInterval", &HealthFeedback::beatInterval)
       .Field("edgeAlpha", &HealthFeedback::edgeAlpha);
+  r.Add<TurnPhoneCard>("TurnPhoneCard")
+      .Field("card", &TurnPhoneCard::card)
+      .Field("message", &TurnPhoneCard::message);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
 }
 

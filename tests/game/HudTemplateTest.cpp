@@ -9,8 +9,10 @@
 #include "hud/HUDToggle.h"
 #include "hud/HealthFeedback.h"
 #include "hud/HudLayout.h"
+#include "hud/TurnPhoneCard.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/physics/Collider.h"
@@ -401,6 +403,12 @@ TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlates
     const Image* image = part.GetComponent<Image>();
     const RectFrame* frame = part.GetComponent<RectFrame>();
     if (!image || !frame || !part.activeInHierarchy() || !image->enabled() || image->color.a <= 0.0f) return;
+    for (const Transform* t = &part.transform(); t; t = t->parent()) {
+      if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+        if (!canvas->enabled()) return;  // a hidden canvas draws nothing
+        break;
+      }
+    }
     ++drawn;
     EXPECT_FALSE(image->raycastTarget) << part.name();
     for (const UiRect& zone : kept) EXPECT_FALSE(Overlap(frame->ScreenRect(), zone)) << part.name();
@@ -447,6 +455,52 @@ TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning)
   Player::curHP = 0.0f;  // dead: no warning
   Frames(1);
   EXPECT_FALSE(feedback.lowHealth());
+}
+
+TEST_F(HudTemplateTest, AnUprightPhoneWaitsUnderTheTurnCardUntilItIsTurned) {
+  const struct {
+    bool handheld;
+    int width, height;
+    bool card;
+  } cases[] = {
+      {true, 412, 915, true},  {true, 360, 640, true},   {true, 915, 412, false},
+      {true, 640, 360, false}, {false, 412, 915, false},  // a tall desktop window plays on
+      {true, 768, 1024, true},  // a tablet upright is turned too: the zones are the same
+  };
+  for (const auto& c : cases) {
+    Display::SetHandheld(c.handheld);
+    Input::SetScreenSize(c.width, c.height);
+    MakeHud();
+    Frames(1);
+    const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_EQ(Part("Turn Card").GetComponent<Canvas>()->enabled(), c.card) << where;
+    EXPECT_EQ(Time::paused(), c.card) << where;
+    const double before = engine->time();
+    Frames(10);
+    EXPECT_EQ(engine->time() == before, c.card) << where << ": the level's time";
+    world().Destroy(root);
+    Frames(1);
+    EXPECT_FALSE(Time::paused()) << where << ": the level left, nothing waits";
+  }
+
+  // Turned while it waits: the level plays on; turned back: it waits again.
+  Display::SetHandheld(true);
+  Input::SetScreenSize(412, 915);
+  MakeHud();
+  Frames(1);
+  EXPECT_TRUE(Time::paused());
+  Input::SetScreenSize(915, 412);
+  Frames(1);
+  EXPECT_FALSE(Time::paused());
+  EXPECT_FALSE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  Input::SetScreenSize(412, 915);
+  Frames(1);
+  EXPECT_TRUE(Time::paused());
+  // The card shows over a hidden HUD too.
+  root->GetComponent<HUDToggle>()->ToggleHUD();
+  Frames(1);
+  EXPECT_TRUE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  Display::SetHandheld(false);
 }
 
 }  // namespace shamble::test
