@@ -11,13 +11,34 @@ CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 
-.PHONY: play test asan web-canary web web-check serve-web clean
+# make install PREFIX=/usr (DESTDIR=... stages it, as a package build does).
+PREFIX ?= /usr/local
+
+.PHONY: play install bot bench test asan web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target shamble
 	./build/release/src/shamble $(ARGS)
+
+install:
+	tools/deps.sh build
+	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build --preset release -j $(JOBS) --target shamble
+	cmake --install build/release --prefix $(PREFIX)
+
+# The playthrough bot and the benchmarks: make play builds only the game.
+bot:
+	tools/deps.sh build
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target shamble-bot
+
+bench:
+	tools/deps.sh build
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target shamble-bench-horde sprite_bench
+	./build/release/bench/shamble-bench-horde $(ARGS)
 
 test:
 	tools/deps.sh test

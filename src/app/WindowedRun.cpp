@@ -44,7 +44,13 @@ std::string ExecutableFolder() {
 
 std::string FindArtFolder() {
   if (const char* env = std::getenv("SHAMBLE_ART"); env && *env) return env;
-  return JoinPath(ExecutableFolder(), "art");
+  const std::string beside = JoinPath(ExecutableFolder(), "art");
+#ifdef SHAMBLE_DATA_FROM_BIN
+  // Installed: the atlas sits with the data, not beside the program.
+  const std::string installed = JoinPath(JoinPath(ExecutableFolder(), SHAMBLE_DATA_FROM_BIN), "art");
+  if (!FileExists(JoinPath(beside, "sprites.json")) && FileExists(JoinPath(installed, "sprites.json"))) return installed;
+#endif
+  return beside;
 }
 
 std::string WindowPlacementFile() { return JoinPath(StoragePaths::SettingsFolder(), "window-state.json"); }

@@ -1,5 +1,6 @@
 #include "editor/PaletteLayout.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectFrame.h"
 
