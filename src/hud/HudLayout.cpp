@@ -20,6 +20,7 @@ constexpr float kPassWidth = 48.0f;
 constexpr float kPassHeight = 36.0f;
 constexpr float kModeTextHeight = 20.0f;
 constexpr float kPadLabelHeight = 18.0f;
+constexpr float kModeTextRoom = 300.0f;  // the longest mode line at its font size, with a margin
 
 UiRect Shrunk(const UiRect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
@@ -106,8 +107,15 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
     const float x1 = 0.6f * w - kGap;
     a.modeText = {x0, 4.0f, std::max(x1 - x0, 0.0f), kModeTextHeight};
   } else {
+    // Left of the gauges' row where the line fits there (a phone held upright has no room),
+    // else just above the row (and the pad's labels).
     const float x1 = a.mine.x - kGap;
-    a.modeText = {kGap, kGap, std::max(x1 - kGap, 0.0f), kModeTextHeight};
+    if (x1 - kGap >= kModeTextRoom) {
+      a.modeText = {kGap, kGap, x1 - kGap, kModeTextHeight};
+    } else {
+      const float above = a.mine.yMax() + (a.padLabels ? kPadLabelHeight + 4.0f : 0.0f) + 6.0f;
+      a.modeText = {kGap, above, w - 2.0f * kGap, kModeTextHeight};
+    }
   }
   return a;
 }
