@@ -30,10 +30,19 @@ function fail(text) {
   process.exitCode = 1;
 }
 
-// The level's enemies as its file places them: [{ name, at: [x, y] }].
+// The level's enemies as its file places them: [{ name, at: [x, y] }]. An instance of a
+// template takes the template's tag unless it gives its own.
 function LevelEnemies() {
   const scene = JSON.parse(fs.readFileSync(kLevelFile, 'utf8'));
-  return (scene.objects || []).filter((o) => o.tag === 'Enemy' && Array.isArray(o.position))
+  const templateTag = (name) => {
+    try {
+      return JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'templates', name + '.json'), 'utf8')).tag;
+    } catch (error) {
+      return undefined;
+    }
+  };
+  const tagOf = (o) => o.tag || (o.template ? templateTag(o.template) : undefined);
+  return (scene.objects || []).filter((o) => tagOf(o) === 'Enemy' && Array.isArray(o.position))
     .map((o) => ({ name: o.name, at: o.position }));
 }
 

@@ -48,7 +48,8 @@ std::string FindArtFolder() {
 #ifdef SHAMBLE_DATA_FROM_BIN
   // Installed: the atlas sits with the data, not beside the program.
   const std::string installed = JoinPath(JoinPath(ExecutableFolder(), SHAMBLE_DATA_FROM_BIN), "art");
-  if (!FileExists(JoinPath(beside, "sprites.json")) && FileExists(JoinPath(installed, "sprites.json"))) return installed;
+  if (!FileExists(JoinPath(beside, "sprites.json")) && FileExists(JoinPath(installed, "sprites.json")))
+    return installed;
 #endif
   return beside;
 }
