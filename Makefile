@@ -14,7 +14,13 @@ WEB_PORT ?= 8000
 # make install PREFIX=/usr (DESTDIR=... stages it, as a package build does).
 PREFIX ?= /usr/local
 
-.PHONY: play install bot bench test asan web-canary web web-check serve-web clean
+# make fuzz FUZZ_SECONDS=600 runs every fuzz target that long (docs/fuzzing.md).
+FUZZ_SECONDS ?= 60
+
+# make soak SOAK_SECONDS=3600: every scene under the sanitizers with random input (outside CI).
+SOAK_SECONDS ?= 3600
+
+.PHONY: play install bot bench test asan playthrough fuzz soak web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -46,11 +52,29 @@ test:
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
+# The bot plays the campaign from the program's start with each of the three controls.
+playthrough:
+	tools/deps.sh test
+	cmake --preset dev $(CCACHE)
+	cmake --build --preset dev -j $(JOBS) --target shamble-bot
+	for controls in touch mouse gamepad; do \
+	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --home $$home \
+	    || { rm -rf $$home; exit 1; }; rm -rf $$home; \
+	done
+
 asan:
 	tools/deps.sh test
 	cmake --preset sanitize $(CCACHE)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+fuzz:
+	tools/deps.sh test
+	JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
+
+soak:
+	tools/deps.sh test
+	JOBS=$(JOBS) tools/soak.sh $(SOAK_SECONDS)
 
 web-canary:
 	JOBS=$(JOBS) tools/web-canary.sh

@@ -1,4 +1,4 @@
-# shamble_module(<target> DIRS <dir>...) builds a static library from every source in the
+# shamble_library(<target> DIRS <dir>... [LINK <lib>...]) builds a static library from every source in the
 # given folders, so adding a file to a module needs no build-file change.
 function(shamble_library target)
   cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})

@@ -1,5 +1,6 @@
 // Colour strings come from scenes, templates and the preferences file, all of which a player can
 // edit. Any text must either be refused or read back, written and read again to the same colour.
+// Fuzz seeds: fuzz/seeds/colour/*
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 // Any bytes through the save file's reader: it must answer with a record or an error line, never
 // crash, hang or read out of bounds; what it accepts must be written and read back unchanged.
+// Fuzz seeds: fuzz/seeds/savegame/*
+// Fuzz links: shamble_game
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

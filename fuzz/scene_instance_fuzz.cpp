@@ -1,6 +1,7 @@
 // Scene files that place templates, read and built: the input is a template's text, a NUL byte,
 // then a scene's text. The template ("fz") sits in a folder with a few fixed ones it and the
 // scene may place: a plain one, one that places it, and one that places itself.
+// Fuzz seeds: data/scenes/*.json
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -23,6 +23,10 @@ TEST_PACKAGES=(gettext xvfb xauth xdotool imagemagick libgl1-mesa-dri glslang-to
 # The test builds compile through ccache when it is there: a second run on one machine (CI's
 # fresh clones among them) reuses what the first compiled.
 TEST_PACKAGES+=(ccache)
+# CI holds the tree to .clang-format (tools/check-format.sh).
+TEST_PACKAGES+=(clang-format)
+# The fuzz targets (make fuzz, tools/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes.
+TEST_PACKAGES+=(clang libclang-rt-14-dev)
 # The web canary: Debian's emscripten 3.1.6 and node to run its output. It builds
 # GoogleTest from the sources libgtest-dev ships and reads nlohmann-json's headers.
 WEB_PACKAGES=(emscripten nodejs cmake ninja-build make nlohmann-json3-dev libgtest-dev)

@@ -1,14 +1,16 @@
 // Plays the web build in Debian's chromium as a phone player would (portrait, touch, device
-// pixel ratio 2): the page opens on the start scene, a tap on Play starts level 1 "Tutorial",
-// which waits under the "turn your phone" card until the phone is turned to landscape; there
-// one finger holds the joystick towards the first zombie while another taps fire,
+// pixel ratio 2): the page opens on the language screen, a tap on OK leads to the main menu,
+// a tap on Play there starts level 1 "Tutorial", which waits under the "turn your phone" card
+// until the phone is turned to landscape; there one finger holds the joystick towards the first
+// zombie while another taps fire,
 // all read back through the game's exported state (shamble_state). A preference set through the
 // game's store is there after a reload. Reports the frame times of the tutorial, the canvas's
 // pixels and screenshots; then opens the page once more without WebGL 2.
 //   node tools/web-check.js URL SCREENSHOT.png
 // Fails on a page error, an abort, a message on the page, a canvas without the display's
-// pixels, a tap that does not start the tutorial, a player that did not walk or fire, or a
-// lost preference. playwright-core comes from npm (tools/web-check.sh installs it).
+// pixels, a tap that does not reach the menu or start the tutorial, a player that did not walk or
+// fire, a lost preference, or a watched rewarded ad that does not pay 680. playwright-core comes
+// from npm (tools/web-check.sh installs it).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -30,19 +32,16 @@ function fail(text) {
   process.exitCode = 1;
 }
 
-// The level's enemies as its file places them: [{ name, at: [x, y] }]. An instance of a
-// template takes the template's tag unless it gives its own.
+// The level's enemies as its file places them: [{ name, at: [x, y] }].
+// An instance of a template (a scene converted from its map) takes the template's tag.
 function LevelEnemies() {
   const scene = JSON.parse(fs.readFileSync(kLevelFile, 'utf8'));
   const templateTag = (name) => {
-    try {
-      return JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'templates', name + '.json'), 'utf8')).tag;
-    } catch (error) {
-      return undefined;
-    }
+    const file = path.join(__dirname, '..', 'data', 'templates', name + '.json');
+    return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')).tag : undefined;
   };
-  const tagOf = (o) => o.tag || (o.template ? templateTag(o.template) : undefined);
-  return (scene.objects || []).filter((o) => tagOf(o) === 'Enemy' && Array.isArray(o.position))
+  const tag = (o) => o.tag || (o.template ? templateTag(o.template) : undefined);
+  return (scene.objects || []).filter((o) => tag(o) === 'Enemy' && Array.isArray(o.position))
     .map((o) => ({ name: o.name, at: o.position }));
 }
 
@@ -94,14 +93,24 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
     }
   });
 
-  // The start scene waits for the player: still scene 0 after settling, so the tap is what
-  // leaves it. It sets the touch controls the level reads.
-  const menu = await gameState();
-  console.log(`start: scene ${menu.scene.index} "${menu.scene.name}", control mode ` +
-    `${menu.statics['MainMenu.ControlMode']}, joystick size ${menu.statics['MainMenu.joystickSize']}`);
-  if (menu.scene.index !== 0) problems.push(`the page opened scene ${menu.scene.index}, not the start scene`);
-  if (menu.statics['MainMenu.ControlMode'] !== 'Touch') problems.push('the start scene did not set touch control');
+  // Scene 0 is the main menu, which sends a new run to the language screen at once; it waits
+  // for the player there. OK (centred low on the screen) leads back to the main menu, which sets
+  // the touch controls the level reads.
+  const scene = (name) => page.waitForFunction((n) => JSON.parse(Module.ccall('shamble_state', 'string', [], [])).scene.name === n,
+    name, { timeout: 15000 }).catch(() => {});
+  const languages = await gameState();
+  console.log(`start: scene ${languages.scene.index} "${languages.scene.name}"`);
+  if (languages.scene.name !== 'Languages') problems.push(`the page opened "${languages.scene.name}", not the language screen`);
   await page.screenshot({ path: screenshot.replace(/\.png$/, '-start.png') });
+  await tap(1, { x: 0.5, y: 0.17 });
+  await scene('MainMenu');
+  await page.waitForTimeout(kSettleMs);
+  const menu = await gameState();
+  console.log(`tap on OK: scene ${menu.scene.index} "${menu.scene.name}", control mode ` +
+    `${menu.statics['MainMenu.ControlMode']}, joystick size ${menu.statics['MainMenu.joystickSize']}`);
+  if (menu.scene.name !== 'MainMenu') problems.push(`the tap on OK opened "${menu.scene.name}", not the main menu`);
+  if (menu.statics['MainMenu.ControlMode'] !== 'Touch') problems.push('the main menu did not set touch control');
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-menu.png') });
 
   // A phone's browser holds audio back until a gesture and the first tap starts it. Headless
   // chromium starts it at once, even with --autoplay-policy=user-gesture-required, so this only
@@ -109,10 +118,9 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext) ?
     Module.SDL2.audioContext.state : 'none');
   const audioBefore = await audio();
-  // Play, centred under the money and the levels.
-  await tap(1, { x: 0.5, y: 0.33 });
-  await page.waitForFunction((name) => JSON.parse(Module.ccall('shamble_state', 'string', [], [])).scene.name === name,
-    kLevel, { timeout: 15000 }).catch(() => {});
+  // Play, the menu's lower right corner.
+  await tap(1, { x: 0.9, y: 0.1 });
+  await scene(kLevel);
   const level = await gameState();
   console.log(`tap on Play: scene ${level.scene.index} "${level.scene.name}"`);
   if (level.scene.name !== kLevel) problems.push(`the tap on Play opened "${level.scene.name}", not "${kLevel}"`);
@@ -246,7 +254,8 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
 
   // A preference set through the game's store: its flush writes the home folder, which goes
   // back to IndexedDB, and the game reads it again when the page loads anew, before its first
-  // frame; the start scene takes the joystick size from it.
+  // frame; the main menu takes the joystick size from it before it sends the page on to the
+  // language screen.
   const stored = await page.evaluate((p) =>
     Module.ccall('shamble_set_preference', 'number', ['string', 'string'], [p.key, JSON.stringify(p.value)]),
     kPreference);
@@ -266,8 +275,28 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
     `${used}, the game ${fresh ? 'started fresh' : 'read its store'}`);
   const near = (v) => typeof v === 'number' && Math.abs(v - kPreference.value) < 1e-6;
   if (fresh || !near(kept)) problems.push('the preference did not survive a reload');
-  if (!near(used)) problems.push('the start scene did not take the stored joystick size');
+  if (!near(used)) problems.push('the main menu did not take the stored joystick size');
   broken.forEach((line) => problems.push('after the reload: ' + line));
+
+  // A rewarded house ad, watched in the ads' test scene: a tap on "Watch an ad for 680" (64% of
+  // the way up), the card's five seconds, Escape; the money rises by exactly 680 and is stored.
+  await page.setViewportSize(kPhone);
+  await page.goto(url + '?scene=AdsTest');
+  await running();
+  await page.waitForTimeout(kSettleMs);
+  const before = await gameState();
+  await tap(9, { x: 0.5, y: 0.64 });
+  await page.waitForTimeout(6500);
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-ad.png') });
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(1000);
+  const watched = await gameState();
+  const rise = watched.statics['MainMenu.MONEY'] - before.statics['MainMenu.MONEY'];
+  console.log(`rewarded ad: scene "${watched.scene.name}", money ${before.statics['MainMenu.MONEY']} -> ` +
+    `${watched.statics['MainMenu.MONEY']}, stored ${watched.preferences.money}`);
+  if (watched.scene.name !== 'AdsTest') problems.push('the page did not open the ads\' test scene');
+  if (rise !== 680) problems.push(`a watched rewarded ad raised the money by ${rise}, not 680`);
+  if (watched.preferences.money !== watched.statics['MainMenu.MONEY']) problems.push('the reward was not stored');
   await browser.close();
 
   // Without WebGL 2 the page says so instead of starting.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the web build in a headless browser: serves build-web/ on a local port, plays it in
-# Debian's chromium through playwright-core as a phone (the start scene, a tap into the tutorial,
+# Debian's chromium through playwright-core as a phone (the language screen, a tap into the menu and one on Play into the tutorial,
 # walking and firing there), and fails when the page breaks, no frame runs, the play goes wrong
 # or the tutorial's screenshot is one flat colour: build/web-check/screenshot.png.
 #   tools/web-check.sh          (after make web)

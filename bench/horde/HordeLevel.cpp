@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/Layers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -23,10 +24,10 @@ namespace shamble::bench {
 
 namespace {
 
-constexpr int kWallLayer = 0;
-constexpr int kEnemyLayer = 9;
-constexpr int kPlayerLayer = 10;
-constexpr int kBulletLayer = 11;
+constexpr int kWallLayer = layer::kDefault;
+constexpr int kEnemyLayer = layer::kEnemy;
+constexpr int kPlayerLayer = layer::kPlayer;
+constexpr int kBulletLayer = layer::kBullet;
 constexpr float kGoldenAngle = 2.399963229728653f;  // radians
 constexpr float kEnemyHP = 100.0f;
 
@@ -96,7 +97,7 @@ class PlainSearch : public Component {
     PhysicsWorld& physics = *PhysicsWorld::Current();
     for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
       const Vector3 at = enemy->transform().position();
-      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, 513);
+      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
       if (!hit || hit->gameObject->CompareTag("Wall")) continue;
       const float d = (at - from).Length();
       if (d < mindist && d < maxdist) {

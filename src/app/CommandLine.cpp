@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/core/Utf8.h"
 
 namespace shamble {
 
@@ -38,6 +41,41 @@ bool ParseSize(const std::string& text, ScreenSize& out) {
   return true;
 }
 
+// Options that cannot be given together.
+bool CheckExclusions(const CommandLine& cl, std::string& error) {
+  if (cl.frames && cl.seconds) {
+    error = "--frames and --seconds exclude each other";
+    return false;
+  }
+  // The frame count is a whole number a run can count to, one at a time.
+  if (cl.seconds && !(*cl.seconds / cl.dt <= kMostFrames)) {
+    error = "--seconds " + std::to_string(*cl.seconds) + " at --dt " + std::to_string(cl.dt) +
+            " is more frames than a run can count";
+    return false;
+  }
+  if (!cl.scene.empty() && !cl.sceneFile.empty()) {
+    error = "--scene and --scene-file exclude each other";
+    return false;
+  }
+  if (cl.windowed && cl.fullscreen) {
+    error = "--windowed and --fullscreen exclude each other";
+    return false;
+  }
+  return true;
+}
+
+// "Class.field=VALUE" into its name and its text.
+bool ParseSet(const std::string& text, CommandLine& cl, std::string& error) {
+  size_t eq = text.find('=');
+  size_t dot = text.find('.');
+  if (eq == std::string::npos || dot == std::string::npos || dot > eq || dot == 0 || dot + 1 == eq) {
+    error = "--set wants Class.field=VALUE, not \"" + text + "\"";
+    return false;
+  }
+  cl.sets.emplace_back(text.substr(0, eq), text.substr(eq + 1));
+  return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -61,6 +99,14 @@ std::string VersionText() { return std::string("shamble ") + SHAMBLE_VERSION + "
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine cl;
+  // Names, paths and values end up in fields, the log and the dump, which hold UTF-8 only.
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!IsValidUtf8(args[i])) {
+      error =
+          "argument " + std::to_string(i + 1) + " is not UTF-8 text: \"" + EscapeInvalidUtf8(args[i]) + "\"";
+      return std::nullopt;
+    }
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {
@@ -99,7 +145,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseInteger(v, n) || n < 0) {
+      if (!ParseInteger(v, n) || n < 0 || static_cast<double>(n) > kMostFrames) {
         error = "--frames wants a whole number of frames, not \"" + v + "\"";
         return std::nullopt;
       }
@@ -142,31 +188,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         cl.display = size;
       }
     } else if (arg == "--set") {
-      if (!value(v)) return std::nullopt;
-      size_t eq = v.find('=');
-      size_t dot = v.find('.');
-      if (eq == std::string::npos || dot == std::string::npos || dot > eq || dot == 0 || dot + 1 == eq) {
-        error = "--set wants Class.field=VALUE, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      cl.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+      if (!value(v) || !ParseSet(v, cl, error)) return std::nullopt;
     } else {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;
     }
   }
-  if (cl.frames && cl.seconds) {
-    error = "--frames and --seconds exclude each other";
-    return std::nullopt;
-  }
-  if (!cl.scene.empty() && !cl.sceneFile.empty()) {
-    error = "--scene and --scene-file exclude each other";
-    return std::nullopt;
-  }
-  if (cl.windowed && cl.fullscreen) {
-    error = "--windowed and --fullscreen exclude each other";
-    return std::nullopt;
-  }
+  if (!CheckExclusions(cl, error)) return std::nullopt;
   return cl;
 }
 

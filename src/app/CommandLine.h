@@ -39,7 +39,11 @@ struct CommandLine {
   ScreenSize displaySize() const { return display ? *display : size; }
 };
 
-// Parses argv (without the program name). On failure returns nothing and sets `error`.
+// The most frames one run may be asked for (some 4,700 years at 60 frames a second).
+inline constexpr double kMostFrames = 9e12;
+
+// Parses argv (without the program name). Every argument must be UTF-8 text. On failure returns nothing and
+// sets `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
 // "shamble 0.1.0" and a new line: what --version prints.

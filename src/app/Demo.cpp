@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/data/StaticsSnapshot.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
@@ -218,5 +219,19 @@ void RegisterDemoTypes(TypeRegistry& registry) {
   registry.Static("DemoWalker.speed", &DemoState::speed);
   registry.Static("DemoWalker.keyPresses", &DemoState::keyPresses);
 }
+
+namespace {
+
+const StaticsSnapshot& DemoAtProgramStart() {
+  static const StaticsSnapshot snapshot(RegisterDemoTypes);
+  return snapshot;
+}
+
+// Taken before main(), before a run has changed a field.
+[[maybe_unused]] const StaticsSnapshot& kDemoTakenAtStart = DemoAtProgramStart();
+
+}  // namespace
+
+void ResetDemoState() { DemoAtProgramStart().Restore(); }
 
 }  // namespace shamble

@@ -123,4 +123,7 @@ class DemoEffects : public Component, public DemoState {
 
 void RegisterDemoTypes(TypeRegistry& registry);
 
+// Puts every field of DemoState back to its program-start value.
+void ResetDemoState();
+
 }  // namespace shamble

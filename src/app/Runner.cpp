@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -12,6 +16,8 @@
 #include "app/Registration.h"
 #include "app/WebState.h"
 #include "app/WindowedRun.h"
+#include "platform/adservice/AdService.h"
+#include "platform/adservice/HouseAdClient.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/sdl/OpenAudio.h"
@@ -36,6 +42,9 @@
 #include "platform/store/Paths.h"
 #include "platform/store/Preferences.h"
 #include "platform/system/Application.h"
+#include "platform/system/Links.h"
+#include "state/ConfigFile.h"
+#include "state/ConfigState.h"
 #include "state/ProgramState.h"
 
 namespace shamble {
@@ -78,9 +87,11 @@ int ResolveStartScene(const CommandLine& cl, World& world, TemplateLibrary& libr
   }
   if (cl.scene.empty()) return 0;
   char* end = nullptr;
-  long index = std::strtol(cl.scene.c_str(), &end, 10);
+  errno = 0;
+  const long long index = std::strtoll(cl.scene.c_str(), &end, 10);
   if (*end == '\0') {
-    if (!world.scenes().At(static_cast<int>(index))) {
+    const bool fits = errno == 0 && index >= 0 && index <= std::numeric_limits<int>::max();
+    if (!fits || !world.scenes().At(static_cast<int>(index))) {
       Log::Error("--scene " + cl.scene + ": the scene list has " + std::to_string(world.scenes().size()) +
                  " scenes");
       return -1;
@@ -126,9 +137,14 @@ nlohmann::ordered_json DumpHeader(const World& world, const TypeRegistry& types)
 }
 
 bool SetPreferenceFromJson(const std::string& key, const nlohmann::json& value) {
+  // Whole numbers that an int cannot hold and numbers beyond a float are refused, not wrapped.
+  if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
   if (value.is_number_integer()) {
-    Preferences::SetInt(key, value.get<int32_t>());
+    const int64_t number = value.get<int64_t>();
+    if (number < INT32_MIN || number > INT32_MAX) return false;
+    Preferences::SetInt(key, static_cast<int32_t>(number));
   } else if (value.is_number()) {
+    if (!(std::fabs(value.get<double>()) <= static_cast<double>(FLT_MAX))) return false;
     Preferences::SetFloat(key, value.get<float>());
   } else if (value.is_string()) {
     Preferences::SetString(key, value.get<std::string>());
@@ -198,90 +214,160 @@ void LoadReplayPreferences(const nlohmann::json& preferences) {
     SetPreferenceFromJson(it.key(), it.value());
 }
 
+// The input script and what a recorded game brings with it.
+struct RunInput {
+  std::unique_ptr<ScriptedInput> script;
+  const ReplayInfo* replay = nullptr;
+  std::unique_ptr<TemporaryHome> replayHome;
+};
+
+// Reads --input. A recorded game brings its seed, sizes, preferences and time steps; the command
+// line may still say otherwise. False when the script cannot be read (it said why).
+bool LoadInput(CommandLine& cl, RunInput& in) {
+  if (cl.input.empty()) return true;
+  in.script = ScriptedInput::Load(cl.input);
+  if (!in.script) return false;
+  in.replay = in.script->replay() ? &*in.script->replay() : nullptr;
+  if (!in.replay) return true;
+  if (!cl.seed) cl.seed = in.replay->seed;
+  // A recording that leaves a size out keeps the command line's (a screen of 0 would divide by 0).
+  if (!cl.sizeGiven && in.replay->screenWidth > 0)
+    cl.size = {in.replay->screenWidth, in.replay->screenHeight};
+  if (!cl.display && in.replay->displayWidth > 0)
+    cl.display = ScreenSize{in.replay->displayWidth, in.replay->displayHeight};
+  if (cl.home.empty()) {
+    in.replayHome = std::make_unique<TemporaryHome>();
+    cl.home = in.replayHome->path;
+  }
+  return true;
+}
+
+// The seed, the display and the screen, and the preferences (a recording's own when it has them).
+void ApplyRunSettings(const CommandLine& cl, const RunInput& in) {
+  Random::Seed(cl.seed ? *cl.seed : 0);
+  Display::SetSize(cl.displaySize().width, cl.displaySize().height);
+  Screen::Reset(cl.size.width, cl.size.height, cl.fullscreen);
+  if (!cl.home.empty()) StoragePaths::SetHome(cl.home);
+  Preferences::Open(StoragePaths::PreferencesFile());
+  if (in.replay) LoadReplayPreferences(in.replay->preferences);
+}
+
+// The data folder and its project file; false, with an error line, without them.
+bool FindProject(const CommandLine& cl, std::string& data, std::optional<Project>& project) {
+  data = FindDataFolder(cl.dataDir);
+  if (data.empty()) {
+    Log::Error("No data folder: give --data DIR or SHAMBLE_DATA (a folder with project.json)");
+    return false;
+  }
+  std::string error;
+  project = ReadProjectFile(JoinPath(data, "project.json"), error);
+  if (!project) {
+    Log::Error(error);
+    return false;
+  }
+  return true;
+}
+
+// The sounds, the texts and the game's configuration. The clips are the program's for its whole
+// life (backends hold on to them once played), so a second run in one process, as in the tests,
+// keeps them.
+void LoadSoundsTextsAndConfig(const std::string& data) {
+  if (Sounds().size() == 0) Sounds().LoadFolder(JoinPath(data, "sounds"));
+  Localization::Load(JoinPath(data, "locale"));
+  GameConfig::Defaults().Apply();
+  LoadConfigFile(JoinPath(data, "config.json"));
+}
+
+// The script's "set" events and --set; false, with an error line, when a --set does not take.
+bool ApplySets(const CommandLine& cl, TypeRegistry& types, ScriptedInput* script) {
+  if (script) {
+    script->OnSet([&types](const std::string& name, const nlohmann::json& value, std::string& why) {
+      return types.SetStatic(name, value, why);
+    });
+  }
+  for (const auto& [name, text] : cl.sets) {
+    std::string error;
+    if (!types.SetStaticFromText(name, text, error)) {
+      Log::Error("--set " + name + "=" + text + ": " + error);
+      return false;
+    }
+  }
+  return true;
+}
+
+// --record: a recorder that starts with what a replay needs to play the run again.
+std::unique_ptr<InputRecorder> OpenRecorder(const CommandLine& cl) {
+  if (cl.record.empty()) return nullptr;
+  auto recorder = std::make_unique<InputRecorder>(cl.record);
+  ReplayInfo info;
+  info.seed = cl.seed ? *cl.seed : 0;
+  info.screenWidth = cl.size.width;
+  info.screenHeight = cl.size.height;
+  info.displayWidth = cl.displaySize().width;
+  info.displayHeight = cl.displaySize().height;
+  info.preferences = Preferences::ToJson();
+  recorder->SetReplayInfo(std::move(info));
+  return recorder;
+}
+
+// The engine's physics, GUI pass, per-frame hooks (sound, particles, quitting) and input.
+void WireEngine(Engine& engine, PhysicsWorld& physics, AudioSystem& audio, GuiContext& gui,
+                const Project& project, ScriptedInput* script, InputRecorder* recorder) {
+  engine.SetPhysics(&physics);
+  engine.SetGuiPass(&gui);
+  engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
+  engine.AddHook(FramePoint::AfterLateTick, [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
+  // The game asks to quit through the system services; the frame loop stops after this frame.
+  engine.AddHook(FramePoint::AfterGui, [&engine] {
+    if (Application::QuitRequested()) engine.RequestQuit();
+  });
+  engine.SetPhysicsRate(project.physicsRate);
+  engine.SetInputSource(script);
+  engine.SetInputRecorder(recorder);
+}
+
+// --frames or --seconds at --dt; a recording without either plays its own time steps.
+void RunHeadless(const CommandLine& cl, const ReplayInfo* replay, Engine& engine) {
+  const bool replaySteps = replay && !cl.frames && !cl.seconds;
+  const long long frames = replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);
+  for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    engine.RunFrame(replaySteps ? replay->frameSteps[static_cast<size_t>(i)] : cl.dt);
+  }
+}
+
+// --dump; false, with an error line, when the file cannot be written.
+bool WriteDump(const CommandLine& cl, World& world, const TypeRegistry& types) {
+  if (cl.dump.empty()) return true;
+  std::string why;
+  // Text that is not UTF-8 is written replaced, never thrown over.
+  const std::string text =
+      DumpState(world, types).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  if (WriteFileAtomic(cl.dump, text, &why)) return true;
+  Log::Error("--dump " + cl.dump + ": " + why);
+  return false;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& given, const RunHooks& hooks) {
   CommandLine cl = given;
-  DemoState::speed = 2.0f;
-  DemoState::keyPresses = 0;
-  DemoState::clicks = 0;
-  DemoState::touchesBegun = 0;
-  DemoState::zoom = 6.0f;
-  DemoState::uiClicks = 0;
-  DemoState::guiClicks = 0;
+  ResetDemoState();
   ResetProgramState();
   Application::ResetQuit();
 
-  std::unique_ptr<ScriptedInput> script;
-  if (!cl.input.empty()) {
-    script = ScriptedInput::Load(cl.input);
-    if (!script) return 1;  // the script said why
-  }
-  // A recorded game brings its seed, sizes, preferences and time steps; the command line may
-  // still say otherwise.
-  const ReplayInfo* replay = script && script->replay() ? &*script->replay() : nullptr;
-  std::unique_ptr<TemporaryHome> replayHome;
-  if (replay) {
-    if (!cl.seed) cl.seed = replay->seed;
-    if (!cl.sizeGiven) cl.size = {replay->screenWidth, replay->screenHeight};
-    if (!cl.display) cl.display = ScreenSize{replay->displayWidth, replay->displayHeight};
-    if (cl.home.empty()) {
-      replayHome = std::make_unique<TemporaryHome>();
-      cl.home = replayHome->path;
-    }
-  }
-  Random::Seed(cl.seed ? *cl.seed : 0);
-  Display::SetSize(cl.displaySize().width, cl.displaySize().height);
-  Screen::Reset(cl.size.width, cl.size.height, cl.fullscreen);
-
-  if (!cl.home.empty()) StoragePaths::SetHome(cl.home);
-  Preferences::Open(StoragePaths::PreferencesFile());
-  if (replay) LoadReplayPreferences(replay->preferences);
+  RunInput in;
+  if (!LoadInput(cl, in)) return 1;
+  ApplyRunSettings(cl, in);
 
   TypeRegistry& types = Types();
   if (!types.Find("Body")) RegisterAllTypes(types);
-
-  const std::string data = FindDataFolder(cl.dataDir);
-  if (data.empty()) {
-    Log::Error("No data folder: give --data DIR or SHAMBLE_DATA (a folder with project.json)");
-    return 1;
-  }
-  std::string error;
-  std::optional<Project> project = ReadProjectFile(JoinPath(data, "project.json"), error);
-  if (!project) {
-    Log::Error(error);
-    return 1;
-  }
+  std::string data;
+  std::optional<Project> project;
+  if (!FindProject(cl, data, project)) return 1;
   TemplateLibrary library(types, JoinPath(data, "templates"), &project->layers);
-  // The clips are the program's for its whole life (backends hold on to them once played), so a
-  // second run in one process, as in the tests, keeps them.
-  if (Sounds().size() == 0) Sounds().LoadFolder(JoinPath(data, "sounds"));
-  Localization::Load(JoinPath(data, "locale"));
-
-  if (script) {
-    script->OnSet([&types](const std::string& name, const nlohmann::json& value) {
-      std::string why;
-      if (!types.SetStatic(name, value, why)) Log::Error("Input script " + name + ": " + why);
-    });
-  }
-  for (const auto& [name, text] : cl.sets) {
-    if (!types.SetStaticFromText(name, text, error)) {
-      Log::Error("--set " + name + "=" + text + ": " + error);
-      return 2;
-    }
-  }
-  std::unique_ptr<InputRecorder> recorder;
-  if (!cl.record.empty()) {
-    recorder = std::make_unique<InputRecorder>(cl.record);
-    ReplayInfo info;
-    info.seed = cl.seed ? *cl.seed : 0;
-    info.screenWidth = cl.size.width;
-    info.screenHeight = cl.size.height;
-    info.displayWidth = cl.displaySize().width;
-    info.displayHeight = cl.displaySize().height;
-    info.preferences = Preferences::ToJson();
-    recorder->SetReplayInfo(std::move(info));
-  }
+  LoadSoundsTextsAndConfig(data);
+  if (!ApplySets(cl, types, in.script.get())) return 2;
+  std::unique_ptr<InputRecorder> recorder = OpenRecorder(cl);
 
   int exitCode = 0;
   {
@@ -290,19 +376,21 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     physics.layers().Assign(project->layers, project->collision);
     AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
     GuiContext gui;
+    HouseAdClient::Settings adSettings;
+    adSettings.loadSeconds = ConfigState::houseAdLoadSeconds;
+    adSettings.failureShare = ConfigState::houseAdFailureShare;
+#ifndef __EMSCRIPTEN__
+    // The web build has no link opener yet (no process to start): a card's link opens nothing there.
+    adSettings.openLink = [](const std::string& link) { OpenLink(link); };
+#endif
+    adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
     Engine engine;
+    // Headless runs count the ads' time in game time, so a run replays alike.
+    if (cl.headless) adSettings.clock = [&engine] { return engine.time(); };
+    HouseAdClient houseAds(std::move(adSettings), LoadHouseAdCards(JoinPath(data, "ads")));
     WebStateScope webState(engine);
-    engine.SetPhysics(&physics);
-    engine.SetGuiPass(&gui);
-    engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
-    AddParticleSimulation(engine);
-    // The game asks to quit through the system services; the frame loop stops after this frame.
-    engine.AddHook(FramePoint::AfterGui, [&engine] {
-      if (Application::QuitRequested()) engine.RequestQuit();
-    });
-    engine.SetPhysicsRate(project->physicsRate);
-    engine.SetInputSource(script.get());
-    engine.SetInputRecorder(recorder.get());
+    AdServiceScope adService(engine, houseAds);
+    WireEngine(engine, physics, audio, gui, *project, in.script.get(), recorder.get());
     AddProjectScenes(engine.world().scenes(), *project, JoinPath(data, "scenes"), library);
     const int start = ResolveStartScene(cl, engine.world(), library);
     const bool started = start >= 0 && engine.Start(start);
@@ -310,27 +398,17 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     if (!started) {
       exitCode = 1;
     } else if (!cl.headless) {
-      exitCode = RunWindowed(cl, engine, &gui, data, script != nullptr || hooks.ownInput);
+      exitCode = RunWindowed(cl, engine, &gui, data, in.script != nullptr || hooks.ownInput);
     } else {
-      const bool replaySteps = replay && !cl.frames && !cl.seconds;
-      const long long frames =
-          replaySteps ? static_cast<long long>(replay->frameSteps.size()) : FramesToRun(cl);
-      for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) {
-        engine.RunFrame(replaySteps ? replay->frameSteps[static_cast<size_t>(i)] : cl.dt);
-      }
+      RunHeadless(cl, in.replay, engine);
     }
-    if (!cl.dump.empty()) {
-      std::string why;
-      if (!WriteFileAtomic(cl.dump, DumpState(engine.world(), types).dump(2) + "\n", &why)) {
-        Log::Error("--dump " + cl.dump + ": " + why);
-        exitCode = 1;
-      }
-    }
+    if (!WriteDump(cl, engine.world(), types)) exitCode = 1;
     engine.Shutdown();
   }
   if (recorder && !recorder->Close()) exitCode = 1;
+  if (in.script && in.script->FailedSets() > 0) exitCode = 1;
   Preferences::Close();
-  if (replayHome) StoragePaths::SetHome("");
+  if (in.replayHome) StoragePaths::SetHome("");
   return exitCode;
 }
 

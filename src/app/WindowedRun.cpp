@@ -10,6 +10,7 @@
 
 #include "app/WindowPlacement.h"
 #include "app/WindowSettingsFile.h"
+#include "platform/adservice/AdService.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/sdl/SdlInput.h"
@@ -18,6 +19,7 @@
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/gl/GlImGui.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlUi.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
@@ -171,6 +173,13 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
       }));
       hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&imgui] { imgui->Render(); }));
     }
+    // A full-screen ad goes over everything, the GUI pass included.
+    std::unique_ptr<GlUi> adOverlay = GlUi::Create(*renderer, error);
+    if (!adOverlay) Log::Error("Full-screen ads stay hidden: " + error);
+    hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&adOverlay] {
+      const std::vector<UiCanvasDraw>* overlay = AdService::Client().Overlay();
+      if (adOverlay && overlay) adOverlay->Draw(*overlay);
+    }));
     driver.Run(cl.frames ? *cl.frames : -1);
     for (int hook : hooks) engine.RemoveHook(hook);
 #ifndef __EMSCRIPTEN__

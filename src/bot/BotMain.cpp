@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "app/WindowSettingsFile.h"
+#include "bot/CampaignBot.h"
 #include "bot/PlaythroughBot.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
@@ -27,13 +28,26 @@ std::string OneDecimal(double value) {
   return text;
 }
 
-}  // namespace
+// The game's command line with the bot's own options taken out of it.
+struct BotOptions {
+  CommandLine commandLine;
+  ControlScheme scheme = ControlScheme::Touch;
+  bool windowed = false;
+  bool campaign = false;  // from scene 0 through every level, as a player goes
+};
 
-int RunBot(const std::vector<std::string>& args) {
+// What the bot's run leaves behind for its report.
+struct BotRun {
+  std::unique_ptr<PlaythroughBot> bot;
+  std::string level;
+  bool unreadable = false;  // the route or the window settings could not be read
+};
+
+// Takes --controls and --windowed, refuses what would fight the bot's own input, and parses the
+// rest as the game's command line. 0, or the exit code with its line on stderr.
+int ParseBotCommandLine(const std::vector<std::string>& args, BotOptions& options) {
   std::vector<std::string> all;
   bool seconds = false;
-  bool windowed = false;
-  ControlScheme scheme = ControlScheme::Touch;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--controls") {
@@ -43,7 +57,7 @@ int RunBot(const std::vector<std::string>& args) {
         std::fprintf(stderr, "shamble-bot: --controls: expected touch, mouse or gamepad\n");
         return 2;
       }
-      scheme = *named;
+      options.scheme = *named;
       ++i;
       continue;
     }
@@ -52,7 +66,11 @@ int RunBot(const std::vector<std::string>& args) {
       return 2;
     }
     if (arg == "--windowed") {
-      windowed = true;
+      options.windowed = true;
+      continue;
+    }
+    if (arg == "--campaign") {
+      options.campaign = true;
       continue;
     }
     seconds = seconds || arg == "--seconds";
@@ -60,70 +78,142 @@ int RunBot(const std::vector<std::string>& args) {
   }
   if (!seconds) all.insert(all.end(), {"--seconds", kDefaultSeconds});
   // In a window it plays in real time, to be watched; the window's run counts frames, not seconds.
-  all.insert(all.begin(), windowed ? "--windowed" : "--headless");
+  all.insert(all.begin(), options.windowed ? "--windowed" : "--headless");
   std::string error;
   auto commandLine = ParseCommandLine(all, error);
   if (!commandLine) {
     std::fprintf(stderr, "shamble-bot: %s\n", error.c_str());
     return 2;
   }
+  options.commandLine = std::move(*commandLine);
+  CommandLine& cl = options.commandLine;
   // A window's run is as long as its frames: the time limit at the usual 60 a second.
-  if (windowed) commandLine->frames = static_cast<long long>(commandLine->seconds.value_or(0.0) * 60.0);
+  if (options.windowed) cl.frames = static_cast<long long>(cl.seconds.value_or(0.0) * 60.0);
   // It plays as if it came from the main menu: the default joystick, and the control mode its
   // controls need, chosen there before the level as a player would. The command line's own
   // --set values come after these and win.
-  commandLine->sets.insert(commandLine->sets.begin(),
-                           {{"MainMenu.ControlMode", ControlModeFor(scheme)},
-                            {"MainMenu.joystickSize", std::to_string(PreferenceDefaults::kJoystick)}});
+  cl.sets.insert(cl.sets.begin(), {{"MainMenu.ControlMode", ControlModeFor(options.scheme)},
+                                   {"MainMenu.joystickSize", std::to_string(PreferenceDefaults::kJoystick)}});
+  if (options.campaign && (!cl.scene.empty() || !cl.sceneFile.empty())) {
+    std::fprintf(stderr, "shamble-bot: --campaign starts at scene 0, as a player does; no --scene\n");
+    return 2;
+  }
+  return 0;
+}
 
-  std::unique_ptr<PlaythroughBot> bot;
-  std::string level;
-  bool unreadable = false;
+// Once the level has started: reads its route (and a pad's touch zones) and plugs the bot in as
+// the engine's input.
+RunHooks BotHooks(const BotOptions& options, BotRun& run) {
   RunHooks hooks;
   hooks.ownInput = true;
-  hooks.started = [&](Engine& engine) {
-    level = engine.world().activeScene().name;
-    const std::string data = FindDataFolder(commandLine->dataDir);
+  hooks.started = [&options, &run](Engine& engine) {
+    const ControlScheme scheme = options.scheme;
+    run.level = engine.world().activeScene().name;
+    const std::string data = FindDataFolder(options.commandLine.dataDir);
     std::string why;
-    std::optional<Route> route = LoadRoute(JoinPath(JoinPath(data, "scenes"), level + ".route.json"), why);
+    std::optional<Route> route =
+        LoadRoute(JoinPath(JoinPath(data, "scenes"), run.level + ".route.json"), why);
     // A pad plays through the zones a windowed game gives its pads.
     std::optional<WindowedSettings> settings = WindowedSettings{};
     if (route && scheme == ControlScheme::Gamepad)
       settings = ReadWindowedSettings(JoinPath(data, "window.json"), why);
     if (!route || !settings) {
       Log::Error("shamble-bot: " + why);
-      unreadable = true;
+      run.unreadable = true;
       engine.RequestQuit();
       return;
     }
-    // The start screen's switch stores the mode it leaves; nothing reads it back.
+    // The menu's control-mode button stores the mode it leaves; nothing reads it back.
     if (scheme == ControlScheme::Mouse)
       Preferences::SetString(PreferenceKeys::kControlMode, ControlModeFor(scheme));
-    bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),
-                                           MakeControls(scheme, engine.world(), settings->gamepad));
-    engine.SetInputSource(bot.get());
+    run.bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),
+                                               MakeControls(scheme, engine.world(), settings->gamepad));
+    engine.SetInputSource(run.bot.get());
   };
-  const auto wallStart = std::chrono::steady_clock::now();
-  const int code = RunGame(*commandLine, hooks);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  if (code != 0) return code;
-  if (unreadable) return 1;
-  const std::string where = "\"" + level + "\"";
-  switch (bot->outcome()) {
+  return hooks;
+}
+
+// The outcome's line and exit code.
+int ReportOutcome(const BotOptions& options, const BotRun& run, double wall) {
+  const PlaythroughBot& bot = *run.bot;
+  const std::string where = "\"" + run.level + "\"";
+  switch (bot.outcome()) {
     case PlaythroughBot::Outcome::Finished:
-      Log::Info("shamble-bot: left " + where + " through its exit after " + OneDecimal(bot->endTime()) +
+      Log::Info("shamble-bot: left " + where + " through its exit after " + OneDecimal(bot.endTime()) +
                 " s of game time (" + OneDecimal(wall) + " s of wall time)");
       return 0;
     case PlaythroughBot::Outcome::Died:
-      Log::Error("shamble-bot: the player died in " + where + " after " + OneDecimal(bot->endTime()) +
-                 " s of game time, " + bot->Progress());
+      Log::Error("shamble-bot: the player died in " + where + " after " + OneDecimal(bot.endTime()) +
+                 " s of game time, " + bot.Progress());
       return kBotDied;
     case PlaythroughBot::Outcome::Playing:
       break;
   }
   Log::Error("shamble-bot: timed out in " + where + " after " +
-             OneDecimal(commandLine->seconds.value_or(0.0)) + " s, " + bot->Progress());
+             OneDecimal(options.commandLine.seconds.value_or(0.0)) + " s, " + bot.Progress());
   return kBotTimedOut;
+}
+
+// The campaign: the bot goes through the language screen and the menu into each level in turn.
+int RunCampaign(CommandLine& commandLine, ControlScheme scheme) {
+  std::unique_ptr<CampaignBot> bot;
+  bool unreadable = false;
+  RunHooks hooks;
+  hooks.ownInput = true;
+  hooks.started = [&](Engine& engine) {
+    const std::string data = FindDataFolder(commandLine.dataDir);
+    std::string why;
+    std::optional<WindowedSettings> settings = WindowedSettings{};
+    if (scheme == ControlScheme::Gamepad) settings = ReadWindowedSettings(JoinPath(data, "window.json"), why);
+    if (!settings) {
+      Log::Error("shamble-bot: " + why);
+      unreadable = true;
+      engine.RequestQuit();
+      return;
+    }
+    bot = std::make_unique<CampaignBot>(engine, scheme, data, settings->gamepad);
+    engine.SetInputSource(bot.get());
+  };
+  const int code = RunGame(commandLine, hooks);
+  if (code != 0) return code;
+  if (unreadable) return 1;
+  for (const CampaignBot::LevelLine& line : bot->finished()) {
+    Log::Info("shamble-bot: level " + std::to_string(line.level) + " \"" + line.name +
+              "\": " + OneDecimal(line.seconds) + " s, " + std::to_string(line.kills) + " kills, " +
+              std::to_string(line.money) + " money");
+  }
+  switch (bot->result()) {
+    case CampaignBot::Result::Done:
+      Log::Info("shamble-bot: campaign over after " + std::to_string(bot->finished().size()) +
+                " levels: " + bot->why());
+      return 0;
+    case CampaignBot::Result::Died:
+      Log::Error("shamble-bot: " + bot->why());
+      return kBotDied;
+    case CampaignBot::Result::Stuck:
+      Log::Error("shamble-bot: " + bot->why());
+      return 1;
+    case CampaignBot::Result::Playing:
+      break;
+  }
+  Log::Error("shamble-bot: timed out in the campaign after " + OneDecimal(commandLine.seconds.value_or(0.0)) +
+             " s, " + std::to_string(bot->finished().size()) + " levels finished");
+  return kBotTimedOut;
+}
+
+}  // namespace
+
+int RunBot(const std::vector<std::string>& args) {
+  BotOptions options;
+  if (const int code = ParseBotCommandLine(args, options); code != 0) return code;
+  if (options.campaign) return RunCampaign(options.commandLine, options.scheme);
+  BotRun run;
+  const auto wallStart = std::chrono::steady_clock::now();
+  const int code = RunGame(options.commandLine, BotHooks(options, run));
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  if (code != 0) return code;
+  if (run.unreadable) return 1;
+  return ReportOutcome(options, run, wall);
 }
 
 }  // namespace shamble

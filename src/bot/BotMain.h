@@ -11,7 +11,8 @@ inline constexpr int kBotDied = 4;
 
 // `shamble-bot --scene N [--controls touch|mouse|gamepad] [--dump FILE] [--seconds S]` and the
 // runner's other headless options (docs/cli.md): plays the level headless along its route and
-// returns the exit code.
+// returns the exit code. `--campaign` instead starts at scene 0 and plays every level in turn
+// through the language screen and the main menu.
 int RunBot(const std::vector<std::string>& args);
 
 }  // namespace shamble

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/Steering.h"
+#include "game/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -19,7 +20,7 @@ namespace shamble {
 namespace {
 
 // Walls, doors and boxes: what the player's body bumps into.
-constexpr uint32_t kSolidMask = 1u;
+constexpr uint32_t kSolidMask = layer::Bit(layer::kDefault);
 // Frames between two taps of the bot, and how far it may drift from a waypoint it has reached
 // (backing away from an enemy) before it walks back.
 constexpr int kTapSpacing = 6;
@@ -102,7 +103,7 @@ void PlaythroughBot::LevelOver(double time, InputState& state) {
   outcome_ = PlayerState::curHP > 0.0f ? Outcome::Finished : Outcome::Died;
   endTime_ = time;
   controls_->Apply({}, state);
-  engine_.RequestQuit();
+  if (quitWhenOver_) engine_.RequestQuit();
 }
 
 void PlaythroughBot::FollowRoute(Vector2 player, double time) {

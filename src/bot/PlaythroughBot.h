@@ -27,6 +27,8 @@ class PlaythroughBot : public InputSource {
   void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override;
 
   Outcome outcome() const { return outcome_; }
+  // A campaign goes on in the next scene; a single level's run ends with it.
+  void KeepRunningAfterTheLevel() { quitWhenOver_ = false; }
   double endTime() const { return endTime_; }
   // The waypoint it was on and what it was waiting for, for the line of a run that timed out.
   std::string Progress() const;
@@ -65,6 +67,7 @@ class PlaythroughBot : public InputSource {
   std::optional<double> standingSince_;  // on an object that was to be gone
   bool fireHeld_ = false;
   Outcome outcome_ = Outcome::Playing;
+  bool quitWhenOver_ = true;
   double endTime_ = 0.0;
 };
 

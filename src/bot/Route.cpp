@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/Files.h"
+#include "platform/store/JsonText.h"
 
 namespace shamble {
 
@@ -45,7 +46,7 @@ struct Parser {
     }
     std::string list;
     for (const auto& entry : names) list += std::string(list.empty() ? "" : ", ") + "\"" + entry.first + "\"";
-    return Fail(where, "expected one of " + list + ", got " + value.dump());
+    return Fail(where, "expected one of " + list + ", got " + SummarizeJson(value));
   }
 
   bool ReadWaypoint(const Json& value, const std::string& where, Waypoint& point) {
@@ -90,10 +91,11 @@ struct Parser {
 }  // namespace
 
 std::optional<Route> ParseRoute(const std::string& text, const std::string& file, std::string& error) {
-  const Json json = Json::parse(text, nullptr, false);
+  std::string syntax;
+  const Json json = ParseJsonText(text, syntax);
   Parser parser{file, error};
   if (json.is_discarded()) {
-    parser.Fail("whole file", "not valid JSON");
+    error = file + ": " + syntax;
     return std::nullopt;
   }
   if (!json.is_object() || !json.contains("version") || json["version"] != 1) {

@@ -1,5 +1,6 @@
 #include "hud/HintText.h"
 
+#include "menus/LocalizeTextMesh.h"
 #include "platform/core/GameObject.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
@@ -14,8 +15,15 @@ const StringRef& HintText::Choose(HudMode mode) const {
 
 void HintText::OnCreate() {
   const StringRef& ref = Choose(CurrentHudMode());
+  if (ref.empty()) return;
+  // The hint's own localizer (the Hint template has one) follows this entry instead of its
+  // neutral one.
+  if (LocalizeTextMesh* localizer = GetComponent<LocalizeTextMesh>()) {
+    localizer->localizedString.SetRef(ref);
+    return;
+  }
   // Without a language loaded (tools, bare tests) the TextMesh keeps the text the level gave it.
-  if (ref.empty() || !Localization::SelectedLocale()) return;
+  if (!Localization::SelectedLocale()) return;
   shown_.SetRef(ref);
   binding_ = shown_.Bind([this](const std::string& text) {
     if (TextMesh* mesh = GetComponent<TextMesh>()) mesh->text = text;

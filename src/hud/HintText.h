@@ -9,7 +9,8 @@ namespace shamble {
 
 // A hint that speaks to the way the level is played: when the level starts it shows, in the
 // selected language, the entry for touch, keys and mouse or the gamepad (one left empty falls
-// back to `touch`; all empty keep the TextMesh's own text). TEXTS still sizes it by distance.
+// back to `touch`; all empty keep the hint's neutral text). A LocalizeTextMesh on the hint is
+// pointed at the chosen entry; without one the hint binds it itself. TEXTS still sizes it.
 class HintText : public Component {
  public:
   StringRef touch;

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Preferences.h"
+#include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
 #include "state/PreferenceKeys.h"
@@ -42,10 +43,12 @@ void Finish::OnTriggerEnter(Collider& other) {
   Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
   // A level's number is its scene index; finishing an earlier level again unlocks nothing.
   const int32_t finished = world().activeScene().index;
-  if (finished >= MainMenuState::LEVELS) {
+  const bool unlocks = finished >= MainMenuState::LEVELS;
+  if (unlocks) {
     MainMenuState::LEVELS = finished + 1;
     Preferences::SetInt(PreferenceKeys::kLevels, finished + 1);
   }
+  LastLevelState::End(LevelOutcome::Finished, finished, MainMenuState::MONEY, unlocks);
   PlayerState::PassCards.clear();
   world().LoadScene(0);
 }

@@ -12,7 +12,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/store/Preferences.h"
+#include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
+#include "state/Money.h"
 #include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
 #include "world/DeviceBoxManager.h"
@@ -53,6 +55,7 @@ float AngleBetween(Vector2 a, Vector2 b) {
 
 void Player::OnCreate() {
   curHP = HP;
+  LastLevelState::Begin(MainMenuState::MONEY);
   audio = GetComponent<SoundSource>();
   const struct {
     Ref<SoundSource>* emitter;
@@ -80,7 +83,10 @@ void Player::Tick() {
   if (curHP <= 0.0f) Death();
   KeyboardMovement(dt);
   // Leaving this way stores nothing: the money of this run is lost, the cards are kept.
-  if (Input::GetKey(Key::Escape)) world().LoadScene(0);
+  if (Input::GetKey(Key::Escape)) {
+    LastLevelState::End(LevelOutcome::Escaped, world().activeScene().index, MainMenuState::MONEY, false);
+    world().LoadScene(0);
+  }
   TouchJoystick();
 }
 
@@ -188,7 +194,7 @@ void Player::PickUp(GameObject& pickUp) {
   if (Contains(name, "Money")) {
     consume();
     // Stored only when the run ends by death or by the exit.
-    MainMenuState::MONEY += kMoneyPickUp;
+    MainMenuState::MONEY = SaturatingAdd(MainMenuState::MONEY, kMoneyPickUp);
   }
   if (Contains(name, "Pass")) {
     const PassCard* card = pickUp.GetComponent<PassCard>();
@@ -262,6 +268,7 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
 
 void Player::Death() {
   Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
+  LastLevelState::End(LevelOutcome::Died, world().activeScene().index, MainMenuState::MONEY, false);
   PassCards.clear();
   world().LoadScene(0);
 }

@@ -10,6 +10,8 @@ class DebugCommand;
 struct DebugControllerState {
   static inline std::shared_ptr<DebugCommand> QUZM;        // add money
   static inline std::shared_ptr<DebugCommand> MARBLEKNOT;  // unlock all levels
+  // The console is open: Escape then belongs to its field and quits nothing.
+  static inline bool consoleOpen = false;
 };
 
 }  // namespace shamble

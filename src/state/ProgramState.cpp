@@ -1,14 +1,13 @@
 #include "state/ProgramState.h"
 
+#include <cstdint>
+
+#include "game/GameTypes.h"
+#include "platform/data/StaticsSnapshot.h"
 #include "state/DebugControllerState.h"
 #include "state/EnemyState.h"
-#include "state/FinishState.h"
-#include "state/GameManagerState.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerAIMState.h"
-#include "state/PlayerShootingState.h"
-#include "state/PlayerState.h"
-#include "state/RenderResolutionManagerState.h"
+#include "state/LastLevelOutcomeState.h"
+#include "state/LastLevelState.h"
 #include "state/SceneControllerState.h"
 #include "state/TextMeshManagerState.h"
 
@@ -16,80 +15,40 @@ namespace shamble {
 
 namespace {
 
-// A fresh value of each state struct would need them to be instances; the values are spelled
-// out once more here, beside the declarations' own, and a test compares the two.
-void ResetMainMenu() {
-  MainMenuState::MONEY = 0;
-  MainMenuState::LEVELS = 0;
-  MainMenuState::volume = 0.0f;
-  MainMenuState::joystickSize = 0.0f;
-  MainMenuState::ControlMode.clear();
-  MainMenuState::SelectedLevel = 1;
+const StaticsSnapshot& AtProgramStart() {
+  static const StaticsSnapshot snapshot(RegisterGameTypes);
+  return snapshot;
 }
 
-void ResetPlayer() {
-  PlayerState::Player_Pos = {};
-  PlayerState::go = false;
-  PlayerState::PassCards.clear();
-  PlayerState::Move_Angle = 0.0f;
-  PlayerState::speed = 2.3f;
-  PlayerState::HP = 150.0f;
-  PlayerState::delay = 1.0f;
-  PlayerState::curHP = 0.0f;
-  PlayerState::delayTimer = 0.0f;
-  PlayerState::maxMines = 3;
-  PlayerState::maxTurrets = 1;
-  PlayerState::remainingMines = 3;
-  PlayerState::remainingTurrets = 1;
-}
+// Bookkeeping that is no game field, so it is not registered: kept here as it was declared.
+const int64_t kNoFlipFrame = EnemyState::playerDetectedFlipFrame;
+const LevelOutcome kNoOutcome = LastLevelOutcomeState::outcome;
+const int32_t kNoLevel = LastLevelOutcomeState::level;
+const int32_t kNoSerial = LastLevelOutcomeState::serial;
+const int32_t kNoMoneyAtStart = LastLevelState::moneyAtStart;
+const bool kConsoleClosed = DebugControllerState::consoleOpen;
 
-void ResetPlayerShooting() {
-  PlayerShootingState::GUN = 0;
-  PlayerShootingState::PointBlank.clear();
-  PlayerShootingState::Damage = 0.0f;
-  PlayerShootingState::ExplosionRange = 0.0f;
-  PlayerShootingState::Bleeding = 0.0f;
-  PlayerShootingState::BulletSpeed = 0.0f;
-  PlayerShootingState::RateOfFire = 0.0f;
-  PlayerShootingState::Magazine = 0;
-  PlayerShootingState::BurstFire = 0;
-  PlayerShootingState::Ammo = 0;
-  PlayerShootingState::Reload = 0.0f;
-  PlayerShootingState::weight = 0.0f;
-  PlayerShootingState::repulsion = 0.0f;
-  PlayerShootingState::curRateOfFire = 0.0f;
-  PlayerShootingState::curMagazine = 0;
-  PlayerShootingState::curBurstFire = 0;
-  PlayerShootingState::curAmmo = 0;
-  PlayerShootingState::curReload = 0.0f;
-  PlayerShootingState::turret = true;
-  PlayerShootingState::mines = 3;
-  PlayerShootingState::curmines = 0;
-}
-
-void ResetOthers() {
-  PlayerAIMState::CamZoom = 6.0f;
-  PlayerAIMState::HasTarget = false;
-  EnemyState::playerDetected = true;
-  EnemyState::playerDetectedFlipFrame = -1;
-  FinishState::currentKills = 0;
-  GameManagerState::CurrentDifficulty = Difficulty::Normal;
-  GameManagerState::DamageMultiplier = 1.0f;
-  SceneControllerState::instance = {};
-  SceneControllerState::hasVisitedLanguages = false;
-  TextMeshManagerState::Instance = {};
-  RenderResolutionManagerState::isHalfResolution = false;
-  DebugControllerState::QUZM.reset();
-  DebugControllerState::MARBLEKNOT.reset();
-}
+// Taken while the program's static objects are made, before main(), so before a test or the
+// runner has changed a field.
+[[maybe_unused]] const StaticsSnapshot& kTakenAtStart = AtProgramStart();
 
 }  // namespace
 
+const OrderedJson& ProgramStartValues() { return AtProgramStart().values(); }
+
 void ResetProgramState() {
-  ResetMainMenu();
-  ResetPlayer();
-  ResetPlayerShooting();
-  ResetOthers();
+  AtProgramStart().Restore();
+  EnemyState::playerDetectedFlipFrame = kNoFlipFrame;
+  LastLevelOutcomeState::outcome = kNoOutcome;
+  LastLevelOutcomeState::level = kNoLevel;
+  LastLevelOutcomeState::serial = kNoSerial;
+  LastLevelState::moneyAtStart = kNoMoneyAtStart;
+  DebugControllerState::consoleOpen = kConsoleClosed;
+  // References to surviving objects and console commands have no text form: they go.
+  SceneControllerState::instance = {};
+  TextMeshManagerState::Instance = {};
+  DebugControllerState::QUZM.reset();
+  DebugControllerState::MARBLEKNOT.reset();
 }
 
 }  // namespace shamble

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -15,6 +16,7 @@
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
 #include "state/MainMenuState.h"
+#include "state/Money.h"
 #include "state/PlayerState.h"
 #include "world/Bullet.h"
 
@@ -23,7 +25,7 @@ namespace shamble {
 namespace {
 
 constexpr float kSightRange = 6.0f;
-constexpr uint32_t kSightMask = 1025;  // layers 0 (walls) and 10 (the player)
+constexpr uint32_t kSightMask = layer::kWallsAndPlayer;
 constexpr float kArrival = 0.1f;
 constexpr float kLargeHit = 20.0f;  // damage from which a hit leaves the large decal
 
@@ -128,7 +130,7 @@ void Enemy::Look() {
 bool Enemy::TurnTowards(Vector3 point) {
   const Vector3 v = point - transform().position();
   if (v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f) return false;
-  transform().SetRotation(Quaternion::EulerZ(std::atan2(-v.x, v.y) * 57.29578f + 90.0f));
+  transform().SetRotation(Quaternion::EulerZ(std::atan2(-v.x, v.y) * kTurnDegreesPerRadian + 90.0f));
   return true;
 }
 
@@ -212,7 +214,8 @@ void Enemy::Death() {
   world().Destroy(&gameObject());
   Spawn(BloodDead, OnPlane(transform().position()), transform().eulerZ());
   FinishState::currentKills += 1;
-  MainMenuState::MONEY += reward;  // stored later, by the exit or the player's death
+  MainMenuState::MONEY =
+      SaturatingAdd(MainMenuState::MONEY, reward);  // stored later, by the exit or the player's death
 }
 
 void Enemy::Spawn(const TemplateRef& which, Vector3 at, float degrees) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/Layers.h"
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -24,7 +25,7 @@ class World;
 // the tie order; walking it costs a few nanoseconds an enemy, a ray a microsecond or more.
 class TargetSearch {
  public:
-  static constexpr uint32_t kSightMask = 513;  // walls (layer 0) and enemies (layer 9)
+  static constexpr uint32_t kSightMask = layer::kWallsAndEnemies;
   static constexpr float kRayLength = 20.0f;
   static constexpr float kNoTarget = 100.0f;  // the starting minimum: nothing at or past it wins
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -50,7 +51,7 @@ bool Turret::Aim() {
   if (!target) return false;
   const Vector3 v = target->transform().position() - transform().position();
   if (v.x * v.x + v.y * v.y + v.z * v.z >= 1e-10f) {
-    transform().SetRotation(Quaternion::EulerZ(std::atan2(-v.x, v.y) * 57.29578f + 90.0f));
+    transform().SetRotation(Quaternion::EulerZ(std::atan2(-v.x, v.y) * kTurnDegreesPerRadian + 90.0f));
   }
   return true;
 }

@@ -52,6 +52,12 @@ TEST(CommandLine, RefusesWhatItCannotMeanWithAReason) {
       {{"--frames", "1", "--seconds", "1"}, "exclude each other"},
       {{"--scene", "1", "--scene-file", "a.json"}, "exclude each other"},
       {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--scene", "Demo\xFF"}, "argument 2 is not UTF-8 text: \"Demo\\xFF\""},
+      {{"--set", "Player.name=\xC3"}, "argument 2 is not UTF-8 text"},
+      {{"--frames", "99999999999999999999"}, "--frames wants a whole number"},
+      {{"--frames", "10000000000000"}, "--frames wants a whole number"},
+      {{"--seconds", "inf"}, "more frames than a run can count"},
+      {{"--seconds", "1e12", "--dt", "0.001"}, "more frames than a run can count"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -5,42 +5,15 @@
 #include "app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
+#include "support/Statics.h"
 
 namespace shamble {
 
 namespace {
 
 // Runs the real runner on the project's data with `args` and returns the dump it wrote.
-class HeadlessRun : public ::testing::Test {
- protected:
-  nlohmann::json Run(std::vector<std::string> args, int expectedExit = 0) {
-    Log::Clear();
-    std::vector<std::string> all = {"--headless",      "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                    "--home",          home.path, "--dump",
-                                    home / "dump.json"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::string error;
-    auto cl = ParseCommandLine(all, error);
-    EXPECT_TRUE(cl) << error;
-    if (!cl) return {};
-    EXPECT_EQ(RunGame(*cl), expectedExit);
-    auto text = ReadTextFile(home / "dump.json");
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
-  std::string Script(const std::string& events) {
-    std::string path = home / "input.json";
-    WriteFileAtomic(path, R"({"version": 1, "events": )" + events + "}");
-    return path;
-  }
-  static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& o : dump["objects"]) {
-      if (o["name"] == name) return &o;
-    }
-    return nullptr;
-  }
-  TempFolder home;
-};
+class HeadlessRun : public test::RunnerTest {};
 
 }  // namespace
 
@@ -52,7 +25,7 @@ TEST_F(HeadlessRun, TheDemoSceneWalksByScriptAndTheDumpShowsIt) {
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["version"], 1);
   EXPECT_EQ(dump["scene"]["name"], "Demo");
-  EXPECT_EQ(dump["scene"]["index"], 4);
+  EXPECT_EQ(dump["scene"]["index"], 5);
   EXPECT_EQ(dump["statics"]["DemoWalker.keyPresses"], 2);
 
   const nlohmann::json* walker = Object(dump, "Walker");
@@ -86,12 +59,33 @@ TEST_F(HeadlessRun, SetChangesAClassWideFieldBeforeTheFirstSceneAndScriptsCanSet
   EXPECT_EQ(dump["statics"]["DemoWalker.speed"], 0.0);
 }
 
+TEST_F(HeadlessRun, ARunLeavesNoClassWideFieldBehindForTheNextRun) {
+  const nlohmann::json before = Run({"--scene", "Demo", "--frames", "1"})["statics"];
+  ASSERT_TRUE(before.is_object());
+  std::vector<std::string> changeAll = {"--scene", "Demo", "--frames", "1"};
+  for (const auto& [name, value] : before.items()) {
+    changeAll.push_back("--set");
+    changeAll.push_back(name + "=" + test::AnotherValue(name, value).dump());
+  }
+  const nlohmann::json changed = Run(changeAll)["statics"];
+  for (const auto& [name, value] : before.items()) EXPECT_NE(changed[name], value) << name;
+  EXPECT_EQ(Run({"--scene", "Demo", "--frames", "1"})["statics"], before);
+}
+
 TEST_F(HeadlessRun, BadInputIsAnErrorLineAndAFailingExitCode) {
   std::string broken = Script(R"([{"t": 0, "key": "Enterr", "down": true}])");
   Run({"--input", broken}, 1);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "events[0].key: unknown key \"Enterr\""));
   Run({"--scene", "Nowhere"}, 1);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "--scene Nowhere: no scene of that name"));
+  // 2^32 once wrapped round to scene 0.
+  Run({"--scene", "4294967296"}, 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "--scene 4294967296: the scene list has"));
+  const std::string badSet = Script(R"([{"t": 0, "set": "DemoWalker.speed", "value": "fast"}])");
+  Run({"--scene", "Demo", "--input", badSet}, 1);
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Error, "Input script " + badSet + ": events[0].set: DemoWalker.speed: "))
+      << (Log::Entries().empty() ? "" : Log::Entries().back().text);
   Run({"--set", "Player.nothing=1"}, 2);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Player.nothing"));
   std::string badScene = home / "bad.json";

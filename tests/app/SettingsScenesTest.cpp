@@ -5,30 +5,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
 #include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
 
 namespace shamble {
 
 namespace {
 
 // The project's scenes with the settings: run headless on the real data from a fresh install.
-class SettingsScenes : public ::testing::Test {
+class SettingsScenes : public test::RunnerTest {
  protected:
   nlohmann::json Run(const std::string& scene, const std::string& preferences = "{}") {
     WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": )" + preferences + "}");
-    std::vector<std::string> args = {
-        "--headless", "--data",          std::string(SHAMBLE_SOURCE_DIR) + "/data",
-        "--home",     home.path,         "--scene",
-        scene,        "--frames",        "3",
-        "--dump",     home / "dump.json"};
-    std::string error;
-    auto cl = ParseCommandLine(args, error);
-    EXPECT_TRUE(cl) << error;
-    if (!cl) return {};
-    EXPECT_EQ(RunGame(*cl), 0);
-    return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
+    return RunnerTest::Run({"--scene", scene, "--frames", "3"});
   }
   static std::vector<std::string> Errors(const nlohmann::json& dump) {
     std::vector<std::string> errors;
@@ -45,7 +34,6 @@ class SettingsScenes : public ::testing::Test {
     }
     return nullptr;
   }
-  TempFolder home;
 };
 
 }  // namespace

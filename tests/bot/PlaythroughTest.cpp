@@ -41,7 +41,7 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
     const char* controls;
     std::vector<const char*> pressed;
     std::vector<const char*> untouched;
-    const char* storedMode;  // as the start screen's switch leaves it; null: never switched
+    const char* storedMode;  // as the menu's control-mode button leaves it; null: never switched
   } cases[] = {
       {"touch", {"touch"}, {"key", "mouse", "button"}, nullptr},
       {"mouse", {"key", "mouse", "button"}, {"touch"}, "Mouse"},
@@ -55,7 +55,10 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
     EXPECT_NE(Log().find("shamble-bot: left \"Tutorial\" through its exit"), std::string::npos) << Log();
     const nlohmann::json dump = Dump();
     ASSERT_TRUE(dump.is_object());
-    EXPECT_EQ(dump["scene"]["index"], 0);
+    // Back through the main menu, which sends a run that began in a level to the language screen.
+    EXPECT_EQ(dump["scene"]["name"], "Languages");
+    EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Finished");
+    EXPECT_EQ(dump["statics"]["LastLevel.levelUnlocked"], true);
     // Level 1 finished: level 2 unlocked, the money of its kills stored and read back.
     EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 2);
     EXPECT_EQ(dump["preferences"]["levels"], 2);
@@ -99,6 +102,31 @@ TEST_F(Playthrough, ARunThatCannotFinishSaysWhyWithItsOwnExitCode) {
     EXPECT_EQ(Bot(c.args), c.code) << c.args << "\n" << Log();
     EXPECT_NE(Log().find(c.line), std::string::npos) << c.args << "\n" << Log();
   }
+}
+
+}  // namespace shamble
+
+namespace shamble {
+
+// From the program's start like a player: the language screen, the menu's dearest gun within the
+// stored 5300 (MK2, gun 6, on the shop's second page), level 1, back to the menu, and a stop at
+// the first level whose scene does not exist yet.
+TEST_F(Playthrough, TheCampaignGoesThroughTheMenusAndPlaysEveryLevelThatExists) {
+  ASSERT_TRUE(
+      WriteFileAtomic(*home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 5300}}})"));
+  ASSERT_EQ(Bot("--campaign --controls touch"), 0) << Log();
+  EXPECT_NE(Log().find("shamble-bot: level 1 \"Tutorial\": "), std::string::npos) << Log();
+  EXPECT_NE(Log().find("shamble-bot: campaign over after 1 levels: level 2 \"Kill Frenzy\" has no scene yet"),
+            std::string::npos)
+      << Log();
+  const nlohmann::json dump = Dump();
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+  EXPECT_EQ(dump["statics"]["PlayerShooting.GUN"], 6);
+  EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 2);
+  EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Finished");
+  EXPECT_GT(dump["preferences"]["money"].get<int>(), 5300);
+  EXPECT_EQ(Bot("--campaign --scene 1"), 2);
 }
 
 }  // namespace shamble

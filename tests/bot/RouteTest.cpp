@@ -35,7 +35,7 @@ TEST(Route, ABrokenRouteIsOneLineNamingTheFileAndThePlace) {
     const char* text;
     const char* line;
   } cases[] = {
-      {"{", "r.json: whole file: not valid JSON"},
+      {"{", "r.json: line 1, column 2: syntax error"},
       {R"({"version": 2, "waypoints": [{"at": [0, 0]}]})", "r.json: version: expected 1"},
       {R"({"version": 1, "waypoints": []})", "r.json: waypoints: expected a list of at least one waypoint"},
       {R"({"version": 1, "waypoints": [{"at": [0, 0]}, {"at": [1]}]})",

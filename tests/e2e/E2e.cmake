@@ -26,13 +26,15 @@ if(SHAMBLE_XVFB_RUN AND SHAMBLE_XDOTOOL AND SHAMBLE_IMPORT)
             ${PROJECT_SOURCE_DIR}/tests/e2e/window-fit.sh $<TARGET_FILE:shamble>
             ${CMAKE_CURRENT_BINARY_DIR}/e2e-window-fit)
   set_tests_properties(e2e.WindowFitsTheDesktop PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
-  add_test(NAME window_tests.UnderXvfb
-    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:window_tests> --gtest_filter=GlRenderer*:GlUi*:GlEffects*)
-  set_tests_properties(window_tests.UnderXvfb PROPERTIES LABELS e2e TIMEOUT 120)
+  add_test(NAME e2e.HouseAd
+    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 412x915x24"
+            ${PROJECT_SOURCE_DIR}/tests/e2e/house-ad.sh $<TARGET_FILE:shamble>
+            ${CMAKE_CURRENT_BINARY_DIR}/e2e-house-ad)
+  set_tests_properties(e2e.HouseAd PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
   if(SHAMBLE_SANITIZE)
     # LeakSanitizer's exit-time scan crashes ("Tracer caught signal 11") among the threads of
-    # Mesa's llvmpipe, so these two run with leak checking off; every other check stays on.
-    set_tests_properties(e2e.WindowedDemo e2e.RecordAndReplay e2e.WindowFitsTheDesktop window_tests.UnderXvfb PROPERTIES
+    # Mesa's llvmpipe, so these run with leak checking off; every other check stays on.
+    set_tests_properties(e2e.WindowedDemo e2e.RecordAndReplay e2e.WindowFitsTheDesktop e2e.HouseAd PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   endif()
 endif()

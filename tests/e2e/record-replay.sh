@@ -3,18 +3,11 @@
 # replay must end in the same state as the live game.
 #   record-replay.sh SHAMBLE WORK_FOLDER          (run inside xvfb-run with an 800x600 screen)
 set -euo pipefail
-shamble=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-fail() { echo "e2e: $*" >&2; exit 1; }
+. "$(dirname "$0")/common.sh" "$@"
 
-"$shamble" --scene Demo --windowed --size 800x600 --home "$work/home" --record "$work/recording.json" \
-  --dump "$work/live.json" --frames 240 >"$work/live.log" 2>&1 &
-game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --name '^Shamble$' | head -1) || fail "no window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+start_game "$work/live.log" --scene Demo --windowed --size 800x600 --home "$work/home" \
+  --record "$work/recording.json" --dump "$work/live.json" --frames 240
+wait_for_window
 sleep 0.3
 # Walk up, then right and up at once, click, and move the mouse while walking.
 xdotool keydown w

@@ -3,19 +3,11 @@
 # state dump and a screenshot are checked.
 #   windowed-demo.sh SHAMBLE WORK_FOLDER          (run inside xvfb-run with an 800x600 screen)
 set -euo pipefail
-shamble=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-fail() { echo "e2e: $*" >&2; exit 1; }
+. "$(dirname "$0")/common.sh" "$@"
 
-"$shamble" --scene Demo --windowed --size 800x600 --home "$work/home" --dump "$work/dump.json" --frames 450 \
-  >"$work/game.log" 2>&1 &
-game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
-
-window=$(timeout 20 xdotool search --sync --name '^Shamble$' | head -1) || fail "no window appeared"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+start_game "$work/game.log" --scene Demo --windowed --size 800x600 --home "$work/home" \
+  --dump "$work/dump.json" --frames 450
+wait_for_window
 sleep 0.5
 # Walk up for about a second, click the UI panel's button and the GUI pass's button, click twice
 # right of the centre, scroll one notch down (farther).

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
+#include "game/Layers.h"
 #include "platform/render/Sprite.h"
 #include "world/Bullet.h"
 #include "world/Enemy.h"
@@ -16,9 +18,9 @@ namespace shamble::test {
 // meet the player).
 class CombatTest : public GameTest {
  protected:
-  static constexpr int kEnemyLayer = 9;
-  static constexpr int kPlayerLayer = 10;
-  static constexpr int kBulletLayer = 11;
+  static constexpr int kEnemyLayer = layer::kEnemy;
+  static constexpr int kPlayerLayer = layer::kPlayer;
+  static constexpr int kBulletLayer = layer::kBullet;
 
   CombatTest() {
     physics.layers().SetCollides(kBulletLayer, kPlayerLayer, false);
@@ -106,6 +108,42 @@ class CombatTest : public GameTest {
 
   // Frames until the next physics tick has run (5 ticks in 6 frames at 60 frames a second).
   void PhysicsFrames(int ticks) { Frames(ticks * 6 / 5 + 1); }
+
+  // Degrees between two headings, whichever way round.
+  static float Apart(float a, float b) {
+    const float d = NormalizeDegrees(a - b);
+    return d > 180.0f ? 360.0f - d : d;
+  }
+
+  // What a searcher (the aim, a turret) looks out on: enemies, walls and boxes around it.
+  struct SightScene {
+    const char* name;
+    std::vector<Vector3> enemies;
+    std::vector<Vector2> walls;  // 0.5-unit blocks tagged "Wall"
+    std::vector<Vector2> boxes;  // the same, tagged "Box"
+    float maxdist;
+    int expected;  // index into enemies, -1 for none
+  };
+  struct Placed {
+    std::vector<GameObject*> foes;  // in the scene's order
+    std::vector<GameObject*> others;
+  };
+  Placed Place(const SightScene& scene, const std::function<GameObject&(Vector3)>& foe) {
+    Placed placed;
+    for (Vector3 at : scene.enemies) placed.foes.push_back(&foe(at));
+    for (Vector2 at : scene.walls) placed.others.push_back(&MakeWall(at, {0.5f, 0.5f}));
+    for (Vector2 at : scene.boxes) {
+      placed.others.push_back(&MakeWall(at, {0.5f, 0.5f}));
+      placed.others.back()->SetTag("Box");
+    }
+    return placed;
+  }
+  // Takes a scene's objects away again, before the next one is placed.
+  void Clear(const Placed& placed) {
+    for (GameObject* object : placed.foes) world().Destroy(object);
+    for (GameObject* object : placed.others) world().Destroy(object);
+    Frames(1);
+  }
 };
 
 }  // namespace shamble::test

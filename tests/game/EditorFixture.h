@@ -25,14 +25,6 @@ namespace shamble::test {
 // fresh temporary home.
 class EditorTest : public GameTest {
  protected:
-  struct NextFrameInput : InputSource {
-    std::vector<std::function<void(InputState&)>> queue;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      for (auto& write : queue) write(state);
-      queue.clear();
-    }
-  };
-
   EditorTest() {
     StoragePaths::SetHome(home.path);
     engine->SetInputSource(&input);

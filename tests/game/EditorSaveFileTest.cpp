@@ -221,7 +221,7 @@ const Rejected kRejected[] = {
     {"double overflow",
      "{\"playerPosition\":{\"x\":0,\"y\":-1e999,\"z\":0},\"playerRotation\":{\"x\":0,\"y\":0,\"z\":0,\"w\":1}"
      ",\"placedItems\":[]}",
-     "number overflow parsing '-1e999'"},
+     "line 1, column 30: the number -1e999 is out of range"},
 };
 
 const struct {

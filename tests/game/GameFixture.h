@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/Layers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -25,6 +27,24 @@ namespace shamble::test {
 // test's level is scene 1.
 class GameTest : public EngineTest {
  protected:
+  // Input written in the next frame's input phase, where a key goes down, a touch begins or the
+  // wheel turns; a test plugs it in as the engine's input source.
+  struct NextFrameInput : InputSource {
+    std::vector<std::function<void(InputState&)>> queue;
+    void BeginFrame(int64_t, double, InputState& state) override {
+      for (auto& write : queue) write(state);
+      queue.clear();
+    }
+  };
+
+  // A key pressed in the next frame and released in the one after, both frames run.
+  void PressAndRelease(NextFrameInput& input, Key key) {
+    input.queue.push_back([key](InputState& s) { s.PressKey(key); });
+    Frames(1);
+    input.queue.push_back([key](InputState& s) { s.ReleaseKey(key); });
+    Frames(1);
+  }
+
   GameTest() {
     ResetProgramState();
     Input::Reset();
@@ -49,7 +69,7 @@ class GameTest : public EngineTest {
         "Player",
         [&](GameObject& root) {
           root.SetTag("Player");
-          root.SetLayer(10);
+          root.SetLayer(layer::kPlayer);
           Body& body = root.AddComponent<Body>();
           body.SetMass(0.3f);
           body.SetLinearDamping(4.0f);

@@ -22,15 +22,6 @@ namespace shamble::test {
 
 namespace {
 
-// Keys written in the next frame's input phase, where a press is seen as just pressed.
-struct NextFrameKeys : InputSource {
-  std::vector<std::function<void(InputState&)>> queue;
-  void BeginFrame(int64_t, double, InputState& state) override {
-    for (auto& write : queue) write(state);
-    queue.clear();
-  }
-};
-
 class HudControlsTest : public GameTest {
  protected:
   HudControlsTest() {
@@ -46,7 +37,7 @@ class HudControlsTest : public GameTest {
     Frames(1);
   }
 
-  NextFrameKeys keys;
+  NextFrameInput keys;
 };
 
 }  // namespace

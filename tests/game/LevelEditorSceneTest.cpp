@@ -5,49 +5,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
 
 namespace shamble {
 
 namespace {
 
 // The real editor scene through the real runner: `shamble --headless --scene LevelEditor`.
-class LevelEditorScene : public ::testing::Test {
+class LevelEditorScene : public test::RunnerTest {
  protected:
   nlohmann::json Run(const std::string& events, double seconds) {
-    Log::Clear();
-    const std::string script = home / "input.json";
-    WriteFileAtomic(script, R"({"version": 1, "events": )" + events + "}");
-    std::vector<std::string> args = {"--headless",
-                                     "--data",
-                                     std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                     "--home",
-                                     home.path,
-                                     "--scene",
-                                     "LevelEditor",
-                                     "--input",
-                                     script,
-                                     "--seconds",
-                                     std::to_string(seconds),
-                                     "--dump",
-                                     home / "dump.json"};
-    std::string error;
-    auto cl = ParseCommandLine(args, error);
-    EXPECT_TRUE(cl) << error;
-    if (!cl) return {};
-    EXPECT_EQ(RunGame(*cl), 0);
-    auto text = ReadTextFile(home / "dump.json");
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    return RunnerTest::Run(
+        {"--scene", "LevelEditor", "--input", Script(events), "--seconds", std::to_string(seconds)});
   }
   static int Count(const nlohmann::json& dump, const std::string& name) {
     int n = 0;
     for (const auto& o : dump["objects"]) n += o["name"] == name;
     return n;
   }
-  TempFolder home;
 };
 
 // The zombie button is the first of five 72-pixel buttons centred along the top, 92 pixels down:
@@ -79,10 +56,12 @@ TEST_F(LevelEditorScene, APaletteClickAndAPressPlaceAZombieThatIsSavedAndLoadedB
   EXPECT_EQ(saved->find(' '), std::string::npos);
 }
 
+// Scene 0, the main menu, sends a run that began elsewhere on to the language screen, once.
 TEST_F(LevelEditorScene, EscapeGoesBackToSceneZero) {
   nlohmann::json dump = Run(R"([{"t": 0.1, "key": "Escape", "down": true}])", 0.5);
   ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["scene"]["name"], "Languages");
+  EXPECT_EQ(dump["statics"]["SceneController.hasVisitedLanguages"], true);
 }
 
 }  // namespace shamble

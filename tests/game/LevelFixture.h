@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "game/Layers.h"
 #include "platform/core/Log.h"
 
 namespace shamble::test {
@@ -12,7 +13,7 @@ namespace shamble::test {
 // objects made in one go (so their fields are set before creation) and a count of errors.
 class LevelTest : public GameTest {
  protected:
-  static constexpr int kPlayerLayer = 10;
+  static constexpr int kPlayerLayer = layer::kPlayer;
 
   LevelTest() {
     physics.layers().SetName(kPlayerLayer, "Player");

@@ -25,15 +25,6 @@ namespace {
 // main camera so that a pixel maps to one point of the play plane.
 class AimTest : public CombatTest {
  protected:
-  // Input written in the next frame's input phase, where a touch begins or the wheel turns.
-  struct NextFrameInput : InputSource {
-    std::vector<std::function<void(InputState&)>> queue;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      for (auto& write : queue) write(state);
-      queue.clear();
-    }
-  };
-
   AimTest() {
     engine->SetInputSource(&input);
     GameObject& cameraObject = world().CreateObject("Main Camera");
@@ -80,11 +71,6 @@ class AimTest : public CombatTest {
     enemy.transform().SetPosition(at);
     return enemy;
   }
-  GameObject& Crate(Vector2 at) {
-    GameObject& box = MakeWall(at, {0.5f, 0.5f});
-    box.SetTag("Box");
-    return box;
-  }
   // The pixel under a point of the play plane.
   static Vector2 PixelOf(const Camera& cam, Vector2 worldPoint) {
     const Vector3 screen = cam.WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
@@ -99,23 +85,8 @@ class AimTest : public CombatTest {
   PlayerAIM* aim = nullptr;
 };
 
-// Degrees between two headings, whichever way round.
-float Apart(float a, float b) {
-  const float d = NormalizeDegrees(a - b);
-  return d > 180.0f ? 360.0f - d : d;
-}
-
-struct Scene {
-  const char* name;
-  std::vector<Vector3> enemies;
-  std::vector<Vector2> walls;   // 0.5-unit blocks tagged "Wall"
-  std::vector<Vector2> crates;  // the same, tagged "Box"
-  float maxdist;
-  int expected;  // index into enemies, -1 for none
-};
-
 TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
-  const std::vector<Scene> scenes = {
+  const std::vector<SightScene> scenes = {
       {"nearest of two", {{6, 0, 0}, {0, 4, 0}}, {}, {}, 10, 1},
       {"a wall hides the nearer", {{6, 0, 0}, {0, 4, 0}}, {{0, 2}}, {}, 10, 0},
       {"walls hide both", {{6, 0, 0}, {0, 4, 0}}, {{0, 2}, {3, 0}}, {}, 10, -1},
@@ -134,13 +105,9 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
   };
   MainMenuState::ControlMode = "Touch";
   PlayerState::Move_Angle = 270.0f;  // moving right
-  for (const Scene& scene : scenes) {
+  for (const SightScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
-    std::vector<GameObject*> placed;
-    std::vector<GameObject*> foes;
-    for (Vector3 at : scene.enemies) foes.push_back(&Foe(at));
-    for (Vector2 at : scene.walls) placed.push_back(&MakeWall(at, {0.5f, 0.5f}));
-    for (Vector2 at : scene.crates) placed.push_back(&Crate(at));
+    const Placed placed = Place(scene, [this](Vector3 at) -> GameObject& { return Foe(at); });
     aim->maxdist = scene.maxdist;
     Pivot().transform().SetEulerZ(45.0f);
     Frames(2);
@@ -151,7 +118,7 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
       EXPECT_FALSE(Marker().activeSelf());
       EXPECT_LT(Apart(Pivot().transform().eulerZ(), 0.0f), 1e-3f) << "Move_Angle + 90 = 360";
     } else {
-      GameObject* expected = foes[static_cast<size_t>(scene.expected)];
+      GameObject* expected = placed.foes[static_cast<size_t>(scene.expected)];
       const Vector3 at = expected->transform().position();
       EXPECT_EQ(aim->target(), expected);
       EXPECT_TRUE(PlayerAIM::HasTarget);
@@ -161,9 +128,7 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
       EXPECT_NEAR(aim->mindist, at.Length(), 1e-4f);
       EXPECT_LT(Apart(Pivot().transform().eulerZ(), std::atan2(at.y, at.x) * kRadToDeg), 1e-3f);
     }
-    for (GameObject* object : foes) world().Destroy(object);
-    for (GameObject* object : placed) world().Destroy(object);
-    Frames(1);
+    Clear(placed);
   }
 }
 

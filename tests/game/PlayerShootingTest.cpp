@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CombatFixture.h"
+#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
@@ -28,16 +29,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // no player or aim component runs, so the test sets `Player_Pos`, `go` and `HasTarget` itself.
 class ShootingTest : public CombatTest {
  protected:
-  static constexpr int kCaseLayer = 13;
-
-  // Input written in the next frame's input phase, where a key goes down or a touch begins.
-  struct NextFrameInput : InputSource {
-    std::vector<std::function<void(InputState&)>> queue;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      for (auto& write : queue) write(state);
-      queue.clear();
-    }
-  };
+  static constexpr int kCaseLayer = layer::kCase;
 
   ShootingTest() {
     engine->SetInputSource(&input);

@@ -5,13 +5,16 @@
 #include "game/GameTypes.h"
 #include "platform/data/TypeRegistry.h"
 #include "state/DebugControllerState.h"
+#include "state/EnemyState.h"
 #include "state/GameManagerState.h"
+#include "state/LastLevelOutcomeState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
 #include "state/ProgramState.h"
 #include "state/SceneControllerState.h"
 #include "state/TextMeshManagerState.h"
+#include "support/Statics.h"
 
 namespace shamble {
 
@@ -24,12 +27,13 @@ OrderedJson DumpOfGameStatics() {
 }
 
 // Read before main(), before any test has touched the state: the declarations' own values.
-const OrderedJson kAtProgramStart = DumpOfGameStatics();
+const OrderedJson kBeforeMain = DumpOfGameStatics();
 
 }  // namespace
 
 TEST(ProgramState, TheDeclaredProgramStartValues) {
-  const OrderedJson& s = kAtProgramStart;
+  const OrderedJson& s = ProgramStartValues();
+  EXPECT_EQ(s, kBeforeMain);
   const struct {
     const char* name;
     nlohmann::json value;
@@ -63,6 +67,12 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"GameManager.DamageMultiplier", 1.0},
       {"SceneController.hasVisitedLanguages", false},
       {"RenderResolutionManager.isHalfResolution", false},
+      {"LastLevel.outcome", "None"},
+      {"LastLevel.level", 0},
+      {"LastLevel.moneyGained", 0},
+      {"LastLevel.levelUnlocked", false},
+      {"AdsManager.lastLevelAdTime", -1.0},
+      {"AdsManager.answeredLevelEnd", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,38 +83,32 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       EXPECT_EQ(nlohmann::json(s[c.name]), c.value);
     }
   }
-  // Six of MainMenu, 21 of PlayerShooting, 13 of Player and eight more.
-  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u);
+  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level and
+  // two of the ads.
+  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u + 2u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {
   TypeRegistry registry;
   RegisterGameTypes(registry);
   // Change every registered field through the same path as --set.
-  for (const auto& [name, value] : kAtProgramStart.items()) {
-    nlohmann::json changed;
-    if (value.is_boolean())
-      changed = !value.get<bool>();
-    else if (value.is_number_integer())
-      changed = value.get<int>() + 7;
-    else if (value.is_number())
-      changed = value.get<double>() + 0.5;
-    else if (value.is_string() && name == "GameManager.CurrentDifficulty")
-      changed = "Hard";
-    else if (value.is_string())
-      changed = "x";
-    else if (name == "Player.PassCards")
-      changed = {"Red", "Blue"};
-    else
-      changed = {3.0, 4.0};
+  for (const auto& [name, value] : ProgramStartValues().items()) {
     std::string error;
-    ASSERT_TRUE(registry.SetStatic(name, changed, error)) << name << ": " << error;
+    ASSERT_TRUE(registry.SetStatic(name, test::AnotherValue(name, value), error)) << name << ": " << error;
   }
-  ASSERT_NE(registry.DumpStatics(), kAtProgramStart);
+  const OrderedJson changed = registry.DumpStatics();
+  for (const auto& [name, value] : changed.items())
+    EXPECT_NE(value, ProgramStartValues()[name]) << name << " kept its value";
+  EnemyState::playerDetectedFlipFrame = 12;
+  LastLevelOutcomeState::Record(LevelOutcome::Died, 3);
   DebugControllerState::QUZM =
       std::shared_ptr<DebugCommand>(reinterpret_cast<DebugCommand*>(8), [](DebugCommand*) {});
   ResetProgramState();
-  EXPECT_EQ(registry.DumpStatics(), kAtProgramStart);
+  EXPECT_EQ(registry.DumpStatics(), ProgramStartValues());
+  EXPECT_EQ(EnemyState::playerDetectedFlipFrame, -1);
+  EXPECT_EQ(LastLevelOutcomeState::outcome, LevelOutcome::None);
+  EXPECT_EQ(LastLevelOutcomeState::level, 0);
+  EXPECT_EQ(LastLevelOutcomeState::serial, 0);
   EXPECT_FALSE(DebugControllerState::QUZM);
   EXPECT_FALSE(DebugControllerState::MARBLEKNOT);
   EXPECT_EQ(SceneControllerState::instance.id(), ObjectId{});

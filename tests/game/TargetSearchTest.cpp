@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CombatFixture.h"
+#include "game/Layers.h"
 #include "platform/core/Transform.h"
 #include "world/TargetSearch.h"
 
@@ -23,7 +24,7 @@ class TargetSearchTest : public CombatTest {
     float mindist = 100.0f;
     for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
       const Vector3 at = enemy->transform().position();
-      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, 513);
+      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
       if (!hit || hit->gameObject->CompareTag("Wall")) continue;
       const float d = (at - from).Length();
       if (d < mindist && d < maxdist) {
@@ -83,7 +84,7 @@ class TargetSearchTest : public CombatTest {
     for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
       const Vector3 at = enemy->transform().position();
       if (enemy == &target || (at - from).Length() != d) continue;
-      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, 513);
+      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
       if (hit && !hit->gameObject->CompareTag("Wall")) return true;
     }
     return false;
@@ -120,8 +121,8 @@ TEST_F(TargetSearchTest, NamesTheSameTargetAsOneRayPerEnemyOnRandomScenes) {
           EXPECT_EQ(found.distance, (expected->transform().position() - from).Length());
           auto* circle = expected->GetComponent<CircleCollider>();
           if (!circle || !circle->enabled()) ++unseenTargets;
-          const auto ray =
-              physics.Raycast(from.XY(), (expected->transform().position() - from).XY(), 20.0f, 513);
+          const auto ray = physics.Raycast(from.XY(), (expected->transform().position() - from).XY(), 20.0f,
+                                           layer::kWallsAndEnemies);
           if (ray && ray->gameObject != expected) ++screenedTargets;
           if (TiedWithAnotherVisible(*expected, from)) ++ties;
         }

@@ -2,50 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
-#include "platform/core/Log.h"
-#include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
 
 namespace shamble {
 
 namespace {
 
 // The real runner on the project's data: `shamble --headless --scene TestLevel --input walk.json --dump`.
-class TestLevelRun : public ::testing::Test {
+class TestLevelRun : public test::RunnerTest {
  protected:
   nlohmann::json Run(const std::string& events, double seconds) {
-    Log::Clear();
-    const std::string script = home / "walk.json";
-    WriteFileAtomic(script, R"({"version": 1, "events": )" + events + "}");
-    std::vector<std::string> args = {"--headless",
-                                     "--data",
-                                     std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                     "--home",
-                                     home.path,
-                                     "--scene",
-                                     "TestLevel",
-                                     "--input",
-                                     script,
-                                     "--seconds",
-                                     std::to_string(seconds),
-                                     "--dump",
-                                     home / "dump.json"};
-    std::string error;
-    auto cl = ParseCommandLine(args, error);
-    EXPECT_TRUE(cl) << error;
-    if (!cl) return {};
-    EXPECT_EQ(RunGame(*cl), 0);
-    auto text = ReadTextFile(home / "dump.json");
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    return RunnerTest::Run({"--scene", "TestLevel", "--input", Script(events, "walk.json"), "--seconds",
+                            std::to_string(seconds)});
   }
-  static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& o : dump["objects"]) {
-      if (o["name"] == name) return &o;
-    }
-    return nullptr;
-  }
-  TempFolder home;
 };
 
 // Up the middle for a second (through "Bonus_HP 1" at y 1.5 and "Bonus_Money 1" at 2.2), then right for
@@ -94,10 +63,13 @@ TEST_F(TestLevelRun, AScriptedWalkMovesThePlayerAndCollectsWhatLiesOnItsWay) {
   EXPECT_FALSE((*Object(dump, "AK"))["active"].get<bool>());
 }
 
+// A run that starts in a level meets the language screen on its way back to the main menu: the
+// menu loads (and reads the store), and in its first frame sends the player on to "Languages".
 TEST_F(TestLevelRun, DyingAfterTheWalkStoresTheMoneyAndReturnsToSceneZero) {
   nlohmann::json dump = Run(std::string(kWalk) + R"(, {"t": 1.8, "set": "Player.curHP", "value": -1}])", 2.0);
   ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["scene"]["name"], "Languages");
+  EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Died");
   EXPECT_EQ(dump["preferences"]["money"], 40);
   EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 40);
   EXPECT_GT(dump["statics"]["Player.Player_Pos"][1].get<double>(), 2.0);
@@ -107,7 +79,9 @@ TEST_F(TestLevelRun, DyingAfterTheWalkStoresTheMoneyAndReturnsToSceneZero) {
 TEST_F(TestLevelRun, EscapeLeavesWithoutStoringAnything) {
   nlohmann::json dump = Run(std::string(kWalk) + R"(, {"t": 1.8, "key": "Escape", "down": true}])", 2.0);
   ASSERT_TRUE(dump.is_object());
-  EXPECT_EQ(dump["scene"]["index"], 0);
+  EXPECT_EQ(dump["scene"]["name"], "Languages");
+  EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Escaped");
+  EXPECT_EQ(dump["statics"]["LastLevel.moneyGained"], 40) << "earned, and lost with the escape";
   EXPECT_FALSE(dump["preferences"].contains("money"));
   // Scene 0 reads the money back from the store, as the main menu does: the run's 40 are lost.
   EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 0);

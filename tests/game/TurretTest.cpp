@@ -68,23 +68,10 @@ class TurretTest : public CombatTest {
   }
 
   static float Heading(Vector3 v) { return NormalizeDegrees(std::atan2(v.y, v.x) * kRadToDeg); }
-  // Degrees between two headings, whichever way round.
-  static float Apart(float a, float b) {
-    const float d = NormalizeDegrees(a - b);
-    return d > 180.0f ? 360.0f - d : d;
-  }
 };
 
 TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
-  struct Scene {
-    const char* name;
-    std::vector<Vector3> enemies;
-    std::vector<Vector2> walls;  // 0.5-unit blocks tagged "Wall"
-    std::vector<Vector2> boxes;  // the same, tagged "Box"
-    float maxdist;
-    int expected;  // index into enemies, -1 for none
-  };
-  const std::vector<Scene> scenes = {
+  const std::vector<SightScene> scenes = {
       {"just inside the range", {{9.9f, 0, 0}}, {}, {}, 10, 0},
       {"exactly at the range", {{0, 10, 0}}, {}, {}, 10, -1},
       {"a wall hides the only one", {{5, 0, 0}}, {{2.5f, 0}}, {}, 10, -1},
@@ -99,16 +86,9 @@ TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
   };
   Turret& turret = MakeTurret();
   turret.ammo = 0;
-  for (const Scene& scene : scenes) {
+  for (const SightScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
-    std::vector<GameObject*> placed;
-    std::vector<GameObject*> foes;
-    for (Vector3 at : scene.enemies) foes.push_back(&Foe(at));
-    for (Vector2 at : scene.walls) placed.push_back(&MakeWall(at, {0.5f, 0.5f}));
-    for (Vector2 at : scene.boxes) {
-      placed.push_back(&MakeWall(at, {0.5f, 0.5f}));
-      placed.back()->SetTag("Box");
-    }
+    const Placed placed = Place(scene, [this](Vector3 at) -> GameObject& { return Foe(at); });
     turret.maxdist = scene.maxdist;
     turret.transform().SetEulerZ(33.0f);
     Frames(2);
@@ -120,7 +100,7 @@ TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
       EXPECT_FALSE(marker.activeSelf());
       EXPECT_NEAR(turret.transform().eulerZ(), 33.0f, 1e-3f) << "the heading is kept";
     } else {
-      GameObject* expected = foes[static_cast<size_t>(scene.expected)];
+      GameObject* expected = placed.foes[static_cast<size_t>(scene.expected)];
       const Vector3 at = expected->transform().position();
       EXPECT_EQ(turret.target(), expected);
       EXPECT_TRUE(turret.hasTarget());
@@ -128,9 +108,7 @@ TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
       EXPECT_NEAR((marker.transform().position() - at).Length(), 0.0f, 1e-4f);
       EXPECT_LT(Apart(turret.transform().eulerZ(), Heading(at)), 1e-3f);
     }
-    for (GameObject* object : foes) world().Destroy(object);
-    for (GameObject* object : placed) world().Destroy(object);
-    Frames(1);
+    Clear(placed);
   }
 }
 

@@ -47,7 +47,7 @@ TEST_F(WeaponTest, Gun0RunsWithTheMultipliedValuesAndAFullSupply) {
   PS::curBurstFire = -3;
   PlayerShooting& w = MakeWeapon();
   EXPECT_FLOAT_EQ(PS::Reload, 0.7f);
-  EXPECT_FLOAT_EQ(PS::weight, 0.5f);
+  EXPECT_FLOAT_EQ(PS::weight, 0.5f);  // what it does to the walk: GameTest.TheGunsWeightSlowsTheWalk
   EXPECT_FLOAT_EQ(PS::repulsion, 10.0f);
   EXPECT_FLOAT_EQ(w.accuracy, 2.5f);
   EXPECT_FLOAT_EQ(w.shoot_range, 8.0f);
@@ -69,8 +69,6 @@ TEST_F(WeaponTest, Gun0RunsWithTheMultipliedValuesAndAFullSupply) {
   EXPECT_EQ(w.SelectedBullet, T(0));
   EXPECT_EQ(w.SelectedShoot.name, "shoot8");
   EXPECT_EQ(w.SelectedCase, T(3));
-  // The movement force is divided by 1 + 0.1 × 0.5.
-  EXPECT_FLOAT_EQ(1.0f + 0.1f * PS::weight, 1.05f);
 }
 
 TEST_F(WeaponTest, Guns11And13) {

@@ -4,10 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
-#include "platform/core/Log.h"
 #include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
 
 namespace shamble {
 
@@ -15,20 +13,12 @@ namespace {
 
 // The real runner on the project's data: `shamble --headless --scene CombatTest --dump`, the
 // player standing still in the middle.
-nlohmann::json RunCombatLevel(const TempFolder& home, double seconds) {
-  Log::Clear();
-  std::vector<std::string> args = {"--headless", "--data",          std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                   "--home",     home.path,         "--scene",
-                                   "CombatTest", "--seconds",       std::to_string(seconds),
-                                   "--dump",     home / "dump.json"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  EXPECT_TRUE(cl) << error;
-  if (!cl) return {};
-  EXPECT_EQ(RunGame(*cl), 0);
-  auto text = ReadTextFile(home / "dump.json");
-  return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-}
+class CombatLevelRun : public test::RunnerTest {
+ protected:
+  nlohmann::json RunCombatLevel(double seconds) {
+    return Run({"--scene", "CombatTest", "--seconds", std::to_string(seconds)});
+  }
+};
 
 int CountNamed(const nlohmann::json& dump, const std::string& prefix) {
   int n = 0;
@@ -38,9 +28,8 @@ int CountNamed(const nlohmann::json& dump, const std::string& prefix) {
 
 }  // namespace
 
-TEST(CombatLevelRun, EnemiesChaseShootAndHurtThePlayerAndDieToTheMinesAndTheRocket) {
-  TempFolder home;
-  const nlohmann::json dump = RunCombatLevel(home, 3.0);
+TEST_F(CombatLevelRun, EnemiesChaseShootAndHurtThePlayerAndDieToTheMinesAndTheRocket) {
+  const nlohmann::json dump = RunCombatLevel(3.0);
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "CombatTest");
   for (const auto& line : dump["log"]) {

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "shamble_atlaspack: the pictures do not fit in %dx%d\n", kMaxSide, kMaxSide);
     return 1;
   }
-  SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, packed->width, packed->height, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* atlas =
+      SDL_CreateRGBSurfaceWithFormat(0, packed->width, packed->height, 32, SDL_PIXELFORMAT_ABGR8888);
   SDL_FillRect(atlas, nullptr, 0);
   nlohmann::ordered_json sprites = nlohmann::ordered_json::object();
   for (size_t i = 0; i < pictures.size(); ++i) {
@@ -91,12 +92,9 @@ int main(int argc, char** argv) {
   }
   SDL_FreeSurface(atlas);
   IMG_Quit();
-  nlohmann::ordered_json description = {{"version", 1},
-                                        {"image", Stem(pngPath) + ".png"},
-                                        {"width", packed->width},
-                                        {"height", packed->height},
-                                        {"pixelsPerUnit", ppu},
-                                        {"sprites", sprites}};
+  nlohmann::ordered_json description = {{"version", 1},           {"image", Stem(pngPath) + ".png"},
+                                        {"width", packed->width}, {"height", packed->height},
+                                        {"pixelsPerUnit", ppu},   {"sprites", sprites}};
   std::string error;
   if (!shamble::WriteFileAtomic(jsonPath, description.dump(2) + "\n", &error)) {
     std::fprintf(stderr, "shamble_atlaspack: %s\n", error.c_str());

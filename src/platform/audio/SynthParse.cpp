@@ -8,6 +8,7 @@
 #include "platform/audio/SynthPatch.h"
 #include "platform/data/FieldCodecs.h"
 #include "platform/data/ReadContext.h"
+#include "platform/store/JsonText.h"
 
 namespace shamble {
 
@@ -264,9 +265,10 @@ std::optional<float> NoteFrequency(std::string_view name) {
 
 std::optional<SoundPatch> ParseSoundPatch(const std::string& file, std::string_view text,
                                           std::string& error) {
-  const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+  std::string syntax;
+  const Json root = ParseJsonText(text, syntax);
   if (root.is_discarded()) {
-    error = file + ": not valid JSON";
+    error = file + ": " + syntax;
     return std::nullopt;
   }
   std::vector<std::string> errors;

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/core/Object.h"
+
 namespace shamble {
 
+class GameObject;
 class Template;
 
 // Assets as scene and template files name them ("sprite:zombie"). Each is a plain value: the
@@ -55,6 +58,21 @@ struct TemplateRef {
   const Template* Get() const { return tmpl; }
   explicit operator bool() const { return tmpl != nullptr; }
   bool operator==(const TemplateRef&) const = default;
+  // The template's name and its root's tag; empty for no template.
+  const std::string& name() const;
+  const std::string& tag() const;
+};
+
+// A slot that holds either a template or an object of the file ("template:Zombie" or
+// "@Zombie 1"), for components that look for objects like it by tag and name.
+struct TemplateOrObject {
+  TemplateRef tmpl;
+  Ref<GameObject> object;
+  bool empty() const;
+  // The template's, else the object's; empty when the slot is.
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool operator==(const TemplateOrObject&) const = default;
 };
 
 }  // namespace shamble

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/Utf8.h"
+
 namespace shamble {
 
 namespace {
@@ -33,15 +35,18 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
+  // Lines quote what files and the command line held; the state dump writes them as JSON, which
+  // has to be valid UTF-8.
+  const std::string text = IsValidUtf8(raw) ? std::string(raw) : EscapeInvalidUtf8(raw);
   LogState& state = State();
   if (state.echo) {
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.c_str());
   }
   if (state.entries.size() >= kMaxKept) {
     state.entries.erase(state.entries.begin(), state.entries.begin() + kMaxKept / 10);
   }
-  state.entries.push_back({level, std::string(text)});
+  state.entries.push_back({level, text});
 }
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }

@@ -16,7 +16,7 @@ struct LogEntry {
 };
 
 // The game's log: every line goes to stderr (unless muted) and is kept in memory, so tests
-// and the state dump can read what was said.
+// and the state dump can read what was said. Bytes that are not UTF-8 are kept as "\xNN".
 class Log {
  public:
   static void Info(std::string_view text);

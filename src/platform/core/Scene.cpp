@@ -2,18 +2,18 @@
 
 namespace shamble {
 
-SceneLoader CodeSceneLoader(std::function<void(World&)> build) {
+SceneBuild CodeSceneLoader(std::function<void(World&)> build) {
   return [build = std::move(build)](std::string&) -> std::unique_ptr<SceneContent> {
     return std::make_unique<CodeScene>(build);
   };
 }
 
-int SceneList::Add(std::string name, SceneLoader loader) {
+int SceneList::Add(std::string name, SceneBuild loader) {
   entries_.push_back({std::move(name), std::move(loader)});
   return size() - 1;
 }
 
-void SceneList::Set(int index, std::string name, SceneLoader loader) {
+void SceneList::Set(int index, std::string name, SceneBuild loader) {
   if (index < 0 || index > size()) return;
   if (index == size()) {
     Add(std::move(name), std::move(loader));

@@ -24,7 +24,7 @@ class SceneContent {
 };
 
 // Produces a scene's content, or null with `error` saying what is wrong.
-using SceneLoader = std::function<std::unique_ptr<SceneContent>(std::string& error)>;
+using SceneBuild = std::function<std::unique_ptr<SceneContent>(std::string& error)>;
 
 // A scene written in code.
 class CodeScene final : public SceneContent {
@@ -36,20 +36,20 @@ class CodeScene final : public SceneContent {
   std::function<void(World&)> build_;
 };
 
-SceneLoader CodeSceneLoader(std::function<void(World&)> build);
+SceneBuild CodeSceneLoader(std::function<void(World&)> build);
 
 // The scenes the game knows, by index and by name.
 class SceneList {
  public:
   struct Entry {
     std::string name;
-    SceneLoader loader;
+    SceneBuild loader;
   };
 
   // Appends a scene and returns its index.
-  int Add(std::string name, SceneLoader loader);
+  int Add(std::string name, SceneBuild loader);
   // Replaces the scene at `index` (index == size() appends).
-  void Set(int index, std::string name, SceneLoader loader);
+  void Set(int index, std::string name, SceneBuild loader);
   void Clear() { entries_.clear(); }
   int IndexOf(std::string_view name) const;  // -1 when absent
   const Entry* At(int index) const;

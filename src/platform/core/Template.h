@@ -18,12 +18,16 @@ class Template {
   Template& operator=(const Template&) = delete;
 
   const std::string& name() const { return name_; }
+  // The root's tag, so a reference to the template can say which objects it stands for.
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
   // Builds one instance's tree and returns its root. The world calls this inside its build batch,
   // so no component sees OnCreate until the whole tree stands.
   virtual GameObject* Build(World& world) const = 0;
 
  private:
   std::string name_;
+  std::string tag_ = "Untagged";
 };
 
 // A template written in code: an empty root named after the template, filled by `fill`.

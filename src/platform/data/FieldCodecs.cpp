@@ -153,6 +153,20 @@ bool ReadTemplateRef(const nlohmann::json& value, TemplateRef& out, ReadContext&
   return out.tmpl != nullptr;
 }
 
+bool ReadTemplateOrObject(const nlohmann::json& value, TemplateOrObjectLink& out, ReadContext& context) {
+  out = {};
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.rfind('@', 0) == 0) return context.ReadLink(value, out.object, nullptr);
+    if (text.rfind(std::string(TemplateRef::kKind) + ":", 0) == 0)
+      return ReadTemplateRef(value, out.tmpl, context);
+  } else if (value.is_null()) {
+    return true;
+  }
+  context.Error("expected \"template:NAME\", \"@Path\" or null, got " + Describe(value));
+  return false;
+}
+
 OrderedJson WriteFloat(float value) {
   if (!std::isfinite(value)) return nullptr;
   char text[32];

@@ -168,6 +168,29 @@ struct Codec<Ref<T>> {
   }
 };
 
+// A template or an object of the file: "template:NAME", "@Path" or null.
+struct TemplateOrObjectLink {
+  TemplateRef tmpl;
+  ObjectLink object;
+};
+bool ReadTemplateOrObject(const nlohmann::json& value, TemplateOrObjectLink& out, ReadContext& context);
+
+template <>
+struct Codec<TemplateOrObject> {
+  using Loaded = TemplateOrObjectLink;
+  bool Read(const nlohmann::json& j, TemplateOrObjectLink& out, ReadContext& c) const {
+    return ReadTemplateOrObject(j, out, c);
+  }
+  void Apply(const TemplateOrObjectLink& link, TemplateOrObject& target, const Instance& instance) const {
+    target.tmpl = link.tmpl;
+    target.object = Ref<GameObject>(dynamic_cast<GameObject*>(instance.Resolve(link.object)));
+  }
+  OrderedJson Write(const TemplateOrObject& v) const {
+    if (v.tmpl) return WriteTemplateRef(v.tmpl);
+    return v.object ? OrderedJson(v.object->name()) : OrderedJson(nullptr);
+  }
+};
+
 template <class E>
 using EnumNames = std::vector<std::pair<std::string, E>>;
 

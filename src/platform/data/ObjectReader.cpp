@@ -117,10 +117,16 @@ void ObjectReader::ReadChildren(const nlohmann::json& value, size_t object, cons
     context_.Error("expected an array, got " + Describe(*children));
     return;
   }
+  if (treeDepth_ >= kMaxDepth && !children->empty()) {
+    context_.Error("objects nest deeper than " + std::to_string(kMaxDepth) + " levels here; left out");
+    return;
+  }
+  ++treeDepth_;
   for (size_t i = 0; i < children->size(); ++i) {
     ReadContext::Scope item(context_, i);
     ReadNode((*children)[i], static_cast<int>(object), nullptr, scope, depth);
   }
+  --treeDepth_;
 }
 
 void ObjectReader::ReadInstance(const nlohmann::json& value, int parent, const std::string* templateName,

@@ -23,6 +23,9 @@ constexpr int kInstanceDepthLimit = 8;
 // read from the template's own text, with the instance's pose, name and overrides on top.
 class ObjectReader {
  public:
+  // Objects nest at most this deep; deeper children are reported and left out.
+  static constexpr int kMaxDepth = 100;
+
   ObjectReader(ReadContext& context, TemplateLibrary& library, int version = kObjectFileVersion)
       : context_(context), library_(library), version_(version) {}
 
@@ -73,6 +76,7 @@ class ObjectReader {
   ReadContext& context_;
   TemplateLibrary& library_;
   int version_;
+  int treeDepth_ = 0;  // of the children being read, below the first object
   ObjectTree tree_;
   std::vector<PendingComponent> pending_;
   std::string outermost_;  // the path of the file's own instance being expanded

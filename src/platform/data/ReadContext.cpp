@@ -1,5 +1,7 @@
 #include "platform/data/ReadContext.h"
 
+#include "platform/store/JsonText.h"
+
 #include "platform/data/ComponentType.h"
 #include "platform/data/ObjectTree.h"
 #include "platform/data/TemplateLibrary.h"
@@ -98,15 +100,7 @@ const Template* ReadContext::FindTemplate(std::string_view name) {
 
 std::string Describe(const nlohmann::json& value) {
   if (value.is_object()) return "an object";
-  std::string text = value.dump();
-  constexpr size_t kLongest = 40;
-  if (text.size() > kLongest) {
-    // Cut between characters: a message with half a UTF-8 sequence could not be written as JSON.
-    size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text = text.substr(0, cut) + "...";
-  }
-  return text;
+  return SummarizeJson(value);
 }
 
 std::string JoinErrors(const std::vector<std::string>& errors) {

@@ -57,7 +57,7 @@ std::unique_ptr<SceneContent> ReadScene(const nlohmann::json& root, const std::s
   return std::make_unique<DataScene>(std::move(tree));
 }
 
-SceneLoader SceneFileLoader(std::string path, TemplateLibrary& library) {
+SceneBuild SceneFileLoader(std::string path, TemplateLibrary& library) {
   return
       [path = std::move(path), &library](std::string& error) { return ReadSceneFile(path, library, error); };
 }

@@ -33,6 +33,6 @@ std::unique_ptr<SceneContent> ReadScene(const nlohmann::json& root, const std::s
                                         TemplateLibrary& library, std::string& error);
 // A scene list's loader for the file; it reads the file at every load, so an edited scene shows
 // the next time it loads. `library` must outlive the loader.
-SceneLoader SceneFileLoader(std::string path, TemplateLibrary& library);
+SceneBuild SceneFileLoader(std::string path, TemplateLibrary& library);
 
 }  // namespace shamble

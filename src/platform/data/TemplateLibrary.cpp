@@ -70,6 +70,7 @@ bool TemplateLibrary::Read(DataTemplate& tmpl, const std::string& path, std::vec
   reader.ReadObject(root, -1, &tmpl.name());
   ObjectTree tree = reader.Finish();
   if (errors.size() != before) return false;
+  if (!tree.objects.empty()) tmpl.SetTag(tree.objects.front().tag);
   tmpl.tree_ = std::move(tree);
   tmpl.ready_ = true;
   return true;

@@ -1,6 +1,7 @@
 #include "platform/data/TypeRegistry.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/JsonText.h"
 
 namespace shamble {
 
@@ -73,7 +74,8 @@ bool TypeRegistry::SetStatic(std::string_view name, const nlohmann::json& value,
 }
 
 bool TypeRegistry::SetStaticFromText(std::string_view name, std::string_view text, std::string& error) {
-  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  std::string syntax;
+  const nlohmann::json parsed = ParseJsonText(text, syntax);
   const nlohmann::json asText(std::string{text});
   if (parsed.is_discarded()) return SetStatic(name, asText, error);
   if (SetStatic(name, parsed, error)) return true;

@@ -59,6 +59,16 @@ struct GamepadState {
 class GamepadTouches {
  public:
   static constexpr int kButtons = 7;  // the stick's finger and six buttons
+  // The window's pads press fingers from here on, a block of ids for each.
+  static constexpr int kFirstGamepadFinger = 1000;
+  static constexpr int kFingersPerGamepad = 16;
+  // The finger slots of the buttons (the stick's is 0).
+  static constexpr int kFireSlot = 1;
+  static constexpr int kReloadSlot = 2;
+  // Which slot a finger of a pad presses; -1 for a real finger.
+  static constexpr int SlotOf(int fingerId) {
+    return fingerId < kFirstGamepadFinger ? -1 : (fingerId - kFirstGamepadFinger) % kFingersPerGamepad;
+  }
 
   // Finger ids firstFingerId .. firstFingerId + 6, apart from real touches.
   explicit GamepadTouches(int firstFingerId) : firstFinger_(firstFingerId) {}

@@ -189,13 +189,24 @@ class EventReader {
 
 InputScriptParse Failed(std::string error) { return {{}, std::nullopt, std::move(error)}; }
 
+// The sizes the command line takes too (--size): from 1 to 16384 pixels.
 bool ReadSize(const json& value, int& width, int& height) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
-      !value[1].is_number_integer())
-    return false;
-  width = value[0].get<int>();
-  height = value[1].get<int>();
-  return width > 0 && height > 0;
+  const auto pixels = [](const json& side) {
+    return side.is_number_integer() && side.get<int64_t>() >= 1 && side.get<int64_t>() <= 16384;
+  };
+  if (!value.is_array() || value.size() != 2 || !pixels(value[0]) || !pixels(value[1])) return false;
+  width = static_cast<int>(value[0].get<int64_t>());
+  height = static_cast<int>(value[1].get<int64_t>());
+  return true;
+}
+
+// What the preferences store holds: a 32-bit integer, a number in a float's range, a string.
+bool IsPreferenceValue(const json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+  if (value.is_number_integer())
+    return value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+  if (value.is_number()) return std::fabs(value.get<double>()) <= static_cast<double>(FLT_MAX);
+  return value.is_string();
 }
 
 // The "replay" member; an empty string when it is sound, else what is wrong (with its place).
@@ -210,12 +221,14 @@ std::string ReadReplay(const json& value, ReplayInfo& info) {
     } else if (key == "screen" || key == "display") {
       int& w = key == "screen" ? info.screenWidth : info.displayWidth;
       int& h = key == "screen" ? info.screenHeight : info.displayHeight;
-      if (!ReadSize(member, w, h)) return "replay." + key + ": expected [width, height] in pixels";
+      if (!ReadSize(member, w, h))
+        return "replay." + key + ": expected [width, height] in pixels, each from 1 to 16384";
     } else if (key == "preferences") {
       if (!member.is_object()) return "replay.preferences: expected an object of keys and values";
       for (auto entry = member.begin(); entry != member.end(); ++entry) {
-        if (!entry.value().is_number() && !entry.value().is_string())
-          return "replay.preferences." + entry.key() + ": expected a number or a string";
+        if (!IsPreferenceValue(entry.value()))
+          return "replay.preferences." + entry.key() +
+                 ": expected a 32-bit integer, a number in a float's range or a string";
       }
       info.preferences = member;
     } else if (key == "frameSteps") {
@@ -274,7 +287,7 @@ InputScriptParse ParseInputScript(std::string_view text) {
   if (!root.contains("version")) return Failed("version: missing (expected 1)");
   const json& version = root["version"];
   if (!version.is_number_integer() || version.get<int64_t>() != 1)
-    return Failed("version: expected 1, found " + version.dump());
+    return Failed("version: expected 1, found " + SummarizeJson(version));
   if (!root.contains("events")) return Failed("events: missing (a list of events)");
   const json& events = root["events"];
   if (!events.is_array()) return Failed("events: expected a list of events");

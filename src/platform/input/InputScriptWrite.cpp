@@ -54,8 +54,10 @@ std::string WriteInputScript(const std::vector<InputEvent>& events, const Replay
   if (replay) {
     Json info;
     info["seed"] = replay->seed;
-    info["screen"] = Json::array({replay->screenWidth, replay->screenHeight});
-    info["display"] = Json::array({replay->displayWidth, replay->displayHeight});
+    // A size the replay does not carry (0) stays out, as it was in the file it came from.
+    if (replay->screenWidth > 0) info["screen"] = Json::array({replay->screenWidth, replay->screenHeight});
+    if (replay->displayWidth > 0)
+      info["display"] = Json::array({replay->displayWidth, replay->displayHeight});
     info["preferences"] = replay->preferences;
     info["frameSteps"] = replay->frameSteps;
     text += "  \"replay\": " + info.dump(-1, ' ', false, Json::error_handler_t::replace) + ",\n";

@@ -30,7 +30,21 @@ double ToFraction(float pixels, int size) {
 void InputState::Poll(InputSource* source, int64_t frameIndex, double frameStartTime) {
   BeginFrame();
   if (source) source->BeginFrame(frameIndex, frameStartTime, *this);
+  if (capture_ && capture_(*this)) Withhold();
   DispatchActions();
+}
+
+void InputState::Withhold() {
+  held_.reset();
+  wentDown_.reset();
+  wentUp_.reset();
+  buttonHeld_.reset();
+  buttonDown_.reset();
+  buttonUp_.reset();
+  wheel_ = 0.0f;
+  text_.clear();
+  touches_.clear();
+  actions_.DropTriggers();
 }
 
 void InputState::BeginFrame() {

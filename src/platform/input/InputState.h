@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ class InputState {
   void DispatchActions() { actions_.Dispatch(); }
   // Nothing held, no touches, no actions or handlers; the screen size stays.
   void Reset();
+  // Something drawn over the whole game (a full-screen advertisement) may take a frame's input:
+  // Poll asks it after the source has written the frame and before any action fires, and when it
+  // says true the game sees none of that input (Withhold). Empty: the game sees everything.
+  using Capture = std::function<bool(const InputState&)>;
+  void SetCapture(Capture capture) { capture_ = std::move(capture); }
+  // Lets go of everything this frame holds (keys, buttons, touches, wheel, text, triggered
+  // actions) without reporting it as let go: a press taken here never reaches the game, nor does
+  // its release. The mouse stays where it is, and the frame's events stay for the recorder.
+  void Withhold();
 
   // ---- writing: sources and tests --------------------------------------------------------
   void SetScreenSize(int width, int height);
@@ -69,6 +79,10 @@ class InputState {
   int gamepadCount() const { return gamepadCount_; }
   void SetGamepadCount(int count) { gamepadCount_ = count; }
   int screenWidth() const { return screenWidth_; }
+  // The game's menus ask for it: a gamepad then moves the mouse and clicks its left button instead
+  // of pressing the levels' virtual touches.
+  void SetGamepadPointer(bool on) { gamepadPointer_ = on; }
+  bool gamepadPointer() const { return gamepadPointer_; }
   int screenHeight() const { return screenHeight_; }
   // Screen fractions from the bottom-left corner to pixels; the one conversion scripts and their
   // recordings share, so a recorded position replays to the same pixel.
@@ -106,9 +120,11 @@ class InputState {
   std::string text_;
   int gamepadCount_ = 0;
   int screenWidth_ = 1920;
+  bool gamepadPointer_ = false;
   int screenHeight_ = 1080;
   InputActions actions_;
   std::vector<InputEvent> frameEvents_;
+  Capture capture_;
 };
 
 }  // namespace shamble

@@ -107,7 +107,11 @@ void ScriptedInput::Apply(size_t index, InputState& state) {
     case InputEventKind::Set:
       state.NoteSet(event.name, event.value);
       if (onSet_) {
-        onSet_(event.name, event.value);
+        std::string why;
+        if (!onSet_(event.name, event.value, why)) {
+          ++failedSets_;
+          Log::Error("Input script " + fileName_ + ": events[" + std::to_string(index) + "].set: " + why);
+        }
       } else {
         Warn(index, "nothing applies \"set\" events here; " + event.name + " is unchanged");
       }

@@ -18,7 +18,10 @@ namespace shamble {
 // after its time (within 1e-9 s), the events of one frame in file order.
 class ScriptedInput : public InputSource {
  public:
-  using SetHandler = std::function<void(const std::string& name, const nlohmann::json& value)>;
+  // False, with `why` filled in, when the value cannot be set; the event is then reported as an
+  // error naming the script and the event.
+  using SetHandler =
+      std::function<bool(const std::string& name, const nlohmann::json& value, std::string& why)>;
 
   // Null, after one error line naming the file and the place, when the file cannot be read or any
   // part of it is wrong: a script is used whole or not at all.
@@ -33,6 +36,8 @@ class ScriptedInput : public InputSource {
   void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override;
   // True once every event has been applied.
   bool Finished() const { return next_ == order_.size(); }
+  // How many "set" events could not be applied so far.
+  int FailedSets() const { return failedSets_; }
   const std::vector<InputEvent>& events() const { return events_; }
   // What a recording of a live game carries for its replay, if this script is one.
   const std::optional<ReplayInfo>& replay() const { return replay_; }
@@ -46,6 +51,7 @@ class ScriptedInput : public InputSource {
   size_t next_ = 0;                 // into order_
   std::string fileName_;
   SetHandler onSet_;
+  int failedSets_ = 0;
   std::optional<ReplayInfo> replay_;
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/Utf8.h"
 #include "platform/store/Files.h"
 
 namespace shamble {
@@ -15,38 +16,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    size_t length = 0;
-    unsigned minimum = 0;
-    unsigned code = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2, minimum = 0x80, code = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, minimum = 0x800, code = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, minimum = 0x10000, code = lead & 0x07u;
-    } else {
-      return false;
-    }
-    if (i + length > s.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(s[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
 }
 
 int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
@@ -168,15 +137,14 @@ class Parser {
 
   std::optional<std::vector<PoEntry>> Run(std::string_view text, std::string& error) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Lines end in "\n", "\r\n" or a lone "\r" (old Mac editors), all alike.
     size_t start = 0;
     while (start <= text.size() && ok_) {
-      size_t end = text.find('\n', start);
+      size_t end = text.find_first_of("\r\n", start);
       if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       ++lineNumber_;
-      Line(line);
-      start = end + 1;
+      Line(text.substr(start, end - start));
+      start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     if (ok_) Finish();
     if (!ok_) {
@@ -203,7 +171,10 @@ class Parser {
   }
 
   void Line(std::string_view raw) {
-    if (!IsUtf8(raw)) return Fail(lineNumber_, "not valid UTF-8");
+    if (const size_t bad = FindInvalidUtf8(raw); bad != std::string_view::npos) {
+      return Fail(lineNumber_, "not valid UTF-8 at byte " + std::to_string(bad + 1) + " of the line");
+    }
+    if (raw.find('\0') != std::string_view::npos) return Fail(lineNumber_, "a NUL byte");
     const std::string_view line = Trim(raw);
     if (line.empty()) return;
     if (line.front() == '#') {
@@ -263,6 +234,12 @@ class Parser {
     continued_ = nullptr;
     if (!done.context && !done.id) return;  // comments at the end of the file
     const int line = done.line ? done.line : lineNumber_;
+    // Escapes can spell any byte; the strings must still be text the game can show and log.
+    for (const std::optional<std::string>* field : {&done.context, &done.id, &done.text}) {
+      if (!*field) continue;
+      if ((*field)->find('\0') != std::string::npos) return Fail(line, "an escape gives a NUL character");
+      if (!IsValidUtf8(**field)) return Fail(line, "escapes give bytes that are not UTF-8");
+    }
     if (!done.id) return Fail(line, "msgctxt without a msgid");
     if (!done.text) return Fail(line, "msgid \"" + *done.id + "\" has no msgstr");
     if (!done.context) {

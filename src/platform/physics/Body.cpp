@@ -43,25 +43,25 @@ void ApplyMass(b2Body& body, float mass) {
 
 Body::~Body() { Detach(); }
 void Body::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current(); world && !physics) world->AddBody(*this);
+  if (PhysicsWorld* world = PhysicsWorld::Current(); world && !physics_) world->AddBody(*this);
 }
 void Body::OnDisable() { Detach(); }
 void Body::OnDestroy() { Detach(); }
 
 void Body::Detach() {
-  if (physics) physics->RemoveBody(*this);
+  if (physics_) physics_->RemoveBody(*this);
 }
 
 void Body::ApplySettings() {
-  if (!body) return;
+  if (!body_) return;
   const b2BodyType type = movedByPosition_ ? b2_dynamicBody : ToB2(type_);
-  if (body->GetType() != type) body->SetType(type);
-  body->SetLinearDamping(linearDamping_);
-  body->SetAngularDamping(angularDamping_);
-  body->SetGravityScale(movedByPosition_ ? 0.0f : gravityScale_);
-  body->SetFixedRotation(freezeRotation_);
-  body->SetSleepingAllowed(!movedByPosition_);
-  ApplyMass(*body, mass_);
+  if (body_->GetType() != type) body_->SetType(type);
+  body_->SetLinearDamping(linearDamping_);
+  body_->SetAngularDamping(angularDamping_);
+  body_->SetGravityScale(movedByPosition_ ? 0.0f : gravityScale_);
+  body_->SetFixedRotation(freezeRotation_);
+  body_->SetSleepingAllowed(!movedByPosition_);
+  ApplyMass(*body_, mass_);
 }
 
 void Body::SetType(BodyType type) {
@@ -94,39 +94,39 @@ void Body::SetMovedByPosition(bool moved) {
 }
 
 void Body::AddForce(Vector2 force, ForceSpace space) {
-  if (!body) return;
+  if (!body_) return;
   if (space == ForceSpace::Local) force = transform().rotation().Rotate({force.x, force.y, 0.0f}).XY();
   // Box2D sums forces until the next step and clears them after it: the continuous mode.
-  body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+  body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
 }
 
 void Body::AddTorque(float torque) {
-  if (body) body->ApplyTorque(torque, true);
+  if (body_) body_->ApplyTorque(torque, true);
 }
 
 void Body::Sleep() {
-  if (body) body->SetAwake(false);
+  if (body_) body_->SetAwake(false);
 }
 void Body::WakeUp() {
-  if (body) body->SetAwake(true);
+  if (body_) body_->SetAwake(true);
 }
-bool Body::IsSleeping() const { return body && !body->IsAwake(); }
+bool Body::IsSleeping() const { return body_ && !body_->IsAwake(); }
 
 Vector2 Body::velocity() const {
-  if (!body) return velocity_;
-  const b2Vec2& v = body->GetLinearVelocity();
+  if (!body_) return velocity_;
+  const b2Vec2& v = body_->GetLinearVelocity();
   return {v.x, v.y};
 }
 void Body::SetVelocity(Vector2 velocity) {
   velocity_ = velocity;
-  if (body) body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  if (body_) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
 float Body::angularVelocity() const {
-  return body ? body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+  return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
 }
 void Body::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (body) body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 }  // namespace shamble

@@ -74,8 +74,8 @@ class Body : public Component {
   Vector2 velocity_{};
   float angularVelocity_ = 0.0f;
 
-  PhysicsWorld* physics = nullptr;
-  b2Body* body = nullptr;
+  PhysicsWorld* physics_ = nullptr;
+  b2Body* body_ = nullptr;
 };
 
 }  // namespace shamble

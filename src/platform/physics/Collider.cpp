@@ -8,23 +8,23 @@ namespace shamble {
 
 Collider::~Collider() { Detach(); }
 void Collider::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current(); world && !physics) world->AddCollider(*this);
+  if (PhysicsWorld* world = PhysicsWorld::Current(); world && !physics_) world->AddCollider(*this);
 }
 void Collider::OnDisable() { Detach(); }
 void Collider::OnDestroy() { Detach(); }
 
 void Collider::Detach() {
-  if (physics) physics->RemoveCollider(*this);
+  if (physics_) physics_->RemoveCollider(*this);
 }
 
 void Collider::Rebuild() {
-  if (physics) physics->RebuildCollider(*this);
+  if (physics_) physics_->RebuildCollider(*this);
 }
 
 void Collider::AddShape(b2Body& body, const b2FixtureDef& def, const b2Shape& shape) {
   b2FixtureDef withShape = def;
   withShape.shape = &shape;
-  fixtures.push_back(body.CreateFixture(&withShape));
+  fixtures_.push_back(body.CreateFixture(&withShape));
 }
 
 void Collider::SetOffset(Vector2 offset) {
@@ -40,11 +40,11 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 void Collider::SetFriction(float friction) {
   friction_ = friction;
-  for (b2Fixture* f : fixtures) f->SetFriction(friction);
+  for (b2Fixture* f : fixtures_) f->SetFriction(friction);
 }
 void Collider::SetBounciness(float bounciness) {
   bounciness_ = bounciness;
-  for (b2Fixture* f : fixtures) f->SetRestitution(bounciness);
+  for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
 }
 void Collider::SetDensity(float density) {
   density_ = density;
@@ -52,7 +52,7 @@ void Collider::SetDensity(float density) {
 }
 
 bool Collider::OverlapPoint(Vector2 point) const {
-  for (const b2Fixture* f : fixtures) {
+  for (const b2Fixture* f : fixtures_) {
     if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
   }
   return false;

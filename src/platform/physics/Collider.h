@@ -62,8 +62,8 @@ class Collider : public Component {
   float bounciness_ = 0.0f;
   float density_ = 1.0f;
 
-  PhysicsWorld* physics = nullptr;
-  std::vector<b2Fixture*> fixtures;
+  PhysicsWorld* physics_ = nullptr;
+  std::vector<b2Fixture*> fixtures_;
 };
 
 }  // namespace shamble

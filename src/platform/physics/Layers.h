@@ -33,8 +33,8 @@ class PhysicsLayers {
   void Assign(const LayerNames& layerNames, const CollisionMatrix& collision);
 
  private:
-  std::array<std::string, kCount> names;
-  std::array<uint32_t, kCount> matrix;
+  std::array<std::string, kCount> names_;
+  std::array<uint32_t, kCount> matrix_;
 };
 
 }  // namespace shamble

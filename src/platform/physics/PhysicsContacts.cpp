@@ -63,28 +63,28 @@ void SendCollision(const ContactEvent& event, void (World::*send)(GameObject&, C
 }  // namespace
 
 bool PhysicsWorldContacts::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-  const Collider* a = impl.ColliderOf(fixtureA);
-  const Collider* b = impl.ColliderOf(fixtureB);
+  const Collider* a = impl_.ColliderOf(fixtureA);
+  const Collider* b = impl_.ColliderOf(fixtureB);
   if (!a || !b) return false;
-  return impl.owner.layers().Collides(a->gameObject().layer(), b->gameObject().layer());
+  return impl_.owner.layers().Collides(a->gameObject().layer(), b->gameObject().layer());
 }
 
 void PhysicsWorldContacts::BeginContact(b2Contact* contact) {
   ContactRecord record;
   record.contact = contact;
-  record.a = impl.HandleId(contact->GetFixtureA()->GetUserData().pointer);
-  record.b = impl.HandleId(contact->GetFixtureB()->GetUserData().pointer);
+  record.a = impl_.HandleId(contact->GetFixtureA()->GetUserData().pointer);
+  record.b = impl_.HandleId(contact->GetFixtureB()->GetUserData().pointer);
   record.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-  uint64_t order = impl.nextOrder++;
-  impl.touching.emplace(order, record);
-  impl.touchingOrder[contact] = order;
+  uint64_t order = impl_.nextOrder++;
+  impl_.touching.emplace(order, record);
+  impl_.touchingOrder[contact] = order;
 }
 
 void PhysicsWorldContacts::EndContact(b2Contact* contact) {
-  auto it = impl.touchingOrder.find(contact);
-  if (it == impl.touchingOrder.end()) return;
-  impl.touching.erase(it->second);
-  impl.touchingOrder.erase(it);
+  auto it = impl_.touchingOrder.find(contact);
+  if (it == impl_.touchingOrder.end()) return;
+  impl_.touching.erase(it->second);
+  impl_.touchingOrder.erase(it);
 }
 
 void PhysicsWorld::Impl::Dispatch() {

@@ -102,18 +102,18 @@ Collider* Topmost(const std::vector<Collider*>& found) {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length,
                                                 uint32_t layerMask) {
-  ++raycastCount;
+  ++raycastCount_;
   Vector2 unit = direction.Normalized();
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
   const float reach = length < kUnlimitedRayLength ? length : kUnlimitedRayLength;
   const Vector2 end = origin + unit * reach;
   const uint32_t mask = layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask;
-  FirstHit callback(*impl, mask);
+  FirstHit callback(*impl_, mask);
   if (indexedRays_) {
-    impl->rays.Sync(impl->world, &IndexedLayer, impl.get());
-    impl->rays.RayCast(mask, callback, ToB2(origin), ToB2(end));
+    impl_->rays.Sync(impl_->world, &IndexedLayer, impl_.get());
+    impl_->rays.RayCast(mask, callback, ToB2(origin), ToB2(end));
   } else {
-    impl->world.RayCast(&callback, ToB2(origin), ToB2(end));
+    impl_->world.RayCast(&callback, ToB2(origin), ToB2(end));
   }
   if (debugDrawOn_)
     debugDraw_.rays.push_back({origin, callback.hit ? callback.hitPoint : end, callback.hit != nullptr});
@@ -128,14 +128,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   return hit;
 }
 
-int PhysicsWorld::IndexedRayShapes() const { return impl->rays.ProxyCount(); }
+int PhysicsWorld::IndexedRayShapes() const { return impl_->rays.ProxyCount(); }
 
 Collider* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {
-  PointQuery query(*impl, point, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
+  PointQuery query(*impl_, point, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
   b2AABB box;
   box.lowerBound = b2Vec2(point.x - 1e-4f, point.y - 1e-4f);
   box.upperBound = b2Vec2(point.x + 1e-4f, point.y + 1e-4f);
-  impl->world.QueryAABB(&query, box);
+  impl_->world.QueryAABB(&query, box);
   return Topmost(query.found);
 }
 
@@ -144,11 +144,11 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius,
   b2CircleShape circle;
   circle.m_p = ToB2(center);
   circle.m_radius = radius;
-  CircleQuery query(*impl, circle, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
+  CircleQuery query(*impl_, circle, layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask);
   b2AABB box;
   box.lowerBound = b2Vec2(center.x - radius, center.y - radius);
   box.upperBound = b2Vec2(center.x + radius, center.y + radius);
-  impl->world.QueryAABB(&query, box);
+  impl_->world.QueryAABB(&query, box);
   return std::move(query.found);
 }
 

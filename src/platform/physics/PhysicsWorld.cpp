@@ -16,43 +16,43 @@ float AngleBetween(float from, float to) { return std::remainder(to - from, 2.0f
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>(*this)), previous(current) { current = this; }
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)), previous_(current) { current = this; }
 
 PhysicsWorld::~PhysicsWorld() {
   // Components may outlive this world (an engine torn down after it): they forget it here.
-  for (auto& [key, slot] : impl->slots) {
+  for (auto& [key, slot] : impl_->slots) {
     if (Body* body = slot.component.Get()) {
-      body->physics = nullptr;
-      body->body = nullptr;
+      body->physics_ = nullptr;
+      body->body_ = nullptr;
     }
     for (const Ref<Collider>& ref : slot.colliders) {
       if (Collider* collider = ref.Get()) {
-        collider->physics = nullptr;
-        collider->fixtures.clear();
+        collider->physics_ = nullptr;
+        collider->fixtures_.clear();
       }
     }
   }
-  impl->world.SetContactListener(nullptr);
-  if (current == this) current = previous;
+  impl_->world.SetContactListener(nullptr);
+  if (current == this) current = previous_;
 }
 
 PhysicsWorld* PhysicsWorld::Current() { return current; }
 
 void PhysicsWorld::RefilterAll() {
-  for (b2Body* body = impl->world.GetBodyList(); body; body = body->GetNext()) {
+  for (b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext()) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
   }
-  impl->rays.MarkStale();
+  impl_->rays.MarkStale();
 }
 
-void PhysicsWorld::SetGravity(Vector2 gravity) { impl->world.SetGravity(ToB2(gravity)); }
+void PhysicsWorld::SetGravity(Vector2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
 
 void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations) {
-  impl->velocityIterations = velocityIterations;
-  impl->positionIterations = positionIterations;
+  impl_->velocityIterations = velocityIterations;
+  impl_->positionIterations = positionIterations;
 }
 
-int PhysicsWorld::BodyCount() const { return impl->world.GetBodyCount(); }
+int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount(); }
 
 void PhysicsWorld::SetDebugDraw(bool on) {
   debugDrawOn_ = on;
@@ -89,14 +89,14 @@ void PhysicsWorld::Impl::DropSlotIfEmpty(uint64_t key) {
 }
 
 void PhysicsWorld::AddBody(Body& body) {
-  BodySlot& slot = impl->SlotFor(body.gameObject());
+  BodySlot& slot = impl_->SlotFor(body.gameObject());
   slot.component = &body;
-  body.physics = this;
-  body.body = slot.body;
+  body.physics_ = this;
+  body.body_ = slot.body;
   const Transform& t = body.transform();
   slot.body->SetTransform(ToB2(t.position().XY()), AngleOf(t));
   slot.stamp = t.moveStamp();
-  impl->rays.MarkStale();
+  impl_->rays.MarkStale();
   body.ApplySettings();
   slot.body->SetLinearVelocity(ToB2(body.velocity_));
   slot.body->SetAngularVelocity(body.angularVelocity_ * kDegToRad);
@@ -107,10 +107,10 @@ void PhysicsWorld::RemoveBody(Body& body) {
   uint64_t key = KeyOf(body.gameObject().id());
   body.velocity_ = body.velocity();
   body.angularVelocity_ = body.angularVelocity();
-  body.physics = nullptr;
-  body.body = nullptr;
-  auto it = impl->slots.find(key);
-  if (it == impl->slots.end()) return;
+  body.physics_ = nullptr;
+  body.body_ = nullptr;
+  auto it = impl_->slots.find(key);
+  if (it == impl_->slots.end()) return;
   BodySlot& slot = it->second;
   slot.component = nullptr;
   // Colliders left behind follow the transform again.
@@ -118,52 +118,52 @@ void PhysicsWorld::RemoveBody(Body& body) {
   slot.body->SetGravityScale(0.0f);
   slot.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
   slot.body->SetAngularVelocity(0.0f);
-  impl->DropSlotIfEmpty(key);
+  impl_->DropSlotIfEmpty(key);
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-  BodySlot& slot = impl->SlotFor(collider.gameObject());
+  BodySlot& slot = impl_->SlotFor(collider.gameObject());
   slot.colliders.push_back(&collider);
-  collider.physics = this;
+  collider.physics_ = this;
   RebuildCollider(collider);
 }
 
 void PhysicsWorld::RebuildCollider(Collider& collider) {
-  auto it = impl->slots.find(KeyOf(collider.gameObject().id()));
-  if (it == impl->slots.end()) return;
+  auto it = impl_->slots.find(KeyOf(collider.gameObject().id()));
+  if (it == impl_->slots.end()) return;
   BodySlot& slot = it->second;
-  impl->rays.MarkStale();
+  impl_->rays.MarkStale();
   // The shapes of one collider share its handle.
-  if (!collider.fixtures.empty()) impl->DropHandle(collider.fixtures.front()->GetUserData().pointer);
-  for (b2Fixture* fixture : collider.fixtures) slot.body->DestroyFixture(fixture);
-  collider.fixtures.clear();
+  if (!collider.fixtures_.empty()) impl_->DropHandle(collider.fixtures_.front()->GetUserData().pointer);
+  for (b2Fixture* fixture : collider.fixtures_) slot.body->DestroyFixture(fixture);
+  collider.fixtures_.clear();
   b2FixtureDef def;
   def.isSensor = collider.isTrigger_;
   def.friction = collider.friction_;
   def.restitution = collider.bounciness_;
   def.density = collider.density_;
-  def.userData.pointer = impl->AddHandle(collider.id());
+  def.userData.pointer = impl_->AddHandle(collider.id());
   Vector3 scale = collider.transform().lossyScale();
   collider.AddShapes(*slot.body, def, {std::fabs(scale.x), std::fabs(scale.y)});
-  if (collider.fixtures.empty()) impl->DropHandle(def.userData.pointer);
+  if (collider.fixtures_.empty()) impl_->DropHandle(def.userData.pointer);
   if (Body* body = slot.component.Get()) body->ApplySettings();
   slot.body->SetAwake(true);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   uint64_t key = KeyOf(collider.gameObject().id());
-  auto it = impl->slots.find(key);
-  if (it != impl->slots.end()) {
+  auto it = impl_->slots.find(key);
+  if (it != impl_->slots.end()) {
     BodySlot& slot = it->second;
-    impl->rays.MarkStale();
-    if (!collider.fixtures.empty()) impl->DropHandle(collider.fixtures.front()->GetUserData().pointer);
-    for (b2Fixture* fixture : collider.fixtures) slot.body->DestroyFixture(fixture);
+    impl_->rays.MarkStale();
+    if (!collider.fixtures_.empty()) impl_->DropHandle(collider.fixtures_.front()->GetUserData().pointer);
+    for (b2Fixture* fixture : collider.fixtures_) slot.body->DestroyFixture(fixture);
     std::erase_if(slot.colliders, [&](const Ref<Collider>& r) { return r.id() == collider.id(); });
     if (Body* body = slot.component.Get()) body->ApplySettings();
   }
-  collider.fixtures.clear();
-  collider.physics = nullptr;
-  impl->DropSlotIfEmpty(key);
+  collider.fixtures_.clear();
+  collider.physics_ = nullptr;
+  impl_->DropSlotIfEmpty(key);
 }
 
 // ---- the step ----------------------------------------------------------------------------
@@ -238,16 +238,16 @@ void PhysicsWorld::Impl::WriteBack() {
   }
 }
 
-void PhysicsWorld::SyncTransforms() { impl->PushTransforms(0.0f, false); }
+void PhysicsWorld::SyncTransforms() { impl_->PushTransforms(0.0f, false); }
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0.0f) return;
-  impl->PushTransforms(dt, true);
-  impl->world.Step(dt, impl->velocityIterations, impl->positionIterations);
-  impl->rays.MarkStale();
-  impl->WriteBack();
-  if (debugDrawOn_) impl->BuildDebugShapes();
-  impl->Dispatch();
+  impl_->PushTransforms(dt, true);
+  impl_->world.Step(dt, impl_->velocityIterations, impl_->positionIterations);
+  impl_->rays.MarkStale();
+  impl_->WriteBack();
+  if (debugDrawOn_) impl_->BuildDebugShapes();
+  impl_->Dispatch();
 }
 
 void PhysicsWorld::Impl::BuildDebugShapes() {

@@ -67,7 +67,7 @@ class PhysicsWorld : public PhysicsSystem {
   // Bodies in Box2D now (tests, the benchmark's counters).
   int BodyCount() const;
   // Ray casts asked for since this world was made (the benchmark's counters).
-  int64_t RaycastCount() const { return raycastCount; }
+  int64_t RaycastCount() const { return raycastCount_; }
   // Shapes in the rays' per-layer trees after the last ray (tests).
   int IndexedRayShapes() const;
 
@@ -83,13 +83,13 @@ class PhysicsWorld : public PhysicsSystem {
   void RemoveCollider(Collider& collider);
   void RebuildCollider(Collider& collider);
 
-  std::unique_ptr<Impl> impl;
+  std::unique_ptr<Impl> impl_;
   PhysicsLayers layers_;
   bool debugDrawOn_ = false;
   bool indexedRays_ = true;
   DebugDraw debugDraw_;
-  PhysicsWorld* previous = nullptr;
-  int64_t raycastCount = 0;
+  PhysicsWorld* previous_ = nullptr;
+  int64_t raycastCount_ = 0;
 };
 
 }  // namespace shamble

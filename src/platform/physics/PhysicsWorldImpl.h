@@ -43,14 +43,14 @@ struct ContactRecord {
 
 class PhysicsWorldContacts : public b2ContactListener, public b2ContactFilter {
  public:
-  explicit PhysicsWorldContacts(PhysicsWorld::Impl& world) : impl(world) {}
+  explicit PhysicsWorldContacts(PhysicsWorld::Impl& world) : impl_(world) {}
   bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
   // The world is locked here: these only record.
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
  private:
-  PhysicsWorld::Impl& impl;
+  PhysicsWorld::Impl& impl_;
 };
 
 struct PhysicsWorld::Impl {

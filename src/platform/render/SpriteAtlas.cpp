@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/Files.h"
+#include "platform/store/JsonText.h"
 
 namespace shamble {
 
@@ -24,12 +25,13 @@ bool ReadPositiveInt(const Json& object, const char* key, int& out, bool allowZe
 
 std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, const std::string& path,
                                               std::string& error) {
-  const Json root = Json::parse(text, nullptr, false);
+  std::string syntax;
+  const Json root = ParseJsonText(text, syntax);
   auto fail = [&](const std::string& where, const std::string& why) {
     error = path + ": " + (where.empty() ? "" : where + ": ") + why;
     return std::nullopt;
   };
-  if (root.is_discarded()) return fail("", "not valid JSON");
+  if (root.is_discarded()) return fail("", syntax);
   if (!root.is_object()) return fail("", "expected an object");
   if (!root.contains("version") || root["version"] != 1)
     return fail("version", "this program reads version 1");

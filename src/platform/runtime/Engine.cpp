@@ -42,6 +42,7 @@ void Engine::RunFrame(double deltaSeconds) {
   const double now = time();
   Time::BeginFrame(frame_, now, static_cast<float>(UnitsToSeconds(deltaUnits)));
   world_.sequences().BeginFrame(frame_, now);
+  RunHooks(FramePoint::FrameStart);
 
   Input::State().Poll(input_, frame_, now);
   if (recorder_) recorder_->Capture(now, UnitsToSeconds(deltaUnits), Input::State());

@@ -16,6 +16,10 @@ namespace shamble {
 
 // Places in a frame where other modules do their part (see docs/architecture.md, "Frame order").
 enum class FramePoint {
+  // Between frames: the clock and the sequences already count the new frame, nothing has read
+  // its input yet. Outside services (the advertising client) deliver their callbacks here, so a
+  // component never hears back inside its own call.
+  FrameStart,
   AfterLateTick,  // sound sources follow their components
   Render,         // cameras, lights, UI canvases (before the GUI pass)
   AfterGui,       // what the GUI pass asked for is drawn over everything

@@ -1,9 +1,12 @@
 #include "platform/store/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef __EMSCRIPTEN__
@@ -118,9 +121,17 @@ bool CreateFolders(const std::string& folder, std::string* error) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     FailErrno(error, "cannot open", path);
+    return std::nullopt;
+  }
+  // A device or a pipe may never end (/dev/zero), and a folder has no text.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    Fail(error, "cannot read " + path + ": not a regular file");
+    ::close(fd);
     return std::nullopt;
   }
   std::string text;
@@ -140,30 +151,125 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::string* er
   return text;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view text, std::string* error) {
-  const std::string folder = ParentFolder(path);
-  if (!CreateFolders(folder, error)) return false;
+namespace {
+
+std::string TemporaryFor(const std::string& path) {
   // One name per process: a temporary left by a killed writer is never reused half-written, and
   // two running copies of the game never write into the same temporary.
-  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  return path + ".tmp-" + std::to_string(::getpid());
+}
+
+// Writes and syncs the temporary for `path`; on failure nothing of it is left.
+bool PrepareTemporary(const std::string& path, std::string_view text, std::string* error) {
+  if (!CreateFolders(ParentFolder(path), error)) return false;
+  const std::string temporary = TemporaryFor(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return FailErrno(error, "cannot create", temporary);
   bool ok = WriteTemporary(fd, text, temporary, error);
   if (::close(fd) != 0 && ok) ok = FailErrno(error, "cannot close", temporary);
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = FailRename(error, temporary, path);
-  }
-  if (!ok) {
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool CommitTemporary(const std::string& path, std::string* error) {
+  const std::string temporary = TemporaryFor(path);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    FailRename(error, temporary, path);
     ::unlink(temporary.c_str());
     return false;
   }
-  if (!SyncFolder(folder, error)) return false;
+  if (!SyncFolder(ParentFolder(path), error)) return false;
 #ifdef __EMSCRIPTEN__
   // In a page the files live in memory until they are copied back to the browser's storage; the
   // page's script does that (web/pre.js). Elsewhere, under node, there is no such script.
   emscripten_run_script("if (Module.shamblePersist) Module.shamblePersist();");
 #endif
   return true;
+}
+
+enum class Linked { Done, NameTaken, Failed };
+
+// A second name for `path`: a hard link where the file system has them, else a synced copy.
+Linked LinkOrCopy(const std::string& path, const std::string& aside, std::string* error) {
+  if (::link(path.c_str(), aside.c_str()) == 0) return Linked::Done;
+  if (errno == EEXIST) return Linked::NameTaken;
+  const std::optional<std::string> text = ReadTextFile(path, error);
+  if (!text) return Linked::Failed;
+  const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == EEXIST) return Linked::NameTaken;
+    FailErrno(error, "cannot create", aside);
+    return Linked::Failed;
+  }
+  bool ok = WriteAll(fd, *text) || FailErrno(error, "cannot write", aside);
+  if (ok && ::fsync(fd) != 0) ok = FailErrno(error, "cannot sync", aside);
+  if (::close(fd) != 0 && ok) ok = FailErrno(error, "cannot close", aside);
+  if (ok) return Linked::Done;
+  ::unlink(aside.c_str());
+  return Linked::Failed;
+}
+
+bool ProcessIsGone(long pid) {
+#ifdef __EMSCRIPTEN__
+  // A page runs one process: whatever it finds was left by an earlier visit.
+  (void)pid;
+  return true;
+#else
+  if (pid == static_cast<long>(::getpid())) return true;  // an earlier process with our number
+  return pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+#endif
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view text, std::string* error) {
+  return PrepareTemporary(path, text, error) && CommitTemporary(path, error);
+}
+
+std::optional<std::string> ReplaceKeepingAside(const std::string& path, std::string_view text,
+                                               std::string_view tag, std::string* error) {
+  if (!PrepareTemporary(path, text, error)) return std::nullopt;
+  const std::string stem = path + "." + std::string(tag) + "-";
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = stem + std::to_string(n);
+    std::string linkError;
+    const Linked linked = LinkOrCopy(path, aside, &linkError);
+    if (linked == Linked::NameTaken) continue;
+    if (linked == Linked::Failed) {
+      Fail(error, "cannot keep " + path + " as " + aside + ": " + linkError);
+      ::unlink(TemporaryFor(path).c_str());
+      return std::nullopt;
+    }
+    if (!CommitTemporary(path, error)) {
+      // The original is still at `path`; the second name would only be a stray copy.
+      if (FileExists(path)) ::unlink(aside.c_str());
+      return std::nullopt;
+    }
+    return aside;
+  }
+  Fail(error, "no free name left for " + stem + "N");
+  ::unlink(TemporaryFor(path).c_str());
+  return std::nullopt;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const std::string& path) {
+  std::vector<std::string> removed;
+  const std::string folder = ParentFolder(path);
+  const std::size_t slash = path.find_last_of('/');
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return removed;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    if (!ProcessIsGone(std::strtol(std::string(digits).c_str(), nullptr, 10))) continue;
+    const std::string stale = JoinPath(folder, name);
+    if (::unlink(stale.c_str()) == 0) removed.push_back(stale);
+  }
+  ::closedir(listing);
+  return removed;
 }
 
 std::optional<std::string> KeepAside(const std::string& path, std::string_view tag, std::string* error) {

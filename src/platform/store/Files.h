@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shamble {
 
@@ -20,7 +21,8 @@ bool FileExists(const std::string& path);
 // Creates `folder` and every missing folder above it.
 bool CreateFolders(const std::string& folder, std::string* error = nullptr);
 
-// The whole file, or nothing with `error` saying why.
+// The whole file, or nothing with `error` saying why. Only regular files are read: a device, a
+// pipe or a folder is refused.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error = nullptr);
 
 // Replaces `path` with `text` so that a reader sees either the old file or the new one, never a
@@ -33,8 +35,20 @@ bool WriteFileAtomic(const std::string& path, std::string_view text, std::string
 std::optional<std::string> KeepAside(const std::string& path, std::string_view tag,
                                      std::string* error = nullptr);
 
-// Tests only: the next WriteFileAtomic writes `bytes` bytes of its temporary file and then calls
-// `interrupt`. A death test kills the process there; if `interrupt` returns, the write fails.
+// Replaces `path` with `text` as WriteFileAtomic does and keeps what it held under the name
+// KeepAside would choose, which it returns. The new text is written and synced first, the old
+// file is then linked (or copied) to its new name and only then is the new one renamed over it,
+// so the old file never leaves `path` before its replacement is complete, and any failure on
+// the way leaves `path` as it was.
+std::optional<std::string> ReplaceKeepingAside(const std::string& path, std::string_view text,
+                                               std::string_view tag, std::string* error = nullptr);
+
+// Removes the temporaries ("<path>.tmp-<pid>") that writers of `path` killed half-way left
+// behind: those whose process is gone. Returns the names removed.
+std::vector<std::string> RemoveStaleTemporaries(const std::string& path);
+
+// Tests only: the next WriteFileAtomic (or ReplaceKeepingAside) writes `bytes` bytes of its temporary file
+// and then calls `interrupt`. A death test kills the process there; if `interrupt` returns, the write fails.
 void InterruptNextWriteForTesting(std::size_t bytes, std::function<void()> interrupt);
 
 }  // namespace shamble

@@ -1,5 +1,10 @@
 #include "platform/store/JsonText.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Utf8.h"
+
 namespace shamble {
 
 namespace {
@@ -20,26 +25,140 @@ class SyntaxErrorFinder final : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& problem) override {
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& problem) override {
     // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
     message = problem.what();
-    if (const size_t at = message.find("line "); at != std::string::npos) message = message.substr(at);
+    if (const size_t at = message.find("line "); at != std::string::npos) {
+      message = message.substr(at);
+    } else {
+      // A number too big for a double is the one error that comes without a place.
+      message = PlaceOf(position, token.size()) + ": the number " + token + " is out of range";
+    }
     return false;
   }
 
+  explicit SyntaxErrorFinder(std::string_view parsed) : text(parsed) {}
+
+  // Where the token of `length` characters that ends at `position` (the characters read) starts.
+  std::string PlaceOf(std::size_t position, std::size_t length) const {
+    const std::size_t end = std::min(position, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    }
+    const std::size_t column = end - lineStart >= length ? end - lineStart - length + 1 : 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+  std::string_view text;
   std::string message = "syntax error";
 };
+
+// Where brackets first nest deeper than the limit, counted outside strings; the parser itself
+// would take such a text, and whatever walks the value afterwards could not.
+std::string FindTooDeep(std::string_view text) {
+  int depth = 0;
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      } else if (c == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '\n') {
+      ++line;
+      lineStart = i + 1;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) {
+        return "line " + std::to_string(line) + ", column " + std::to_string(i - lineStart + 1) +
+               ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+      }
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return {};
+}
+
+std::string Quoted(const nlohmann::json& text, std::size_t longest) {
+  const std::string& whole = text.get_ref<const std::string&>();
+  if (whole.size() <= longest) return text.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const nlohmann::json cut = whole.substr(0, longest + 1);
+  return cut.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace
 
 nlohmann::json ParseJsonText(std::string_view text, std::string& error) {
+  if (std::string deep = FindTooDeep(text); !deep.empty()) {
+    error = std::move(deep);
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded()) {
-    SyntaxErrorFinder finder;
+    SyntaxErrorFinder finder(text);
     nlohmann::json::sax_parse(text, &finder);
-    error = finder.message;
+    // The message quotes the bytes the parser last read, which may be anything.
+    error = EscapeInvalidUtf8(finder.message);
   }
   return root;
+}
+
+std::string SummarizeJson(const nlohmann::json& value, std::size_t longest) {
+  using nlohmann::json;
+  struct Open {
+    const json* value;
+    json::const_iterator next;
+  };
+  std::vector<Open> open;
+  std::string text;
+  const auto start = [&](const json& item) {
+    if (item.is_array() || item.is_object()) {
+      text += item.is_array() ? '[' : '{';
+      open.push_back({&item, item.cbegin()});
+    } else if (item.is_string()) {
+      text += Quoted(item, longest);
+    } else {
+      text += item.dump();  // a number, a boolean or null: no recursion
+    }
+  };
+  start(value);
+  while (!open.empty() && text.size() <= longest) {
+    Open& top = open.back();
+    if (top.next == top.value->cend()) {
+      text += top.value->is_array() ? ']' : '}';
+      open.pop_back();
+      continue;
+    }
+    if (top.next != top.value->cbegin()) text += ',';
+    if (top.value->is_object()) text += Quoted(json(top.next.key()), longest) + ':';
+    const json& item = *top.next;
+    ++top.next;
+    start(item);  // may grow `open`: `top` is not used after this
+  }
+  if (text.size() > longest) {
+    // Cut between characters, so the line stays UTF-8.
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut) + "...";
+  }
+  return text;
 }
 
 }  // namespace shamble

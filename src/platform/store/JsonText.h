@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,8 +8,17 @@
 
 namespace shamble {
 
+// No file the game reads nests deeper than a few dozen levels. The limit keeps everything that
+// walks a value by recursion (writing, comparing, copying, the readers) far from the stack's end.
+inline constexpr int kMaxJsonDepth = 256;
+
 // Parses without exceptions (the web build has none). On broken text the result is discarded
-// and `error` says where it breaks: "line 3, column 5: syntax error ...".
+// and `error` says where it breaks: "line 3, column 5: syntax error ...", or that the text nests
+// deeper than kMaxJsonDepth. Bytes quoted from the text are escaped where they are not UTF-8.
 nlohmann::json ParseJsonText(std::string_view text, std::string& error);
+
+// A value as compact JSON for an error line, cut after about `longest` bytes ("...") and built
+// without recursion, whatever its size and depth. Bytes that are not UTF-8 become U+FFFD.
+std::string SummarizeJson(const nlohmann::json& value, std::size_t longest = 40);
 
 }  // namespace shamble

@@ -5,15 +5,18 @@
 
 namespace shamble {
 
-PreferenceStore::PreferenceStore(std::string file) : path(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::string file) : path_(std::move(file)) { Load(); }
 
 void PreferenceStore::Load() {
-  if (!FileExists(path)) {
-    Log::Info("Preferences: no " + path + " yet, starting from defaults");
+  for (const std::string& stale : RemoveStaleTemporaries(path_)) {
+    Log::Info("Preferences: removed " + stale + ", left half-written by a run that was stopped");
+  }
+  if (!FileExists(path_)) {
+    Log::Info("Preferences: no " + path_ + " yet, starting from defaults");
     return;
   }
   std::string readError;
-  const std::optional<std::string> text = ReadTextFile(path, &readError);
+  const std::optional<std::string> text = ReadTextFile(path_, &readError);
   if (!text) {
     KeepUnreadableAside("is unreadable (" + readError + ")", "starting from defaults");
     return;
@@ -23,40 +26,42 @@ void PreferenceStore::Load() {
     KeepUnreadableAside("at " + decoded.fileError, "starting from defaults");
     return;
   }
-  entries = std::move(decoded.entries);
+  entries_ = std::move(decoded.entries);
   if (decoded.entryErrors.empty()) return;
   for (const std::string& problem : decoded.entryErrors) {
-    Log::Error("Preferences: " + path + " at " + problem + "; skipped that entry");
+    Log::Error("Preferences: " + path_ + " at " + problem + "; skipped that entry");
   }
-  // The original keeps the skipped values for whoever wants them back; the readable rest goes
-  // straight back to disk so a crash before the next flush cannot cost it.
-  if (KeepUnreadableAside("has unreadable entries", "using the readable ones", LogLevel::Warning)) {
-    dirty = true;
-    Flush();
-  }
+  // The original keeps the skipped values for whoever wants them back; the readable rest takes
+  // its place on disk in the same step, so neither a crash nor a full disk can leave the player
+  // with no store at all.
+  const std::string readable = EncodePreferences(entries_);
+  KeepUnreadableAside("has unreadable entries", "using the readable ones", LogLevel::Warning, &readable);
 }
 
 bool PreferenceStore::KeepUnreadableAside(const std::string& problem, std::string_view outcome,
-                                          LogLevel level) {
+                                          LogLevel level, const std::string* replacement) {
   std::string moveError;
-  if (const std::optional<std::string> aside = KeepAside(path, "unreadable", &moveError)) {
-    Log::Write(level, "Preferences: " + path + " " + problem + "; kept it as " + *aside + ", " +
+  const std::optional<std::string> aside =
+      replacement ? ReplaceKeepingAside(path_, *replacement, "unreadable", &moveError)
+                  : KeepAside(path_, "unreadable", &moveError);
+  if (aside) {
+    Log::Write(level, "Preferences: " + path_ + " " + problem + "; kept it as " + *aside + ", " +
                           std::string(outcome));
     return true;
   }
-  mayWrite = false;
-  Log::Error("Preferences: " + path + " " + problem + "; could not keep it aside (" + moveError +
+  mayWrite_ = false;
+  Log::Error("Preferences: " + path_ + " " + problem + "; could not keep it aside (" + moveError +
              "), so nothing will be written over it; " + std::string(outcome));
   return false;
 }
 
 template <class T>
 const T* PreferenceStore::Find(std::string_view key) const {
-  const auto found = entries.find(key);
-  return found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+  const auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return entries.find(key) != entries.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t def) const {
   const std::int32_t* value = Find<std::int32_t>(key);
@@ -74,10 +79,10 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
-  const auto found = entries.find(key);
-  if (found != entries.end() && found->second == value) return;
-  entries.insert_or_assign(std::string(key), std::move(value));
-  dirty = true;
+  const auto found = entries_.find(key);
+  if (found != entries_.end() && found->second == value) return;
+  entries_.insert_or_assign(std::string(key), std::move(value));
+  dirty_ = true;
 }
 
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
@@ -87,34 +92,34 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::DeleteAll() {
-  entries.clear();
-  dirty = true;
+  entries_.clear();
+  dirty_ = true;
 }
 
 bool PreferenceStore::Flush() {
-  if (path.empty()) {
+  if (path_.empty()) {
     Log::Error("Preferences: no preferences file is open; the values stay in memory only");
     return false;
   }
-  if (!mayWrite) {
-    Log::Error("Preferences: not writing " + path +
+  if (!mayWrite_) {
+    Log::Error("Preferences: not writing " + path_ +
                ": it holds a store that could not be read nor kept aside");
     return false;
   }
   std::string writeError;
-  if (!WriteFileAtomic(path, EncodePreferences(entries), &writeError)) {
-    Log::Error("Preferences: could not write " + path + ": " + writeError + "; the values stay in memory");
+  if (!WriteFileAtomic(path_, EncodePreferences(entries_), &writeError)) {
+    Log::Error("Preferences: could not write " + path_ + ": " + writeError + "; the values stay in memory");
     return false;
   }
-  dirty = false;
+  dirty_ = false;
   return true;
 }
 
-bool PreferenceStore::FlushIfDirty() { return !dirty || Flush(); }
+bool PreferenceStore::FlushIfDirty() { return !dirty_ || Flush(); }
 
 nlohmann::ordered_json PreferenceStore::ToJson() const {
   nlohmann::ordered_json dump = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : entries) dump[key] = PreferenceValueToJson(value);
+  for (const auto& [key, value] : entries_) dump[key] = PreferenceValueToJson(value);
   return dump;
 }
 

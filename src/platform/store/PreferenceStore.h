@@ -20,10 +20,11 @@ class PreferenceStore {
   PreferenceStore() = default;
   // Loads `path`. A missing file is an empty store. An unreadable file is reported, kept aside as
   // "<path>.unreadable-N" and the store starts empty; entries that alone are unreadable are
-  // reported and skipped, the file is kept aside the same way and the rest written back at once.
+  // reported and skipped, the file is kept aside the same way and the rest written in its place
+  // at once. Temporaries that killed runs left beside the file are removed.
   explicit PreferenceStore(std::string path);
 
-  const std::string& Path() const { return path; }
+  const std::string& Path() const { return path_; }
 
   bool HasKey(std::string_view key) const;
   std::int32_t GetInt(std::string_view key, std::int32_t def = 0) const;
@@ -39,26 +40,27 @@ class PreferenceStore {
   bool Flush();
   // Writes only when something changed since the last successful flush.
   bool FlushIfDirty();
-  bool Dirty() const { return dirty; }
+  bool Dirty() const { return dirty_; }
 
-  const PreferenceEntries& Entries() const { return entries; }
+  const PreferenceEntries& Entries() const { return entries_; }
   // Key -> plain value in key order, for the state dump.
   nlohmann::ordered_json ToJson() const;
 
  private:
   void Load();
-  // Moves the file on disk out of the way; false (and the file is left alone) when it cannot.
+  // Moves the file on disk out of the way, or with a `replacement` keeps it under a second name
+  // and writes the replacement in its place; false (and the file is left alone) when it cannot.
   bool KeepUnreadableAside(const std::string& problem, std::string_view outcome,
-                           LogLevel level = LogLevel::Error);
+                           LogLevel level = LogLevel::Error, const std::string* replacement = nullptr);
   void Set(std::string_view key, PreferenceValue value);
   template <class T>
   const T* Find(std::string_view key) const;
 
-  std::string path;
-  PreferenceEntries entries;
-  bool dirty = false;
+  std::string path_;
+  PreferenceEntries entries_;
+  bool dirty_ = false;
   // False while the file on disk holds data we could not read nor move aside: writing would lose it.
-  bool mayWrite = true;
+  bool mayWrite_ = true;
 };
 
 }  // namespace shamble

@@ -103,7 +103,8 @@ std::optional<PreferenceValue> DecodeEntry(const json& entry, const json::json_p
     problem = (where / type).to_string() + ": unknown type, expected \"int\", \"float\" or \"string\"";
     return std::nullopt;
   }
-  if (!decoded) problem = (where / type).to_string() + ": expected " + expected + ", found " + value.dump();
+  if (!decoded)
+    problem = (where / type).to_string() + ": expected " + expected + ", found " + SummarizeJson(value);
   return decoded;
 }
 
@@ -146,7 +147,7 @@ DecodedPreferences DecodePreferences(std::string_view text) {
   const json& version = file["version"];
   if (!version.is_number_integer() || version.get<std::int64_t>() != kPreferencesVersion) {
     decoded.fileError =
-        "/version: expected " + std::to_string(kPreferencesVersion) + ", found " + version.dump();
+        "/version: expected " + std::to_string(kPreferencesVersion) + ", found " + SummarizeJson(version);
     return decoded;
   }
   if (!file.contains("entries") || !file["entries"].is_object()) {

@@ -8,6 +8,14 @@ class Application {
  public:
   static void Quit() { quitRequested_ = true; }
   static bool QuitRequested() { return quitRequested_; }
+  // A browser page cannot be closed by its program: there a quit would only freeze the page.
+  static constexpr bool CanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+  }
   // A new run (tests, and the runtime before its first frame).
   static void ResetQuit() { quitRequested_ = false; }
 

@@ -6,6 +6,10 @@
 #include "platform/core/Log.h"
 #include "platform/system/SpawnHandler.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace shamble {
 
 namespace {
@@ -54,6 +58,25 @@ bool OpenLink(std::string_view address) {
     Log::Error("Open link: refused \"" + std::string(address) + "\": " + why);
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's browser is the handler: a new tab that cannot reach back into the game's page. A
+  // tap lets a page open a tab for a few seconds, so the frame after the tap is in time.
+  const std::string copy(address);
+  const int opened = EM_ASM_INT(
+      {
+        if (typeof window == 'undefined') return 0;
+        var tab = window.open(UTF8ToString($0), '_blank');
+        if (!tab) return 0;
+        tab.opener = null;
+        return 1;
+      },
+      copy.c_str());
+  if (!opened) {
+    Log::Error("Open link: the browser opened no tab for \"" + copy + "\" (a pop-up blocker?)");
+    return false;
+  }
+  return true;
+#else
   const std::string handler = LinkHandler();
   std::string error;
   if (!SpawnHandler(handler, std::string(address), error)) {
@@ -61,6 +84,7 @@ bool OpenLink(std::string_view address) {
     return false;
   }
   return true;
+#endif
 }
 
 void SetLinkHandler(std::string program) { HandlerOverride() = std::move(program); }

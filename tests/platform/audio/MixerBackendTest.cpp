@@ -28,6 +28,18 @@ class MixerBackendTest : public ::testing::Test {
     for (const LogEntry& entry : Log::Entries()) count += entry.level == LogLevel::Warning;
     return count;
   }
+  // Holds the device's callback off, so the mixer's channels stand still while a test reads
+  // them: a one-shot voice cannot end on the audio thread between two checks, however loaded the
+  // machine is. SDL_mixer keeps its device's number to itself; it is the one device playing.
+  static bool HoldTheMixer() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
+      if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
+        SDL_PauseAudioDevice(id, 1);
+        return true;
+      }
+    }
+    return false;
+  }
   static SoundClip Beep(float seconds) {
     SoundPatch patch;
     patch.layers.push_back({});
@@ -41,6 +53,7 @@ TEST_F(MixerBackendTest, OpensOnTheDummyDriverAndPlaysVoicesOnTheirOwnChannels) 
   std::unique_ptr<AudioBackend> backend = OpenAudioBackend(false);
   ASSERT_STREQ(backend->name(), "SDL2_mixer");
   EXPECT_TRUE(Log::Entries().empty());
+  ASSERT_TRUE(HoldTheMixer());
   const SoundClip beep = Beep(0.3f);
   const VoiceId looped = backend->Start(beep, 0.5f, true);
   const VoiceId once = backend->Start(beep, 1.0f, false);

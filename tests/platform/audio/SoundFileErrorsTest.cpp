@@ -22,7 +22,7 @@ struct BadFile {
 void PrintTo(const BadFile& file, std::ostream* out) { *out << file.what; }
 
 const BadFile kBadFiles[] = {
-    {"not JSON", "{\"version\": 1,", "not valid JSON"},
+    {"not JSON", "{\"version\": 1,", "line 1, column 15: syntax error"},
     {"no version", R"({"layers": [{"wave": "sine"}]})", "\"version\" is missing"},
     {"future version", R"({"version": 9, "layers": [{"wave": "sine"}]})", "version: version 9 is not known"},
     {"unknown field", R"({"version": 1, "layers": [{"wave": "sine"}, {"wav": "saw"}]})",

@@ -58,6 +58,7 @@ const Expected kSounds[] = {
     {"bonus", 0.3, 0.6, 0.6, 0.06, 0.25},         {"select", 0.02, 0.06, 0.5, 0.05, 0.2},
     {"select2", 0.05, 0.12, 0.5, 0.05, 0.2},      {"groan", 0.9, 2.0, 0.7, 0.15, 0.4, false},
     {"door", 0.7, 1.3, 0.7, 0.08, 0.3, false},    {"music", 10.0, 10.0, 0.7, 0.06, 0.25, false},
+    {"heartbeat", 0.25, 0.5, 0.7, 0.03, 0.3},
 };
 
 class ShippedSound : public ::testing::TestWithParam<Expected> {};

@@ -15,4 +15,12 @@ TEST(Log, KeepsLinesWithTheirLevel) {
   EXPECT_STREQ(LogLevelName(LogLevel::Warning), "warning");
 }
 
+TEST(Log, BytesThatAreNotUtf8AreKeptEscaped) {
+  // The state dump writes the lines as JSON, which throws on them (and the web build aborts).
+  Log::Clear();
+  Log::Error("bad \xFF\xC3 byte, good \xC3\xA9");
+  ASSERT_EQ(Log::Entries().size(), 1u);
+  EXPECT_EQ(Log::Entries()[0].text, "bad \\xFF\\xC3 byte, good \xC3\xA9");
+}
+
 }  // namespace shamble

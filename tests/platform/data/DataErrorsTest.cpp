@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "platform/data/ObjectReader.h"
 
 namespace shamble::test {
 
@@ -179,6 +180,32 @@ TEST_F(DataTest, EveryErrorNamesTheFileAndTheJsonPath) {
       EXPECT_EQ(error, expected) << c.what;
     }
   }
+}
+
+TEST_F(DataTest, DeepNestingIsRefusedWithItsPlace) {
+  // Deep JSON fails before any reader walks it; a tree of objects nested within the JSON limit
+  // still stops at its own.
+  const std::string deepValue =
+      WriteScene("DeepValue",
+                 R"([{"name": "A", "active": )" + std::string(100000, '[') + std::string(100000, ']') + "}]");
+  std::string error;
+  EXPECT_EQ(ReadSceneFile(deepValue, library, error), nullptr);
+  EXPECT_EQ(error, deepValue + ": line 1, column 305: nested deeper than 256 levels");
+
+  std::string tree = R"({"name": "A"})";
+  std::string deepest = "objects[0]";
+  for (int i = 0; i < ObjectReader::kMaxDepth + 10; ++i) {
+    tree = R"({"name": "A", "children": [)" + tree + "]}";
+    if (i < ObjectReader::kMaxDepth) deepest += ".children[0]";
+  }
+  const std::string deepTree = WriteScene("DeepTree", "[" + tree + "]");
+  EXPECT_EQ(ReadSceneFile(deepTree, library, error), nullptr);
+  EXPECT_EQ(error,
+            deepTree + ": " + deepest + ".children: objects nest deeper than 100 levels here; left out");
+
+  Write("templates/deep.json", R"({"version": 1, "children": [)" + tree + "]}");
+  EXPECT_EQ(library.Find("deep", error), nullptr);
+  EXPECT_NE(error.find("objects nest deeper than 100 levels here"), std::string::npos) << error;
 }
 
 TEST_F(DataTest, AFileWithManyErrorsReportsTheFirstTwenty) {

@@ -11,14 +11,14 @@ std::string RepositoryData() { return std::string(SHAMBLE_SOURCE_DIR) + "/data";
 
 }  // namespace
 
-TEST_F(DataTest, TheProjectsFileReadsWithTheStartSceneFirstAndTheTutorialAsLevelOne) {
+TEST_F(DataTest, TheProjectsFileReadsWithTheMainMenuFirstAndTheTutorialAsLevelOne) {
   std::string error;
   const std::optional<Project> project = ReadProjectFile(JoinPath(RepositoryData(), "project.json"), error);
   ASSERT_TRUE(project) << error;
   ASSERT_GE(project->scenes.size(), 3u);
-  EXPECT_EQ(project->scenes[0], "Start");
+  EXPECT_EQ(project->scenes[0], "MainMenu");
   EXPECT_EQ(project->scenes[1], "Tutorial");
-  EXPECT_EQ(project->scenes[2], "CombatTest");
+  EXPECT_EQ(project->scenes[2], "Languages");
   EXPECT_EQ(project->layers.names[0], "Default");
   EXPECT_EQ(project->physicsRate, 50);
   EXPECT_EQ(project->pixelsPerUnit, 100.0f);

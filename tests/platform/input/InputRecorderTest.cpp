@@ -23,8 +23,9 @@ class InputRecorderTest : public ::testing::Test {
 
   // Runs `frames` frames of 1/60 s from `source`, recording when `recorder` is given.
   std::vector<std::string> Run(ScriptedInput& source, int frames, InputRecorder* recorder) {
-    source.OnSet([this](const std::string& name, const nlohmann::json& value) {
+    source.OnSet([this](const std::string& name, const nlohmann::json& value, std::string&) {
       fired += " set " + name + "=" + value.dump();
+      return true;
     });
     std::vector<std::string> seen;
     for (int k = 0; k < frames; ++k) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/InputProbe.h"
+#include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 
 namespace shamble::test {
@@ -64,6 +65,15 @@ TEST(InputScriptErrors, ABrokenScriptIsOneErrorLineWithThePlaceAndIsRefusedWhole
        "events[0]: both \"key\" and \"mouse\"; an event has one kind"},
       {Script(R"({"t": 0})"), "events[0]: no event kind"},
       {Script(R"({"t": 0, "wheel": 1, "down": true})"), "events[0].down: not a member of a wheel event"},
+      // Values a replay's types cannot hold, once wrapped round or converted with undefined results.
+      {R"({"version": 1, "events": [], "replay": {"screen": [4294967297, 720]}})",
+       "replay.screen: expected [width, height] in pixels, each from 1 to 16384"},
+      {R"({"version": 1, "events": [], "replay": {"preferences": {"money": 4294967296}}})",
+       "replay.preferences.money: expected a 32-bit integer"},
+      {R"({"version": 1, "events": [], "replay": {"preferences": {"sound": 1e300}}})",
+       "replay.preferences.sound: expected a 32-bit integer, a number in a float's range"},
+      {R"({"version": 1, "events": [{"t": 1e309, "key": "W", "down": true}]})",
+       "line 1, column 33: the number 1e309 is out of range"},
   };
   for (const BrokenCase& c : cases) {
     Log::Clear();
@@ -94,6 +104,19 @@ TEST(InputScriptErrors, TheIssuesExampleLoadsWithEveryKindOfEvent) {
   EXPECT_EQ(input->events().size(), 12u);
   EXPECT_EQ(input->events()[10].key, Key::Backslash);
   EXPECT_TRUE(Log::Entries().empty());
+}
+
+TEST(InputScriptErrors, AReplayWithoutSizesWritesBackWithoutThem) {
+  // Found by the fuzzer: the sizes it left out were written as [0, 0], which no script may hold.
+  const InputScriptParse parsed = ParseInputScript(R"({"version": 1, "replay": {"seed": 9}, "events": []})");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_TRUE(parsed.replay);
+  const std::string written = WriteInputScript(parsed.events, &*parsed.replay);
+  const InputScriptParse again = ParseInputScript(written);
+  EXPECT_EQ(again.error, "") << written;
+  ASSERT_TRUE(again.replay);
+  EXPECT_EQ(again.replay->seed, 9u);
+  EXPECT_EQ(again.replay->screenWidth, 0);
 }
 
 }  // namespace

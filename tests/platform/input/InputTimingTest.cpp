@@ -239,8 +239,9 @@ TEST_F(InputTiming, SetEventsReachTheRunnerAtTheStartOfTheirFrameInFileOrder) {
       "test.json");
   ASSERT_NE(input, nullptr);
   std::vector<std::string> calls;
-  input->OnSet([&](const std::string& name, const nlohmann::json& value) {
+  input->OnSet([&](const std::string& name, const nlohmann::json& value, std::string&) {
     calls.push_back(name + "=" + value.dump() + (state.KeyHeld(Key::W) ? " W" : ""));
+    return true;
   });
   state.Poll(input.get(), 0, 0.0);
   EXPECT_EQ(calls, (std::vector<std::string>{"Player.curHP=100", "Player.curHP=5"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,11 @@ TEST(PoReader, ABrokenFileIsOneLineNamingFileAndLine) {
       {"\"dangling\"\n", "t.po:1: a string that continues no msgctxt, msgid or msgstr"},
       {entry + "msgtxt \"T\"\n",
        "t.po:4: expected msgctxt, msgid, msgstr, a string or a comment, got \"msgtxt\""},
-      {"msgctxt \"T\"\nmsgid \"k\"\nmsgstr \"\xC3(\"\n", "t.po:3: not valid UTF-8"},
+      {"msgctxt \"T\"\nmsgid \"k\"\nmsgstr \"\xC3(\"\n", "t.po:3: not valid UTF-8 at byte 9 of the line"},
+      {"msgctxt \"T\"\nmsgid \"k\"\nmsgstr \"\\xff\"\n", "t.po:2: escapes give bytes that are not UTF-8"},
+      {"msgctxt \"T\"\nmsgid \"k\\0\"\nmsgstr \"v\"\n", "t.po:2: an escape gives a NUL character"},
+      {"msgctxt \"T\"\nmsgid \"k\"\nmsgstr \"v\\x00\"\n", "t.po:2: an escape gives a NUL character"},
+      {std::string("msgctxt \"T\"\nmsgid \"k\"\nmsgstr \"v\0w\"\n", 36), "t.po:3: a NUL byte"},
       {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
        "t.po:1: the header says charset ISO-8859-1; only UTF-8 is read"},
   };
@@ -89,6 +94,24 @@ TEST(PoReader, ABrokenFileIsOneLineNamingFileAndLine) {
     EXPECT_FALSE(ParsePo(c.text, "t.po", error)) << c.text;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nfor:\n" << c.text;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+TEST(PoReader, EveryLineEndingAndEscapedUtf8ReadAlike) {
+  // Lone carriage returns once made the whole file one line; a character may be spelled in
+  // escapes across continuation lines.
+  for (const char* newline : {"\n", "\r\n", "\r"}) {
+    std::string text =
+        "msgctxt \"T\"\nmsgid \"k\"\nmsgstr \"caf\\xC3\"\n\"\\xA9\"\nmsgctxt \"T\"\nmsgid \"m\"\nmsgstr "
+        "\"n\"\n";
+    for (size_t at = text.find('\n'); at != std::string::npos;
+         at = text.find('\n', at + std::strlen(newline))) {
+      text.replace(at, 1, newline);
+    }
+    const std::vector<PoEntry> entries = ParseOk(text);
+    ASSERT_EQ(entries.size(), 2u) << text;
+    EXPECT_EQ(entries[0].text, "caf\xC3\xA9");
+    EXPECT_EQ(entries[1].line, 6);
   }
 }
 

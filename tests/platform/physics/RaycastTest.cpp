@@ -8,8 +8,9 @@ namespace {
 
 constexpr int kWallLayer = 0;
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr int kPlayerLayer = 9;
-constexpr int kEnemyLayer = 10;
+constexpr int kEnemyLayer = 9;
+constexpr int kPlayerLayer = 10;
+constexpr uint32_t kWallsAndEnemies = (1u << kWallLayer) | (1u << kEnemyLayer);
 
 }  // namespace
 
@@ -37,8 +38,8 @@ TEST_F(RaycastTest, TheMaskSelectsWhatIsHitAndTheNearestHitWins) {
     const char* expected;
   };
   const Case cases[] = {
-      {513, "Wall"},                 // layers 0 and 9: the wall stands first
-      {1025, "Wall"},                // layers 0 and 10
+      {kWallsAndEnemies, "Wall"},  // the wall stands first
+      {(1u << kWallLayer) | (1u << kPlayerLayer), "Wall"},
       {1u << kEnemyLayer, "Enemy"},  // walls left out: the enemy
       {(1u << kPlayerLayer) | (1u << kEnemyLayer), "Enemy"},
       {1u << kPlayerLayer, "Player"},
@@ -71,11 +72,11 @@ TEST_F(RaycastTest, ARayStartingInsideAShapeDoesNotReportIt) {
 
 TEST_F(RaycastTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
   world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(false);
-  EXPECT_EQ(FirstHit({0, 0}, 10.0f, 1025), "Enemy");
+  EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "Enemy");
   world().Find("Enemy")->SetActive(false);
-  EXPECT_EQ(FirstHit({0, 0}, 10.0f, 1025), "");
+  EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "");
   world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(true);
-  EXPECT_EQ(FirstHit({0, 0}, 10.0f, 1025), "Wall");
+  EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "Wall");
 }
 
 }  // namespace shamble::test

@@ -56,7 +56,7 @@ TEST(SpriteAtlas, BrokenDescriptionsSayWhereAndWhy) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"{", "a.json: not valid JSON"},
+      {"{", "a.json: line 1, column 2: syntax error"},
       {R"({"version": 2})", "a.json: version:"},
       {R"({"version": 1, "width": 4, "height": 4, "sprites": {}})", "a.json: image:"},
       {R"({"version": 1, "image": "a.png", "width": 0, "height": 4, "sprites": {}})", "a.json: width:"},

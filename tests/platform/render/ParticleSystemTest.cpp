@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/ParticleSimulation.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
+#include "support/Particles.h"
 
 namespace shamble {
 
@@ -11,7 +11,7 @@ namespace {
 
 class ParticleSystemTest : public test::EngineTest {
  protected:
-  ParticleSystemTest() { AddParticleSimulation(*engine); }
+  ParticleSystemTest() { test::AddParticleSimulation(*engine); }
   // A system that does nothing until told: no rate, no playing on its own.
   ParticleSystem& AddSystem(const char* name, GameObject* parent = nullptr) {
     GameObject& o = world().CreateObject(name);

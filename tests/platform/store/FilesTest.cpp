@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/store/Files.h"
@@ -50,6 +56,20 @@ TEST(Files, FailuresSayWhyAndChangeNothing) {
   EXPECT_FALSE(ReadTextFile(dir / "missing.json", &error));
   EXPECT_NE(error.find(dir / "missing.json"), std::string::npos) << error;
 
+  // Inputs that are not files: a device that never ends, a pipe with no writer, a folder.
+  std::vector<std::string> notFiles = {"/dev/zero", dir / "folder.json"};
+#ifndef __EMSCRIPTEN__
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  notFiles.push_back(dir / "pipe");
+#endif
+  ASSERT_TRUE(CreateFolders(dir / "folder.json"));
+  for (const std::string& path : notFiles) {
+    EXPECT_FALSE(ReadTextFile(path, &error)) << path;
+    EXPECT_EQ(error, "cannot read " + path + ": not a regular file");
+  }
+  ::unlink((dir / "pipe").c_str());
+  ::rmdir((dir / "folder.json").c_str());
+
   // A regular file where a folder should be.
   ASSERT_TRUE(WriteFileAtomic(dir / "blocker", "keep me", &error)) << error;
   EXPECT_FALSE(WriteFileAtomic(dir / "blocker/inside/data.json", "x", &error));
@@ -101,5 +121,52 @@ TEST(Files, KeepAsideNeverReplacesAnything) {
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.json.unreadable-1", "prefs.json.unreadable-2"}));
 }
+
+TEST(Files, ReplaceKeepingAsideKeepsTheOldTextUnderAFreeName) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.json";
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  ASSERT_TRUE(WriteFileAtomic(path + ".unreadable-1", "someone else's"));
+
+  std::string error;
+  EXPECT_EQ(ReplaceKeepingAside(path, "new", "unreadable", &error), path + ".unreadable-2") << error;
+  EXPECT_EQ(TextOf(path), "new");
+  EXPECT_EQ(TextOf(path + ".unreadable-1"), "someone else's");
+  EXPECT_EQ(TextOf(path + ".unreadable-2"), "old");
+
+  // A write that fails half-way leaves the file where and as it was, and no second name.
+  InterruptNextWriteForTesting(1, [] {});
+  EXPECT_FALSE(ReplaceKeepingAside(path, "newer", "unreadable", &error));
+  EXPECT_NE(error.find("interrupted"), std::string::npos) << error;
+  EXPECT_EQ(TextOf(path), "new");
+  EXPECT_EQ(dir.Names(),
+            (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-1", "prefs.json.unreadable-2"}));
+}
+
+// A page runs one process and cannot fork: there every temporary found is stale.
+#ifndef __EMSCRIPTEN__
+TEST(Files, OnlyTemporariesOfStoppedWritersAreRemoved) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.json";
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string stale = path + ".tmp-" + std::to_string(gone);
+  const std::string ours = path + ".tmp-" + std::to_string(::getpid());  // an earlier run's number
+  const std::string running = path + ".tmp-" + std::to_string(::getppid());
+  for (const std::string& name : {stale, ours, running, path + ".tmp-x1", dir / "other.json.tmp-1"}) {
+    ASSERT_TRUE(WriteFileAtomic(name, "half"));
+  }
+
+  std::vector<std::string> removed = RemoveStaleTemporaries(path);
+  std::sort(removed.begin(), removed.end());
+  std::vector<std::string> expected = {stale, ours};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(removed, expected);
+  EXPECT_TRUE(FileExists(running)) << "its writer may still be writing";
+  EXPECT_EQ(dir.Names().size(), 3u);
+}
+#endif
 
 }  // namespace shamble

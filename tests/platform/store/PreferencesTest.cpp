@@ -145,6 +145,9 @@ TEST_F(PreferencesTest, AbsentKeysAndOtherTypesGiveTheDefault) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
+  // Its error line once described the value by recursion, at every start.
+  const std::string deepVersion =
+      "{\"version\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"entries\": {}}";
   struct Case {
     const char* what;
     const char* text;
@@ -157,6 +160,9 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
       {"no version", R"({"entries": {"money": {"int": 5}}})", "/version: missing"},
       {"entries not an object", R"({"version": 1, "entries": [1, 2]})", "/entries: expected an object"},
       {"not an object", "[]", "top level"},
+      {"nested too deep", deepVersion.c_str(), "line 1, column 268: nested deeper than 256 levels"},
+      {"a long version", R"({"version": "1111111111111111111111111111111111111111111111111", "entries": {}})",
+       "found \"111111111111111111111111111111111111111..."},
   };
   for (const Case& c : cases) {
     TempFolder home;
@@ -220,6 +226,21 @@ TEST_F(PreferencesTest, BadEntriesAreSkippedAndTheRestIsKept) {
   const PreferenceStore reread(File());
   EXPECT_EQ(ErrorCount(), 0);
   EXPECT_EQ(reread.Entries(), Preferences::Store().Entries());
+}
+
+TEST_F(PreferencesTest, AFailedRewriteOfTheReadableEntriesLeavesTheFileInPlace) {
+  const std::string original = R"({"version": 1, "entries": {"money": {"int": 5}, "bad": {"int": "x"}}})";
+  ASSERT_TRUE(WriteFileAtomic(File(), original));
+  InterruptNextWriteForTesting(3, [] {});  // a full disk, say
+  Preferences::Open(File());
+
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "could not keep it aside"));
+  EXPECT_EQ(Preferences::GetInt("money"), 5);
+  EXPECT_EQ(TextOf(File()), original);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"preferences.json"});
+  Preferences::SetInt("money", 6);
+  EXPECT_FALSE(Preferences::Flush()) << "writing now would lose the unreadable entry";
+  EXPECT_EQ(TextOf(File()), original);
 }
 
 TEST_F(PreferencesTest, AFailedFlushKeepsTheValuesUnsaved) {
@@ -299,6 +320,28 @@ TEST_F(PreferencesDeathTest, AWriteKilledHalfWayLeavesTheOldFile) {
   Preferences::SetInt("money", 101);
   ASSERT_TRUE(Preferences::Flush());
   EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 101);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"preferences.json"}) << "the stale temporary is gone";
+}
+
+TEST_F(PreferencesDeathTest, AKeepAsideKilledHalfWayLeavesTheOriginal) {
+  const std::string original =
+      R"({"version": 1, "entries": {"money": {"int": 500}, "levels": {"int": 7}, "bad": {"float": []}}})";
+  ASSERT_TRUE(WriteFileAtomic(File(), original));
+  EXPECT_EXIT(
+      {
+        InterruptNextWriteForTesting(10, [] { std::raise(SIGKILL); });
+        Preferences::Open(File());
+        std::exit(0);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(TextOf(File()), original);
+
+  Preferences::Open(File());
+  EXPECT_EQ(Preferences::GetInt("money"), 500);
+  EXPECT_EQ(Preferences::GetInt("levels"), 7);
+  EXPECT_EQ(TextOf(File() + ".unreadable-1"), original);
+  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 500);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"preferences.json", "preferences.json.unreadable-1"}));
 }
 #endif
 

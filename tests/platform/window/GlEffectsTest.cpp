@@ -5,7 +5,6 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
-#include "platform/render/ParticleSimulation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Sprite.h"
@@ -14,6 +13,7 @@
 #include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
+#include "support/Particles.h"
 
 namespace shamble {
 
@@ -35,16 +35,7 @@ class GlEffectsTest : public test::EngineTest {
     std::string error;
     ASSERT_TRUE(test::OpenGlTestWindow(kSize, kSize, true, window, catalog, renderer, error)) << error;
   }
-  Camera& AddCamera(Color background) {
-    GameObject& o = world().CreateObject("Camera");
-    o.transform().SetPosition({0, 0, -10});
-    Camera& c = o.AddComponent<Camera>();
-    c.projection = Projection::Orthographic;
-    c.orthographicSize = 1.0f;
-    c.backgroundColor = background;
-    c.isMain = true;
-    return c;
-  }
+  Camera& AddCamera(Color background) { return test::AddTestCamera(world(), background, /*isMain=*/true); }
   // A plain rectangle, `w` x `h` world units, centred at (x, y).
   Sprite& AddBox(float x, float y, float w, float h, Color color) {
     GameObject& o = world().CreateObject("Box");
@@ -218,7 +209,7 @@ TEST_F(GlEffectsTest, GlowingParticlesShowInTheDarkAndTheMinimapCameraSwitchesOf
   AddCamera({0, 0, 0, 1});
   world().CreateObject("Dark").AddComponent<Light2D>().kind = LightKind::Global;
   world().Find("Dark")->GetComponent<Light2D>()->intensity = 0.0f;
-  AddParticleSimulation(*engine);
+  test::AddParticleSimulation(*engine);
   ParticleSystem& flash = world().CreateObject("Flash").AddComponent<ParticleSystem>();
   flash.rateOverTime = 0.0f;
   flash.startSpeed = {0.0f, 0.0f};

@@ -23,15 +23,7 @@ class GlRendererTest : public test::EngineTest {
     std::string error;
     ASSERT_TRUE(test::OpenGlTestWindow(64, 64, true, window, catalog, renderer, error)) << error;
   }
-  Camera& AddCamera(Color background) {
-    GameObject& o = world().CreateObject("Camera");
-    o.transform().SetPosition({0, 0, -10});
-    Camera& c = o.AddComponent<Camera>();
-    c.projection = Projection::Orthographic;
-    c.orthographicSize = 1.0f;
-    c.backgroundColor = background;
-    return c;
-  }
+  Camera& AddCamera(Color background) { return test::AddTestCamera(world(), background, /*isMain=*/false); }
   // A white square sprite, scaled to `size` world units, at x.
   Sprite& AddSquare(float x, float size, Color color, int order) {
     GameObject& o = world().CreateObject("Square");

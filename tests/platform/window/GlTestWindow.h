@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -32,6 +35,18 @@ inline bool OpenGlTestWindow(int width, int height, bool withSprites, std::uniqu
   renderer->SetScreenSize(width, height);
   renderer->SetDrawableSize(width, height);
   return true;
+}
+
+// An orthographic camera 10 units in front of the play plane, showing world x and y from -1 to 1.
+inline Camera& AddTestCamera(World& world, Color background, bool isMain) {
+  GameObject& o = world.CreateObject("Camera");
+  o.transform().SetPosition({0, 0, -10});
+  Camera& c = o.AddComponent<Camera>();
+  c.projection = Projection::Orthographic;
+  c.orthographicSize = 1.0f;
+  c.backgroundColor = background;
+  c.isMain = isMain;
+  return c;
 }
 
 }  // namespace shamble::test

@@ -32,6 +32,9 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  // SDL_mixer marks a paused channel with the tick it was paused at, so a pause in SDL's first
+  // millisecond (tick 0) would not hold: that millisecond is waited out here, once.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   int rate = 0, channels = 0;
   uint16_t format = 0;
   Mix_QuerySpec(&rate, &format, &channels);

@@ -44,10 +44,12 @@ void SdlInput::SetGamepadZones(const GamepadZones& zones) {
   for (auto& pad : pads_) pad->touches.SetZones(zones);
 }
 
-void SdlInput::BeginFrame(int64_t, double, InputState& state) {
+void SdlInput::BeginFrame(int64_t, double frameStartTime, InputState& state) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, state);
-  UpdateGamepads(state);
+  const double dt = lastFrameStart_ < 0.0 ? 0.0 : frameStartTime - lastFrameStart_;
+  lastFrameStart_ = frameStartTime;
+  UpdateGamepads(state, static_cast<float>(dt));
 }
 
 Vector2 SdlInput::MousePixels(int x, int y, const InputState& state) const {
@@ -163,8 +165,9 @@ void SdlInput::OpenPad(int deviceIndex) {
   int slot = 0;
   while (std::any_of(pads_.begin(), pads_.end(), [slot](const auto& pad) { return pad->slot == slot; }))
     ++slot;
-  auto pad = std::make_unique<Pad>(
-      Pad{controller, id, slot, GamepadTouches(kFirstGamepadFinger + slot * kFingersPerGamepad)});
+  auto pad = std::make_unique<Pad>(Pad{controller, id, slot,
+                                       GamepadTouches(kFirstGamepadFinger + slot * kFingersPerGamepad),
+                                       GamepadPointer{}});
   pad->touches.SetZones(zones_);
   pads_.push_back(std::move(pad));
   const char* name = SDL_GameControllerName(controller);
@@ -175,13 +178,14 @@ void SdlInput::ClosePad(SDL_JoystickID id, InputState& state) {
   for (auto it = pads_.begin(); it != pads_.end(); ++it) {
     if ((*it)->id != id) continue;
     (*it)->touches.Release(state);
+    (*it)->pointer.Release(state);
     SDL_GameControllerClose((*it)->controller);
     pads_.erase(it);
     return;
   }
 }
 
-void SdlInput::UpdateGamepads(InputState& state) {
+void SdlInput::UpdateGamepads(InputState& state, float dt) {
   state.SetGamepadCount(static_cast<int>(pads_.size()));
   if (pads_.empty()) return;
   SDL_GameControllerUpdate();
@@ -199,7 +203,13 @@ void SdlInput::UpdateGamepads(InputState& state) {
     reading.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     reading.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     const GamepadState s = GamepadStateOf(reading);
-    pad->touches.Apply(s, state);
+    if (state.gamepadPointer()) {
+      pad->touches.Release(state);
+      pad->pointer.Apply(s, reading.a, dt, state);
+    } else {
+      pad->pointer.Release(state);
+      pad->touches.Apply(s, state);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input/GamepadPointer.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
 
@@ -25,8 +26,8 @@ class SdlInput final : public InputSource {
  public:
   // Finger ids of the mouse's touch and of the gamepads' fingers, apart from real touches.
   static constexpr int kMouseFinger = 900;
-  static constexpr int kFirstGamepadFinger = 1000;
-  static constexpr int kFingersPerGamepad = 16;
+  static constexpr int kFirstGamepadFinger = GamepadTouches::kFirstGamepadFinger;
+  static constexpr int kFingersPerGamepad = GamepadTouches::kFingersPerGamepad;
 
   SdlInput();
   ~SdlInput() override;
@@ -48,7 +49,7 @@ class SdlInput final : public InputSource {
   void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override;
   // One event into the state.
   void HandleEvent(const SDL_Event& event, InputState& state);
-  void UpdateGamepads(InputState& state);
+  void UpdateGamepads(InputState& state, float dt = 0.0f);
   int gamepadCount() const { return static_cast<int>(pads_.size()); }
 
  private:
@@ -57,6 +58,7 @@ class SdlInput final : public InputSource {
     SDL_JoystickID id;
     int slot;
     GamepadTouches touches;
+    GamepadPointer pointer;
   };
   Vector2 MousePixels(int x, int y, const InputState& state) const;
   Vector2 pointScale_{1.0f, 1.0f};
@@ -70,6 +72,7 @@ class SdlInput final : public InputSource {
   std::vector<std::unique_ptr<Pad>> pads_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   int nextFinger_ = 1;
+  double lastFrameStart_ = -1.0;
   std::function<void(const SDL_Event&)> other_;
 };
 

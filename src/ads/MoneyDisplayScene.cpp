@@ -1,0 +1,30 @@
+#include "ads/MoneyDisplayScene.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/Preferences.h"
+#include "state/PreferenceKeys.h"
+
+namespace shamble {
+
+void MoneyDisplayScene::AddMoney(int32_t amount) {
+  // Saturates: an int that wraps round would turn a rich player's money negative.
+  const int64_t sum = static_cast<int64_t>(MONEY) + amount;
+  MONEY = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+  Preferences::SetInt(PreferenceKeys::kMoney, MONEY);
+  Preferences::Flush();
+  UpdateMoneyText();
+}
+
+void MoneyDisplayScene::UpdateMoneyText() {
+  if (!moneyText) {
+    Log::Error("MoneyText is not assigned!");
+    return;
+  }
+  moneyText->text = std::to_string(MONEY);
+}
+
+}  // namespace shamble

@@ -1,0 +1,45 @@
+#include "menus/DifficultyUIManager.h"
+
+#include "platform/locale/Localization.h"
+#include "state/GameManagerState.h"
+
+namespace shamble {
+
+void DifficultyUIManager::OnCreate() {
+  UpdateDifficultyText();
+  localeListener =
+      Localization::AddLocaleListener([this](const Locale& locale) { OnLanguageChanged(locale); });
+}
+
+void DifficultyUIManager::OnDestroy() {
+  if (localeListener) Localization::RemoveLocaleListener(localeListener);
+  localeListener = 0;
+  binding.Release();
+}
+
+std::string DifficultyUIManager::GetDifficultyKey() const {
+  switch (static_cast<int32_t>(GameManagerState::CurrentDifficulty)) {
+    case 0:
+      return "difficulty_easy";
+    case 2:
+      return "difficulty_hard";
+    default:
+      return "difficulty_normal";
+  }
+}
+
+// The binding is made afresh on the entry of the current difficulty; assigning it releases the
+// one before, so an earlier difficulty's name can never arrive later.
+void DifficultyUIManager::UpdateDifficultyText() {
+  binding.Release();
+  entry.SetRef({"UI Feedback", GetDifficultyKey()});
+  binding = entry.Bind([this](const std::string& text) { OnStringChanged(text); });
+}
+
+void DifficultyUIManager::OnStringChanged(const std::string& localizedString) {
+  if (Label* label = difficultyText.Get()) label->text = localizedString;
+}
+
+void DifficultyUIManager::OnLanguageChanged(const Locale&) { UpdateDifficultyText(); }
+
+}  // namespace shamble

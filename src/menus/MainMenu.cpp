@@ -1,0 +1,361 @@
+#include "menus/MainMenu.h"
+
+#include <cctype>
+#include <string>
+
+#include "platform/audio/SoundSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/gui/Gui.h"
+#include "platform/input/Input.h"
+#include "platform/store/Preferences.h"
+#include "platform/ui/RectFrame.h"
+#include "state/LastLevelState.h"
+#include "state/Money.h"
+#include "state/PlayerShootingState.h"
+#include "state/PreferenceKeys.h"
+
+namespace shamble {
+
+namespace {
+
+struct GunRow {
+  const char* name;
+  int32_t price;
+  int picture;  // index into GunSprites
+};
+
+// The entry's index is the gun number the weapon catalogue knows.
+constexpr GunRow kGunTable[MainMenu::kGuns] = {
+    {"USP", 0, 0},          {"Uzi", 0, 7},         {"Negev", 400, 2},       {"Sawed-off", 1100, 4},
+    {"Crossbow", 1800, 5},  {"AK47", 2700, 1},     {"MK2", 5200, 9},        {"M3", 8700, 6},
+    {"Famas", 11500, 8},    {"AWP", 18000, 3},     {"VSS", 33000, 12},      {"RPG", 46000, 10},
+    {"USAS-12", 50000, 13}, {"ASh 12", 75000, 14}, {"Launcher", 90000, 11},
+};
+
+constexpr const char* kLevelNames[MainMenu::kLevels] = {"Tutorial",     "Kill Frenzy", "Walk The Dark",
+                                                        "Fearful Fray", "Still Care",  "Lost By Turns"};
+
+// Left edges of the five slots, as fractions of the screen width.
+constexpr float kSlotLeft[5] = {0.1f, 0.26f, 0.42f, 0.58f, 0.74f};
+
+constexpr Color kDim{1, 1, 1, 0.3f};
+constexpr Color kBright{1, 1, 1, 0.9f};
+constexpr Color kUnavailable{1, 0, 0, 0.3f};
+constexpr Color kChosen{1, 1, 1, 1};
+
+// Level scenes are named after their level; spaces and capitals do not count ("KillFrenzy").
+std::string Squeezed(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+  if (GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void Tint(const Ref<Image>& image, Color color) {
+  if (Image* i = image.Get()) i->color = color;
+}
+
+}  // namespace
+
+void MainMenu::OnCreate() {
+  x = static_cast<float>(Input::ScreenWidth());
+  y = static_cast<float>(Input::ScreenHeight());
+  audio = GetComponent<SoundSource>();
+  const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
+  if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
+    Log::Error(who + "GunSprites has " + std::to_string(GunSprites.size()) + " of the " +
+               std::to_string(Gunslength) + " gun pictures; the missing ones show no picture");
+  if (static_cast<int32_t>(LevelSprites.size()) < Levelslength)
+    Log::Error(who + "LevelSprites has " + std::to_string(LevelSprites.size()) + " of the " +
+               std::to_string(Levelslength) + " level pictures; the missing ones show no picture");
+  Guns.clear();
+  for (const GunRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
+  Levels.clear();
+  for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
+  ControlMode = "Touch";
+  MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
+  UpdateMoneyText();
+  LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
+  volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
+  joystickSize = Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
+  if (GameObject* m = moneytext.Get()) {
+    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(MONEY);
+  }
+  Colorise();
+  ReportLastLevel();
+}
+
+// What the last level came to, once per return from it (later screens show it to the player).
+void MainMenu::ReportLastLevel() {
+  if (LastLevelState::outcome == LevelOutcome::None) return;
+  const char* how = LastLevelState::outcome == LevelOutcome::Finished ? "finished"
+                    : LastLevelState::outcome == LevelOutcome::Died   ? "died in"
+                                                                      : "left";
+  std::string line = "MainMenu: " + std::string(how) + " level " + std::to_string(LastLevelState::level) +
+                     ", " + std::to_string(LastLevelState::moneyGained) + " money earned";
+  if (LastLevelState::outcome == LevelOutcome::Escaped) line += " and not kept";
+  if (LastLevelState::levelUnlocked)
+    line += ", level " + std::to_string(LastLevelState::level + 1) + " unlocked";
+  Log::Info(line);
+}
+
+SpriteRef MainMenu::GunPicture(int index) const {
+  return index < static_cast<int>(GunSprites.size()) ? GunSprites[static_cast<size_t>(index)] : SpriteRef{};
+}
+
+SpriteRef MainMenu::LevelPicture(int index) const {
+  return index < static_cast<int>(LevelSprites.size()) ? LevelSprites[static_cast<size_t>(index)]
+                                                       : SpriteRef{};
+}
+
+Image* MainMenu::Slot(int k) const {
+  const Ref<Image>* slots[] = {&S1, &S2, &S3, &S4, &S5};
+  return slots[k]->Get();
+}
+
+Label* MainMenu::NameLabel(int k) const {
+  const Ref<Label>* names[] = {&Name1, &Name2, &Name3, &Name4, &Name5};
+  return names[k]->Get();
+}
+
+Label* MainMenu::PriceLabel(int k) const {
+  const Ref<Label>* prices[] = {&Price1, &Price2, &Price3, &Price4, &Price5};
+  return prices[k]->Get();
+}
+
+void MainMenu::OnGui() {
+  auto rect = [this](float left, float top, float width, float height) {
+    return GuiRect{left * x, top * y, width * x, height * y};
+  };
+  if (Gui::Button(rect(0.8f, 0.8f, 0.2f, 0.2f), Lite)) PressPlay();
+  if (Gui::Button(rect(0.2f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(1);
+  if (Gui::Button(rect(0.4f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(2);
+  if (Gui::Button(rect(0.6f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(3);
+  if (slide == 1) {
+    if (Gui::Button(rect(0.6f, 0.3f, 0.2f, 0.2f), Lite)) {
+      PressReset();
+      return;
+    }
+    if (Gui::Button(rect(0.4f, 0.3f, 0.2f, 0.2f), Lite)) PressVolume();
+    if (Gui::Button(rect(0.2f, 0.3f, 0.2f, 0.2f), Lite)) PressJoystick();
+    return;
+  }
+  if (slide != 2 && slide != 3) return;
+  ShowSlots();
+  if (Gui::Button(rect(0.9f, 0.3f, 0.1f, 0.2f), Lite)) PressNextPage();
+  if (Gui::Button(rect(0.0f, 0.3f, 0.1f, 0.2f), Lite)) PressPreviousPage();
+  for (int k = 0; k < 5; ++k) {
+    if (Gui::Button(rect(kSlotLeft[k], 0.3f, 0.15f, 0.2f), Lite)) PressSlot(k);
+  }
+}
+
+void MainMenu::ShowSlots() {
+  for (int k = 0; k < 5; ++k) {
+    Image* slot = Slot(k);
+    if (!slot) continue;
+    if (slide == 2) {
+      const size_t e = static_cast<size_t>(gunsPage + k);
+      if (e < Guns.size()) slot->sprite = Guns[e].GunSprite;
+    } else {
+      const size_t e = static_cast<size_t>(levelsPage + k);
+      if (e < Levels.size()) slot->sprite = Levels[e].LevelSprite;
+    }
+  }
+}
+
+void MainMenu::Click(const SoundRef& clip) {
+  if (SoundSource* source = audio.Get()) source->PlayOneShot(clip, volume);
+}
+
+void MainMenu::PressPlay() {
+  const int scene = SceneOfLevel(SelectedLevel);
+  if (scene < 0) {
+    Log::Error("MainMenu: level " + std::to_string(SelectedLevel) + " has no scene in the scene list yet");
+    return;
+  }
+  world().LoadScene(scene);
+}
+
+int MainMenu::SceneOfLevel(int32_t number) const {
+  if (number < 1 || number > Levelslength) return -1;
+  const SceneList::Entry* entry = world().scenes().At(number);
+  if (!entry) return -1;
+  return Squeezed(entry->name) == Squeezed(kLevelNames[number - 1]) ? number : -1;
+}
+
+void MainMenu::PressTab(int32_t screen) {
+  slide = screen;
+  Colorise();
+  Click(select2);
+}
+
+void MainMenu::PressReset() {
+  Preferences::DeleteAll();
+  world().LoadScene(0);
+  SelectedLevel = 1;
+  PlayerShootingState::GUN = 1;
+}
+
+void MainMenu::PressVolume() {
+  volume += 0.2f;
+  if (volume > 1.0f) volume = 0.0f;
+  Colorise();
+  Click(select);
+  Preferences::SetFloat(PreferenceKeys::kSound, volume);
+}
+
+void MainMenu::PressJoystick() {
+  joystickSize += 0.05f;
+  if (joystickSize > 0.5f) joystickSize = 0.2f;
+  Colorise();
+  Click(select);
+  Preferences::SetFloat(PreferenceKeys::kJoystick, joystickSize);
+}
+
+void MainMenu::PressNextPage() {
+  int32_t& page = slide == 2 ? gunsPage : levelsPage;
+  const int32_t count = slide == 2 ? Gunslength : Levelslength;
+  if (page > count - 10) {
+    page = count - 5;
+  } else {
+    page += 5;
+  }
+  Colorise();
+  Click(select);
+}
+
+void MainMenu::PressPreviousPage() {
+  int32_t& page = slide == 2 ? gunsPage : levelsPage;
+  if (page < 5) {
+    page = 0;
+  } else {
+    page -= 5;
+  }
+  Colorise();
+  Click(select);
+}
+
+void MainMenu::PressSlot(int32_t k) {
+  if (k < 0 || k > 4) return;
+  if (slide == 2) {
+    const int32_t gun = gunsPage + k;
+    if (gun >= Gunslength || MONEY < Guns[static_cast<size_t>(gun)].price) return;
+    PlayerShootingState::GUN = gun;
+  } else if (slide == 3) {
+    const int32_t level = levelsPage + k + 1;
+    if (LEVELS < level) return;
+    SelectedLevel = level;
+  } else {
+    return;
+  }
+  Colorise();
+  Click(select);
+}
+
+void MainMenu::Colorise() {
+  SetActive(canvas1, false);
+  SetActive(canvas2, false);
+  SetActive(canvas3, false);
+  Tint(s1, kDim);
+  Tint(s2, kDim);
+  Tint(s3, kDim);
+  auto mark = [this](int32_t j) {
+    Image* marker = selected.Get();
+    RectFrame* frame = marker ? marker->GetComponent<RectFrame>() : nullptr;
+    if (frame) frame->SetAnchors({0.16f * j - 0.06f, 0.41f}, {0.16f * j + 0.1f, 0.7f});
+  };
+  if (slide == 1) {
+    Tint(s1, kBright);
+    SetActive(canvas1, true);
+    SetActive(lines, false);
+  }
+  if (slide == 2) {
+    Tint(s2, kBright);
+    SetActive(canvas2, true);
+    SetActive(lines, true);
+    mark(PlayerShootingState::GUN - gunsPage + 1);
+  }
+  if (slide == 3) {
+    Tint(s3, kBright);
+    SetActive(canvas3, true);
+    SetActive(lines, true);
+    mark(SelectedLevel - levelsPage);
+  }
+  if (Image* j = joy.Get()) j->transform().SetLocalScale({2.0f * joystickSize, 2.0f * joystickSize, 0.0f});
+  Tint(vol, volume != 0.0f ? Color{1, 1, 1, volume} : Color{1, 0, 0, 0.3f});
+  for (int k = 0; k < 5; ++k) {
+    if (Image* slot = Slot(k)) slot->color = kDim;
+  }
+  if (slide == 2) {
+    for (int k = 0; k < 5; ++k) {
+      const size_t e = static_cast<size_t>(gunsPage + k);
+      if (e >= Guns.size()) continue;
+      if (Image* slot = Slot(k)) {
+        if (MONEY < Guns[e].price) slot->color = kUnavailable;
+        if (PlayerShootingState::GUN == gunsPage + k) slot->color = kChosen;
+      }
+      if (Label* name = NameLabel(k)) name->text = Guns[e].GunName;
+      if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
+    }
+  }
+  if (slide == 3) {
+    for (int k = 1; k <= 5; ++k) {
+      const size_t e = static_cast<size_t>(levelsPage + k - 1);
+      if (e >= Levels.size()) continue;
+      if (Image* slot = Slot(k - 1)) {
+        if (LEVELS < levelsPage + k) slot->color = kUnavailable;
+        if (SelectedLevel - levelsPage == k) slot->color = kChosen;
+      }
+      if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
+      if (Label* price = PriceLabel(k - 1)) price->text = std::to_string(Levels[e].LevelNumber);
+    }
+  }
+  // The GUI pass puts the pictures in place too; done here as well, a new page never shows the
+  // old pictures for a frame.
+  if (slide == 2 || slide == 3) ShowSlots();
+}
+
+void MainMenu::UpdateMoneyText() {
+  GameObject* m = moneytext.Get();
+  if (!m) {
+    Log::Error("moneytext SceneNode is not assigned!");
+    return;
+  }
+  if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(MONEY);
+}
+
+void MainMenu::AddMoney(int32_t amount) {
+  MONEY = SaturatingAdd(MONEY, amount);
+  Preferences::SetInt(PreferenceKeys::kMoney, MONEY);
+  Preferences::Flush();
+  UpdateMoneyText();
+}
+
+void MainMenu::UnlockAllLevels() {
+  LEVELS = Levelslength;
+  Preferences::SetInt(PreferenceKeys::kLevels, Levelslength);
+  Preferences::Flush();
+  Colorise();
+}
+
+void MainMenu::SwitchControlMode() {
+  if (ControlMode == "Mouse") {
+    ControlMode = "Touch";
+    Log::Info("Switched control mode to Touch");
+  } else {
+    ControlMode = "Mouse";
+    Log::Info("Switched control mode to Mouse");
+  }
+  Preferences::SetString(PreferenceKeys::kControlMode, ControlMode);
+  Preferences::Flush();
+}
+
+}  // namespace shamble

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/MainMenuState.h"
+
+namespace shamble {
+
+class SoundSource;
+
+// The main menu: it loads the stored progress and settings into the class-wide state and offers
+// three screens (settings, gun shop, level choice) whose caption-less GUI buttons lie over the
+// scene's images at fixed fractions of the screen. Every change ends in `Colorise`, which brings
+// images, texts and colours up to date.
+class MainMenu : public Component, public MainMenuState {
+ public:
+  struct Gun {
+    std::string GunName;
+    SpriteRef GunSprite;
+    int32_t price = 0;
+  };
+  struct Level {
+    std::string LevelName;
+    SpriteRef LevelSprite;
+    int32_t LevelNumber = 0;
+  };
+
+  Ref<Image> joy;
+  Ref<Image> vol;
+  int32_t slide = 2;
+  Ref<GameObject> canvas1;
+  Ref<GameObject> canvas2;
+  Ref<GameObject> canvas3;
+  Ref<Image> s1;
+  Ref<Image> s2;
+  Ref<Image> s3;
+  Ref<Image> selected;
+  Ref<GameObject> lines;
+  Ref<GameObject> moneytext;
+  SoundRef select;
+  SoundRef select2;
+  Ref<Image> S1, S2, S3, S4, S5;
+  Ref<Label> Name1, Name2, Name3, Name4, Name5;
+  Ref<Label> Price1, Price2, Price3, Price4, Price5;
+  std::vector<SpriteRef> GunSprites;
+  std::vector<SpriteRef> LevelSprites;
+  GuiStyleRef Lite;
+
+  static constexpr int32_t kGuns = 15;
+  static constexpr int32_t kLevels = 6;
+
+  void OnCreate() override;
+  void OnGui() override;
+
+  void Colorise();
+  void UpdateMoneyText();
+  void AddMoney(int32_t amount);
+  void UnlockAllLevels();
+  void SwitchControlMode();
+
+  // What the GUI buttons do, one call per click; the GUI pass calls them and so may a test.
+  void PressPlay();
+  void PressTab(int32_t screen);
+  void PressReset();
+  void PressVolume();
+  void PressJoystick();
+  void PressNextPage();
+  void PressPreviousPage();
+  void PressSlot(int32_t k);  // 0..4, left to right
+
+  int32_t gunsPageNow() const { return gunsPage; }
+  int32_t levelsPageNow() const { return levelsPage; }
+  const std::vector<Gun>& guns() const { return Guns; }
+  const std::vector<Level>& levels() const { return Levels; }
+  // The scene that Play loads for a level number, or -1 when the level has no scene yet.
+  int SceneOfLevel(int32_t number) const;
+
+ private:
+  void Click(const SoundRef& clip);
+  void ReportLastLevel();
+  void ShowSlots();
+  Image* Slot(int k) const;
+  Label* NameLabel(int k) const;
+  Label* PriceLabel(int k) const;
+  SpriteRef GunPicture(int index) const;
+  SpriteRef LevelPicture(int index) const;
+
+  int32_t gunsPage = 0;
+  int32_t levelsPage = 0;
+  float x = 0.0f;
+  float y = 0.0f;
+  Ref<SoundSource> audio;
+  int32_t Gunslength = kGuns;
+  std::vector<Gun> Guns;
+  int32_t Levelslength = kLevels;
+  std::vector<Level> Levels;
+};
+
+}  // namespace shamble

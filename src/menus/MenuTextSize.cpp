@@ -1,0 +1,25 @@
+#include "menus/MenuTextSize.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Label.h"
+
+namespace shamble {
+
+void MenuTextSize::OnCreate() {
+  if (!GetComponent<Label>())
+    Log::Error("MenuTextSize on \"" + gameObject().name() + "\": no Label on its object; nothing is sized");
+  LateTick();
+}
+
+void MenuTextSize::LateTick() {
+  if (Label* label = GetComponent<Label>()) {
+    const int shorter = std::min(Input::ScreenWidth(), Input::ScreenHeight());
+    label->fontSize = std::max(8, Size * shorter / 100);
+  }
+}
+
+}  // namespace shamble

@@ -1,0 +1,24 @@
+#include "menus/TextMeshToggle.h"
+
+#include "menus/TextMeshManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+
+namespace shamble {
+
+void TextMeshToggle::OnCreate() {
+  if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Toggle(); });
+}
+
+void TextMeshToggle::Toggle() {
+  TextMeshManager* manager = TextMeshManager::Instance.Get();
+  if (!manager) {
+    Log::Error("TextMeshToggle \"" + gameObject().name() + "\": no TextMeshManager is running");
+    return;
+  }
+  if (feedbackText) manager->feedbackText = feedbackText;
+  manager->ToggleTextMeshes();
+}
+
+}  // namespace shamble

@@ -1,0 +1,44 @@
+#include "ui/UiUtilTypes.h"
+
+#include "platform/data/TypeRegistry.h"
+#include "ui/ClosePanel.h"
+#include "ui/FrameTimeLabel.h"
+#include "ui/OpenUrlOnClick.h"
+#include "ui/ToggleCanvasVisibility.h"
+#include "ui/ToggleUIPanel.h"
+#include "ui/UIAnimationScript.h"
+#include "ui/UIPanelController.h"
+#include "ui/UIPositionScaler.h"
+
+namespace shamble {
+
+void RegisterUiUtilityTypes(TypeRegistry& r) {
+  r.Add<UIPanelController>("UIPanelController")
+      .Field("UIPanel", &UIPanelController::UIPanel)
+      .Field("Title", &UIPanelController::Title)
+      .Field("MainButton", &UIPanelController::MainButton)
+      .Field("Description", &UIPanelController::Description)
+      .Field("Pages", &UIPanelController::Pages)
+      .Field("LeftButton", &UIPanelController::LeftButton)
+      .Field("RightButton", &UIPanelController::RightButton)
+      .Field("ExitButton", &UIPanelController::ExitButton)
+      .Field("OpenButton", &UIPanelController::OpenButton);
+  r.Add<ClosePanel>("ClosePanel")
+      .Field("panel", &ClosePanel::panel)
+      .Field("closeButton", &ClosePanel::closeButton);
+  r.Add<ToggleUIPanel>("ToggleUIPanel")
+      .Field("panel", &ToggleUIPanel::panel)
+      .Field("toggleButton", &ToggleUIPanel::toggleButton)
+      .Field("hideButton", &ToggleUIPanel::hideButton);
+  r.Add<ToggleCanvasVisibility>("ToggleCanvasVisibility")
+      .Field("targetCanvas", &ToggleCanvasVisibility::targetCanvas);
+  r.Add<OpenUrlOnClick>("OpenUrlOnClick").Field("url", &OpenUrlOnClick::url);
+  r.Add<UIAnimationScript>("UIAnimationScript")
+      .Field("bounceHeight", &UIAnimationScript::bounceHeight)
+      .Field("bounceSpeed", &UIAnimationScript::bounceSpeed);
+  r.Add<UIPositionScaler>("UIPositionScaler")
+      .Field("referenceResolution", &UIPositionScaler::referenceResolution);
+  r.Add<FrameTimeLabel>("FrameTimeLabel").Field("label", &FrameTimeLabel::label);
+}
+
+}  // namespace shamble

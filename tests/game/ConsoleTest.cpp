@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuFixture.h"
+#include "devtools/DebugController.h"
+#include "platform/core/Log.h"
+#include "platform/store/Preferences.h"
+#include "state/DebugControllerState.h"
+
+namespace shamble::test {
+
+namespace {
+
+class ConsoleTest : public MenuTest {
+ protected:
+  DebugController& MakeConsole() {
+    DebugController* console = nullptr;
+    Make("Console", [&](GameObject& root) { console = &root.AddComponent<DebugController>(); });
+    return *console;
+  }
+};
+
+}  // namespace
+
+TEST_F(ConsoleTest, ALineRunsEveryCommandWhoseIdItContainsOnceInListOrder) {
+  const struct {
+    const char* line;
+    int money;
+    int levels;
+  } cases[] = {
+      {"quzm", 1000, 1},
+      {"QUZM", 0, 1},
+      {"give me quzm now", 1000, 1},
+      {"quzm marbleknot", 1000, 6},
+      {"quzm quzm", 1000, 1},
+      {"MARBLEKNOT", 0, 1},
+      {"marbleknot", 0, 6},
+      {"", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Preferences::DeleteAll();
+    MainMenu& menu = MakeMenu();
+    DebugController& console = MakeConsole();
+    console.OnToggleDebug();
+    console.SetTyped(c.line);
+    console.OnReturn();
+    EXPECT_EQ(MainMenuState::MONEY, c.money);
+    EXPECT_EQ(MainMenuState::LEVELS, c.levels);
+    EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
+    EXPECT_EQ(console.typed(), "");
+    EXPECT_TRUE(console.open());
+    world().Destroy(&menu.gameObject());
+    world().Destroy(&console.gameObject());
+    Frames(1);
+  }
+  ASSERT_TRUE(DebugControllerState::QUZM);
+  EXPECT_EQ(DebugControllerState::QUZM->commandId(), "quzm");
+  EXPECT_EQ(DebugControllerState::MARBLEKNOT->commandFormat(), "MARBLEKNOT");
+}
+
+TEST_F(ConsoleTest, ItsKeysOpenCloseAndSubmitAndAClosedConsoleKeepsTheLine) {
+  MakeMenu();
+  DebugController& console = MakeConsole();
+  console.SetTyped("quzm");
+  Tap(Key::Return);
+  EXPECT_EQ(MainMenuState::MONEY, 0) << "closed: nothing runs";
+  EXPECT_EQ(console.typed(), "quzm");
+  Tap(Key::F1);
+  Tap(Key::F1);
+  Tap(Key::F1);
+  EXPECT_TRUE(console.open());
+  EXPECT_EQ(console.typed(), "quzm") << "closing and opening keeps the text";
+  Tap(Key::KeypadEnter);
+  EXPECT_EQ(MainMenuState::MONEY, 1000);
+  EXPECT_EQ(console.typed(), "");
+}
+
+TEST_F(ConsoleTest, WithoutAMenuItSaysSoAndTheCommandsOutliveNoMenu) {
+  DebugController& console = MakeConsole();
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "MainMenu instance not found in the scene."));
+  console.OnToggleDebug();
+  console.SetTyped("quzm marbleknot");
+  console.OnReturn();
+  EXPECT_EQ(MainMenuState::MONEY, 0);
+
+  MainMenu& menu = MakeMenu();
+  DebugController& second = MakeConsole();
+  world().Destroy(&menu.gameObject());
+  Frames(1);
+  DebugControllerState::QUZM->Invoke();  // the menu is gone: the handle finds nothing
+  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_TRUE(second.commandList.size() == 2 && second.commandList[0] == DebugControllerState::QUZM);
+}
+
+}  // namespace shamble::test

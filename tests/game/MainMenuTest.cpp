@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "MenuFixture.h"
+#include "menus/ControlModeButton.h"
+#include "platform/core/Log.h"
+#include "platform/store/Preferences.h"
+#include "platform/ui/Button.h"
+#include "state/LastLevelState.h"
+#include "state/Money.h"
+#include "state/PlayerShootingState.h"
+
+namespace shamble::test {
+
+namespace {
+
+constexpr Color kDim{1, 1, 1, 0.3f};
+constexpr Color kRed{1, 0, 0, 0.3f};
+constexpr Color kChosen{1, 1, 1, 1};
+
+}  // namespace
+
+TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTouch) {
+  MainMenuState::ControlMode = "Mouse";
+  MainMenu& menu = MakeMenu();
+  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(MainMenuState::LEVELS, 1);
+  EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
+  EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
+  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "0");
+  EXPECT_EQ(menu.slide, 2);
+  EXPECT_TRUE(menu.canvas2->activeSelf());
+  EXPECT_FALSE(menu.canvas1->activeSelf());
+  EXPECT_TRUE(menu.lines->activeSelf());
+  EXPECT_EQ(Names(menu), "USP|Uzi|Negev|Sawed-off|Crossbow|");
+  EXPECT_EQ(menu.Price3->text, "400");
+}
+
+// Money only has to reach the price; nothing is spent and nothing stored.
+TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
+  const struct {
+    int money;
+    int slot;
+    int gun;  // afterwards
+    size_t clicks;
+  } cases[] = {{0, 1, 1, 1}, {0, 2, 0, 0}, {400, 2, 2, 1}, {400, 3, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.money) + " money, slot " + std::to_string(c.slot));
+    PlayerShootingState::GUN = 0;
+    Preferences::DeleteAll();
+    Preferences::SetInt("money", c.money);
+    MainMenu& menu = MakeMenu();
+    menu.PressSlot(c.slot);
+    EXPECT_EQ(PlayerShootingState::GUN, c.gun);
+    EXPECT_EQ(MainMenuState::MONEY, c.money);
+    EXPECT_EQ(Preferences::GetInt("money", -1), c.money);
+    EXPECT_EQ(Clicks(menu), c.clicks);
+    world().Destroy(&menu.gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
+  Preferences::SetInt("money", 400);
+  Preferences::SetInt("levels", 2);
+  MainMenu& menu = MakeMenu();
+  const Color guns[] = {kChosen, kDim, kDim, kRed, kRed};  // gun 0 chosen; Negev at 400 reached
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(SlotColor(menu, k), guns[k]) << "gun slot " << k;
+  EXPECT_EQ(menu.S3->sprite.name, "gun2") << "Negev shows picture 2";
+  menu.PressTab(3);
+  EXPECT_FALSE(menu.canvas2->activeSelf());
+  EXPECT_TRUE(menu.canvas3->activeSelf());
+  EXPECT_EQ(Names(menu), "Tutorial|Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|");
+  EXPECT_EQ(menu.Price5->text, "5");
+  const Color levels[] = {kChosen, kDim, kRed, kRed, kRed};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(SlotColor(menu, k), levels[k]) << "level slot " << k;
+  EXPECT_EQ(menu.s3->color, (Color{1, 1, 1, 0.9f}));
+  EXPECT_EQ(menu.s2->color, kDim);
+  menu.PressSlot(2);  // level 3 is locked
+  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+  menu.PressSlot(1);
+  EXPECT_EQ(MainMenuState::SelectedLevel, 2);
+}
+
+// The marker's left anchor is the slot's left edge; a gun on another page puts it off screen.
+TEST_F(MenuTest, TheMarkerAnchorsFollowTheChoiceAndThePage) {
+  const struct {
+    int screen;
+    int gun;
+    int level;
+    int nextPresses;
+    float left;
+  } cases[] = {
+      {2, 0, 1, 0, 0.1f}, {2, 4, 1, 0, 0.74f}, {2, 12, 1, 0, 2.02f}, {2, 12, 1, 2, 0.42f},
+      {3, 0, 1, 0, 0.1f}, {3, 0, 6, 1, 0.74f}, {3, 0, 2, 1, 0.1f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("screen " + std::to_string(c.screen) + " gun " + std::to_string(c.gun) + " level " +
+                 std::to_string(c.level));
+    PlayerShootingState::GUN = c.gun;
+    MainMenuState::SelectedLevel = c.level;
+    MainMenu& menu = MakeMenu();
+    menu.PressTab(c.screen);
+    for (int i = 0; i < c.nextPresses; ++i) menu.PressNextPage();
+    const RectFrame* frame = menu.selected->GetComponent<RectFrame>();
+    EXPECT_NEAR(frame->anchorMin.x, c.left, 1e-5f);
+    EXPECT_NEAR(frame->anchorMax.x, c.left + 0.16f, 1e-5f);
+    EXPECT_FLOAT_EQ(frame->anchorMin.y, 0.41f);
+    EXPECT_FLOAT_EQ(frame->anchorMax.y, 0.7f);
+    world().Destroy(&menu.gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(MenuTest, PagingStopsAtTheLastFullPageOnBothScreens) {
+  Preferences::SetInt("levels", 6);
+  MainMenu& menu = MakeMenu();
+  const int gunPages[] = {5, 10, 10};
+  for (int page : gunPages) {
+    menu.PressNextPage();
+    EXPECT_EQ(menu.gunsPageNow(), page);
+  }
+  EXPECT_EQ(Names(menu), "VSS|RPG|USAS-12|ASh 12|Launcher|");
+  menu.PressPreviousPage();
+  EXPECT_EQ(menu.gunsPageNow(), 5);
+  menu.PressPreviousPage();
+  EXPECT_EQ(menu.gunsPageNow(), 0);
+
+  menu.PressTab(3);
+  menu.PressNextPage();
+  menu.PressNextPage();
+  EXPECT_EQ(menu.levelsPageNow(), 1);
+  EXPECT_EQ(Names(menu), "Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|Lost By Turns|");
+  menu.PressSlot(0);
+  EXPECT_EQ(MainMenuState::SelectedLevel, 2);
+  menu.PressPreviousPage();
+  EXPECT_EQ(menu.levelsPageNow(), 0);
+  EXPECT_EQ(menu.gunsPageNow(), 0) << "each screen keeps its own page";
+}
+
+// Single-precision steps: 0.8 + 0.2 is exactly 1.0 (kept), 0.45 + 0.05 lies just above 0.5.
+TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
+  MainMenu& menu = MakeMenu();
+  menu.PressTab(1);
+  const float volumes[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f};
+  for (float expected : volumes) {
+    menu.PressVolume();
+    EXPECT_NEAR(MainMenuState::volume, expected, 1e-6f);
+    EXPECT_NEAR(Preferences::GetFloat("sound", -1.0f), expected, 1e-6f);
+  }
+  EXPECT_EQ(menu.vol->color, (Color{1, 0, 0, 0.3f})) << "silent: the indicator turns red";
+  const auto& shots = menu.GetComponent<SoundSource>()->oneShots();
+  EXPECT_EQ(shots.back().volumeScale, 0.0f) << "the click plays at the new volume";
+  const float sizes[] = {0.35f, 0.4f, 0.45f, 0.2f, 0.25f, 0.3f, 0.35f};
+  for (float expected : sizes) {
+    menu.PressJoystick();
+    EXPECT_NEAR(MainMenuState::joystickSize, expected, 1e-6f);
+    EXPECT_NEAR(menu.joy->transform().localScale().x, 2 * expected, 1e-6f);
+  }
+}
+
+TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
+  Preferences::SetInt("money", 900);
+  Preferences::SetInt("levels", 4);
+  Preferences::SetFloat("sound", 0.4f);
+  Preferences::SetFloat("joystick", 0.45f);
+  MainMenuState::SelectedLevel = 3;
+  MainMenu& menu = MakeMenu();
+  EXPECT_EQ(MainMenuState::MONEY, 900);
+  menu.PressTab(1);
+  menu.PressReset();
+  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+  EXPECT_EQ(PlayerShootingState::GUN, 1);
+  EXPECT_FALSE(Preferences::HasKey("money"));
+  Frames(1);
+  EXPECT_EQ(world().activeScene().index, 0);
+  MainMenu& again = MakeMenu();
+  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(MainMenuState::LEVELS, 1);
+  EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
+  EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
+  EXPECT_EQ(SlotColor(again, 1), kChosen) << "Uzi";
+}
+
+TEST_F(MenuTest, PlayLoadsTheSelectedLevelOrSaysItHasNoSceneYet) {
+  MainMenu& menu = MakeMenu();
+  MainMenuState::SelectedLevel = 2;  // scene 2 is the language screen, not "Kill Frenzy"
+  menu.PressPlay();
+  EXPECT_FALSE(world().SceneLoadPending());
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "MainMenu: level 2 has no scene in the scene list yet"));
+  MainMenuState::SelectedLevel = 1;
+  menu.PressPlay();
+  Frames(1);
+  EXPECT_EQ(world().activeScene().name, "Tutorial");
+}
+
+TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
+  MainMenu& menu = MakeMenu();
+  menu.SwitchControlMode();
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Mouse"));
+  menu.SwitchControlMode();
+  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Preferences::GetString("ControlMode", ""), "Touch");
+}
+
+TEST_F(MenuTest, AddMoneyStoresAndShowsItAndStopsAtTheLargestAmount) {
+  MainMenu& menu = MakeMenu();
+  menu.AddMoney(1000);
+  EXPECT_EQ(MainMenuState::MONEY, 1000);
+  EXPECT_EQ(Preferences::GetInt("money", 0), 1000);
+  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "1000");
+  EXPECT_EQ(SlotColor(menu, 2), kRed) << "the slots wait for the next click";
+  MainMenuState::MONEY = INT32_MAX - 10;
+  menu.AddMoney(1000);
+  EXPECT_EQ(MainMenuState::MONEY, INT32_MAX);
+  menu.UnlockAllLevels();
+  EXPECT_EQ(MainMenuState::LEVELS, 6);
+  EXPECT_EQ(Preferences::GetInt("levels", 0), 6);
+}
+
+TEST(Money, AdditionsSaturateInsteadOfWrapping) {
+  const struct {
+    int32_t money, amount, sum;
+  } cases[] = {{0, 20, 20},
+               {INT32_MAX - 5, 20, INT32_MAX},
+               {INT32_MAX, INT32_MAX, INT32_MAX},
+               {INT32_MIN + 5, -20, INT32_MIN},
+               {100, -30, 70}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SaturatingAdd(c.money, c.amount), c.sum) << c.money << " + " << c.amount;
+}
+
+TEST_F(MenuTest, ShortPictureListsAndAMissingMoneyLabelAreReportedNotReadPast) {
+  MainMenu& menu = MakeMenu(/*gunSprites=*/3, /*levelSprites=*/0, /*money=*/false);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "GunSprites has 3 of the 15 gun pictures"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "LevelSprites has 0 of the 6 level pictures"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "moneytext SceneNode is not assigned!"));
+  EXPECT_TRUE(menu.guns()[1].GunSprite.name.empty()) << "Uzi's picture 7 is missing";
+  EXPECT_EQ(menu.guns()[2].GunSprite.name, "gun2");
+  menu.PressTab(3);
+  menu.PressSlot(0);
+  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+}
+
+}  // namespace shamble::test
+
+namespace shamble::test {
+
+TEST_F(MenuTest, TheMenuReadsHowTheLastLevelEnded) {
+  MakeMenu();
+  EXPECT_FALSE(Log::Contains(LogLevel::Info, "MainMenu: finished")) << "no level yet";
+  LastLevelState::Begin(100);
+  LastLevelState::End(LevelOutcome::Finished, 1, 235, true);
+  MakeMenu();
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Info, "MainMenu: finished level 1, 135 money earned, level 2 unlocked"));
+  LastLevelState::Begin(INT32_MIN);
+  LastLevelState::End(LevelOutcome::Escaped, 1, 40, false);
+  EXPECT_EQ(LastLevelState::moneyGained, INT32_MAX) << "a difference that does not fit stops at the end";
+}
+
+}  // namespace shamble::test
+
+namespace shamble::test {
+
+// A desktop player has no touch screen: the settings' button turns on keyboard and mouse and
+// shows the mode in force, also the "Touch" that every menu creation sets.
+TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
+  MakeMenu();
+  Button* button = nullptr;
+  Label* caption = nullptr;
+  Make("Controls", [&](GameObject& root) {
+    button = &root.AddComponent<Button>();
+    caption = &world().CreateObject("Caption", &root.transform()).AddComponent<Label>();
+    root.AddComponent<ControlModeButton>().caption = caption;
+  });
+  Frames(1);
+  EXPECT_EQ(caption->text, "Controls: touch");
+  button->Click();
+  Frames(1);
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
+  EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
+}
+
+}  // namespace shamble::test
