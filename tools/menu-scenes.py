@@ -147,6 +147,11 @@ main={"version":1,"objects":[
     obj("Pointer",[{"type":"MenuPointer"}]),
     obj("MainMenu",[{"type":"SoundSource"},mm]),
     obj("Menu",[{"type":"Canvas","sortOrder":0}],menu_children),
+    # How the last level ended, over the menu for a few seconds; it catches no pointer.
+    obj("Outcome",[{"type":"Canvas","sortOrder":50},
+                   {"type":"LevelOutcomeBanner","banner":"@Outcome/Banner","text":"@Outcome/Banner/Text:Label","seconds":4}],[
+        obj("Banner",[frame((0.15,0.46),(0.85,0.6)),{"type":"Image","color":"#101216E0","raycastTarget":False}],[
+            obj("Text",[frame((0.02,0),(0.98,1))]+label("",5,"#F2C14E",wrap=True))],active=False)]),
     fade("@Fade/Image:Image"),
     obj("Render Settings",[{"type":"RenderResolutionPersistence"},{"type":"LimitFps"}]),
 ]}
