@@ -8,6 +8,15 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// A new tab that cannot reach back into the game's page; 0 when the browser opened none.
+EM_JS(int, shamble_open_tab, (const char* address), {
+  if (typeof window == 'undefined') return 0;
+  var tab = window.open(UTF8ToString(address), '_blank');
+  if (!tab) return 0;
+  tab.opener = null;
+  return 1;
+});
 #endif
 
 namespace shamble {
@@ -62,16 +71,7 @@ bool OpenLink(std::string_view address) {
   // The page's browser is the handler: a new tab that cannot reach back into the game's page. A
   // tap lets a page open a tab for a few seconds, so the frame after the tap is in time.
   const std::string copy(address);
-  const int opened = EM_ASM_INT(
-      {
-        if (typeof window == 'undefined') return 0;
-        var tab = window.open(UTF8ToString($0), '_blank');
-        if (!tab) return 0;
-        tab.opener = null;
-        return 1;
-      },
-      copy.c_str());
-  if (!opened) {
+  if (!shamble_open_tab(copy.c_str())) {
     Log::Error("Open link: the browser opened no tab for \"" + copy + "\" (a pop-up blocker?)");
     return false;
   }

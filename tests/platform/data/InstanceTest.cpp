@@ -62,7 +62,7 @@ TEST_F(InstanceTest, OverridesOfEveryFieldKindReplaceTheTemplatesValuesAndLeaveT
   EXPECT_EQ(g.label, "big");
   EXPECT_EQ(g.aim, Vector2(1, 2));
   EXPECT_EQ(g.offset, Vector3(1, 2, 3));
-  EXPECT_EQ(g.tint, Color(1, 0, 0, 128.0f / 255.0f));
+  EXPECT_EQ(g.tint, (Color{1, 0, 0, 128.0f / 255.0f}));
   EXPECT_EQ(g.mode, Difficulty::Hard);
   EXPECT_EQ(g.counts, (std::vector<int32_t>{5, 6}));
   EXPECT_EQ(g.names, (std::vector<std::string>{"a"}));
