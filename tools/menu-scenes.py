@@ -2,16 +2,20 @@
 """Writes the menu scenes, data/scenes/MainMenu.json and data/scenes/Languages.json.
 
 The main menu's GUI buttons are fixed fractions of the screen (src/menus/MainMenu.cpp); this
-lays the pictures and labels under them and the ordinary UI controls around them, and keeps the
-free areas (NavButtons, HowToPlay, Community, Canvas2/AdSlot) empty for later controls: see
-docs/menus.md. Edit this and run it (python3 tools/menu-scenes.py), or edit the JSON and carry
+lays the pictures and labels under them and the ordinary UI controls around them, in areas that
+no GUI rectangle covers: the buttons to the other scenes (NavButtons), the rewarded ad of the gun
+shop (Canvas2/AdSlot), and the help panel and the community button, which are the templates
+data/templates/HowToPlay.json and CommunityButton.json copied in as root objects with their
+buttons moved into the areas HowToPlay and Community: see docs/menus.md. Edit this and run it (python3 tools/menu-scenes.py), or edit the JSON and carry
 the change over here, so the two stay one.
 """
+import copy
 import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "data", "scenes")
+TEMPLATES = os.path.join(ROOT, "data", "templates")
 
 
 def frame(amin, amax, size=(0,0), pos=(0,0), pivot=(0.5,0.5)):
@@ -38,9 +42,6 @@ def button(name, amin, amax, color, caption, capsize=3, entry=None, extra=None, 
     return obj(name,[frame(amin,amax),{"type":"Image","color":color},{"type":"Button"}]+(extra or []),
                [textobj(capname,(0,0),(1,1),caption,capsize,"#FFFFFF",entry=entry,wrap=True)])
 def square(fraction=0.9): return {"type":"FitSquare","fraction":fraction}
-def reserved(name, amin, amax, what):
-    # An empty area kept free for later controls (`what`); their objects go among its children.
-    return obj(name,[frame(amin,amax)],None)
 def ui_y(top, height):  # a GUI row (from the top) as anchors from the bottom
     return (round(1-top-height,4), round(1-top,4))
 
@@ -94,7 +95,10 @@ lines=obj("Lines",[frame((0,0),(1,1))],[
 canvas2=obj("Canvas2",[frame((0,0),(1,1))],[
     textobj("Heading",(0.02,0.74),(0.4,0.86),"Gun shop",5,align="MiddleLeft",entry="Menu/gun_shop"),
     textobj("Hint",(0.02,0.22),(0.98,0.38),"Money is never spent: a gun is yours once your money reaches its price.",3,"#8A8F99",entry="Menu/gun_hint",wrap=True),
-    reserved("AdSlot",(0.6,0.74),(0.98,0.86),"rewarded ad"),
+    obj("AdSlot",[frame((0.6,0.74),(0.98,0.86))],[
+        button("WatchAd",(0,0.42),(1,1),"#3A6EA5","Watch an ad for 680",3,"Ads/watch_for_680",
+               [{"type":"AdButton","rewarded":"@Ads:AdmobRewardedAds"}]),
+        obj("AdMessage",[frame((0,0),(1,0.4))]+label("",2,"#F2C14E",wrap=True))]),
 ])
 canvas3=obj("Canvas3",[frame((0,0),(1,1))],[
     textobj("Heading",(0.02,0.74),(0.4,0.86),"Levels",5,align="MiddleLeft",entry="Menu/levels"),
@@ -105,10 +109,14 @@ canvas1=obj("Canvas1",[frame((0,0),(1,1))],settings_children)
 menu_children=[
     textobj("Title",(0.02,0.88),(0.4,0.98),"SHAMBLE",6,align="MiddleLeft"),
     obj("CoinCell",[frame((0.42,0.88),(0.47,0.98))],[image("Coin",(0,0),(1,1),"menu_coin",extra=[square(0.7)])]),
-    textobj("Money",(0.475,0.88),(0.68,0.98),"0",5,"#F2C14E",align="MiddleLeft"),
-    reserved("NavButtons",(0.70,0.88),(0.98,0.98),"scene buttons"),
-    reserved("HowToPlay",(0.42,0.74),(0.58,0.86),"how to play"),
-    reserved("Community",(0.0,0.0),(0.2,0.2),"community link"),
+    obj("Money",[frame((0.475,0.88),(0.68,0.98))]+label("0",5,"#F2C14E","MiddleLeft")+
+        [{"type":"MoneyDisplayScene","moneyText":"@Menu/Money:Label"}]),
+    # Two rows, so the words keep room on a phone held upright (the area is 28 % of its width).
+    obj("NavButtons",[frame((0.70,0.88),(0.98,0.98))],[
+        button(n,amin,amax,"#2C3440",t,2,"Menu/"+e,[{"type":"SceneLoader","sceneName":n}])
+        for n,amin,amax,t,e in [("Settings",(0.0,0.53),(0.49,1.0),"Graphics","nav_graphics"),
+                                ("Customise",(0.51,0.53),(1.0,1.0),"Customise","nav_customise"),
+                                ("LevelEditor",(0.0,0.0),(1.0,0.47),"Level editor","nav_editor")]]),
     canvas1, canvas2, canvas3, lines,
     tab(1,0.2,"menu_settings","Settings","settings"),
     tab(2,0.4,"menu_guns","Guns","guns"),
@@ -116,18 +124,42 @@ menu_children=[
     obj("Play",[frame((0.8,BOT[0]),(1.0,BOT[1]))],[
         obj("Face",[frame((0.08,0.12),(0.92,0.88)),{"type":"Image","sprite":"sprite:menu_panel","color":"#3E8E4A","raycastTarget":False}],[
             obj("IconArea",[frame((0,0.38),(1,0.95))],[image("Icon",(0,0),(1,1),"menu_play",extra=[square(0.8)])]),
-            textobj("Label",(0,0.04),(1,0.38),"PLAY",3,"#FFFFFF",entry="Menu/play")])]),
+            obj("Label",[frame((0,0.04),(1,0.38))]+label("PLAY",3,"#FFFFFF",entry="Menu/play")+
+                [{"type":"UIAnimationScript","bounceHeight":6,"bounceSpeed":3}])])]),
 ]
 P="@Menu/"
 mm={"type":"MainMenu","joy":P+"Canvas1/JoystickCell/Joystick:Image","vol":P+"Canvas1/VolumeCell/Volume:Image","slide":2,
     "canvas1":P+"Canvas1","canvas2":P+"Canvas2","canvas3":P+"Canvas3",
     "s1":P+"Tab1/IconArea/Icon:Image","s2":P+"Tab2/IconArea/Icon:Image","s3":P+"Tab3/IconArea/Icon:Image",
     "selected":P+"Lines/Selected:Image","lines":P+"Lines","moneytext":P+"Money","select":"sound:select","select2":"sound:select2",
+    "helpPanel":"@HowToPlay/Panel",
     "GunSprites":["sprite:shop_gun_"+g for g in GUNS],"LevelSprites":["sprite:level_%d"%i for i in range(1,7)],"Lite":"style:Lite"}
 for k in range(1,6):
     mm["S%d"%k]=P+"Lines/Slot%d/Picture:Image"%k
     mm["Name%d"%k]=P+"Lines/Name%d:Label"%k
     mm["Price%d"%k]=P+"Lines/Price%d:Label"%k
+
+def template(name):
+    t=json.load(open(os.path.join(TEMPLATES,name+".json")))
+    t.pop("version",None)
+    return copy.deepcopy(t)
+def child(o, name): return next(c for c in o["children"] if c["name"]==name)
+def into_area(o, amin, amax, size=3):
+    # Stretches a template's button over a menu area and sizes its caption as the menu's labels.
+    for c in o["components"]:
+        if c["type"]=="RectFrame": c.update(frame(amin,amax))
+    cap=child(o,"Caption")
+    for c in cap["components"]:
+        if c["type"]=="Label": c.pop("fontSize",None); c["wrap"]=True
+    cap["components"].append({"type":"MenuTextSize","Size":size})
+    return o
+
+# The help panel's button fills the HowToPlay area, the community button sits in the Community
+# corner (left of the tabs); both keep their own canvases, so the panel covers the whole menu.
+howto=template("HowToPlay")
+into_area(child(howto,"Open"),(0.42,0.74),(0.58,0.86))
+community=template("CommunityButton")
+into_area(child(community,"Community"),(0.015,0.05),(0.185,0.15))
 
 def camera(): return obj("Main Camera",[{"type":"Camera","isMain":True,"backgroundColor":"#15161A"}],tag="MainCamera",position=[0,0,-6])
 def fade(path):
@@ -147,6 +179,12 @@ main={"version":1,"objects":[
     obj("Pointer",[{"type":"MenuPointer"}]),
     obj("MainMenu",[{"type":"SoundSource"},mm]),
     obj("Menu",[{"type":"Canvas","sortOrder":0}],menu_children),
+    # The rewarded ad of the gun shop pays through the money display above; the interstitial
+    # follows a finished level once the menu is back.
+    obj("Ads",[{"type":"AdmobRewardedAds","adUnavailableText":"@Menu/Canvas2/AdSlot/AdMessage:Label",
+               "adsLoadingLocalizedString":"string:Ads/unavailable"},
+              {"type":"AdsManager","showAfterFinishedLevel":True}]),
+    howto, community,
     # How the last level ended, over the menu for a few seconds; it catches no pointer.
     obj("Outcome",[{"type":"Canvas","sortOrder":50},
                    {"type":"LevelOutcomeBanner","banner":"@Outcome/Banner","text":"@Outcome/Banner/Text:Label","seconds":4}],[

@@ -44,7 +44,7 @@ def text(key, comment, **by_language):
 
 
 text("open", "Caption of the main menu's button that opens the help panel.",
-     en="How to play", de="Spielanleitung", es="Cómo jugar", fr="Comment jouer", pt="Como jogar",
+     en="How to play", de="Anleitung", es="Cómo jugar", fr="Comment jouer", pt="Como jogar",
      ru="Как играть")
 text("title", "Title of the help panel.",
      en="How to play", de="Spielanleitung", es="Cómo jugar", fr="Comment jouer", pt="Como jogar",

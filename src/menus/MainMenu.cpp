@@ -135,7 +135,13 @@ Label* MainMenu::PriceLabel(int k) const {
   return prices[k]->Get();
 }
 
+bool MainMenu::HelpPanelOpen() const {
+  const GameObject* panel = helpPanel.Get();
+  return panel && panel->activeSelf();
+}
+
 void MainMenu::OnGui() {
+  if (HelpPanelOpen()) return;
   auto rect = [this](float left, float top, float width, float height) {
     return GuiRect{left * x, top * y, width * x, height * y};
   };

@@ -52,6 +52,9 @@ class MainMenu : public Component, public MainMenuState {
   std::vector<SpriteRef> GunSprites;
   std::vector<SpriteRef> LevelSprites;
   GuiStyleRef Lite;
+  // The help panel: it lies over the menu but not over the GUI pass, so while it is open the GUI
+  // buttons are left out (they would take clicks meant for the panel).
+  Ref<GameObject> helpPanel;
 
   static constexpr int32_t kGuns = 15;
   static constexpr int32_t kLevels = 6;
@@ -85,6 +88,7 @@ class MainMenu : public Component, public MainMenuState {
   int SceneOfLevel(int32_t number) const;
 
  private:
+  bool HelpPanelOpen() const;
   void Click(const SoundRef& clip);
   void ReportLastLevel();
   void ShowSlots();

@@ -75,7 +75,8 @@ void RegisterMainMenu(TypeRegistry& r) {
       .Field("Price5", &MainMenu::Price5)
       .Field("GunSprites", &MainMenu::GunSprites)
       .Field("LevelSprites", &MainMenu::LevelSprites)
-      .Field("Lite", &MainMenu::Lite);
+      .Field("Lite", &MainMenu::Lite)
+      .Field("helpPanel", &MainMenu::helpPanel);
   r.Add<MenuTextSize>("MenuTextSize").Field("Size", &MenuTextSize::Size);
   r.Add<ControlModeButton>("ControlModeButton")
       .Field("caption", &ControlModeButton::caption)

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/system/Links.h"
+#include "state/LastLevelOutcomeState.h"
+#include "support/RunnerFixture.h"
+
+namespace shamble::test {
+
+namespace {
+
+std::string At(double v) { return std::to_string(v); }
+
+// The mouse goes to (x, y) (fractions of the screen from its bottom-left corner), then the left
+// button goes down and up in later frames: a click for the UI and for the GUI pass alike.
+std::string Click(double t, double x, double y) {
+  return R"({"t": )" + At(t) + R"(, "mouse": [)" + At(x) + ", " + At(y) + "]}, " + R"({"t": )" +
+         At(t + 0.05) + R"(, "button": "left", "down": true}, )" + R"({"t": )" + At(t + 0.15) +
+         R"(, "button": "left", "down": false})";
+}
+
+std::string Key(double t, const std::string& key) {
+  return R"({"t": )" + At(t) + R"(, "key": ")" + key + R"(", "down": true}, {"t": )" + At(t + 0.05) +
+         R"(, "key": ")" + key + R"(", "down": false})";
+}
+
+// Return leaves the language screen that comes first in every run; the rest follows it.
+std::string FromTheMenu(const std::string& events) { return "[" + Key(0.3, "Return") + ", " + events + "]"; }
+
+// The menu's controls at 1280 x 720 (fractions from the bottom-left).
+constexpr double kPlayX = 0.9, kPlayY = 0.1;  // the Play GUI button
+constexpr double kTab1X = 0.3, kTabY = 0.1;   // the settings tab
+constexpr double kHelpX = 0.5, kHelpY = 0.8;  // "How to play"
+constexpr double kAdX = 0.79, kAdY = 0.83;    // "Watch an ad for 680" (gun shop)
+
+class MenuControlsTest : public RunnerTest {
+ protected:
+  nlohmann::json RunMenu(const std::string& events, const std::string& seconds) {
+    return Run({"--size", "1280x720", "--input", Script(FromTheMenu(events)), "--seconds", seconds});
+  }
+  // The same with `started` called once the first menu is in, before its first frame.
+  nlohmann::json RunMenu(const std::string& events, const std::string& seconds,
+                         std::function<void()> started) {
+    Log::Clear();
+    std::string error;
+    auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
+                                home.path, "--dump", home / "dump.json", "--size", "1280x720", "--input",
+                                Script(FromTheMenu(events)), "--seconds", seconds},
+                               error);
+    EXPECT_TRUE(cl) << error;
+    if (!cl) return {};
+    RunHooks hooks;
+    hooks.started = [&](Engine&) { started(); };
+    EXPECT_EQ(RunGame(*cl, hooks), 0);
+    return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
+  }
+  static nlohmann::json Fields(const nlohmann::json& dump, const std::string& object,
+                               const std::string& type) {
+    if (const nlohmann::json* o = Object(dump, object)) {
+      for (const auto& c : (*o)["components"]) {
+        if (c["type"] == type) return c["fields"];
+      }
+    }
+    return {};
+  }
+  static bool Logged(const nlohmann::json& dump, const std::string& text) {
+    for (const auto& line : dump["log"]) {
+      if (line["text"] == text) return true;
+    }
+    return false;
+  }
+  static void NoErrors(const nlohmann::json& dump) {
+    for (const auto& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
+  }
+};
+
+}  // namespace
+
+TEST_F(MenuControlsTest, EachSceneButtonLoadsItsScene) {
+  // The three buttons share the top right corner, (0.70, 0.88) - (0.98, 0.98): two above, one below.
+  const struct {
+    double x, y;
+    const char* scene;
+  } cases[] = {{0.77, 0.955, "Settings"}, {0.91, 0.955, "Customise"}, {0.84, 0.905, "LevelEditor"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const nlohmann::json dump = RunMenu(Click(0.6, c.x, c.y), "1.2");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], c.scene);
+    EXPECT_TRUE(Logged(dump, std::string("Loading scene: ") + c.scene));
+    NoErrors(dump);
+  }
+}
+
+TEST_F(MenuControlsTest, TheCommunityButtonOpensTheForum) {
+  const std::string handler = home / "handler.sh";
+  const std::string got = home / "got.txt";
+  ASSERT_TRUE(WriteFileAtomic(handler, "#!/bin/sh\nprintf '%s' \"$1\" > '" + got + "'\n"));
+  ::chmod(handler.c_str(), 0755);
+  SetLinkHandler(handler);
+  const nlohmann::json dump = RunMenu(Click(0.6, 0.1, 0.1), "1.0");
+  EXPECT_EQ(WaitForLinkHandlers(), 1);
+  SetLinkHandler("");
+  EXPECT_EQ(ReadTextFile(got).value_or(""), "https://forum.shamble.game/");  // data/config.json
+  EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+  NoErrors(dump);
+}
+
+// The panel's Next lies over Play, its Close over the editor's button: while it is open neither
+// the GUI buttons nor the menu's UI take a click; once it is closed the tabs work again.
+TEST_F(MenuControlsTest, TheHelpPanelOpensAndNothingUnderItActs) {
+  const std::string open = Click(0.6, kHelpX, kHelpY);
+  const std::string underIt = Click(0.9, kPlayX, kPlayY) + ", " + Click(1.2, kTab1X, kTabY);
+  const std::string close = Click(1.5, 0.92, 0.9);
+  const std::string tabAfter = Click(1.8, kTab1X, kTabY);
+
+  nlohmann::json dump = RunMenu(open + ", " + underIt, "1.45");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "MainMenu") << "Play did not load a level";
+  const nlohmann::json* panel = Object(dump, "Panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ((*panel)["activeSelf"], true);
+  EXPECT_EQ((*Object(dump, "Page 2"))["activeSelf"], true) << "the click over Play went to Next";
+  EXPECT_EQ(Fields(dump, "MainMenu", "MainMenu")["slide"], 2) << "the tab under the panel did nothing";
+
+  dump = RunMenu(open + ", " + underIt + ", " + close + ", " + tabAfter, "2.1");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "MainMenu") << "the close over the editor's button loaded nothing";
+  EXPECT_EQ((*Object(dump, "Panel"))["activeSelf"], false);
+  EXPECT_EQ(Fields(dump, "MainMenu", "MainMenu")["slide"], 1) << "the tabs work again";
+  NoErrors(dump);
+}
+
+// The shop's button shows the house card; a click on Play under it does nothing; watched to the
+// end, the card pays 680 into the one money label and the store.
+TEST_F(MenuControlsTest, TheShopsAdButtonShowsARewardedAdThatPaysIntoTheMoneyLabel) {
+  const std::string events =
+      Click(1.0, kAdX, kAdY) + ", " + Click(1.5, kPlayX, kPlayY) + ", " + Key(7.0, "Escape");
+  const nlohmann::json dump = RunMenu(events, "7.5");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+  EXPECT_TRUE(Logged(dump, "Rewarded ad full screen content opened."));
+  EXPECT_TRUE(Logged(dump, "Rewarded ad rewarded the user. Amount: 680."));
+  EXPECT_TRUE(Logged(dump, "Rewarded ad full screen content closed."));
+  EXPECT_EQ(dump["statics"]["MainMenu.MONEY"], 680);
+  EXPECT_EQ(dump["preferences"]["money"], 680);
+  EXPECT_EQ(Fields(dump, "Money", "Label")["text"], "680");
+  NoErrors(dump);
+}
+
+// Back from a finished level, the menu shows an interstitial by itself; it closes on Escape once
+// its countdown is over. After a death the menu shows nothing. The level ends while the first
+// menu is in (it answered no level end), so the visit after the language screen meets it.
+TEST_F(MenuControlsTest, AFinishedLevelBringsAnInterstitialAndADeathDoesNot) {
+  for (LevelOutcome how : {LevelOutcome::Finished, LevelOutcome::Died}) {
+    const bool finished = how == LevelOutcome::Finished;
+    SCOPED_TRACE(finished ? "finished" : "died");
+    const nlohmann::json dump =
+        RunMenu(Key(5.0, "Escape"), "5.5", [how] { LastLevelOutcomeState::Record(how, 1); });
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+    EXPECT_EQ(Logged(dump, "Interstitial ad full screen content opened."), finished);
+    EXPECT_EQ(Logged(dump, "Interstitial ad full screen content closed."), finished);
+    NoErrors(dump);
+  }
+}
+
+}  // namespace shamble::test
