@@ -45,7 +45,6 @@ playthrough:
 	cmake --build --preset dev -j $(JOBS) --target shamble-bot
 	failed=0; for controls in touch mouse gamepad; do \
 	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --seconds 3000 \
-	    --set AdsManager.lastLevelAdTime=1000000000 \
 	    --home $$home || failed=1; rm -rf $$home; \
 	done; \
 	JOBS=$(JOBS) tools/playthrough.sh build/dev; exit $$failed
