@@ -52,21 +52,23 @@ test:
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
-# The bot plays the campaign from the program's start with each of the three controls.
-playthrough:
-	tools/deps.sh test
-	cmake --preset dev $(CCACHE)
-	cmake --build --preset dev -j $(JOBS) --target shamble-bot
-	for controls in touch mouse gamepad; do \
-	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --home $$home \
-	    || { rm -rf $$home; exit 1; }; rm -rf $$home; \
-	done
-
 asan:
 	tools/deps.sh test
 	cmake --preset sanitize $(CCACHE)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Outside CI: the bot plays the campaign from the program's start with each of the three
+# controls, then every level with every control, difficulty and a bought gun (a table).
+playthrough:
+	tools/deps.sh test
+	cmake --preset dev $(CCACHE)
+	cmake --build --preset dev -j $(JOBS) --target shamble-bot
+	failed=0; for controls in touch mouse gamepad; do \
+	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --seconds 3000 \
+	    --home $$home || failed=1; rm -rf $$home; \
+	done; \
+	JOBS=$(JOBS) tools/playthrough.sh build/dev; exit $$failed
 
 fuzz:
 	tools/deps.sh test

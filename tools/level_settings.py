@@ -37,6 +37,17 @@ PROFILES = {
     # lamps and the flashes. The tutorial's map carries this profile in its "Post Processing"
     # object (PostProcessVolume.profile); change the two together.
     "Tutorial": profile(0.2, 0.1, 10, "#FFF4E6", 5, 0.3, 0.5, 0.75, 0.8, 0.6, 0.15, 0.12, -0.12, 0.97),
+    # The drawn levels carry their profile in their map's "Post Processing" object, as the
+    # tutorial does. The arena of waves: hot and hard, strong bloom on the flashes.
+    "KillFrenzy": profile(0.3, 0.05, 20, "#FFE8D8", 0, 0.38, 0.45, 0.65, 1.1, 0.65, 0.2, 0.18, -0.15, 0.96),
+    # The dark: pushed exposure, cold and grainy, a heavy vignette so the lamps' pools glow.
+    "WalkTheDark": profile(0.25, 0.35, 18, "#D8E2FF", -20, 0.5, 0.5, 0.55, 1.4, 0.7, 0.35, 0.15, -0.2, 0.95),
+    # The base: clean steel and a green cast, a lighter touch.
+    "FearfulFray": profile(0.2, 0.05, 15, "#E8FFF0", -5, 0.32, 0.45, 0.7, 0.9, 0.6, 0.15, 0.12, -0.12, 0.97),
+    # The siege: dusty amber, washed-out colours.
+    "StillCare": profile(0.25, 0.1, 16, "#FFEBC8", -15, 0.36, 0.45, 0.7, 1.0, 0.6, 0.25, 0.15, -0.15, 0.96),
+    # The finale: red-tinged, closer, the strongest distortion.
+    "LostByTurns": profile(0.35, 0.15, 24, "#FFDCDC", -10, 0.45, 0.5, 0.6, 1.3, 0.7, 0.3, 0.25, -0.25, 0.94),
     # The arena: cold, grittier and closer, so the flashes and blasts glow against it.
     "CombatTest": profile(0.3, 0.0, 22, "#E6EEFF", -10, 0.42, 0.45, 0.65, 1.2, 0.65, 0.25, 0.2, -0.2, 0.95),
     # The test level stays near neutral, so what it shows reads as the level itself.

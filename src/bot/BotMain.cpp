@@ -140,7 +140,8 @@ int ReportOutcome(const BotOptions& options, const BotRun& run, double wall) {
   switch (bot.outcome()) {
     case PlaythroughBot::Outcome::Finished:
       Log::Info("shamble-bot: left " + where + " through its exit after " + OneDecimal(bot.endTime()) +
-                " s of game time (" + OneDecimal(wall) + " s of wall time)");
+                " s of game time (" + OneDecimal(wall) + " s of wall time); " + std::to_string(bot.kills()) +
+                " kills, " + OneDecimal(bot.healthLost()) + " health lost");
       return 0;
     case PlaythroughBot::Outcome::Died:
       Log::Error("shamble-bot: the player died in " + where + " after " + OneDecimal(bot.endTime()) +

@@ -65,6 +65,9 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   }
   GameObject* player = world_.FindWithTag("Player");
   if (!player) return;
+  if (lastHealth_ && PlayerState::curHP < *lastHealth_) healthLost_ += *lastHealth_ - PlayerState::curHP;
+  lastHealth_ = PlayerState::curHP;
+  kills_ = FinishState::currentKills;
   const Vector2 at = player->transform().position().XY();
   presses_ = {};
   hasTarget_ = controls_->SeesTarget(state);
@@ -101,6 +104,7 @@ void PlaythroughBot::LevelOver(double time, InputState& state) {
   // Death loads scene 0 with no health left; the exit loads it with health to spare. The health
   // is class-wide, so it still reads as the level left it.
   outcome_ = PlayerState::curHP > 0.0f ? Outcome::Finished : Outcome::Died;
+  if (lastHealth_ && PlayerState::curHP < *lastHealth_) healthLost_ += *lastHealth_ - PlayerState::curHP;
   endTime_ = time;
   controls_->Apply({}, state);
   if (quitWhenOver_) engine_.RequestQuit();

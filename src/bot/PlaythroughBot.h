@@ -30,6 +30,10 @@ class PlaythroughBot : public InputSource {
   // A campaign goes on in the next scene; a single level's run ends with it.
   void KeepRunningAfterTheLevel() { quitWhenOver_ = false; }
   double endTime() const { return endTime_; }
+  // Health the player lost over the level (regeneration and pick-ups not counted against it),
+  // and the kills when the level ended: what the difficulty of a level is read from.
+  float healthLost() const { return healthLost_; }
+  int32_t kills() const { return kills_; }
   // The waypoint it was on and what it was waiting for, for the line of a run that timed out.
   std::string Progress() const;
 
@@ -69,6 +73,9 @@ class PlaythroughBot : public InputSource {
   Outcome outcome_ = Outcome::Playing;
   bool quitWhenOver_ = true;
   double endTime_ = 0.0;
+  std::optional<float> lastHealth_;
+  float healthLost_ = 0.0f;
+  int32_t kills_ = 0;
 };
 
 }  // namespace shamble

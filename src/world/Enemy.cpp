@@ -138,7 +138,10 @@ void Enemy::Fire() {
   if (curRateOfFire > 0.0f || curMagazine < 1) return;
   GameObject* muzzle = ShootPoint.Get();
   if (!bullet || !muzzle) return;  // reported at creation
-  if (SoundSource* source = audio.Get()) source->PlayOneShot(shoot, MainMenuState::volume);
+  // A rifleman that bled to death this frame still fires, but its object is already on its way
+  // out and its source can play nothing: the last shot is silent rather than a warning.
+  SoundSource* source = died ? nullptr : audio.Get();
+  if (source) source->PlayOneShot(shoot, MainMenuState::volume);
   const float a = transform().eulerZ();
   const auto r = static_cast<float>(Random::Range(-2, 2));
   world().Instantiate(*bullet.Get(), muzzle->transform().position(), Quaternion::EulerZ(a + r));

@@ -25,7 +25,7 @@ TEST_F(HeadlessRun, TheDemoSceneWalksByScriptAndTheDumpShowsIt) {
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["version"], 1);
   EXPECT_EQ(dump["scene"]["name"], "Demo");
-  EXPECT_EQ(dump["scene"]["index"], 5);
+  EXPECT_EQ(dump["scene"]["index"], 10);
   EXPECT_EQ(dump["statics"]["DemoWalker.keyPresses"], 2);
 
   const nlohmann::json* walker = Object(dump, "Walker");

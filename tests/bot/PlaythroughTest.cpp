@@ -86,6 +86,62 @@ TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
   }
 }
 
+// The five levels after the tutorial, each played through by the bot along its route on Normal
+// with gun 0: one case per level and control, so ctest runs them side by side.
+struct LevelRun {
+  int index;
+  const char* scene;
+  const char* controls;
+};
+
+class LevelPlaythrough : public Playthrough, public ::testing::WithParamInterface<LevelRun> {};
+
+TEST_P(LevelPlaythrough, TheBotFinishesTheLevelCleanlyAndItUnlocksTheNextAndPays) {
+  const LevelRun& run = GetParam();
+  ASSERT_EQ(Bot("--scene " + std::to_string(run.index) + " --controls " + run.controls), 0) << Log();
+  EXPECT_NE(Log().find(std::string("shamble-bot: left \"") + run.scene + "\" through its exit"),
+            std::string::npos)
+      << Log();
+  const nlohmann::json dump = Dump();
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], run.index + 1);
+  EXPECT_EQ(dump["preferences"]["levels"], run.index + 1);
+  // From an empty store: each level pays enough on its own that the cheaper guns come within
+  // reach over the campaign.
+  EXPECT_GE(dump["preferences"]["money"].get<int>(), 400);
+  EXPECT_EQ(dump["preferences"]["money"], dump["statics"]["MainMenu.MONEY"]);
+  EXPECT_TRUE(dump["statics"]["Player.PassCards"].empty());
+  // Laid out so that nothing is broken and the bot gives up on nothing.
+  for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
+}
+
+std::vector<LevelRun> LevelRuns() {
+  const LevelRun levels[] = {{2, "KillFrenzy", ""},
+                             {3, "WalkTheDark", ""},
+                             {4, "FearfulFray", ""},
+                             {5, "StillCare", ""},
+                             {6, "LostByTurns", ""}};
+#ifdef SHAMBLE_SANITIZED
+  // Several times slower under the sanitizers: one control each, a different one per level.
+  const char* controls[] = {"touch", "mouse", "gamepad"};
+  std::vector<LevelRun> runs;
+  for (size_t i = 0; i < std::size(levels); ++i)
+    runs.push_back({levels[i].index, levels[i].scene, controls[i % 3]});
+#else
+  std::vector<LevelRun> runs;
+  for (const LevelRun& level : levels) {
+    for (const char* controls : {"touch", "mouse", "gamepad"})
+      runs.push_back({level.index, level.scene, controls});
+  }
+#endif
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythrough, ::testing::ValuesIn(LevelRuns()),
+                         [](const ::testing::TestParamInfo<LevelRun>& param) {
+                           return std::string(param.param.scene) + "_" + param.param.controls;
+                         });
+
 TEST_F(Playthrough, ARunThatCannotFinishSaysWhyWithItsOwnExitCode) {
   const struct {
     const char* args;
@@ -114,18 +170,27 @@ namespace shamble {
 TEST_F(Playthrough, TheCampaignGoesThroughTheMenusAndPlaysEveryLevelThatExists) {
   ASSERT_TRUE(
       WriteFileAtomic(*home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 5300}}})"));
-  ASSERT_EQ(Bot("--campaign --controls touch"), 0) << Log();
-  EXPECT_NE(Log().find("shamble-bot: level 1 \"Tutorial\": "), std::string::npos) << Log();
-  EXPECT_NE(Log().find("shamble-bot: campaign over after 1 levels: level 2 \"Kill Frenzy\" has no scene yet"),
-            std::string::npos)
+  // Six levels take some 16 minutes of game time; the menu's interstitials after finished levels
+  // are closed on the way, as a player closes them.
+  ASSERT_EQ(Bot("--campaign --controls touch --seconds 3000"), 0) << Log();
+  const char* levels[] = {"Tutorial", "KillFrenzy", "WalkTheDark", "FearfulFray", "StillCare", "LostByTurns"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NE(Log().find("shamble-bot: level " + std::to_string(i + 1) + " \"" + levels[i] + "\": "),
+              std::string::npos)
+        << Log();
+  }
+  EXPECT_NE(Log().find("shamble-bot: campaign over after 6 levels: every level finished"), std::string::npos)
       << Log();
+  EXPECT_NE(Log().find("Interstitial ad"), std::string::npos)
+      << "no interstitial came up on the way: " << Log();
   const nlohmann::json dump = Dump();
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "MainMenu");
   EXPECT_EQ(dump["statics"]["PlayerShooting.GUN"], 6);
-  EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 2);
+  EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 7);
   EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Finished");
-  EXPECT_GT(dump["preferences"]["money"].get<int>(), 5300);
+  EXPECT_GT(dump["preferences"]["money"].get<int>(), 5300 + 2000);
+  for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
   EXPECT_EQ(Bot("--campaign --scene 1"), 2);
 }
 

@@ -175,14 +175,66 @@ class TiledLevelTest(unittest.TestCase):
                     self.assertTrue(f.read() == text,
                                     f"data/scenes/ differs from data/maps/{name}: run tools/tiled-level.py --all")
 
-    def test_the_tutorials_look_is_the_one_the_level_settings_give(self):
+    def test_each_drawn_levels_look_is_the_one_the_level_settings_give(self):
         sys.path.insert(0, os.path.join(ROOT, "tools"))
         import level_settings
-        with open(os.path.join(ROOT, "data", "scenes", "Tutorial.json"), encoding="utf-8") as f:
-            scene = json.load(f)
-        volume = [o for o in scene["objects"] if o.get("name") == "Post Processing"]
-        self.assertEqual(len(volume), 1)
-        self.assertEqual(volume[0]["overrides"]["PostProcessVolume.profile"], level_settings.PROFILES["Tutorial"])
+        maps = sorted(n[:-4] for n in os.listdir(os.path.join(ROOT, "data", "maps")) if n.endswith(".tmj"))
+        self.assertIn("KillFrenzy", maps)
+        for name in maps:
+            with self.subTest(name):
+                with open(os.path.join(ROOT, "data", "scenes", name + ".json"), encoding="utf-8") as f:
+                    scene = json.load(f)
+                volume = [o for o in scene["objects"] if o.get("name") == "Post Processing"]
+                self.assertEqual(len(volume), 1)
+                self.assertEqual(volume[0]["overrides"]["PostProcessVolume.profile"], level_settings.PROFILES[name])
+                self.assertEqual(len([o for o in scene["objects"] if o.get("template") == "Render Settings"]), 1)
+
+    def test_each_drawn_levels_floor_texts_have_their_entry_in_every_language(self):
+        # An entry missing from a language leaves that language's players the English text; the
+        # English entry must say what the map says, or a language change rewrites the level.
+        def entries(path):
+            found, ctxt, key, text, field = {}, None, None, [], None
+            with open(path, encoding="utf-8") as f:
+                for line in f.read().splitlines() + [""]:
+                    for name in ("msgctxt", "msgid", "msgstr"):
+                        if line.startswith(name + " "):
+                            field = name
+                            value = json.loads(line[len(name) + 1:])
+                            if name == "msgctxt":
+                                ctxt, key, text = value, None, []
+                            elif name == "msgid":
+                                key = value
+                            else:
+                                text = [value]
+                            break
+                    else:
+                        if line.startswith('"') and field == "msgstr":
+                            text.append(json.loads(line))
+                        elif not line.strip() and key is not None:
+                            found[(ctxt, key)] = "".join(text)
+                            key, field = None, None
+            return found
+
+        locales = {n: entries(os.path.join(ROOT, "data", "locale", n))
+                   for n in sorted(os.listdir(os.path.join(ROOT, "data", "locale"))) if n.endswith(".po")}
+        self.assertIn("en.po", locales)
+        maps = sorted(n[:-4] for n in os.listdir(os.path.join(ROOT, "data", "maps")) if n.endswith(".tmj"))
+        seen = 0
+        for name in maps:
+            with open(os.path.join(ROOT, "data", "scenes", name + ".json"), encoding="utf-8") as f:
+                scene = json.load(f)
+            for o in scene["objects"]:
+                ref = o.get("overrides", {}).get("LocalizeTextMesh.localizedString")
+                if not ref:
+                    continue
+                seen += 1
+                table, key = ref[len("string:"):].split("/", 1)
+                with self.subTest(name, text=o["name"]):
+                    for locale, found in locales.items():
+                        self.assertTrue((table, key) in found, f"{locale} has no {table}/{key}")
+                        self.assertTrue(found[(table, key)], f"{locale}: {table}/{key} is empty")
+                    self.assertEqual(locales["en.po"][(table, key)], o["overrides"]["TextMesh.text"])
+        self.assertGreater(seen, 20)
 
     def test_mutated_maps_give_a_scene_or_errors_and_nothing_else(self):
         # A seeded random-mutation loop: values swapped for other kinds, members dropped.

@@ -49,15 +49,30 @@ struct Expected {
 void PrintTo(const Expected& sound, std::ostream* out) { *out << sound.name; }
 
 const Expected kSounds[] = {
-    {"shoot1", 0.1, 0.25, 0.85, 0.08, 0.25},      {"shoot3", 0.3, 0.7, 0.9, 0.08, 0.25},
-    {"shoot4", 0.4, 0.9, 0.9, 0.06, 0.25},        {"shoot5", 0.08, 0.2, 0.6, 0.05, 0.2},
-    {"shoot6", 0.25, 0.6, 0.8, 0.05, 0.2},        {"shoot7", 0.5, 1.0, 0.9, 0.08, 0.3},
-    {"shoot8", 0.12, 0.3, 0.85, 0.08, 0.25},      {"enemy_shoot", 0.15, 0.4, 0.8, 0.06, 0.2},
-    {"turret_shoot", 0.15, 0.4, 0.75, 0.06, 0.2}, {"explosion", 1.0, 2.5, 0.9, 0.08, 0.3},
-    {"reload", 0.3, 0.6, 0.7, 0.02, 0.12},        {"OneReload", 0.06, 0.2, 0.6, 0.02, 0.12},
-    {"bonus", 0.3, 0.6, 0.6, 0.06, 0.25},         {"select", 0.02, 0.06, 0.5, 0.05, 0.2},
-    {"select2", 0.05, 0.12, 0.5, 0.05, 0.2},      {"groan", 0.9, 2.0, 0.7, 0.15, 0.4, false},
-    {"door", 0.7, 1.3, 0.7, 0.08, 0.3, false},    {"music", 10.0, 10.0, 0.7, 0.06, 0.25, false},
+    {"shoot1", 0.1, 0.25, 0.85, 0.08, 0.25},
+    {"shoot3", 0.3, 0.7, 0.9, 0.08, 0.25},
+    {"shoot4", 0.4, 0.9, 0.9, 0.06, 0.25},
+    {"shoot5", 0.08, 0.2, 0.6, 0.05, 0.2},
+    {"shoot6", 0.25, 0.6, 0.8, 0.05, 0.2},
+    {"shoot7", 0.5, 1.0, 0.9, 0.08, 0.3},
+    {"shoot8", 0.12, 0.3, 0.85, 0.08, 0.25},
+    {"enemy_shoot", 0.15, 0.4, 0.8, 0.06, 0.2},
+    {"turret_shoot", 0.15, 0.4, 0.75, 0.06, 0.2},
+    {"explosion", 1.0, 2.5, 0.9, 0.08, 0.3},
+    {"reload", 0.3, 0.6, 0.7, 0.02, 0.12},
+    {"OneReload", 0.06, 0.2, 0.6, 0.02, 0.12},
+    {"bonus", 0.3, 0.6, 0.6, 0.06, 0.25},
+    {"select", 0.02, 0.06, 0.5, 0.05, 0.2},
+    {"select2", 0.05, 0.12, 0.5, 0.05, 0.2},
+    {"groan", 0.9, 2.0, 0.7, 0.15, 0.4, false},
+    {"door", 0.7, 1.3, 0.7, 0.08, 0.3, false},
+    {"music", 10.0, 10.0, 0.7, 0.06, 0.25, false},
+    // The levels' own loops: four bars at their tempo.
+    {"music_frenzy", 7.5, 7.5, 0.7, 0.06, 0.25, false},
+    {"music_dark", 13.3333, 13.3334, 0.7, 0.06, 0.25, false},
+    {"music_fray", 9.2307, 9.2308, 0.7, 0.06, 0.25, false},
+    {"music_care", 8.5714, 8.5715, 0.7, 0.06, 0.25, false},
+    {"music_turns", 7.0588, 7.0589, 0.7, 0.06, 0.25, false},
     {"heartbeat", 0.25, 0.5, 0.7, 0.03, 0.3},
 };
 
@@ -80,7 +95,7 @@ TEST_P(ShippedSound, HasItsLengthAndLevelsWithoutClippingOrOffset) {
     const std::vector<float> head(clip->Samples().begin(), clip->Samples().begin() + clip->rate / 100);
     EXPECT_GT(Signal(head).peak, 0.3 * e.peak) << "quiet first 10 ms";
   }
-  if (std::string(e.name) != "music") {
+  if (std::string(e.name).rfind("music", 0) != 0) {  // loops end where they begin again
     EXPECT_LT(std::abs(clip->Samples().back()), 1e-3);
   }
 }
@@ -101,10 +116,16 @@ TEST(Synth, MusicLoopJoinsWithoutASeam) {
   ASSERT_NE(music, nullptr);
   // 4 bars of 4 beats at 96 a minute, to the sample.
   EXPECT_EQ(music->frames(), static_cast<size_t>(music->rate * 10));
-  // Played in a loop, the last sample runs into the first like any two neighbours do.
-  const double seam = std::abs(music->Samples().front() - music->Samples().back());
-  EXPECT_LE(seam, test::LargestStep(music->Samples()));
-  EXPECT_LT(seam, 0.05);
+  // Played in a loop, the last sample runs into the first like any two neighbours do; so do the
+  // levels' loops.
+  for (const char* name :
+       {"music", "music_frenzy", "music_dark", "music_fray", "music_care", "music_turns"}) {
+    const SoundClip* loop = Shipped().Find(name);
+    ASSERT_NE(loop, nullptr) << name;
+    const double seam = std::abs(loop->Samples().front() - loop->Samples().back());
+    EXPECT_LE(seam, test::LargestStep(loop->Samples())) << name;
+    EXPECT_LT(seam, 0.05) << name;
+  }
 }
 
 TEST(Synth, SamePatchSameSamplesAndTheSeedChangesTheNoise) {

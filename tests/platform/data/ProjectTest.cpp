@@ -11,14 +11,16 @@ std::string RepositoryData() { return std::string(SHAMBLE_SOURCE_DIR) + "/data";
 
 }  // namespace
 
-TEST_F(DataTest, TheProjectsFileReadsWithTheMainMenuFirstAndTheTutorialAsLevelOne) {
+TEST_F(DataTest, TheProjectsFileReadsWithTheMainMenuFirstAndTheSixLevelsAtTheirNumbers) {
   std::string error;
   const std::optional<Project> project = ReadProjectFile(JoinPath(RepositoryData(), "project.json"), error);
   ASSERT_TRUE(project) << error;
-  ASSERT_GE(project->scenes.size(), 3u);
+  ASSERT_GE(project->scenes.size(), 8u);
   EXPECT_EQ(project->scenes[0], "MainMenu");
-  EXPECT_EQ(project->scenes[1], "Tutorial");
-  EXPECT_EQ(project->scenes[2], "Languages");
+  // A level's scene index is its number: the exit unlocks index + 1.
+  const char* levels[] = {"Tutorial", "KillFrenzy", "WalkTheDark", "FearfulFray", "StillCare", "LostByTurns"};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(project->scenes[i + 1], levels[i]) << i + 1;
+  EXPECT_EQ(project->scenes[7], "Languages");
   EXPECT_EQ(project->layers.names[0], "Default");
   EXPECT_EQ(project->physicsRate, 50);
   EXPECT_EQ(project->pixelsPerUnit, 100.0f);
