@@ -11,19 +11,40 @@ CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8000
 
+# make install PREFIX=/usr (DESTDIR=... stages it, as a package build does).
+PREFIX ?= /usr/local
+
 # make fuzz FUZZ_SECONDS=600 runs every fuzz target that long (docs/fuzzing.md).
 FUZZ_SECONDS ?= 60
 
 # make soak SOAK_SECONDS=3600: every scene under the sanitizers with random input (outside CI).
 SOAK_SECONDS ?= 3600
 
-.PHONY: play test asan playthrough fuzz soak web-canary web web-check serve-web clean
+.PHONY: play install bot bench test asan playthrough fuzz soak web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target shamble
 	./build/release/src/shamble $(ARGS)
+
+install:
+	tools/deps.sh build
+	cmake --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build --preset release -j $(JOBS) --target shamble
+	cmake --install build/release --prefix $(PREFIX)
+
+# The playthrough bot and the benchmarks: make play builds only the game.
+bot:
+	tools/deps.sh build
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target shamble-bot
+
+bench:
+	tools/deps.sh build
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target shamble-bench-horde sprite_bench
+	./build/release/bench/shamble-bench-horde $(ARGS)
 
 test:
 	tools/deps.sh test
@@ -45,7 +66,6 @@ playthrough:
 	cmake --build --preset dev -j $(JOBS) --target shamble-bot
 	failed=0; for controls in touch mouse gamepad; do \
 	  home=$$(mktemp -d) && ./build/dev/src/shamble-bot --campaign --controls $$controls --seconds 3000 \
-	    --set AdsManager.lastLevelAdTime=1000000000 \
 	    --home $$home || failed=1; rm -rf $$home; \
 	done; \
 	JOBS=$(JOBS) tools/playthrough.sh build/dev; exit $$failed

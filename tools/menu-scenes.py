@@ -72,7 +72,7 @@ settings_children+=[
     button("Easy",(0.38,0.33),(0.57,0.42),"#2C3440","Easy",3,"UI Feedback/difficulty_easy",[{"type":"DifficultyButton","difficulty":0}]),
     button("Normal",(0.59,0.33),(0.78,0.42),"#2C3440","Normal",3,"UI Feedback/difficulty_normal",[{"type":"DifficultyButton","difficulty":1}]),
     button("Hard",(0.80,0.33),(0.98,0.42),"#2C3440","Hard",3,"UI Feedback/difficulty_hard",[{"type":"DifficultyButton","difficulty":2}]),
-    button("Controls",(0.02,0.22),(0.36,0.31),"#2C3440","Controls: touch",3,None,
+    button("Controls",(0.02,0.22),(0.36,0.31),"#2C3440","Controls: touch (M)",3,None,
            [{"type":"ControlModeButton","caption":"@Menu/Canvas1/Controls/Caption:Label"}]),
     button("StoryTexts",(0.38,0.22),(0.57,0.31),"#2C3440","Story texts",3,"Menu/story_texts",
            [{"type":"TextMeshToggle","feedbackText":"@Menu/Canvas1/StoryFeedback:Label"}]),
@@ -185,6 +185,11 @@ main={"version":1,"objects":[
                "adsLoadingLocalizedString":"string:Ads/unavailable"},
               {"type":"AdsManager","showAfterFinishedLevel":True}]),
     howto, community,
+    # How the last level ended, over the menu for a few seconds; it catches no pointer.
+    obj("Outcome",[{"type":"Canvas","sortOrder":50},
+                   {"type":"LevelOutcomeBanner","banner":"@Outcome/Banner","text":"@Outcome/Banner/Text:Label","seconds":4}],[
+        obj("Banner",[frame((0.15,0.46),(0.85,0.6)),{"type":"Image","color":"#101216E0","raycastTarget":False}],[
+            obj("Text",[frame((0.02,0),(0.98,1))]+label("",5,"#F2C14E",wrap=True))],active=False)]),
     fade("@Fade/Image:Image"),
     obj("Render Settings",[{"type":"RenderResolutionPersistence"},{"type":"LimitFps"}]),
 ]}

@@ -1,7 +1,8 @@
 // Plays the web build in Debian's chromium as a phone player would (portrait, touch, device
 // pixel ratio 2): the page opens on the language screen, a tap on OK leads to the main menu,
-// a tap on Play there starts level 1 "Tutorial",
-// and there one finger holds the joystick towards the first zombie while another taps fire,
+// a tap on Play there starts level 1 "Tutorial", which waits under the "turn your phone" card
+// until the phone is turned to landscape; there one finger holds the joystick towards the first
+// zombie while another taps fire,
 // all read back through the game's exported state (shamble_state). A preference set through the
 // game's store is there after a reload. Reports the frame times of the tutorial, the canvas's
 // pixels and screenshots; then opens the page once more without WebGL 2.
@@ -74,7 +75,8 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   // touchMove stays on the glass). Playwright's own tap lifts at once; a real one lasts about a
   // tenth of a second.
   const cdp = await page.context().newCDPSession(page);
-  const finger = (id, at) => ({ id, x: at.x * kPhone.width, y: (1 - at.y) * kPhone.height });
+  let view = { ...kPhone };  // the viewport now: the phone is turned during the check
+  const finger = (id, at) => ({ id, x: at.x * view.width, y: (1 - at.y) * view.height });
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   const tap = async (id, at, others = []) => {
     const tip = finger(id, at);
@@ -126,6 +128,18 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   console.log(`audio: ${audioBefore} before the first tap, ${audioAfter} after it`);
   if (audioAfter !== 'running') problems.push('audio is ' + audioAfter + ' after a tap');
   await page.waitForTimeout(kSettleMs);
+
+  // Upright, the level waits under the card; turned to landscape, it plays.
+  const upright = await gameState();
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-turn.png') });
+  console.log(`upright in ${kLevel}: ${upright.paused ? 'waits under the turn card' : 'plays on'}`);
+  if (!upright.paused) problems.push('held upright, the level did not wait under the turn card');
+  view = { width: kPhone.height, height: kPhone.width };
+  await page.setViewportSize(view);
+  await page.waitForTimeout(1000);
+  const across = await gameState();
+  console.log(`turned to landscape: ${across.paused ? 'still waits' : 'plays'}`);
+  if (across.paused) problems.push('turned to landscape, the level still waits');
 
   // The engine's frame (inside emscripten's main loop) and the time between animation frames,
   // in the tutorial's first room.
@@ -207,18 +221,36 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   if (heldFingers !== 1) problems.push(`${heldFingers} fingers on the glass after the taps on fire, not 1`);
   if (await fingersDown() !== 0) problems.push('a finger stayed on the glass');
 
-  // Turned to landscape, the canvas follows with the display's pixels.
-  await page.setViewportSize({ width: kPhone.height, height: kPhone.width });
+  // Turned upright again, the canvas follows with the display's pixels and the level waits.
+  view = { ...kPhone };
+  await page.setViewportSize(view);
   await page.waitForTimeout(1000);
   const turned = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     return { width: canvas.width, height: canvas.height };
   });
-  console.log(`landscape canvas: ${turned.width}x${turned.height}`);
-  if (turned.width !== kPhone.height * canvas.ratio || turned.height !== kPhone.width * canvas.ratio) {
-    problems.push('the canvas did not follow the turn to landscape');
+  const back = await gameState();
+  console.log(`upright canvas: ${turned.width}x${turned.height}; the level ${back.paused ? 'waits' : 'plays'}`);
+  if (turned.width !== kPhone.width * canvas.ratio || turned.height !== kPhone.height * canvas.ratio) {
+    problems.push('the canvas did not follow the turn back upright');
   }
-  await page.screenshot({ path: screenshot.replace(/\.png$/, '-landscape.png') });
+  if (!back.paused) problems.push('turned upright again, the level did not wait');
+
+  // The full-screen button asks for full screen and then for landscape (recorded here: a
+  // headless browser has no orientation to lock).
+  await page.evaluate(() => {
+    window.lockedTo = [];
+    if (screen.orientation) screen.orientation.lock = (to) => { window.lockedTo.push(to); return Promise.resolve(); };
+  });
+  const offered = await page.isVisible('#fullscreen');
+  if (offered) await page.tap('#fullscreen');
+  await page.waitForTimeout(500);
+  const locked = await page.evaluate(() => ({ to: window.lockedTo, full: !!document.fullscreenElement }));
+  console.log(`full-screen button: ${offered ? 'shown' : 'missing'}; full screen ${locked.full}, ` +
+    `orientation asked ${JSON.stringify(locked.to)}`);
+  if (!offered) problems.push('no full-screen button on the page');
+  if (!locked.to.includes('landscape')) problems.push('the full-screen button did not ask for landscape');
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-upright.png') });
 
   // A preference set through the game's store: its flush writes the home folder, which goes
   // back to IndexedDB, and the game reads it again when the page loads anew, before its first

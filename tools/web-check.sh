@@ -23,7 +23,11 @@ if [[ ! -d "$work/node_modules/playwright-core" ]]; then
 fi
 
 port=${WEB_CHECK_PORT:-8765}
-python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web >"$work/server.log" 2>&1 &
+# Debian's python itself: a version manager's shim would start the server as a child of its own
+# and leave it running when the shim is stopped.
+py=python3
+[[ -x /usr/bin/python3 ]] && py=/usr/bin/python3
+"$py" -m http.server "$port" --bind 127.0.0.1 --directory build-web >"$work/server.log" 2>&1 &
 server=$!
 trap 'kill "$server"' EXIT
 for _ in $(seq 50); do

@@ -24,6 +24,28 @@
     show('The graphics context was lost. Reload the page to play on.', true);
   });
 
+  // The levels are played across the screen. Browsers let a page lock the orientation only in
+  // full screen and only from a gesture, so the button asks for both in that order.
+  var button = document.getElementById('fullscreen');
+  var page = document.documentElement;
+  var canFill = !!(page.requestFullscreen || page.webkitRequestFullscreen);
+  function filled() { return !!(document.fullscreenElement || document.webkitFullscreenElement); }
+  function showButton() { button.style.display = canFill && !filled() ? 'block' : 'none'; }
+  button.addEventListener('click', function() {
+    var request = page.requestFullscreen ? page.requestFullscreen({ navigationUI: 'hide' })
+                                         : page.webkitRequestFullscreen();
+    Promise.resolve(request).then(function() {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function(why) {
+      // A desktop browser or one without the lock: the "turn your phone" card still says it.
+      console.log('shamble: no landscape lock: ' + why);
+    });
+    canvas.focus();
+  });
+  document.addEventListener('fullscreenchange', showButton);
+  document.addEventListener('webkitfullscreenchange', showButton);
+  showButton();
+
   window.Module = {
     canvas: canvas,
     arguments: [],

@@ -84,8 +84,20 @@ const char* UsageText() {
          "       shamble --headless [--scene N|NAME | --scene-file PATH] [--frames N | --seconds S]\n"
          "               [--dt S] [--seed N] [--size WxH] [--display WxH] [--input FILE]\n"
          "               [--record FILE] [--set Class.field=VALUE]... [--dump FILE] [--home DIR]\n"
-         "               [--data DIR] [--locale CODE]\n";
+         "               [--data DIR] [--locale CODE]\n"
+         "       shamble --help | --version\n"
+         "\n"
+         "  --scene N|NAME    start in this scene (index or name; default 0, the main menu)\n"
+         "  --windowed        play in a window (the default) that remembers its size and place\n"
+         "  --fullscreen      play on the whole screen (F11 switches while playing)\n"
+         "  --size WxH        the window's or the headless screen's size in pixels\n"
+         "  --home DIR        keep preferences, saves and the window's place in DIR\n"
+         "  --data DIR        the game's data folder (found by itself when installed)\n"
+         "  --locale CODE     start in this language (de, pt_BR, ...; pseudo: the development language)\n"
+         "  --headless ...    no window and no sound, for tests and tools (see docs/cli.md)\n";
 }
+
+std::string VersionText() { return std::string("shamble ") + SHAMBLE_VERSION + "\n"; }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   CommandLine cl;
@@ -116,6 +128,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.fullscreen = true;
     } else if (arg == "--help" || arg == "-h") {
       cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
     } else if (arg == "--scene") {
       if (!value(cl.scene)) return std::nullopt;
     } else if (arg == "--scene-file") {

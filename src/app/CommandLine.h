@@ -19,6 +19,7 @@ struct CommandLine {
   bool windowed = false;
   bool fullscreen = false;
   bool help = false;
+  bool version = false;
   std::string scene;      // index or name; empty: scene 0
   std::string sceneFile;  // a scene file outside the scene list
   std::optional<long long> frames;
@@ -46,5 +47,7 @@ inline constexpr double kMostFrames = 9e12;
 // sets `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
+// "shamble 0.1.0" and a new line: what --version prints.
+std::string VersionText();
 
 }  // namespace shamble

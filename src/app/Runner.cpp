@@ -119,6 +119,13 @@ std::string FindDataFolder(const std::string& given) {
   if (const char* env = std::getenv("SHAMBLE_DATA"); env && *env) return env;
   std::string found = SearchUpwards(ExecutableFolder());
   if (found.empty()) found = SearchUpwards(AbsoluteWorkingFolder());
+#ifdef SHAMBLE_DATA_FROM_BIN
+  // Installed: <prefix>/games/shamble reads <prefix>/share/games/shamble/data.
+  if (found.empty()) {
+    const std::string installed = JoinPath(JoinPath(ExecutableFolder(), SHAMBLE_DATA_FROM_BIN), "data");
+    if (FileExists(JoinPath(installed, "project.json"))) found = installed;
+  }
+#endif
   return found;
 }
 

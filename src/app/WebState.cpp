@@ -11,6 +11,7 @@
 
 #include "app/Runner.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/JsonText.h"
@@ -30,6 +31,7 @@ WebStateScope::~WebStateScope() { running = nullptr; }
 nlohmann::ordered_json WebState(Engine& engine, const TypeRegistry& types) {
   nlohmann::ordered_json state = DumpHeader(engine.world(), types);
   state["frame"] = engine.frame();
+  state["paused"] = Time::paused();
   state["preferences"] = Preferences::ToJson();
   return state;
 }

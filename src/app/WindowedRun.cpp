@@ -4,17 +4,25 @@
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include "app/WindowPlacement.h"
 #include "app/WindowSettingsFile.h"
 #include "platform/adservice/AdService.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/gl/GlImGui.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUi.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
+#include "platform/store/Paths.h"
 #include "platform/window/FrameDriver.h"
 #include "platform/window/Window.h"
 #include "state/MainMenuState.h"
@@ -38,8 +46,49 @@ std::string ExecutableFolder() {
 
 std::string FindArtFolder() {
   if (const char* env = std::getenv("SHAMBLE_ART"); env && *env) return env;
-  return JoinPath(ExecutableFolder(), "art");
+  const std::string beside = JoinPath(ExecutableFolder(), "art");
+#ifdef SHAMBLE_DATA_FROM_BIN
+  // Installed: the atlas sits with the data, not beside the program.
+  const std::string installed = JoinPath(JoinPath(ExecutableFolder(), SHAMBLE_DATA_FROM_BIN), "art");
+  if (!FileExists(JoinPath(beside, "sprites.json")) && FileExists(JoinPath(installed, "sprites.json")))
+    return installed;
+#endif
+  return beside;
 }
+
+std::string WindowPlacementFile() { return JoinPath(StoragePaths::SettingsFolder(), "window-state.json"); }
+
+namespace {
+
+// The desktop's window: --size wins, else where the player left it, else a share of the desktop.
+// The browser's canvas has no placement of its own to remember.
+WindowSettings PlaceWindow(const CommandLine& cl) {
+  WindowSettings settings;
+  settings.width = cl.size.width;
+  settings.height = cl.size.height;
+  settings.fullscreen = cl.fullscreen;
+#ifndef __EMSCRIPTEN__
+  std::string error;
+  DesktopArea desktop;
+  if (!Window::DesktopBounds(desktop.x, desktop.y, desktop.width, desktop.height, error)) return settings;
+  std::optional<WindowPlacement> remembered;
+  if (!cl.sizeGiven) {
+    remembered = ReadWindowPlacement(WindowPlacementFile(), error);
+    if (!remembered && !error.empty()) Log::Warning(error + " (the window opens at its first size)");
+  }
+  std::optional<std::pair<int, int>> given;
+  if (cl.sizeGiven) given = std::make_pair(cl.size.width, cl.size.height);
+  const WindowPlacement placement = ChoosePlacement(desktop, remembered, given);
+  settings.width = placement.width;
+  settings.height = placement.height;
+  settings.x = placement.x;
+  settings.y = placement.y;
+  if (!cl.windowed && !cl.sizeGiven) settings.fullscreen = cl.fullscreen || placement.fullScreen;
+#endif
+  return settings;
+}
+
+}  // namespace
 
 int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const std::string& dataFolder,
                 bool scripted) {
@@ -57,10 +106,13 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     return 1;
   }
 
-  WindowSettings windowSettings;
-  windowSettings.width = cl.size.width;
-  windowSettings.height = cl.size.height;
-  windowSettings.fullscreen = cl.fullscreen;
+#ifdef __EMSCRIPTEN__
+  // A phone's or a tablet's browser: the player turns the device rather than resizing a window.
+  Display::SetHandheld(EM_ASM_INT({
+                         return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+                       }) != 0);
+#endif
+  WindowSettings windowSettings = PlaceWindow(cl);
   windowSettings.vsync = settings->vsync;
   std::unique_ptr<Window> window = Window::Open(windowSettings, error);
   if (!window) {
@@ -97,6 +149,21 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
       zones.FitJoystick(size);
       input.SetGamepadZones(zones);
     }));
+    // F11 goes in and out of full screen anywhere in the game; the window keeps the share of its
+    // size the game draws at (half resolution stays half).
+    WindowPlacement windowed{windowSettings.width, windowSettings.height, windowSettings.x, windowSettings.y,
+                             windowSettings.fullscreen};
+    hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [&window, &windowed] {
+      if (!window->fullscreen()) {
+        int x = 0, y = 0;
+        window->Size(windowed.width, windowed.height);
+        window->Position(x, y);
+        windowed.x = x;
+        windowed.y = y;
+      }
+      if (Input::GetKeyDown(Key::F11))
+        Screen::SetResolution(Screen::width(), Screen::height(), !Screen::fullScreen());
+    }));
     if (imgui) {
       // The backend's frame opens before the engine opens the GUI's (the Render point comes first).
       hooks.push_back(engine.AddHook(FramePoint::Render, [&imgui, &renderer] {
@@ -115,6 +182,13 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     }));
     driver.Run(cl.frames ? *cl.frames : -1);
     for (int hook : hooks) engine.RemoveHook(hook);
+#ifndef __EMSCRIPTEN__
+    // The size and place outside full screen, so leaving full screen next time restores them.
+    // A --size run or a script's leaves the player's own placement alone.
+    windowed.fullScreen = window->fullscreen();
+    if (!cl.sizeGiven && !scripted && !WriteWindowPlacement(WindowPlacementFile(), windowed, error))
+      Log::Warning(error);
+#endif
   }
   // The source and the pointer die with this function; the engine outlives it.
   if (!scripted) engine.SetInputSource(nullptr);

@@ -18,6 +18,9 @@ class GuiContext;
 int RunWindowed(const CommandLine& commandLine, Engine& engine, GuiContext* gui,
                 const std::string& dataFolder, bool scripted);
 
+// "window-state.json" in the settings folder: the window's last size, place and full screen.
+std::string WindowPlacementFile();
+
 // The folder with the built sprite atlases: $SHAMBLE_ART, else art/ beside the executable.
 std::string FindArtFolder();
 

@@ -20,6 +20,10 @@ int Run(int argc, char** argv) {
     std::fputs(shamble::UsageText(), stdout);
     return 0;
   }
+  if (commandLine->version) {
+    std::fputs(shamble::VersionText().c_str(), stdout);
+    return 0;
+  }
   return shamble::RunGame(*commandLine);
 }
 

@@ -6,6 +6,7 @@
 
 #include "bot/Route.h"
 #include "menus/MainMenu.h"
+#include "platform/adservice/AdService.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/InputState.h"
@@ -33,6 +34,7 @@ constexpr float kSlotLeft[5] = {0.1f, 0.26f, 0.42f, 0.58f, 0.74f};
 constexpr int kSettle = 10;
 constexpr int kPressAt = 2;
 constexpr int kReleaseAt = 5;
+constexpr int kAdPressEvery = 30;
 constexpr int kStepDone = 8;
 
 Vector2 Slot(int k) { return {kSlotLeft[k] + 0.075f, 0.6f}; }
@@ -65,6 +67,15 @@ void CampaignBot::BeginFrame(int64_t frameIndex, double frameStartTime, InputSta
     }
   } else if (scene.name == "MainMenu") {
     languageChosen_ = false;
+    // An advertisement over the menu (the interstitial after a finished level) is closed as a
+    // player closes it: Escape, pressed again now and then until its close is offered.
+    if (AdService::Installed() && AdService::Client().Overlay()) {
+      const int at = adPhase_++ % kAdPressEvery;
+      if (at == 0) state.PressKey(Key::Escape);
+      if (at == kReleaseAt - kPressAt) state.ReleaseKey(Key::Escape);
+      return;
+    }
+    adPhase_ = 0;
     MainMenu* menu = world.FindObjectOfType<MainMenu>();
     if (!menu) return;
     if (menu != plannedMenu_.Get()) {

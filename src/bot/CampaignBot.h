@@ -66,6 +66,7 @@ class CampaignBot : public InputSource {
   std::deque<Step> steps_;
   int phase_ = 0;  // frames into the current step
   int settle_ = 0;
+  int adPhase_ = 0;  // frames an advertisement has been showing over the menu
   bool languageChosen_ = false;
   Ref<MainMenu> plannedMenu_;
   int planned_ = 0;  // the level the menu's plan plays

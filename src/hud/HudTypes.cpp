@@ -2,11 +2,15 @@
 
 #include "hud/FitSquare.h"
 #include "hud/HUDToggle.h"
+#include "hud/HealthFeedback.h"
+#include "hud/HintText.h"
+#include "hud/HudLayout.h"
 #include "hud/JSize.h"
 #include "hud/MinimapFollow.h"
 #include "hud/PassIcons.h"
 #include "hud/TEXTS.h"
 #include "hud/TextSize.h"
+#include "hud/TurnPhoneCard.h"
 #include "hud/UI.h"
 #include "platform/data/TypeRegistry.h"
 
@@ -37,6 +41,36 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("margin", &MinimapFollow::margin)
       .Field("distance", &MinimapFollow::distance)
       .Field("frame", &MinimapFollow::frame);
+  r.Add<HudLayout>("HudLayout")
+      .Field("joystick", &HudLayout::joystick)
+      .Field("fire", &HudLayout::fire)
+      .Field("reload", &HudLayout::reload)
+      .Field("turret", &HudLayout::turret)
+      .Field("mine", &HudLayout::mine)
+      .Field("zoomIn", &HudLayout::zoomIn)
+      .Field("zoomOut", &HudLayout::zoomOut)
+      .Field("health", &HudLayout::health)
+      .Field("weapon", &HudLayout::weapon)
+      .Field("pass1", &HudLayout::pass1)
+      .Field("pass2", &HudLayout::pass2)
+      .Field("pass3", &HudLayout::pass3)
+      .Field("modeText", &HudLayout::modeText);
+  r.Add<HintText>("HintText")
+      .Field("touch", &HintText::touch)
+      .Field("mouse", &HintText::mouse)
+      .Field("gamepad", &HintText::gamepad);
+  r.Add<HealthFeedback>("HealthFeedback")
+      .Field("hurtEdges", &HealthFeedback::hurtEdges)
+      .Field("heart", &HealthFeedback::heart)
+      .Field("bar", &HealthFeedback::bar)
+      .Field("heartbeat", &HealthFeedback::heartbeat)
+      .Field("lowFraction", &HealthFeedback::lowFraction)
+      .Field("pulseSeconds", &HealthFeedback::pulseSeconds)
+      .Field("beatInterval", &HealthFeedback::beatInterval)
+      .Field("edgeAlpha", &HealthFeedback::edgeAlpha);
+  r.Add<TurnPhoneCard>("TurnPhoneCard")
+      .Field("card", &TurnPhoneCard::card)
+      .Field("message", &TurnPhoneCard::message);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
 }
 

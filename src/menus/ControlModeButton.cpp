@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
 #include "state/MainMenuState.h"
@@ -12,6 +13,10 @@ namespace shamble {
 
 void ControlModeButton::OnCreate() {
   if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Switch(); });
+}
+
+void ControlModeButton::Tick() {
+  if (Input::GetKeyDown(Key::M)) Switch();
 }
 
 // The mode is class-wide and the menu's creation sets it, so the caption follows it each frame.

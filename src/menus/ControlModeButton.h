@@ -8,15 +8,17 @@
 
 namespace shamble {
 
-// On a UI button in the main menu: its clicks switch between touch and keyboard-and-mouse play
-// (MainMenu.SwitchControlMode), and its caption shows the mode in force.
+// On a UI button in the main menu: its clicks and the M key switch between touch and
+// keyboard-and-mouse play (MainMenu.SwitchControlMode), and its caption shows the mode in force
+// and the key, so a desktop player finds the switch at once.
 class ControlModeButton : public Component {
  public:
   Ref<Label> caption;
-  std::string touchText = "Controls: touch";
-  std::string mouseText = "Controls: keyboard and mouse";
+  std::string touchText = "Controls: touch (M)";
+  std::string mouseText = "Controls: keyboard and mouse (M)";
 
   void OnCreate() override;
+  void Tick() override;
   void LateTick() override;
   void Switch();
 };

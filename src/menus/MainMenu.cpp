@@ -118,6 +118,10 @@ void MainMenu::ReportLastLevel() {
   Log::Info(line);
 }
 
+const char* MainMenu::LevelName(int32_t number) {
+  return number >= 1 && number <= kLevels ? kLevelNames[number - 1] : nullptr;
+}
+
 SpriteRef MainMenu::GunPicture(int index) const {
   return index < static_cast<int>(GunSprites.size()) ? GunSprites[static_cast<size_t>(index)] : SpriteRef{};
 }

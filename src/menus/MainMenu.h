@@ -58,6 +58,8 @@ class MainMenu : public Component, public MainMenuState {
 
   static constexpr int32_t kGuns = 15;
   static constexpr int32_t kLevels = 6;
+  // The name the level list gives level `number` (1 to kLevels); null for any other number.
+  static const char* LevelName(int32_t number);
 
   void OnCreate() override;
   void OnGui() override;

@@ -7,6 +7,7 @@
 #include "menus/FadeManager.h"
 #include "menus/GameManager.h"
 #include "menus/LanguageSelector.h"
+#include "menus/LevelOutcomeBanner.h"
 #include "menus/LocalizeTextMesh.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPointer.h"
@@ -38,6 +39,10 @@ void AddMenuStyles() {
 }
 
 void RegisterMainMenu(TypeRegistry& r) {
+  r.Add<LevelOutcomeBanner>("LevelOutcomeBanner")
+      .Field("banner", &LevelOutcomeBanner::banner)
+      .Field("text", &LevelOutcomeBanner::text)
+      .Field("seconds", &LevelOutcomeBanner::seconds);
   r.Add<MainMenu>("MainMenu")
       .Field("joy", &MainMenu::joy)
       .Field("vol", &MainMenu::vol)
@@ -115,6 +120,7 @@ void RegisterDifficulty(TypeRegistry& r) {
 // The menu's progress and settings, the difficulty, the once-a-run language screen and how the
 // last level ended. SceneController.instance has no text form; it is not listed.
 void RegisterStatics(TypeRegistry& r) {
+  r.Static("LevelOutcomeBanner.told", &LevelOutcomeBanner::told);
   r.Static("MainMenu.MONEY", &MainMenuState::MONEY);
   r.Static("MainMenu.LEVELS", &MainMenuState::LEVELS);
   r.Static("MainMenu.volume", &MainMenuState::volume);
@@ -131,6 +137,7 @@ void RegisterStatics(TypeRegistry& r) {
                 {"Died", LevelOutcome::Died},
                 {"Escaped", LevelOutcome::Escaped}});
   r.Static("LastLevel.level", &LastLevelState::level);
+  r.Static("LastLevelOutcome.serial", &LastLevelOutcomeState::serial);
   r.Static("LastLevel.moneyGained", &LastLevelState::moneyGained);
   r.Static("LastLevel.levelUnlocked", &LastLevelState::levelUnlocked);
 }

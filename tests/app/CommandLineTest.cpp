@@ -67,3 +67,20 @@ TEST(CommandLine, RefusesWhatItCannotMeanWithAReason) {
 }
 
 }  // namespace shamble
+
+namespace shamble {
+
+TEST(CommandLine, HelpAndVersionNameTheProgram) {
+  std::string error;
+  auto version = ParseCommandLine({"--version"}, error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_TRUE(version->version);
+  EXPECT_EQ(VersionText().rfind("shamble ", 0), 0u);
+  EXPECT_NE(VersionText().find('.'), std::string::npos);
+  auto help = ParseCommandLine({"--help"}, error);
+  ASSERT_TRUE(help) << error;
+  EXPECT_TRUE(help->help);
+  EXPECT_NE(std::string(UsageText()).find("--version"), std::string::npos);
+}
+
+}  // namespace shamble

@@ -170,11 +170,9 @@ namespace shamble {
 TEST_F(Playthrough, TheCampaignGoesThroughTheMenusAndPlaysEveryLevelThatExists) {
   ASSERT_TRUE(
       WriteFileAtomic(*home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 5300}}})"));
-  // Six levels take some 16 minutes of game time. The menu's interstitial after a finished level
-  // would stand over the level screen, and the campaign does not close it yet: an ad shown just
-  // now (as far as the menu knows) keeps the next one away.
-  ASSERT_EQ(Bot("--campaign --controls touch --seconds 3000 --set AdsManager.lastLevelAdTime=1000000000"), 0)
-      << Log();
+  // Six levels take some 16 minutes of game time; the menu's interstitials after finished levels
+  // are closed on the way, as a player closes them.
+  ASSERT_EQ(Bot("--campaign --controls touch --seconds 3000"), 0) << Log();
   const char* levels[] = {"Tutorial", "KillFrenzy", "WalkTheDark", "FearfulFray", "StillCare", "LostByTurns"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_NE(Log().find("shamble-bot: level " + std::to_string(i + 1) + " \"" + levels[i] + "\": "),
@@ -183,6 +181,8 @@ TEST_F(Playthrough, TheCampaignGoesThroughTheMenusAndPlaysEveryLevelThatExists) 
   }
   EXPECT_NE(Log().find("shamble-bot: campaign over after 6 levels: every level finished"), std::string::npos)
       << Log();
+  EXPECT_NE(Log().find("Interstitial ad"), std::string::npos)
+      << "no interstitial came up on the way: " << Log();
   const nlohmann::json dump = Dump();
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "MainMenu");

@@ -21,6 +21,11 @@ if(SHAMBLE_XVFB_RUN AND SHAMBLE_XDOTOOL AND SHAMBLE_IMPORT)
             ${PROJECT_SOURCE_DIR}/tests/e2e/record-replay.sh $<TARGET_FILE:shamble>
             ${CMAKE_CURRENT_BINARY_DIR}/e2e-record-replay)
   set_tests_properties(e2e.RecordAndReplay PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
+  add_test(NAME e2e.WindowFitsTheDesktop
+    COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            ${PROJECT_SOURCE_DIR}/tests/e2e/window-fit.sh $<TARGET_FILE:shamble>
+            ${CMAKE_CURRENT_BINARY_DIR}/e2e-window-fit)
+  set_tests_properties(e2e.WindowFitsTheDesktop PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
   add_test(NAME e2e.HouseAd
     COMMAND ${SHAMBLE_XVFB_RUN} -a -s "-screen 0 412x915x24"
             ${PROJECT_SOURCE_DIR}/tests/e2e/house-ad.sh $<TARGET_FILE:shamble>
@@ -29,7 +34,7 @@ if(SHAMBLE_XVFB_RUN AND SHAMBLE_XDOTOOL AND SHAMBLE_IMPORT)
   if(SHAMBLE_SANITIZE)
     # LeakSanitizer's exit-time scan crashes ("Tracer caught signal 11") among the threads of
     # Mesa's llvmpipe, so these run with leak checking off; every other check stays on.
-    set_tests_properties(e2e.WindowedDemo e2e.RecordAndReplay e2e.HouseAd PROPERTIES
+    set_tests_properties(e2e.WindowedDemo e2e.RecordAndReplay e2e.WindowFitsTheDesktop e2e.HouseAd PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   endif()
 endif()

@@ -7,7 +7,12 @@
 #include "GameFixture.h"
 #include "app/Registration.h"
 #include "hud/HUDToggle.h"
+#include "hud/HealthFeedback.h"
+#include "hud/HudLayout.h"
+#include "hud/TurnPhoneCard.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/physics/Collider.h"
@@ -15,6 +20,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
 #include "settings/RenderResolutionManager.h"
 #include "state/MainMenuState.h"
@@ -239,6 +245,262 @@ TEST_F(HudTemplateTest, IconsTheLevelGivesThePlayerItselfStay) {
   MakeHud();
   EXPECT_EQ(player.Pass1.Get(), own);
   EXPECT_EQ(player.Pass3.Get(), &Part("Pass3"));
+}
+
+}  // namespace shamble::test
+
+namespace shamble::test {
+
+namespace {
+
+struct LayoutCase {
+  int width, height;
+  bool upright;  // a phone held upright: the game asks to turn it, so the plates may be thin
+};
+// Phones both ways, a tablet, the desktop window.
+constexpr LayoutCase kLayoutScreens[] = {{360, 640, true},  {412, 915, true},   {915, 412, false},
+                                         {640, 360, false}, {1024, 768, false}, {1280, 720, false}};
+
+struct ModeCase {
+  HudMode mode;
+  const char* controlMode;
+  int pads;
+};
+constexpr ModeCase kModes[] = {
+    {HudMode::Touch, "Touch", 0}, {HudMode::Mouse, "Mouse", 0}, {HudMode::Gamepad, "Touch", 1}};
+
+// M pressed in the next frame's input phase, where a press is seen as just pressed, and let go.
+struct PressM : InputSource {
+  int frame = 0;
+  void BeginFrame(int64_t, double, InputState& state) override {
+    if (frame == 0) state.PressKey(Key::M);
+    if (frame == 1) state.ReleaseKey(Key::M);
+    ++frame;
+  }
+};
+
+std::string Where(const LayoutCase& screen, const ModeCase& mode) {
+  return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " + mode.controlMode +
+         (mode.pads ? " with a pad" : "");
+}
+
+}  // namespace
+
+TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlapNothing) {
+  MainMenuState::joystickSize = 0.3f;
+  MakeHud();
+  for (const LayoutCase& screen : kLayoutScreens) {
+    for (const ModeCase& mode : kModes) {
+      Input::SetScreenSize(screen.width, screen.height);
+      MainMenuState::ControlMode = mode.controlMode;
+      Input::State().SetGamepadCount(mode.pads);
+      Frames(1);
+      const std::string where = Where(screen, mode);
+      ASSERT_EQ(CurrentHudMode(), mode.mode) << where;
+      const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+      const UiRect whole{0.0f, 0.0f, w, h};
+
+      // The parts that must not cover one another, each on the screen.
+      std::vector<std::pair<std::string, UiRect>> parts = {
+          {"Health", Rect("Health")}, {"Weapon", Rect("Weapon")}, {"Pass1", Rect("Pass1")},
+          {"Pass2", Rect("Pass2")},   {"Pass3", Rect("Pass3")},   {"Mode", Rect("Mode")},
+          {"Fire", Rect("Fire")},     {"Reload", Rect("Reload")}, {"Turret", Rect("Turret")},
+          {"Mine", Rect("Mine")}};
+      const PixelRect view = Part("Minimap Camera").GetComponent<Camera>()->PixelViewport({w, h});
+      parts.push_back({"minimap", {view.x, view.y, view.width, view.height}});
+      if (mode.mode == HudMode::Touch) {
+        parts.push_back({"ZoomIn", Rect("ZoomIn")});
+        parts.push_back({"ZoomOut", Rect("ZoomOut")});
+        // The joystick's plate is the zone the bottom line must keep out of.
+        parts.push_back({"Joystick", Rect("Joystick")});
+      }
+      if (mode.mode == HudMode::Gamepad) {
+        for (const char* pad : {"Pad Fire", "Pad Reload", "Pad Turret", "Pad Mine"}) {
+          EXPECT_TRUE(Part(pad).activeSelf()) << where << ": " << pad;
+          parts.push_back({pad, Rect(pad)});
+        }
+      }
+      for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(Inside(parts[i].second, whole)) << where << ": " << parts[i].first << " off the screen";
+        EXPECT_GT(parts[i].second.width, 0.0f) << where << ": " << parts[i].first;
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+          EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+              << where << ": " << parts[i].first << " overlaps " << parts[j].first;
+        }
+      }
+      // The health bar keeps room for its gauge beside the minimap.
+      EXPECT_GE(Rect("Health").width, 120.0f) << where;
+
+      // Icons are square and readable; the action gauges are a thumb's size, except on a phone
+      // held upright in touch mode, where the plates keep their zones' fractions.
+      for (const char* icon : {"Fire/Icon", "Reload/Icon", "Turret/Full", "Mine/Full"}) {
+        const UiRect r = Rect(icon);
+        EXPECT_NEAR(r.width, r.height, 0.5f) << where << ": " << icon;
+        EXPECT_GE(r.width, 20.0f) << where << ": " << icon;
+      }
+      if (!(screen.upright && mode.mode == HudMode::Touch)) {
+        for (const char* gauge : {"Fire", "Reload", "Turret", "Mine"}) {
+          const UiRect r = Rect(gauge);
+          EXPECT_GE(std::min(r.width, r.height), 44.0f) << where << ": " << gauge;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
+  MakeHud();
+  MainMenuState::ControlMode = "Touch";
+  Frames(1);
+  EXPECT_TRUE(Part("Joystick").activeSelf());
+  EXPECT_TRUE(Part("Fire").GetComponent<Image>()->enabled());
+  EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_touch");
+
+  PressM press;
+  engine->SetInputSource(&press);
+  Frames(2);
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  for (const char* plate : {"Joystick", "ZoomIn", "ZoomOut", "Fire/EdgeTop", "Mine/EdgeLeft"}) {
+    EXPECT_FALSE(Part(plate).activeSelf()) << plate;
+  }
+  for (const char* plate : {"Fire", "Reload", "Turret", "Mine"}) {
+    EXPECT_FALSE(Part(plate).GetComponent<Image>()->enabled()) << plate;
+  }
+  // The gauges themselves stay and keep showing their values.
+  for (const char* gauge : {"Fire/Cooldown", "Reload/Gauge", "Turret/Full", "Mine/Full", "Health/Bar"}) {
+    EXPECT_TRUE(Part(gauge).activeInHierarchy()) << gauge;
+    EXPECT_TRUE(Part(gauge).GetComponent<Image>()->enabled()) << gauge;
+  }
+  EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_mouse");
+  // C still hides it all.
+  root->GetComponent<HUDToggle>()->ToggleHUD();
+  EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
+
+  PressM again;
+  engine->SetInputSource(&again);
+  Frames(2);
+  engine->SetInputSource(nullptr);
+  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_TRUE(Part("Joystick").activeSelf());
+  EXPECT_TRUE(Part("Fire/EdgeTop").activeSelf());
+  // Back on its zone after the compact row.
+  Input::SetScreenSize(1280, 720);
+  Frames(1);
+  const UiRect fire = Rect("Fire");
+  EXPECT_NEAR(fire.x, 0.8f * 1280 + 4, 0.5f);
+  EXPECT_NEAR(fire.width, 0.2f * 1280 - 8, 0.5f);
+}
+
+TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlatesWere) {
+  MainMenuState::ControlMode = "Mouse";
+  Input::SetScreenSize(1280, 720);
+  MakeHud();
+  Frames(1);
+  // The joystick's and the zoom plates' zones, and the middle of the screen.
+  const UiRect kept[] = {{0, 0, 384, 324}, {0, 504, 256, 108}, {320, 180, 640, 360}};
+  int drawn = 0;
+  ForEachDescendant(*root, [&](const GameObject& part) {
+    const Image* image = part.GetComponent<Image>();
+    const RectFrame* frame = part.GetComponent<RectFrame>();
+    if (!image || !frame || !part.activeInHierarchy() || !image->enabled() || image->color.a <= 0.0f) return;
+    for (const Transform* t = &part.transform(); t; t = t->parent()) {
+      if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+        if (!canvas->enabled()) return;  // a hidden canvas draws nothing
+        break;
+      }
+    }
+    ++drawn;
+    EXPECT_FALSE(image->raycastTarget) << part.name();
+    for (const UiRect& zone : kept) EXPECT_FALSE(Overlap(frame->ScreenRect(), zone)) << part.name();
+  });
+  EXPECT_GT(drawn, 10);  // the gauges are there
+}
+
+TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning) {
+  MakeHud();
+  HealthFeedback& feedback = *root->GetComponent<HealthFeedback>();
+  const SoundSource& speaker = *root->GetComponent<SoundSource>();
+  Player::HP = 150.0f;
+  Player::curHP = 150.0f;
+  Frames(2);
+  auto edge = [this] { return Part("Hurt/Left").GetComponent<Image>()->color.a; };
+  EXPECT_EQ(edge(), 0.0f);
+
+  Player::curHP = 120.0f;  // a hit
+  Frames(1);
+  EXPECT_GT(edge(), 0.3f);
+  EXPECT_NEAR(Part("Hurt/Top").GetComponent<Image>()->color.a, edge(), 1e-6f);
+  EXPECT_FALSE(feedback.lowHealth());
+  EXPECT_TRUE(speaker.oneShots().empty());
+  Frames(30);  // half a second
+  EXPECT_EQ(edge(), 0.0f);
+  Player::curHP = 130.0f;  // regeneration is no hit
+  Frames(1);
+  EXPECT_EQ(edge(), 0.0f);
+
+  Player::curHP = 40.0f;  // below 30 %: a heartbeat at once, the heart swollen
+  Frames(1);
+  EXPECT_TRUE(feedback.lowHealth());
+  ASSERT_EQ(speaker.oneShots().size(), 1u);
+  EXPECT_EQ(speaker.oneShots()[0].clip.name, "heartbeat");
+  EXPECT_GT(Rect("Health/Icon").width, 24.0f * 1.2f);
+  Frames(15);
+  EXPECT_NEAR(Rect("Health/Icon").width, 24.0f, 0.01f);  // between beats
+  Frames(60);  // 1.27 s after the first beat: one more, 0.8 s after it
+  EXPECT_EQ(speaker.oneShots().size(), 2u);
+
+  Player::curHP = 100.0f;
+  Frames(2);
+  EXPECT_FALSE(feedback.lowHealth());
+  Player::curHP = 0.0f;  // dead: no warning
+  Frames(1);
+  EXPECT_FALSE(feedback.lowHealth());
+}
+
+TEST_F(HudTemplateTest, AnUprightPhoneWaitsUnderTheTurnCardUntilItIsTurned) {
+  const struct {
+    bool handheld;
+    int width, height;
+    bool card;
+  } cases[] = {
+      {true, 412, 915, true},  {true, 360, 640, true},   {true, 915, 412, false},
+      {true, 640, 360, false}, {false, 412, 915, false},  // a tall desktop window plays on
+      {true, 768, 1024, true},  // a tablet upright is turned too: the zones are the same
+  };
+  for (const auto& c : cases) {
+    Display::SetHandheld(c.handheld);
+    Input::SetScreenSize(c.width, c.height);
+    MakeHud();
+    Frames(1);
+    const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_EQ(Part("Turn Card").GetComponent<Canvas>()->enabled(), c.card) << where;
+    EXPECT_EQ(Time::paused(), c.card) << where;
+    const double before = engine->time();
+    Frames(10);
+    EXPECT_EQ(engine->time() == before, c.card) << where << ": the level's time";
+    world().Destroy(root);
+    Frames(1);
+    EXPECT_FALSE(Time::paused()) << where << ": the level left, nothing waits";
+  }
+
+  // Turned while it waits: the level plays on; turned back: it waits again.
+  Display::SetHandheld(true);
+  Input::SetScreenSize(412, 915);
+  MakeHud();
+  Frames(1);
+  EXPECT_TRUE(Time::paused());
+  Input::SetScreenSize(915, 412);
+  Frames(1);
+  EXPECT_FALSE(Time::paused());
+  EXPECT_FALSE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  Input::SetScreenSize(412, 915);
+  Frames(1);
+  EXPECT_TRUE(Time::paused());
+  // The card shows over a hidden HUD too.
+  root->GetComponent<HUDToggle>()->ToggleHUD();
+  Frames(1);
+  EXPECT_TRUE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  Display::SetHandheld(false);
 }
 
 }  // namespace shamble::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/InputSource.h"
+
 #include <climits>
 #include <string>
 
@@ -279,12 +281,27 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
     root.AddComponent<ControlModeButton>().caption = caption;
   });
   Frames(1);
-  EXPECT_EQ(caption->text, "Controls: touch");
+  EXPECT_EQ(caption->text, "Controls: touch (M)");
   button->Click();
   Frames(1);
   EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
-  EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
+  EXPECT_EQ(caption->text, "Controls: keyboard and mouse (M)");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
+
+  // M does the same.
+  struct PressM : InputSource {
+    int frame = 0;
+    void BeginFrame(int64_t, double, InputState& state) override {
+      if (frame == 0) state.PressKey(Key::M);
+      if (frame == 1) state.ReleaseKey(Key::M);
+      ++frame;
+    }
+  } m;
+  engine->SetInputSource(&m);
+  Frames(2);
+  engine->SetInputSource(nullptr);
+  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(caption->text, "Controls: touch (M)");
 }
 
 }  // namespace shamble::test

@@ -73,6 +73,8 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"LastLevel.levelUnlocked", false},
       {"AdsManager.lastLevelAdTime", -1.0},
       {"AdsManager.answeredLevelEnd", 0},
+      {"LastLevelOutcome.serial", 0},
+      {"LevelOutcomeBanner.told", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,9 +85,9 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       EXPECT_EQ(nlohmann::json(s[c.name]), c.value);
     }
   }
-  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level and
-  // two of the ads.
-  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u + 2u);
+  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level,
+  // two of the ads and two of the menu's word on the last level (its count of ends, the one told).
+  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u + 2u + 2u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {

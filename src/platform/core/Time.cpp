@@ -20,6 +20,7 @@ void Time::Reset() {
   fixedDeltaTime_ = 0.02f;
   frameCount_ = 0;
   inPhysicsTick_ = false;
+  paused_ = false;
 }
 
 }  // namespace shamble

@@ -15,6 +15,10 @@ class Time {
   static double Now() { return inPhysicsTick_ ? fixedTime_ : time_; }
   static int64_t FrameCount() { return frameCount_; }
   static bool InPhysicsTick() { return inPhysicsTick_; }
+  // A paused game's frames take no time: no physics ticks, no game time, a delta of 0. Input,
+  // the UI and the ticks go on, so the game sees when to go on.
+  static bool paused() { return paused_; }
+  static void SetPaused(bool paused) { paused_ = paused; }
 
   // For the frame loop only.
   static void BeginFrame(int64_t frame, double time, float deltaTime);
@@ -30,6 +34,7 @@ class Time {
   static inline float fixedDeltaTime_ = 0.02f;
   static inline int64_t frameCount_ = 0;
   static inline bool inPhysicsTick_ = false;
+  static inline bool paused_ = false;
 };
 
 }  // namespace shamble

@@ -42,6 +42,8 @@ class Input {
   // The text typed in this frame.
   static const std::string& InputString() { return State().text(); }
 
+  static int GamepadCount() { return State().gamepadCount(); }
+
   static int ScreenWidth() { return State().screenWidth(); }
   static int ScreenHeight() { return State().screenHeight(); }
   static void SetScreenSize(int width, int height) { State().SetScreenSize(width, height); }

@@ -75,6 +75,9 @@ class InputState {
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)].touch; }
   const std::string& text() const { return text_; }
+  // Game controllers plugged in now (the SDL source counts them; scripts and tests set it).
+  int gamepadCount() const { return gamepadCount_; }
+  void SetGamepadCount(int count) { gamepadCount_ = count; }
   int screenWidth() const { return screenWidth_; }
   // The game's menus ask for it: a gamepad then moves the mouse and clicks its left button instead
   // of pressing the levels' virtual touches.
@@ -115,6 +118,7 @@ class InputState {
   float wheel_ = 0.0f;
   std::vector<TouchSlot> touches_;
   std::string text_;
+  int gamepadCount_ = 0;
   int screenWidth_ = 1920;
   bool gamepadPointer_ = false;
   int screenHeight_ = 1080;

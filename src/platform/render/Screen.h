@@ -41,10 +41,15 @@ class Display {
   static int height() { return height_; }
   // For the platform (the window at start-up, --display in headless runs).
   static void SetSize(int width, int height);
+  // A phone or a tablet held in the hand (the browser says its pointer is coarse), which the
+  // player turns rather than resizes.
+  static bool handheld() { return handheld_; }
+  static void SetHandheld(bool handheld) { handheld_ = handheld; }
 
  private:
   static inline int width_ = 1280;
   static inline int height_ = 720;
+  static inline bool handheld_ = false;
 };
 
 }  // namespace shamble

@@ -38,7 +38,7 @@ bool Engine::Start(int sceneIndex) {
 }
 
 void Engine::RunFrame(double deltaSeconds) {
-  const int64_t deltaUnits = SecondsToUnits(deltaSeconds);
+  const int64_t deltaUnits = Time::paused() ? 0 : SecondsToUnits(deltaSeconds);
   const double now = time();
   Time::BeginFrame(frame_, now, static_cast<float>(UnitsToSeconds(deltaUnits)));
   world_.sequences().BeginFrame(frame_, now);

@@ -44,12 +44,12 @@ std::string StoragePaths::Home() {
   return Environment("SHAMBLE_HOME");
 }
 
-std::string StoragePaths::PreferencesFile() {
+std::string StoragePaths::SettingsFolder() {
   const std::string home = Home();
-  const std::string folder =
-      home.empty() ? JoinPath(XdgFolder("XDG_CONFIG_HOME", ".config"), "shamble") : home;
-  return JoinPath(folder, "preferences.json");
+  return home.empty() ? JoinPath(XdgFolder("XDG_CONFIG_HOME", ".config"), "shamble") : home;
 }
+
+std::string StoragePaths::PreferencesFile() { return JoinPath(SettingsFolder(), "preferences.json"); }
 
 std::string StoragePaths::DataFolder() {
   const std::string home = Home();

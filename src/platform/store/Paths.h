@@ -15,6 +15,8 @@ class StoragePaths {
   static void SetHome(std::string dir);
   // The home in use: the one set, else SHAMBLE_HOME, else empty.
   static std::string Home();
+  // The folder of the preferences file, where other settings files of the program sit too.
+  static std::string SettingsFolder();
   static std::string PreferencesFile();
   static std::string DataFolder();
 };

@@ -23,8 +23,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.width, settings.height, flags);
+  const int x = settings.x && settings.y ? *settings.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = settings.x && settings.y ? *settings.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  window->window_ = SDL_CreateWindow(settings.title.c_str(), x, y, settings.width, settings.height, flags);
   if (!window->window_) {
     error = std::string("no window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -37,6 +38,23 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   }
   window->SetVsync(settings.vsync);
   return window;
+}
+
+bool Window::DesktopBounds(int& x, int& y, int& width, int& height, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  SDL_Rect bounds{};
+  const bool ok = SDL_GetDisplayUsableBounds(0, &bounds) == 0 || SDL_GetDisplayBounds(0, &bounds) == 0;
+  if (!ok) error = std::string("no display bounds: ") + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!ok) return false;
+  x = bounds.x;
+  y = bounds.y;
+  width = bounds.w;
+  height = bounds.h;
+  return true;
 }
 
 Window::~Window() {

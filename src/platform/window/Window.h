@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace shamble {
@@ -12,6 +13,9 @@ struct WindowSettings {
   int width = 1280;  // window points; ignored in fullscreen, which takes the desktop's size
   int height = 720;
   bool fullscreen = false;
+  // The top-left corner on the desktop; nothing: centred.
+  std::optional<int> x;
+  std::optional<int> y;
   bool resizable = true;
   bool highDpi = true;  // a drawable with the display's own pixels
   bool vsync = true;
@@ -22,6 +26,9 @@ class Window {
  public:
   // Nothing, with `error` saying why, when there is no display or no such context.
   static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+  // The first display's usable bounds (without the desktop's panels), in window points; false
+  // with `error` when there is no display.
+  static bool DesktopBounds(int& x, int& y, int& width, int& height, std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -33,6 +40,8 @@ class Window {
   // In window points (the input's units) and in drawable pixels.
   void Size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
   void DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+  void Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
+  bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
   SDL_Window* handle() const { return window_; }
   uint32_t id() const { return SDL_GetWindowID(window_); }
 

@@ -73,6 +73,7 @@ const Expected kSounds[] = {
     {"music_fray", 9.2307, 9.2308, 0.7, 0.06, 0.25, false},
     {"music_care", 8.5714, 8.5715, 0.7, 0.06, 0.25, false},
     {"music_turns", 7.0588, 7.0589, 0.7, 0.06, 0.25, false},
+    {"heartbeat", 0.25, 0.5, 0.7, 0.03, 0.3},
 };
 
 class ShippedSound : public ::testing::TestWithParam<Expected> {};

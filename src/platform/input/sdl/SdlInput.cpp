@@ -186,6 +186,7 @@ void SdlInput::ClosePad(SDL_JoystickID id, InputState& state) {
 }
 
 void SdlInput::UpdateGamepads(InputState& state, float dt) {
+  state.SetGamepadCount(static_cast<int>(pads_.size()));
   if (pads_.empty()) return;
   SDL_GameControllerUpdate();
   for (auto& pad : pads_) {

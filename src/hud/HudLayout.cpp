@@ -1,0 +1,192 @@
+#include "hud/HudLayout.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Image.h"
+#include "state/MainMenuState.h"
+
+namespace shamble {
+
+namespace {
+
+constexpr float kGap = 12.0f;        // from the screen's edges and between groups, pixels
+constexpr float kBarHeight = 28.0f;  // the health bar; magazine and reserve share 56
+constexpr float kWeaponHeight = 56.0f;
+constexpr float kPassWidth = 48.0f;
+constexpr float kPassHeight = 36.0f;
+constexpr float kModeTextHeight = 20.0f;
+constexpr float kPadLabelHeight = 18.0f;
+constexpr float kModeTextRoom = 300.0f;  // the longest mode line at its font size, with a margin
+
+UiRect Shrunk(const UiRect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
+
+UiRect Zone(float x0, float y0, float x1, float y1, float w, float h) {
+  return Shrunk({x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h}, 4.0f);
+}
+
+void Place(RectFrame& frame, const UiRect& r) {
+  frame.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  frame.pivot = {0.0f, 0.0f};
+  frame.anchoredPosition = {r.x, r.y};
+  frame.sizeDelta = {r.width, r.height};
+}
+
+// The plate's own background and its rims; the gauges inside stay.
+void ShowPlate(RectFrame* frame, bool shown) {
+  if (!frame) return;
+  if (Image* background = frame->GetComponent<Image>()) background->SetEnabled(shown);
+  for (Transform* child : frame->transform().children()) {
+    GameObject& part = child->gameObject();
+    if (part.name().rfind("Edge", 0) == 0) part.SetActive(shown);
+  }
+}
+
+// "Pad Fire" and so on under the HUD: the pad's button over its gauge.
+void ShowPadLabel(Transform& hud, RectFrame* frame, const UiRect& gauge, bool shown) {
+  if (!frame) return;
+  Transform* label = hud.Find("Pad " + frame->gameObject().name());
+  if (!label) return;
+  label->gameObject().SetActive(shown);
+  if (RectFrame* f = label->gameObject().GetComponent<RectFrame>()) {
+    Place(*f, {gauge.x, gauge.yMax() + 2.0f, gauge.width, kPadLabelHeight});
+  }
+}
+
+}  // namespace
+
+HudMode CurrentHudMode() {
+  if (MainMenuState::ControlMode == "Mouse") return HudMode::Mouse;
+  return Input::GamepadCount() > 0 ? HudMode::Gamepad : HudMode::Touch;
+}
+
+HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
+  HudArrangement a;
+  a.plates = mode == HudMode::Touch;
+  a.padLabels = mode == HudMode::Gamepad;
+  const float shorter = std::min(w, h);
+  const float mapSide = 0.3f * shorter;
+  const float mapGap = 0.02f * shorter;
+  a.minimap = {w - mapGap - mapSide, h - mapGap - mapSide, mapSide, mapSide};
+
+  if (mode == HudMode::Touch) {
+    a.fire = Zone(0.8f, 0.0f, 1.0f, 0.3f, w, h);
+    a.reload = Zone(0.8f, 0.3f, 1.0f, 0.5f, w, h);
+    a.turret = Zone(0.7f, 0.0f, 0.8f, 0.15f, w, h);
+    a.mine = Zone(0.6f, 0.0f, 0.7f, 0.15f, w, h);
+  } else {
+    // A row in the lower-right corner, as large as a thumb would want, small beside the level.
+    const float side = std::clamp(0.1f * shorter, 44.0f, 72.0f);
+    const float step = side + (a.padLabels ? 10.0f : 8.0f);
+    UiRect* row[] = {&a.fire, &a.reload, &a.turret, &a.mine};
+    for (int i = 0; i < 4; ++i) {
+      *row[i] = {w - kGap - side - static_cast<float>(i) * step, kGap, side, side};
+    }
+  }
+
+  // The gauges' column: top left, clear of the zoom plates in touch mode and of the minimap.
+  const float left = mode == HudMode::Touch ? 0.2f * w + kGap : kGap;
+  const float columnWidth = std::clamp(a.minimap.x - kGap - left, 60.0f, 300.0f);
+  float top = h - kGap;
+  a.health = {left, top - kBarHeight, columnWidth, kBarHeight};
+  top -= kBarHeight + 4.0f;
+  a.weapon = {left, top - kWeaponHeight, columnWidth, kWeaponHeight};
+  top -= kWeaponHeight + 6.0f;
+  for (int i = 0; i < 3; ++i) {
+    a.passes[static_cast<size_t>(i)] = {left + static_cast<float>(i) * (kPassWidth + 8.0f), top - kPassHeight,
+                                        kPassWidth, kPassHeight};
+  }
+
+  // The mode's line along the bottom: between the joystick and the mine plate in touch mode (a
+  // strip the game has no control in), left of the gauges' row otherwise.
+  if (mode == HudMode::Touch) {
+    const float x0 = std::max(joystickSize, 0.0f) * w + kGap;
+    const float x1 = 0.6f * w - kGap;
+    a.modeText = {x0, 4.0f, std::max(x1 - x0, 0.0f), kModeTextHeight};
+  } else {
+    // Left of the gauges' row where the line fits there (a phone held upright has no room),
+    // else just above the row (and the pad's labels).
+    const float x1 = a.mine.x - kGap;
+    if (x1 - kGap >= kModeTextRoom) {
+      a.modeText = {kGap, kGap, x1 - kGap, kModeTextHeight};
+    } else {
+      const float above = a.mine.yMax() + (a.padLabels ? kPadLabelHeight + 4.0f : 0.0f) + 6.0f;
+      a.modeText = {kGap, above, w - 2.0f * kGap, kModeTextHeight};
+    }
+  }
+  return a;
+}
+
+void HudLayout::OnCreate() {
+  RectFrame* frames[] = {fire.Get(), reload.Get(), turret.Get(), mine.Get()};
+  for (size_t i = 0; i < 4; ++i) {
+    if (!frames[i]) continue;
+    touchFrames_[i] = {frames[i]->anchorMin, frames[i]->anchorMax, frames[i]->anchoredPosition,
+                       frames[i]->sizeDelta, frames[i]->pivot};
+  }
+  Apply();
+}
+
+void HudLayout::SwitchControlMode() {
+  MainMenuState::ControlMode = MainMenuState::ControlMode == "Mouse" ? "Touch" : "Mouse";
+}
+
+void HudLayout::Tick() {
+  if (Input::GetKeyDown(Key::M)) SwitchControlMode();
+}
+
+void HudLayout::LateTick() {
+  if (!applied_ || CurrentHudMode() != mode_ || Input::ScreenWidth() != width_ ||
+      Input::ScreenHeight() != height_ || MainMenuState::joystickSize != joystickSize_)
+    Apply();
+}
+
+void HudLayout::Apply() {
+  applied_ = true;
+  mode_ = CurrentHudMode();
+  width_ = Input::ScreenWidth();
+  height_ = Input::ScreenHeight();
+  joystickSize_ = MainMenuState::joystickSize;
+  const HudArrangement a = ArrangeHud(mode_, static_cast<float>(std::max(width_, 1)),
+                                      static_cast<float>(std::max(height_, 1)), joystickSize_);
+  for (RectFrame* plate : {joystick.Get(), zoomIn.Get(), zoomOut.Get()}) {
+    if (plate) plate->gameObject().SetActive(a.plates);
+  }
+  RectFrame* frames[] = {fire.Get(), reload.Get(), turret.Get(), mine.Get()};
+  const UiRect rects[] = {a.fire, a.reload, a.turret, a.mine};
+  for (size_t i = 0; i < 4; ++i) {
+    RectFrame* frame = frames[i];
+    if (!frame) continue;
+    ShowPlate(frame, a.plates);
+    ShowPadLabel(transform(), frame, rects[i], a.padLabels);
+    if (a.plates) {
+      // The template's own anchoring follows every screen by itself.
+      const Anchoring& t = touchFrames_[i];
+      frame->SetAnchors(t.anchorMin, t.anchorMax);
+      frame->anchoredPosition = t.anchoredPosition;
+      frame->sizeDelta = t.sizeDelta;
+      frame->pivot = t.pivot;
+    } else {
+      Place(*frame, rects[i]);
+    }
+  }
+  if (RectFrame* f = health.Get()) Place(*f, a.health);
+  if (RectFrame* f = weapon.Get()) Place(*f, a.weapon);
+  RectFrame* passes[] = {pass1.Get(), pass2.Get(), pass3.Get()};
+  for (size_t i = 0; i < 3; ++i) {
+    if (passes[i]) Place(*passes[i], a.passes[i]);
+  }
+  if (Label* label = modeText.Get()) {
+    if (RectFrame* f = label->GetComponent<RectFrame>()) Place(*f, a.modeText);
+    const char* key = mode_ == HudMode::Mouse     ? "mode_mouse"
+                      : mode_ == HudMode::Gamepad ? "mode_gamepad"
+                                                  : "mode_touch";
+    // Before any language is loaded (tools, bare tests) there is nothing to say it in.
+    label->text = Localization::SelectedLocale() ? Localization::Text({"HUD", key}) : std::string(key);
+  }
+}
+
+}  // namespace shamble

@@ -1,0 +1,63 @@
+#include "menus/LevelOutcomeBanner.h"
+
+#include <algorithm>
+
+#include "menus/MainMenu.h"
+#include "platform/core/Time.h"
+#include "platform/locale/Localization.h"
+#include "state/LastLevelState.h"
+
+namespace shamble {
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+
+std::string Entry(const char* key, const char* english) {
+  return Localization::SelectedLocale() ? Localization::Text({"Outcome", key}) : std::string(english);
+}
+
+}  // namespace
+
+std::string LevelOutcomeBanner::Message() {
+  const int32_t level = LastLevelState::level;
+  std::string line;
+  if (LastLevelState::outcome == LevelOutcome::Finished) {
+    const char* next = MainMenu::LevelName(level + 1);
+    line = LastLevelState::levelUnlocked && next
+               ? Entry("complete_unlocked", "Level complete: +{money}, {level} unlocked")
+               : Entry("complete", "Level complete: +{money}");
+    ReplaceAll(line, "{level}", next ? next : "");
+  } else if (LastLevelState::outcome == LevelOutcome::Died) {
+    const char* name = MainMenu::LevelName(level);
+    line = Entry("died", "You died in {level}: {money} money kept");
+    ReplaceAll(line, "{level}", name ? name : std::to_string(level));
+  } else {
+    return {};
+  }
+  ReplaceAll(line, "{money}", std::to_string(std::max(LastLevelState::moneyGained, 0)));
+  return line;
+}
+
+void LevelOutcomeBanner::OnCreate() {
+  const bool fresh = LastLevelOutcomeState::serial != told;
+  told = LastLevelOutcomeState::serial;
+  const std::string line = fresh ? Message() : std::string();
+  left_ = line.empty() ? 0.0f : seconds;
+  if (Label* label = text.Get()) label->text = line;
+  if (GameObject* shown = banner.Get()) shown->SetActive(left_ > 0.0f);
+}
+
+void LevelOutcomeBanner::Tick() {
+  if (left_ <= 0.0f) return;
+  left_ -= Time::DeltaTime();
+  if (left_ <= 0.0f) {
+    if (GameObject* shown = banner.Get()) shown->SetActive(false);
+  }
+}
+
+}  // namespace shamble

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Label.h"
+
+namespace shamble {
+
+// Says on the main menu how the last level ended, once per end and for `seconds`: "Level
+// complete: +135, Kill Frenzy unlocked" after the exit, "You died in Tutorial: 40 money kept"
+// after a death. Leaving with Escape is the player's own choice and is not remarked on.
+class LevelOutcomeBanner : public Component {
+ public:
+  Ref<GameObject> banner;
+  Ref<Label> text;
+  float seconds = 4.0f;
+
+  void OnCreate() override;
+  void Tick() override;
+
+  // The line for the last level's end in the selected language; empty when there is nothing to
+  // say.
+  static std::string Message();
+
+  // The last level end already told (LastLevelOutcomeState::serial): a later visit of the menu
+  // (back from the settings) says nothing again.
+  static inline int32_t told = 0;
+
+ private:
+  float left_ = 0.0f;
+};
+
+}  // namespace shamble

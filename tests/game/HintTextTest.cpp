@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameFixture.h"
+#include "hud/HintText.h"
+#include "hud/HudLayout.h"
+#include "platform/core/Log.h"
+#include "platform/locale/Localization.h"
+#include "platform/render/TextMesh.h"
+#include "state/MainMenuState.h"
+
+namespace shamble::test {
+
+namespace {
+
+// The project's own string tables, so the tutorial's entries are checked as the players read them.
+class HintTextTest : public GameTest {
+ protected:
+  HintTextTest() { Localization::Load(std::string(SHAMBLE_SOURCE_DIR) + "/data/locale"); }
+  ~HintTextTest() override { Localization::Reset(); }
+
+  // A hint as the tutorial places it, made when the level starts in the current mode.
+  TextMesh& MakeHint(const std::string& key, bool forPad = true) {
+    GameObject& object = Make("Hint " + key, [&](GameObject& root) {
+      root.AddComponent<TextMesh>().text = "the level's own text";
+      HintText& hint = root.AddComponent<HintText>();
+      hint.touch = {"Hints", key + "_touch"};
+      hint.mouse = {"Hints", key + "_mouse"};
+      if (forPad) hint.gamepad = {"Hints", key + "_gamepad"};
+    });
+    Frames(1);
+    return *object.GetComponent<TextMesh>();
+  }
+};
+
+}  // namespace
+
+TEST_F(HintTextTest, EachWayOfPlayingReadsItsOwnHintChosenWhenTheLevelStarts) {
+  const struct {
+    const char* controlMode;
+    int pads;
+    const char* key;
+    bool forPad;
+    const char* says;
+  } cases[] = {
+      {"Touch", 0, "move", true, "joystick"},
+      {"Mouse", 0, "move", true, "W A S D"},
+      {"Touch", 1, "move", true, "left stick"},
+      {"Mouse", 1, "move", true, "W A S D"},  // keys and mouse, whatever is plugged in
+      {"Touch", 0, "aim", false, "nearest"},
+      {"Mouse", 0, "aim", false, "mouse cursor"},
+      {"Touch", 1, "aim", false, "nearest"},  // the pad aims as touch does: no entry of its own
+      {"Mouse", 0, "shoot", true, "left mouse button"},
+      {"Touch", 1, "reload", true, "Press X"},
+      {"Touch", 0, "turret", true, "Tap TURRET"},
+      {"Mouse", 0, "mine", true, "Press Q"},
+  };
+  for (const auto& c : cases) {
+    MainMenuState::ControlMode = c.controlMode;
+    Input::State().SetGamepadCount(c.pads);
+    const std::string text = MakeHint(c.key, c.forPad).text;
+    EXPECT_NE(text.find(c.says), std::string::npos)
+        << c.key << " in " << c.controlMode << " with " << c.pads << " pads: " << text;
+  }
+  EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Localization"));
+}
+
+TEST_F(HintTextTest, TheHintStaysAsItWasChosenAndFollowsTheLanguage) {
+  MainMenuState::ControlMode = "Mouse";
+  TextMesh& hint = MakeHint("reload");
+  EXPECT_EQ(hint.text, "Press R to reload");
+  MainMenuState::ControlMode = "Touch";  // M in the level: the hint keeps its mode
+  Frames(1);
+  EXPECT_EQ(hint.text, "Press R to reload");
+  Localization::SelectLocale("de");
+  EXPECT_EQ(hint.text, "Drücke R zum Nachladen");
+}
+
+TEST_F(HintTextTest, WithoutEntriesTheLevelsOwnTextStays) {
+  GameObject& object = Make("Hint", [](GameObject& root) {
+    root.AddComponent<TextMesh>().text = "the level's own text";
+    root.AddComponent<HintText>();
+  });
+  Frames(1);
+  EXPECT_EQ(object.GetComponent<TextMesh>()->text, "the level's own text");
+}
+
+}  // namespace shamble::test
