@@ -12,9 +12,9 @@ import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-spec = importlib.util.spec_from_file_location("tiled_level", os.path.join(ROOT, "tools", "tiled-level.py"))
-tiled = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(tiled)
+module_file = importlib.util.spec_from_file_location("tiled_level", os.path.join(ROOT, "tools", "tiled-level.py"))
+tiled = importlib.util.module_from_spec(module_file)
+module_file.loader.exec_module(tiled)
 
 TEMPLATES = {
     "Crate": {"version": 2, "tag": "Crate", "position": [0, 0, -1],
