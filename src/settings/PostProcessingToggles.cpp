@@ -40,12 +40,26 @@ std::array<Toggle*, 8> PostProcessingToggles::Toggles() const {
           lensDistortionToggle.Get(), renderResolutionToggle.Get()};
 }
 
-PostEffect* PostProcessingToggles::Effect(size_t index) const {
-  if (!postProcessingVolume.Get()) return nullptr;
+void PostEffectSet::FindEffects(PostProcessProfile& profile) {
+  motionBlurEffect = profile.Find(EffectKind::MotionBlur);
+  colorAdjustmentsEffect = profile.Find(EffectKind::ColorAdjustments);
+  vignetteEffect = profile.Find(EffectKind::Vignette);
+  bloomEffect = profile.Find(EffectKind::Bloom);
+  filmGrainEffect = profile.Find(EffectKind::FilmGrain);
+  chromaticAberrationEffect = profile.Find(EffectKind::ChromaticAberration);
+  lensDistortionEffect = profile.Find(EffectKind::LensDistortion);
+}
+
+PostEffect* PostEffectSet::EffectAt(size_t index) const {
   PostEffect* const effects[7] = {motionBlurEffect,    colorAdjustmentsEffect, vignetteEffect,
                                   bloomEffect,         filmGrainEffect,        chromaticAberrationEffect,
                                   lensDistortionEffect};
   return effects[index];
+}
+
+PostEffect* PostProcessingToggles::Effect(size_t index) const {
+  if (!postProcessingVolume.Get()) return nullptr;
+  return EffectAt(index);
 }
 
 void PostProcessingToggles::OnCreate() {
@@ -55,14 +69,7 @@ void PostProcessingToggles::OnCreate() {
     return;
   }
   postProcessingVolume = volume;
-  PostProcessProfile& profile = volume->profile;
-  motionBlurEffect = profile.Find(EffectKind::MotionBlur);
-  colorAdjustmentsEffect = profile.Find(EffectKind::ColorAdjustments);
-  vignetteEffect = profile.Find(EffectKind::Vignette);
-  bloomEffect = profile.Find(EffectKind::Bloom);
-  filmGrainEffect = profile.Find(EffectKind::FilmGrain);
-  chromaticAberrationEffect = profile.Find(EffectKind::ChromaticAberration);
-  lensDistortionEffect = profile.Find(EffectKind::LensDistortion);
+  FindEffects(volume->profile);
 
   InitializeDefaults();
   InitializeToggles();
@@ -145,10 +152,7 @@ void PostProcessingToggles::OnRenderResolutionToggleChanged(bool isOn) {
 
 PostEffect* ApplyPostProcessingEffects::Effect(size_t index) const {
   if (!postProcessingVolume.Get()) return nullptr;
-  PostEffect* const effects[7] = {motionBlurEffect,    colorAdjustmentsEffect, vignetteEffect,
-                                  bloomEffect,         filmGrainEffect,        chromaticAberrationEffect,
-                                  lensDistortionEffect};
-  return effects[index];
+  return EffectAt(index);
 }
 
 void ApplyPostProcessingEffects::OnCreate() {
@@ -158,14 +162,7 @@ void ApplyPostProcessingEffects::OnCreate() {
     return;
   }
   postProcessingVolume = volume;
-  PostProcessProfile& profile = volume->profile;
-  motionBlurEffect = profile.Find(EffectKind::MotionBlur);
-  colorAdjustmentsEffect = profile.Find(EffectKind::ColorAdjustments);
-  vignetteEffect = profile.Find(EffectKind::Vignette);
-  bloomEffect = profile.Find(EffectKind::Bloom);
-  filmGrainEffect = profile.Find(EffectKind::FilmGrain);
-  chromaticAberrationEffect = profile.Find(EffectKind::ChromaticAberration);
-  lensDistortionEffect = profile.Find(EffectKind::LensDistortion);
+  FindEffects(volume->profile);
   InitializeDefaults();
   ApplyEffects();
 }

@@ -9,11 +9,26 @@
 
 namespace shamble {
 
+// A volume's seven effects, found by kind at creation, in store order; both components below
+// work on them and use them only while their volume lives.
+struct PostEffectSet {
+  PostEffect* motionBlurEffect = nullptr;
+  PostEffect* colorAdjustmentsEffect = nullptr;
+  PostEffect* vignetteEffect = nullptr;
+  PostEffect* bloomEffect = nullptr;
+  PostEffect* filmGrainEffect = nullptr;
+  PostEffect* chromaticAberrationEffect = nullptr;
+  PostEffect* lensDistortionEffect = nullptr;
+
+  void FindEffects(PostProcessProfile& profile);
+  PostEffect* EffectAt(size_t index) const;
+};
+
 // The graphics settings screen: seven effect toggles and half resolution, each showing the
 // stored state, switching its effect on this screen's volume at once and storing every change.
 // A toggle the screen lacks is left out of every step: its stored key keeps what the player
 // chose last, rather than being overwritten with "off".
-class PostProcessingToggles : public Component {
+class PostProcessingToggles : public Component, private PostEffectSet {
  public:
   Ref<Toggle> motionBlurToggle;
   Ref<Toggle> colorAdjustmentsToggle;
@@ -48,20 +63,12 @@ class PostProcessingToggles : public Component {
   void OnEffectToggleChanged(size_t index, bool isOn);
 
   Ref<PostProcessVolume> postProcessingVolume;
-  // Found at creation; only used while the volume above lives.
-  PostEffect* motionBlurEffect = nullptr;
-  PostEffect* colorAdjustmentsEffect = nullptr;
-  PostEffect* vignetteEffect = nullptr;
-  PostEffect* bloomEffect = nullptr;
-  PostEffect* filmGrainEffect = nullptr;
-  PostEffect* chromaticAberrationEffect = nullptr;
-  PostEffect* lensDistortionEffect = nullptr;
 };
 
 // On the post-processing volume of a play scene: the stored effect choices when the scene
 // starts. It writes the effects' first-run defaults when nothing was stored, but never the
 // resolution's, and leaves the resolution alone.
-class ApplyPostProcessingEffects : public Component {
+class ApplyPostProcessingEffects : public Component, private PostEffectSet {
  public:
   void OnCreate() override;
   void InitializeDefaults();
@@ -71,13 +78,6 @@ class ApplyPostProcessingEffects : public Component {
   PostEffect* Effect(size_t index) const;
 
   Ref<PostProcessVolume> postProcessingVolume;
-  PostEffect* motionBlurEffect = nullptr;
-  PostEffect* colorAdjustmentsEffect = nullptr;
-  PostEffect* vignetteEffect = nullptr;
-  PostEffect* bloomEffect = nullptr;
-  PostEffect* filmGrainEffect = nullptr;
-  PostEffect* chromaticAberrationEffect = nullptr;
-  PostEffect* lensDistortionEffect = nullptr;
 };
 
 }  // namespace shamble
