@@ -34,7 +34,7 @@ std::string LevelOutcomeBanner::Message() {
     ReplaceAll(line, "{level}", next ? next : "");
   } else if (LastLevelState::outcome == LevelOutcome::Died) {
     const char* name = MainMenu::LevelName(level);
-    line = Entry("died", "You died in {level}: {money} money kept");
+    line = Entry("died", "You died in {level}. Money kept: {money}");
     ReplaceAll(line, "{level}", name ? name : std::to_string(level));
   } else {
     return {};

@@ -50,7 +50,7 @@ TEST_F(OutcomeBanner, TheMenuSaysHowTheLastLevelEndedAfterTheExitAndAfterADeath)
   } cases[] = {
       {"Finished", true, "Level complete: +135, Kill Frenzy unlocked"},
       {"Finished", false, "Level complete: +135"},  // an exit of a level already unlocked
-      {"Died", false, "You died in Tutorial: 135 money kept"},
+      {"Died", false, "You died in Tutorial. Money kept: 135"},
       {"Escaped", false, ""},  // the player's own choice: nothing to remark on
       {"None", false, ""},     // the program's first visit
   };
