@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/LevelNames.h"
 #include "menus/MainMenu.h"
 #include "platform/core/Time.h"
 #include "platform/locale/Localization.h"
@@ -31,11 +32,11 @@ std::string LevelOutcomeBanner::Message() {
     line = LastLevelState::levelUnlocked && next
                ? Entry("complete_unlocked", "Level complete: +{money}, {level} unlocked")
                : Entry("complete", "Level complete: +{money}");
-    ReplaceAll(line, "{level}", next ? next : "");
+    ReplaceAll(line, "{level}", next ? ShownLevelName(next) : std::string());
   } else if (LastLevelState::outcome == LevelOutcome::Died) {
     const char* name = MainMenu::LevelName(level);
     line = Entry("died", "You died in {level}. Money kept: {money}");
-    ReplaceAll(line, "{level}", name ? name : std::to_string(level));
+    ReplaceAll(line, "{level}", name ? ShownLevelName(name) : std::to_string(level));
   } else {
     return {};
   }

@@ -11,7 +11,8 @@ namespace shamble {
 
 // Says on the main menu how the last level ended, once per end and for `seconds`: "Level
 // complete: +135, Kill Frenzy unlocked" after the exit, "You died in Tutorial. Money kept: 40"
-// after a death. Leaving with Escape is the player's own choice and is not remarked on.
+// after a death, the level's name in the selected language (LevelNames.h). Leaving with Escape
+// is the player's own choice and is not remarked on.
 class LevelOutcomeBanner : public Component {
  public:
   Ref<GameObject> banner;

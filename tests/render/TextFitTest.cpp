@@ -10,6 +10,8 @@
 
 #include "app/Runner.h"
 #include "hud/TEXTS.h"
+#include "menus/LevelOutcomeBanner.h"
+#include "menus/MainMenu.h"
 #include "platform/adservice/HouseAdCard.h"
 #include "platform/adservice/HouseAdClient.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +28,7 @@
 #include "platform/store/Files.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
+#include "state/LastLevelState.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
@@ -259,6 +262,61 @@ TEST(TextFit, EveryHouseAdCardFitsInEveryLanguageAndScreen) {
   Input::SetScreenSize(1920, 1080);
   Localization::SelectLocale(kFallbackLocale);
   EXPECT_GT(looked, 0);
+  EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+// The banner after a level is empty until a level has ended, so the scenes' check never sees it:
+// every line it can say, for every level and language, in its frame on every screen.
+TEST(TextFit, EveryLevelOutcomeBannerFitsInEveryLanguageAndScreen) {
+  TtfMeasure glyphs(kFontFolder, GlFont::kRasterSize);
+  if (!glyphs.ready()) GTEST_SKIP() << "no DejaVu fonts in " << kFontFolder;
+  const struct {
+    LevelOutcome outcome;
+    bool unlocked;
+  } ends[] = {{LevelOutcome::Died, false}, {LevelOutcome::Finished, true}, {LevelOutcome::Finished, false}};
+  std::vector<std::string> faults;
+  int looked = 0;
+  for (const ScreenCase& screen : kScreens) {
+    TempFolder home;
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    std::string error;
+    auto cl = ParseCommandLine(
+        {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home", home.path, "--scene",
+         "MainMenu", "--frames", "3", "--size", size, "--set", "SceneController.hasVisitedLanguages=true"},
+        error);
+    ASSERT_TRUE(cl) << error;
+    RunHooks hooks;
+    hooks.started = [&](Engine& engine) {
+      auto renders = std::make_shared<int>(0);
+      engine.AddHook(FramePoint::Render, [&, renders] {
+        if (++*renders != 2) return;
+        for (Label* label : engine.world().FindObjectsOfType<Label>(true)) {
+          if (PathOf(label->gameObject()) != "Outcome/Banner/Text") continue;
+          const std::string shown = label->text;
+          for (const Locale& locale : Localization::AvailableLocales()) {
+            Localization::SelectLocale(locale.code);
+            for (int32_t level = 1; level <= MainMenu::kLevels; ++level) {
+              for (const auto& end : ends) {
+                LastLevelState::outcome = end.outcome;
+                LastLevelState::level = level;
+                LastLevelState::moneyGained = 9999;
+                LastLevelState::levelUnlocked = end.unlocked;
+                label->text = LevelOutcomeBanner::Message();
+                CheckUiText(LabelText(*label), "the banner", " (" + locale.code + ", " + screen.name + ")",
+                            glyphs, faults);
+                ++looked;
+              }
+            }
+          }
+          label->text = shown;
+        }
+      });
+    };
+    EXPECT_EQ(RunGame(*cl, hooks), 0) << size;
+  }
+  LastLevelState::outcome = LevelOutcome::None;
+  EXPECT_EQ(looked, static_cast<int>(std::size(kScreens) * Localization::AvailableLocales().size() *
+                                     MainMenu::kLevels * std::size(ends)));
   EXPECT_TRUE(faults.empty()) << Report(faults);
 }
 
