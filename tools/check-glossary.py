@@ -195,7 +195,7 @@ def pattern(form, inside_words=False):
     words = r"\s+".join(re.escape(w) for w in form.split())
     if inside_words and not form.isupper():
         return re.compile(words, re.IGNORECASE)
-    edges = r"(?<![\w-])" + "{}" + r"(?![\w])"
+    edges = r"(?<!\w)" + "{}" + r"(?!\w)"
     if form == form.lower():
         return re.compile(edges.format(words), re.IGNORECASE)
     if form.isupper():
@@ -224,8 +224,11 @@ def english_terms(text, terms):
 
 
 def uses(text, forms, language):
-    # "Level" in "Level-Editor" stands alone between its hyphens; a compound joins without one.
-    return any(pattern(f, language in COMPOUNDING).search(text) for f in forms)
+    # A word split at a hyphen across two lines ("Granat-\nwerfer", "Lance-\ngrenades") is read
+    # both joined and hyphenated.
+    split = re.compile(r"-\n(?=\w)")
+    readings = {normalized(split.sub("", text)), normalized(split.sub("-", text))}
+    return any(pattern(f, language in COMPOUNDING).search(r) for f in forms for r in readings)
 
 
 def check(glossary_path, locale_dir):
@@ -265,7 +268,6 @@ def check(glossary_path, locale_dir):
             if table_key not in translated:
                 continue  # a missing entry is the locale tests' business
             words, line = translated[table_key]
-            words = normalized(words)
             for term in english_terms(normalized(text), terms):
                 forms = term["words"].get(language)
                 if not forms:

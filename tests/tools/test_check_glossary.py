@@ -69,6 +69,8 @@ class GlossaryCheck(unittest.TestCase):
             ("Walk on", "Geh weiter", "Иди дальше", 1),  # "—" leaves German free; Russian wants its word
             ("{gun} kept", "{gun} behalten", "{gun} сохранено", 0),  # placeholders are not words
             ("The enemy\nwaits", "Der\nGegner wartet", "Враг\nждёт", 0),  # line breaks are spaces
+            ("The gun shop", "Der Waffen-\nladen", "Оружей-\nная", 0),  # a word split at a hyphen...
+            ("Guns", "Lange-\nWaffen", "Ору-\nжие", 0),  # ...is read joined and hyphenated
         ]
         for english, german, russian, expected in cases:
             with self.subTest(english=english, german=german, russian=russian):
