@@ -6,9 +6,9 @@ import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-spec = importlib.util.spec_from_file_location("check_glossary", os.path.join(ROOT, "tools", "check-glossary.py"))
-check_glossary = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_glossary)
+module_file = importlib.util.spec_from_file_location("check_glossary", os.path.join(ROOT, "tools", "check-glossary.py"))
+check_glossary = importlib.util.module_from_spec(module_file)
+module_file.loader.exec_module(check_glossary)
 
 TERMS = """# Test glossary
 
