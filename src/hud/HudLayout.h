@@ -31,6 +31,10 @@ struct HudArrangement {
   std::array<UiRect, 3> passes;
   UiRect modeText;  // the control mode and the key that switches it
   UiRect minimap;   // the minimap's square as MinimapFollow puts it (size 0.3, margin 0.02)
+  // The exit's count of the enemies left, under the minimap (an exit at the upper right of the
+  // view would put its own count beneath the map), and the frame-time overlay under the gauges.
+  UiRect remaining;
+  UiRect frameTime;
 };
 HudArrangement ArrangeHud(HudMode mode, float width, float height, float joystickSize);
 
@@ -52,6 +56,7 @@ class HudLayout : public Component {
   Ref<RectFrame> pass2;
   Ref<RectFrame> pass3;
   Ref<Label> modeText;
+  Ref<RectFrame> remaining;
 
   void OnCreate() override;
   void Tick() override;

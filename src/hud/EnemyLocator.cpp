@@ -1,0 +1,127 @@
+#include "hud/EnemyLocator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "hud/MinimapView.h"
+#include "level/Finish.h"
+#include "level/SpawnerPoint.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "state/FinishState.h"
+#include "state/PlayerState.h"
+
+namespace shamble {
+
+namespace {
+
+void Show(RectFrame* frame, const UiRect& r) {
+  if (!frame) return;
+  frame->gameObject().SetActive(true);
+  frame->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  frame->pivot = {0.0f, 0.0f};
+  frame->anchoredPosition = {r.x, r.y};
+  frame->sizeDelta = {r.width, r.height};
+}
+
+UiRect Centered(Vector2 at, float side) { return {at.x - 0.5f * side, at.y - 0.5f * side, side, side}; }
+
+Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
+
+}  // namespace
+
+int ArrowOctant(Vector2 direction) {
+  const float turns = std::atan2(direction.y, direction.x) / (2.0f * kPi);  // -0.5 .. 0.5
+  const int octant = static_cast<int>(std::lround(turns * 8.0f));
+  return (octant % 8 + 8) % 8;
+}
+
+Vector2 EdgePoint(Vector2 origin, Vector2 target, const UiRect& inner) {
+  const Vector2 d = target - origin;
+  float t = 1.0f;
+  if (d.x > 0.0f) t = std::min(t, (inner.xMax() - origin.x) / d.x);
+  if (d.x < 0.0f) t = std::min(t, (inner.x - origin.x) / d.x);
+  if (d.y > 0.0f) t = std::min(t, (inner.yMax() - origin.y) / d.y);
+  if (d.y < 0.0f) t = std::min(t, (inner.y - origin.y) / d.y);
+  return origin + d * std::max(t, 0.0f);
+}
+
+void EnemyLocator::LateTick() {
+  const Finish* exit = world().FindObjectOfType<Finish>();
+  if (Label* shown = label.Get()) {
+    const TextMesh* count = exit ? exit->text.Get() : nullptr;
+    shown->text = count ? count->text : std::string();
+  }
+  const int32_t remaining = exit ? exit->Kills - FinishState::currentKills : 0;
+  if (remaining <= 0 || remaining > revealAt) {
+    Hide(0);
+    return;
+  }
+
+  // The counted enemies alive now, and the spawners that will still bring some, nearest first.
+  const Vector2 player = PlayerState::Player_Pos;
+  std::vector<Vector2> targets;
+  for (const GameObject* enemy : world().FindAllWithTag("Enemy"))
+    targets.push_back(Flat(enemy->transform().position()));
+  for (const GameObject* spawner : world().FindAllWithTag("SpawnerPoint")) {
+    const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>();
+    if (point && point->IsActiveAndEnabled() && point->limit > 0)
+      targets.push_back(Flat(spawner->transform().position()));
+  }
+  std::sort(targets.begin(), targets.end(),
+            [&](Vector2 a, Vector2 b) { return (a - player).SqrLength() < (b - player).SqrLength(); });
+  targets.resize(std::min(targets.size(), static_cast<size_t>(std::min(remaining, kMarks))));
+
+  RectFrame* marks[] = {mark1.Get(), mark2.Get(), mark3.Get()};
+  Image* arrows[] = {arrow1.Get(), arrow2.Get(), arrow3.Get()};
+  const Camera* map = minimap.Get();
+  const bool mapShown = map && map->IsActiveAndEnabled();
+  const Camera* view = Camera::Main(world());
+  const Vector2 screen{static_cast<float>(std::max(Input::ScreenWidth(), 1)),
+                       static_cast<float>(std::max(Input::ScreenHeight(), 1))};
+  const UiRect inner{arrowMargin, arrowMargin, screen.x - 2.0f * arrowMargin, screen.y - 2.0f * arrowMargin};
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Vector2 target = targets[i];
+    if (mapShown && marks[i]) {
+      const MinimapView mini = MinimapView::Of(*map);
+      const float half = 0.5f * markSize;
+      Vector2 at = mini.ToPixels(target);
+      at.x = std::clamp(at.x, mini.rect.x + half, mini.rect.xMax() - half);
+      at.y = std::clamp(at.y, mini.rect.y + half, mini.rect.yMax() - half);
+      Show(marks[i], Centered(at, markSize));
+    } else if (marks[i]) {
+      marks[i]->gameObject().SetActive(false);
+    }
+    Image* arrow = arrows[i];
+    if (!arrow) continue;
+    const Vector3 onScreen = view ? view->WorldToScreenPoint({target.x, target.y, 0.0f}) : Vector3{};
+    const Vector2 at = Flat(onScreen);
+    if (!view || (onScreen.z > 0.0f && inner.Contains(at))) {
+      arrow->gameObject().SetActive(false);  // in view: the player can look for it there
+      continue;
+    }
+    Vector2 from = Flat(view->WorldToScreenPoint({player.x, player.y, 0.0f}));
+    from.x = std::clamp(from.x, inner.x, inner.xMax());
+    from.y = std::clamp(from.y, inner.y, inner.yMax());
+    const Vector2 edge = EdgePoint(from, at, inner);
+    arrow->sprite = SpriteRef{"hud_arrow_" + std::to_string(ArrowOctant(at - from))};
+    Show(arrow->GetComponent<RectFrame>(), Centered(edge, arrowSize));
+  }
+  Hide(targets.size());
+}
+
+void EnemyLocator::Hide(size_t from) {
+  RectFrame* marks[] = {mark1.Get(), mark2.Get(), mark3.Get()};
+  Image* arrows[] = {arrow1.Get(), arrow2.Get(), arrow3.Get()};
+  for (size_t i = from; i < static_cast<size_t>(kMarks); ++i) {
+    if (marks[i]) marks[i]->gameObject().SetActive(false);
+    if (arrows[i]) arrows[i]->gameObject().SetActive(false);
+  }
+}
+
+}  // namespace shamble
