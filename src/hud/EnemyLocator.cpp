@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudLayout.h"
 #include "hud/MinimapView.h"
 #include "level/Finish.h"
 #include "level/SpawnerPoint.h"
@@ -14,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "state/FinishState.h"
+#include "state/MainMenuState.h"
 #include "state/PlayerState.h"
 
 namespace shamble {
@@ -33,6 +35,22 @@ UiRect Centered(Vector2 at, float side) { return {at.x - 0.5f * side, at.y - 0.5
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
+bool Overlap(const UiRect& a, const UiRect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// What the HUD covers on this screen in the layout in force: an arrow stays off it.
+std::vector<UiRect> HudParts(float w, float h) {
+  const HudArrangement a = ArrangeHud(CurrentHudMode(), w, h, MainMenuState::joystickSize);
+  std::vector<UiRect> parts = {a.minimap,   a.remaining, a.health, a.weapon, a.passes[0], a.passes[1],
+                               a.passes[2], a.fire,      a.reload, a.turret, a.mine};
+  if (a.plates) {
+    parts.push_back({0.0f, 0.0f, MainMenuState::joystickSize * w, 1.5f * MainMenuState::joystickSize * h});
+    parts.push_back({0.0f, 0.7f * h, 0.2f * w, 0.15f * h});  // the zoom plates
+  }
+  return parts;
+}
+
 }  // namespace
 
 int ArrowOctant(Vector2 direction) {
@@ -49,6 +67,21 @@ Vector2 EdgePoint(Vector2 origin, Vector2 target, const UiRect& inner) {
   if (d.y > 0.0f) t = std::min(t, (inner.yMax() - origin.y) / d.y);
   if (d.y < 0.0f) t = std::min(t, (inner.y - origin.y) / d.y);
   return origin + d * std::max(t, 0.0f);
+}
+
+Vector2 ArrowPoint(Vector2 origin, Vector2 target, const UiRect& inner, float side,
+                   const std::vector<UiRect>& hud) {
+  const Vector2 edge = EdgePoint(origin, target, inner);
+  const Vector2 back = origin - edge;
+  const float length = back.Length();
+  if (length < 1.0f) return edge;
+  // Drawn back along the line towards the player, a few pixels at a time, until it is clear.
+  for (float along = 0.0f; along < length; along += 4.0f) {
+    const Vector2 at = edge + back * (along / length);
+    const UiRect r = Centered(at, side);
+    if (std::none_of(hud.begin(), hud.end(), [&](const UiRect& part) { return Overlap(r, part); })) return at;
+  }
+  return origin;
 }
 
 void EnemyLocator::LateTick() {
@@ -85,6 +118,7 @@ void EnemyLocator::LateTick() {
   const Vector2 screen{static_cast<float>(std::max(Input::ScreenWidth(), 1)),
                        static_cast<float>(std::max(Input::ScreenHeight(), 1))};
   const UiRect inner{arrowMargin, arrowMargin, screen.x - 2.0f * arrowMargin, screen.y - 2.0f * arrowMargin};
+  std::vector<UiRect> hudParts = HudParts(screen.x, screen.y);
   for (size_t i = 0; i < targets.size(); ++i) {
     const Vector2 target = targets[i];
     if (mapShown && marks[i]) {
@@ -108,9 +142,10 @@ void EnemyLocator::LateTick() {
     Vector2 from = Flat(view->WorldToScreenPoint({player.x, player.y, 0.0f}));
     from.x = std::clamp(from.x, inner.x, inner.xMax());
     from.y = std::clamp(from.y, inner.y, inner.yMax());
-    const Vector2 edge = EdgePoint(from, at, inner);
     arrow->sprite = SpriteRef{"hud_arrow_" + std::to_string(ArrowOctant(at - from))};
-    Show(arrow->GetComponent<RectFrame>(), Centered(edge, arrowSize));
+    const UiRect placed = Centered(ArrowPoint(from, at, inner, arrowSize, hudParts), arrowSize);
+    Show(arrow->GetComponent<RectFrame>(), placed);
+    hudParts.push_back(placed);  // two enemies the same way: the second arrow behind the first
   }
   Hide(targets.size());
 }

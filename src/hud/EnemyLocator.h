@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "platform/ui/UiRect.h"
 
 namespace shamble {
 
@@ -42,5 +44,9 @@ int ArrowOctant(Vector2 direction);
 
 // Where an arrow from `origin` towards `target` leaves the rectangle `inner`; `target` outside it.
 Vector2 EdgePoint(Vector2 origin, Vector2 target, const UiRect& inner);
+// Where the arrow's square of `side` goes: at that edge point, or drawn back along the line
+// towards `origin` until it covers none of the `hud` rectangles (at `origin` if nowhere).
+Vector2 ArrowPoint(Vector2 origin, Vector2 target, const UiRect& inner, float side,
+                   const std::vector<UiRect>& hud);
 
 }  // namespace shamble

@@ -179,13 +179,30 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   EXPECT_EQ(Part("Enemy Arrow 2").GetComponent<Image>()->sprite.name, "hud_arrow_0");  // right
   EXPECT_EQ(Part("Enemy Arrow 3").GetComponent<Image>()->sprite.name, "hud_arrow_3");  // up and left
 
-  // The arrows stand at the screen's edges on the line from the player, the marks on the map:
-  // the one in view at its place, the far ones pinned to the map's rim on their side.
+  // The arrows stand at the screen's edges on the line from the player, where the keys-and-mouse
+  // layout leaves the edge free; the touch plates and the gauges' column push them back along
+  // that line until they are clear.
+  MainMenuState::ControlMode = "Mouse";
+  Frames(1);
   const UiRect right = Rect("Enemy Arrow 2"), upLeft = Rect("Enemy Arrow 3");
   EXPECT_NEAR(right.center().x, 1920.0f - 40.0f, 1.0f);
   EXPECT_NEAR(right.center().y, 540.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().y, 1080.0f - 40.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().x, 960.0f - (1080.0f - 80.0f) / 2.0f, 1.0f);
+  MainMenuState::ControlMode = "Touch";
+  Frames(1);
+  const HudArrangement touch = ArrangeHud(HudMode::Touch, 1920.0f, 1080.0f, MainMenuState::joystickSize);
+  for (const char* arrow : {"Enemy Arrow 2", "Enemy Arrow 3"}) {
+    const UiRect r = Rect(arrow);
+    for (const UiRect& part : {touch.reload, touch.health, touch.minimap, touch.remaining}) {
+      EXPECT_FALSE(Overlap(r, part)) << arrow;
+    }
+    const Vector2 d = r.center() - Vector2{960.0f, 540.0f};
+    EXPECT_GT(d.Length(), 300.0f) << arrow << " still out towards the edge";
+  }
+  EXPECT_NEAR(Rect("Enemy Arrow 2").center().y, 540.0f, 1.0f) << "on the line to the right";
+  const Vector2 towards = Rect("Enemy Arrow 3").center() - Vector2{960.0f, 540.0f};
+  EXPECT_NEAR(towards.x, -towards.y, 1.0f) << "on the line up and left";
   const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
   const PixelRect map = minimap.PixelViewport({1920.0f, 1080.0f});
   const Vector2 middle{map.x + 0.5f * map.width, map.y + 0.5f * map.height};
