@@ -10,6 +10,7 @@
 #include "level/Finish.h"
 #include "level/SpawnerPoint.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -85,7 +86,14 @@ Vector2 ArrowPoint(Vector2 origin, Vector2 target, const UiRect& inner, float si
 }
 
 void EnemyLocator::LateTick() {
-  const Finish* exit = world().FindObjectOfType<Finish>();
+  // The exit is looked up once (again each second while a level has none): a search goes
+  // through every object.
+  lookAgain_ -= Time::DeltaTime();
+  if (!exit_ && lookAgain_ <= 0.0f) {
+    exit_ = world().FindObjectOfType<Finish>();
+    lookAgain_ = 1.0f;
+  }
+  const Finish* exit = exit_.Get();
   if (Label* shown = label.Get()) {
     const TextMesh* count = exit ? exit->text.Get() : nullptr;
     shown->text = count ? count->text : std::string();

@@ -14,6 +14,7 @@
 namespace shamble {
 
 class Camera;
+class Finish;
 
 // The level's last enemies, found for the player: the exit's count of the enemies left, shown
 // on the HUD where nothing covers it, and once `revealAt` or fewer remain a mark on the minimap
@@ -36,6 +37,9 @@ class EnemyLocator : public Component {
 
  private:
   void Hide(size_t from);
+
+  Ref<Finish> exit_;
+  float lookAgain_ = 0.0f;
 };
 
 // Which of the eight arrow pictures ("hud_arrow_0" right, then every 45 degrees counter-clockwise)

@@ -83,7 +83,8 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("rays", &MinimapFog::rays)
       .Field("color", &MinimapFog::color)
       .Field("unseenAlpha", &MinimapFog::unseenAlpha)
-      .Field("darkAlpha", &MinimapFog::darkAlpha);
+      .Field("darkAlpha", &MinimapFog::darkAlpha)
+      .Field("shadeSeconds", &MinimapFog::shadeSeconds);
   r.Add<EnemyLocator>("EnemyLocator")
       .Field("label", &EnemyLocator::label)
       .Field("minimap", &EnemyLocator::minimap)

@@ -6,6 +6,7 @@
 #include "game/Layers.h"
 #include "hud/MinimapView.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,54 +17,55 @@
 
 namespace shamble {
 
-namespace {
-
-// The renderer's falloff (light.frag): full inside the inner radius, the square of the remaining
-// reach beyond it; a cone fades between its half angles.
-float LightFrom(const Light2D& light, Vector2 point) {
-  const Vector3 at = light.transform().position();
-  const Vector2 offset = point - Vector2{at.x, at.y};
-  const float distance = offset.Length();
-  const float reach =
-      std::clamp((light.range - distance) / std::max(light.range - light.innerRadius, 0.0001f), 0.0f, 1.0f);
-  float amount = reach * reach;
-  if (light.kind == LightKind::Cone && distance > 0.0001f) {
-    const Vector3 axis3 = light.transform().rotation().Rotate({1.0f, 0.0f, 0.0f});
-    const Vector2 axis = Vector2{axis3.x, axis3.y}.Normalized();
-    const float cosAngle = (offset.x * axis.x + offset.y * axis.y) / distance;
-    const float cosOuter = std::cos(0.5f * light.outerAngle * kDegToRad);
-    const float cosInner = std::max(std::cos(0.5f * light.innerAngle * kDegToRad), cosOuter + 0.0001f);
-    const float t = std::clamp((cosAngle - cosOuter) / (cosInner - cosOuter), 0.0f, 1.0f);
-    amount *= t * t * (3.0f - 2.0f * t);
-  }
-  const Color c = light.Radiance();
-  return amount * std::max({c.r, c.g, c.b});
-}
-
-}  // namespace
-
-std::vector<const Light2D*> ActiveLights(const World& world) {
-  std::vector<const Light2D*> lights;
+std::vector<SceneLight> GatherLights(const World& world) {
+  std::vector<SceneLight> lights;
   for (const Light2D* light : world.FindObjectsOfType<Light2D>()) {
-    if (light->IsActiveAndEnabled()) lights.push_back(light);
+    if (!light->IsActiveAndEnabled()) continue;
+    SceneLight l;
+    const Color c = light->Radiance();
+    l.strength = std::max({c.r, c.g, c.b});
+    l.global = light->kind == LightKind::Global;
+    l.cone = light->kind == LightKind::Cone;
+    const Vector3 at = light->transform().position();
+    l.at = {at.x, at.y};
+    l.range = light->range;
+    l.falloff = std::max(light->range - light->innerRadius, 0.0001f);
+    const Vector3 axis = light->transform().right();
+    l.axis = Vector2{axis.x, axis.y}.Normalized();
+    l.cosOuter = std::cos(0.5f * light->outerAngle * kDegToRad);
+    l.cosInner = std::max(std::cos(0.5f * light->innerAngle * kDegToRad), l.cosOuter + 0.0001f);
+    lights.push_back(l);
   }
   return lights;
 }
 
-float LightAt(const World& world, Vector2 point) { return LightAt(ActiveLights(world), point); }
-
-float LightAt(const std::vector<const Light2D*>& lights, Vector2 point) {
+// The renderer's falloff (light.frag): full inside the inner radius, the square of the remaining
+// reach beyond it; a cone fades between its half angles.
+float LightAt(const std::vector<SceneLight>& lights, Vector2 point) {
+  if (lights.empty()) return 1.0f;
   float total = 0.0f;
-  for (const Light2D* light : lights) {
-    if (light->kind == LightKind::Global) {
-      const Color c = light->Radiance();
-      total += std::max({c.r, c.g, c.b});
-    } else {
-      total += LightFrom(*light, point);
+  for (const SceneLight& l : lights) {
+    if (l.global) {
+      total += l.strength;
+      continue;
     }
+    const Vector2 offset = point - l.at;
+    const float squared = offset.SqrLength();
+    if (squared >= l.range * l.range) continue;
+    const float distance = std::sqrt(squared);
+    const float reach = std::min((l.range - distance) / l.falloff, 1.0f);
+    float amount = reach * reach;
+    if (l.cone && distance > 0.0001f) {
+      const float cosAngle = (offset.x * l.axis.x + offset.y * l.axis.y) / distance;
+      const float t = std::clamp((cosAngle - l.cosOuter) / (l.cosInner - l.cosOuter), 0.0f, 1.0f);
+      amount *= t * t * (3.0f - 2.0f * t);
+    }
+    total += amount * l.strength;
   }
-  return lights.empty() ? 1.0f : total;
+  return total;
 }
+
+float LightAt(const World& world, Vector2 point) { return LightAt(GatherLights(world), point); }
 
 int64_t MinimapFog::Key(int32_t x, int32_t y) {
   return (static_cast<int64_t>(x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(y));
@@ -85,9 +87,26 @@ float MinimapFog::AlphaAt(Vector2 world) const {
 }
 
 void MinimapFog::LateTick() {
-  lights_ = ActiveLights(world());
-  Reveal();
-  Draw();
+  const Camera* map = minimap.Get();
+  if (!map || !map->IsActiveAndEnabled()) {
+    runs_.clear();
+    Draw(MinimapView{});
+    shadeTimer_ = 0.0f;  // shaded afresh when the map comes back
+    return;
+  }
+  const MinimapView view = MinimapView::Of(*map);
+  // Looking and shading five times a second is enough for the eye; the shaded margin covers the
+  // steps in between, and a jump beyond it (a teleport) shades at once.
+  const Vector2 eye = PlayerState::Player_Pos;
+  shadeTimer_ -= Time::DeltaTime();
+  if (shadeTimer_ <= 0.0f || (eye - shadedAt_).Length() > 0.5f * kShadeMargin) {
+    lights_ = GatherLights(world());
+    Reveal();
+    Shade(view);
+    shadeTimer_ = shadeSeconds;
+    shadedAt_ = eye;
+  }
+  Draw(view);
 }
 
 void MinimapFog::Reveal() {
@@ -95,18 +114,35 @@ void MinimapFog::Reveal() {
   const Vector2 eye = PlayerState::Player_Pos;
   const float side = std::max(cell, 0.05f);
   PhysicsWorld* physics = PhysicsWorld::Current();
+  // How far the player sees around the circle: each ray to the first wall (its face counts).
   const int count = std::max(rays, 4);
+  reach_.assign(static_cast<size_t>(count), sight);
   for (int i = 0; i < count; ++i) {
     const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
-    const Vector2 direction{std::cos(angle), std::sin(angle)};
-    const auto hit = physics ? physics->Raycast(eye, direction, sight, layer::Bit(layer::kDefault))
+    const auto hit = physics ? physics->Raycast(eye, {std::cos(angle), std::sin(angle)}, sight,
+                                                layer::Bit(layer::kDefault))
                              : std::optional<RaycastHit>{};
-    // The wall's own face is seen: a little past where the ray meets it.
-    const float reach = hit ? std::min(hit->distance + 0.5f * side, sight) : sight;
-    for (float d = 0.0f; d <= reach; d += 0.5f * side) {
-      const Vector2 at = eye + direction * d;
-      if (d > nearSight && LightAt(lights_, at) < seenLight) continue;
-      const int64_t key = KeyOf(at);
+    if (hit) reach_[static_cast<size_t>(i)] = hit->distance + 0.75f * side;
+  }
+  // Every cell whose middle lies within the nearer of the two rays beside it, and is lit or close.
+  const auto cx0 = static_cast<int32_t>(std::floor((eye.x - sight) / side));
+  const auto cx1 = static_cast<int32_t>(std::floor((eye.x + sight) / side));
+  const auto cy0 = static_cast<int32_t>(std::floor((eye.y - sight) / side));
+  const auto cy1 = static_cast<int32_t>(std::floor((eye.y + sight) / side));
+  for (int32_t y = cy0; y <= cy1; ++y) {
+    for (int32_t x = cx0; x <= cx1; ++x) {
+      const Vector2 middle{(static_cast<float>(x) + 0.5f) * side, (static_cast<float>(y) + 0.5f) * side};
+      const Vector2 offset = middle - eye;
+      const float distance = offset.Length();
+      if (distance > sight + 0.5f * side) continue;
+      float turns = std::atan2(offset.y, offset.x) / (2.0f * kPi);
+      if (turns < 0.0f) turns += 1.0f;
+      const float at = turns * static_cast<float>(count);
+      const auto before = static_cast<size_t>(std::floor(at)) % reach_.size();
+      const size_t after = (before + 1) % reach_.size();
+      if (distance > std::min(reach_[before], reach_[after])) continue;
+      if (distance > nearSight && LightAt(lights_, middle) < seenLight) continue;
+      const int64_t key = Key(x, y);
       inSight_.insert(key);
       explored_.insert(key);
     }
@@ -130,51 +166,70 @@ Image& MinimapFog::Patch(size_t index) {
   return *patches_[index].Get();
 }
 
-void MinimapFog::Draw() {
-  const Camera* map = minimap.Get();
-  size_t used = 0;
-  if (map && map->IsActiveAndEnabled()) {
-    const MinimapView view = MinimapView::Of(*map);
-    const float side = std::max(cell, 0.05f);
-    const Vector2 low = view.ToWorld({view.rect.x, view.rect.y});
-    const Vector2 high = view.ToWorld({view.rect.xMax(), view.rect.yMax()});
-    const auto x0 = static_cast<int32_t>(std::floor(low.x / side));
-    const auto x1 = static_cast<int32_t>(std::floor(high.x / side));
-    const auto y0 = static_cast<int32_t>(std::floor(low.y / side));
-    const auto y1 = static_cast<int32_t>(std::floor(high.y / side));
-    // Row by row, neighbours of the same shade as one patch, cut to the map's square.
-    for (int32_t y = y0; y <= y1; ++y) {
-      int32_t runStart = x0;
-      float runAlpha = -1.0f;
-      for (int32_t x = x0; x <= x1 + 1; ++x) {
-        float alpha = -1.0f;
-        if (x <= x1) {
-          const Vector2 middle{(static_cast<float>(x) + 0.5f) * side, (static_cast<float>(y) + 0.5f) * side};
-          alpha = std::round(AlphaAt(middle) * 20.0f) / 20.0f;  // shades close enough to merge
-        }
-        if (alpha == runAlpha) continue;
-        if (runAlpha > 0.0f) {
-          const Vector2 a =
-              view.ToPixels({static_cast<float>(runStart) * side, static_cast<float>(y) * side});
-          const Vector2 b = view.ToPixels({static_cast<float>(x) * side, static_cast<float>(y + 1) * side});
-          const float left = std::max(a.x, view.rect.x), right = std::min(b.x, view.rect.xMax());
-          const float bottom = std::max(a.y, view.rect.y), top = std::min(b.y, view.rect.yMax());
-          if (right > left && top > bottom) {
-            Image& patch = Patch(used++);
-            patch.gameObject().SetActive(true);
-            patch.color = {color.r, color.g, color.b, runAlpha};
-            RectFrame* frame = patch.GetComponent<RectFrame>();
-            frame->anchoredPosition = {left, bottom};
-            frame->sizeDelta = {right - left, top - bottom};
-          }
-        }
-        runStart = x;
-        runAlpha = alpha;
+void MinimapFog::Shade(const MinimapView& view) {
+  runs_.clear();
+  const float side = std::max(cell, 0.05f);
+  // The map's window and a margin for the player's steps until the next shading.
+  const Vector2 margin{kShadeMargin, kShadeMargin};
+  const Vector2 low = view.ToWorld({view.rect.x, view.rect.y}) - margin;
+  const Vector2 high = view.ToWorld({view.rect.xMax(), view.rect.yMax()}) + margin;
+  const auto x0 = static_cast<int32_t>(std::floor(low.x / side));
+  const auto x1 = static_cast<int32_t>(std::floor(high.x / side));
+  const auto y0 = static_cast<int32_t>(std::floor(low.y / side));
+  const auto y1 = static_cast<int32_t>(std::floor(high.y / side));
+  // Row by row, neighbours of the same shade as one run; a run just like one that reached the
+  // row below grows that one upwards instead, so an unexplored room is a single patch.
+  std::vector<size_t> open, reached;
+  for (int32_t y = y0; y <= y1; ++y) {
+    reached.clear();
+    const float bottom = static_cast<float>(y) * side, top = static_cast<float>(y + 1) * side;
+    int32_t runStart = x0;
+    float runAlpha = -1.0f;
+    for (int32_t x = x0; x <= x1 + 1; ++x) {
+      float alpha = -1.0f;
+      if (x <= x1) {
+        const Vector2 middle{(static_cast<float>(x) + 0.5f) * side, bottom + 0.5f * side};
+        alpha = std::round(AlphaAt(middle) * 8.0f) / 8.0f;  // eight shades: close ones merge
       }
+      if (alpha == runAlpha) continue;
+      if (runAlpha > 0.0f) {
+        const float left = static_cast<float>(runStart) * side, right = static_cast<float>(x) * side;
+        const auto same = std::find_if(open.begin(), open.end(), [&](size_t i) {
+          return runs_[i].low.x == left && runs_[i].high.x == right && runs_[i].alpha == runAlpha;
+        });
+        if (same != open.end()) {
+          runs_[*same].high.y = top;
+          reached.push_back(*same);
+        } else {
+          reached.push_back(runs_.size());
+          runs_.push_back({{left, bottom}, {right, top}, runAlpha});
+        }
+      }
+      runStart = x;
+      runAlpha = alpha;
     }
+    open.swap(reached);
+  }
+}
+
+void MinimapFog::Draw(const MinimapView& view) {
+  size_t used = 0;
+  for (const Run& run : runs_) {
+    // Cut to the map's square.
+    const Vector2 a = view.ToPixels(run.low), b = view.ToPixels(run.high);
+    const float left = std::max(a.x, view.rect.x), right = std::min(b.x, view.rect.xMax());
+    const float bottom = std::max(a.y, view.rect.y), top = std::min(b.y, view.rect.yMax());
+    if (!(right > left && top > bottom)) continue;
+    Image& patch = Patch(used++);
+    if (!patch.gameObject().activeSelf()) patch.gameObject().SetActive(true);
+    patch.color = {color.r, color.g, color.b, run.alpha};
+    RectFrame* frame = patch.GetComponent<RectFrame>();
+    frame->anchoredPosition = {left, bottom};
+    frame->sizeDelta = {right - left, top - bottom};
   }
   for (size_t i = used; i < patches_.size(); ++i) {
-    if (Image* patch = patches_[i].Get()) patch->gameObject().SetActive(false);
+    Image* patch = patches_[i].Get();
+    if (patch && patch->gameObject().activeSelf()) patch->gameObject().SetActive(false);
   }
 }
 
