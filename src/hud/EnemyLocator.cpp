@@ -36,10 +36,6 @@ UiRect Centered(Vector2 at, float side) { return {at.x - 0.5f * side, at.y - 0.5
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
-bool Overlap(const UiRect& a, const UiRect& b) {
-  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
 // What the HUD covers on this screen in the layout in force: an arrow stays off it.
 std::vector<UiRect> HudParts(float w, float h) {
   const HudArrangement a = ArrangeHud(CurrentHudMode(), w, h, MainMenuState::joystickSize);
@@ -80,7 +76,8 @@ Vector2 ArrowPoint(Vector2 origin, Vector2 target, const UiRect& inner, float si
   for (float along = 0.0f; along < length; along += 4.0f) {
     const Vector2 at = edge + back * (along / length);
     const UiRect r = Centered(at, side);
-    if (std::none_of(hud.begin(), hud.end(), [&](const UiRect& part) { return Overlap(r, part); })) return at;
+    if (std::none_of(hud.begin(), hud.end(), [&](const UiRect& part) { return Overlaps(r, part); }))
+      return at;
   }
   return origin;
 }

@@ -35,16 +35,12 @@ UiRect Zone(float x0, float y0, float x1, float y1, float w, float h) {
   return Shrunk({x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h}, 4.0f);
 }
 
-bool Overlap(const UiRect& a, const UiRect& b) {
-  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
 // Moves `r` down below whatever of `taken` it covers, until it covers none.
 UiRect Below(UiRect r, const std::vector<UiRect>& taken) {
   for (bool moved = true; moved;) {
     moved = false;
     for (const UiRect& t : taken) {
-      if (!Overlap(r, t)) continue;
+      if (!Overlaps(r, t)) continue;
       r.y = t.y - 6.0f - r.height;
       moved = true;
     }
@@ -81,6 +77,10 @@ void ShowPadLabel(Transform& hud, RectFrame* frame, const UiRect& gauge, bool sh
 }
 
 }  // namespace
+
+bool Overlaps(const UiRect& a, const UiRect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
 
 HudMode CurrentHudMode() {
   if (MainMenuState::ControlMode == "Mouse") return HudMode::Mouse;

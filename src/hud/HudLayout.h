@@ -37,6 +37,8 @@ struct HudArrangement {
   UiRect frameTime;
 };
 HudArrangement ArrangeHud(HudMode mode, float width, float height, float joystickSize);
+// Whether two of the HUD's rectangles share any area (touching edges do not count).
+bool Overlaps(const UiRect& a, const UiRect& b);
 
 // Lays the HUD out for the control mode in force and the screen, and switches the mode with M.
 // The gauges stay in every mode; the touch plates show only when touch plays. Nothing here
