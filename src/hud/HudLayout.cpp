@@ -1,13 +1,16 @@
 #include "hud/HudLayout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Image.h"
 #include "state/MainMenuState.h"
+#include "ui/FrameTimeLabel.h"
 
 namespace shamble {
 
@@ -20,12 +23,29 @@ constexpr float kPassWidth = 48.0f;
 constexpr float kPassHeight = 36.0f;
 constexpr float kModeTextHeight = 20.0f;
 constexpr float kPadLabelHeight = 18.0f;
-constexpr float kModeTextRoom = 300.0f;  // the longest mode line at its font size, with a margin
+constexpr float kModeTextRoom = 300.0f;    // the longest mode line at its font size, with a margin
+constexpr float kRemainingWidth = 260.0f;  // "remaining enemies: 12" in the languages we have
+constexpr float kRemainingHeight = 24.0f;
+constexpr float kFrameTimeWidth = 230.0f;  // the overlay's own size (FrameTimeOverlay)
+constexpr float kFrameTimeHeight = 34.0f;
 
 UiRect Shrunk(const UiRect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
 UiRect Zone(float x0, float y0, float x1, float y1, float w, float h) {
   return Shrunk({x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h}, 4.0f);
+}
+
+// Moves `r` down below whatever of `taken` it covers, until it covers none.
+UiRect Below(UiRect r, const std::vector<UiRect>& taken) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const UiRect& t : taken) {
+      if (!Overlaps(r, t)) continue;
+      r.y = t.y - 6.0f - r.height;
+      moved = true;
+    }
+  }
+  return r;
 }
 
 void Place(RectFrame& frame, const UiRect& r) {
@@ -57,6 +77,10 @@ void ShowPadLabel(Transform& hud, RectFrame* frame, const UiRect& gauge, bool sh
 }
 
 }  // namespace
+
+bool Overlaps(const UiRect& a, const UiRect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
 
 HudMode CurrentHudMode() {
   if (MainMenuState::ControlMode == "Mouse") return HudMode::Mouse;
@@ -99,6 +123,17 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
     a.passes[static_cast<size_t>(i)] = {left + static_cast<float>(i) * (kPassWidth + 8.0f), top - kPassHeight,
                                         kPassWidth, kPassHeight};
   }
+
+  // The count under the minimap, right-aligned with it; below the gauges' column where a narrow
+  // screen brings the two together. The frame-time overlay below both, at the column's left.
+  std::vector<UiRect> column = {a.health, a.weapon, a.passes[0], a.passes[1], a.passes[2], a.minimap};
+  const float remainingWidth = std::min(kRemainingWidth, w - 2.0f * kGap);
+  a.remaining = Below({a.minimap.xMax() - remainingWidth, a.minimap.y - 4.0f - kRemainingHeight,
+                       remainingWidth, kRemainingHeight},
+                      column);
+  column.push_back(a.remaining);
+  a.frameTime =
+      Below({left, top - kPassHeight - 6.0f - kFrameTimeHeight, kFrameTimeWidth, kFrameTimeHeight}, column);
 
   // The mode's line along the bottom: between the joystick and the mine plate in touch mode (a
   // strip the game has no control in), left of the gauges' row otherwise.
@@ -178,6 +213,11 @@ void HudLayout::Apply() {
   RectFrame* passes[] = {pass1.Get(), pass2.Get(), pass3.Get()};
   for (size_t i = 0; i < 3; ++i) {
     if (passes[i]) Place(*passes[i], a.passes[i]);
+  }
+  if (RectFrame* f = remaining.Get()) Place(*f, a.remaining);
+  // The overlay is a canvas of its own beside the HUD (the "1" key shows it).
+  if (FrameTimeLabel* overlay = world().FindObjectOfType<FrameTimeLabel>(true)) {
+    if (RectFrame* f = overlay->GetComponent<RectFrame>()) Place(*f, a.frameTime);
   }
   if (Label* label = modeText.Get()) {
     if (RectFrame* f = label->GetComponent<RectFrame>()) Place(*f, a.modeText);

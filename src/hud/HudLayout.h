@@ -31,8 +31,14 @@ struct HudArrangement {
   std::array<UiRect, 3> passes;
   UiRect modeText;  // the control mode and the key that switches it
   UiRect minimap;   // the minimap's square as MinimapFollow puts it (size 0.3, margin 0.02)
+  // The exit's count of the enemies left, under the minimap (an exit at the upper right of the
+  // view would put its own count beneath the map), and the frame-time overlay under the gauges.
+  UiRect remaining;
+  UiRect frameTime;
 };
 HudArrangement ArrangeHud(HudMode mode, float width, float height, float joystickSize);
+// Whether two of the HUD's rectangles share any area (touching edges do not count).
+bool Overlaps(const UiRect& a, const UiRect& b);
 
 // Lays the HUD out for the control mode in force and the screen, and switches the mode with M.
 // The gauges stay in every mode; the touch plates show only when touch plays. Nothing here
@@ -52,6 +58,7 @@ class HudLayout : public Component {
   Ref<RectFrame> pass2;
   Ref<RectFrame> pass3;
   Ref<Label> modeText;
+  Ref<RectFrame> remaining;
 
   void OnCreate() override;
   void Tick() override;

@@ -1,11 +1,13 @@
 #include "hud/HudTypes.h"
 
+#include "hud/EnemyLocator.h"
 #include "hud/FitSquare.h"
 #include "hud/HUDToggle.h"
 #include "hud/HealthFeedback.h"
 #include "hud/HintText.h"
 #include "hud/HudLayout.h"
 #include "hud/JSize.h"
+#include "hud/MinimapFog.h"
 #include "hud/MinimapFollow.h"
 #include "hud/PassIcons.h"
 #include "hud/TEXTS.h"
@@ -54,7 +56,8 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("pass1", &HudLayout::pass1)
       .Field("pass2", &HudLayout::pass2)
       .Field("pass3", &HudLayout::pass3)
-      .Field("modeText", &HudLayout::modeText);
+      .Field("modeText", &HudLayout::modeText)
+      .Field("remaining", &HudLayout::remaining);
   r.Add<HintText>("HintText")
       .Field("touch", &HintText::touch)
       .Field("mouse", &HintText::mouse)
@@ -71,6 +74,30 @@ void RegisterHudTypes(TypeRegistry& r) {
   r.Add<TurnPhoneCard>("TurnPhoneCard")
       .Field("card", &TurnPhoneCard::card)
       .Field("message", &TurnPhoneCard::message);
+  r.Add<MinimapFog>("MinimapFog")
+      .Field("minimap", &MinimapFog::minimap)
+      .Field("cell", &MinimapFog::cell)
+      .Field("sight", &MinimapFog::sight)
+      .Field("nearSight", &MinimapFog::nearSight)
+      .Field("seenLight", &MinimapFog::seenLight)
+      .Field("rays", &MinimapFog::rays)
+      .Field("color", &MinimapFog::color)
+      .Field("unseenAlpha", &MinimapFog::unseenAlpha)
+      .Field("darkAlpha", &MinimapFog::darkAlpha)
+      .Field("shadeSeconds", &MinimapFog::shadeSeconds);
+  r.Add<EnemyLocator>("EnemyLocator")
+      .Field("label", &EnemyLocator::label)
+      .Field("minimap", &EnemyLocator::minimap)
+      .Field("mark1", &EnemyLocator::mark1)
+      .Field("mark2", &EnemyLocator::mark2)
+      .Field("mark3", &EnemyLocator::mark3)
+      .Field("arrow1", &EnemyLocator::arrow1)
+      .Field("arrow2", &EnemyLocator::arrow2)
+      .Field("arrow3", &EnemyLocator::arrow3)
+      .Field("revealAt", &EnemyLocator::revealAt)
+      .Field("markSize", &EnemyLocator::markSize)
+      .Field("arrowSize", &EnemyLocator::arrowSize)
+      .Field("arrowMargin", &EnemyLocator::arrowMargin);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
 }
 
