@@ -13,7 +13,7 @@ OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 # The gun each level can be started with after the levels before it paid: the best the money of a
 # first playthrough reaches (1 Uzi and 0 cost nothing, 2 Negev 400, 3 Sawed-off 1100, 4 Crossbow 1800).
-GUNS=(x 1 1 2 2 3 4)
+GUNS=(x 1 1 2 3 4 5)
 run() {
   local level=$1 gun=$2 controls=$3 difficulty=$4
   local home="$OUT/$level-$gun-$controls-$difficulty"

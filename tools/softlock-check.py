@@ -53,12 +53,23 @@ PAD_DEFAULT_OFFSET = (4.0, 0.0)
 SEAL_DEFAULT_OFFSET = (0.0, -1.5)
 SEAL_SIZE = (3.0, 1.0)
 DOOR_SIZE = (3.0, 1.0)
-ENEMIES = ("Zombie", "Rifleman")
+TEMPLATES = ROOT / "data" / "templates"
 CARDS = ("Pass_Red", "Pass_Green", "Pass_Blue")
 
 
 class MapError(Exception):
     pass
+
+
+def is_enemy(kind: str, depth: int = 0) -> bool:
+    """Whether the template is tagged Enemy, itself or through the template it varies."""
+    try:
+        root = json.loads((TEMPLATES / f"{kind}.json").read_text(encoding="utf-8"))
+    except (OSError, ValueError):
+        return False
+    if "tag" in root or "template" not in root or depth > 4:
+        return root.get("tag") == "Enemy"
+    return is_enemy(root["template"], depth + 1)
 
 
 class Thing:
@@ -120,7 +131,7 @@ class Level:
             self.pads.append((pad, self.zone_cells(pad), at))
         self.plates = [(p, self.zone_cells(p)) for p in of("Trigger")]
         plate_ids = {p.id for p, _ in self.plates}
-        self.enemies = [(e, 1, None) for e in of(*ENEMIES)]
+        self.enemies = [(e, 1, None) for e in self.things if is_enemy(e.kind)]
         for spawner in of("SpawnerPoint"):
             limit = int(spawner.props.get("SpawnerPoint.limit", 3))
             plate = spawner.props.get("SpawnerPoint.trigger")

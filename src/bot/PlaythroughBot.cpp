@@ -76,7 +76,10 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   SteeringInput steering;
   steering.player = at;
   steering.enemies = EnemyPositions(world_);
-  steering.hasTarget = hasTarget_;
+  // With the gun dry there is nothing to stand and fire for: it walks on, as a player goes for
+  // the next ammunition.
+  const bool dry = PlayerShootingState::curMagazine < 1 && PlayerShootingState::curAmmo < 1;
+  steering.hasTarget = hasTarget_ && !dry;
   if (next_ < route_.waypoints.size()) {
     const Waypoint& point = route_.waypoints[next_];
     steering.goal = Goal(point);
