@@ -1,8 +1,10 @@
 #!/bin/bash
-# Every level in every control on Easy, Normal and Hard, with gun 0 and with a gun a player could
-# have bought by then; one line of a Markdown table per run. Outside CI: `make playthrough`.
+# Every level in every control on Easy, Normal and Hard, with every gun a first campaign owns by
+# then; one line of a Markdown table per run, then a summary per level and difficulty and a
+# picture of the health lost (tools/playthrough-plot.py). Outside CI: `make playthrough`.
 # The difficulty is set as the menu sets it: the enemies' health and the contact damage.
 #   tools/playthrough.sh [BUILD_DIR]      (default build/dev; JOBS runs at once, default 4)
+# The runs, the summary and health-lost.png land in BUILD_DIR/playthrough/.
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build/dev}
@@ -11,9 +13,12 @@ JOBS=${JOBS:-4}
 [ -x "$BOT" ] || { echo "playthrough: no $BOT; build it first" >&2; exit 1; }
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
-# The gun each level can be started with after the levels before it paid: the best the money of a
-# first playthrough reaches (1 Uzi and 0 cost nothing, 2 Negev 400, 3 Sawed-off 1100, 4 Crossbow 1800).
-GUNS=(x 1 1 2 2 3 4)
+# The dearest gun each level can be started with after the levels before it paid (a first
+# campaign: 0 USP and 1 Uzi cost nothing, then 2 Negev 400, 3 Sawed-off 1100, 4 Crossbow 1800,
+# 5 AK47 2700); every gun up to it is played.
+GUNS=(x 1 1 2 3 4 5)
+RESULTS=$BUILD/playthrough
+mkdir -p "$RESULTS"
 run() {
   local level=$1 gun=$2 controls=$3 difficulty=$4
   local home="$OUT/$level-$gun-$controls-$difficulty"
@@ -39,17 +44,20 @@ kills = m.group(3) if m and m.group(3) else str(dump["statics"].get("Finish.curr
 lost = m.group(4) if m and m.group(4) else "-"
 money = dump["preferences"].get("money", "-")
 warnings = sum(1 for l in dump.get("log", []) if l.get("level") != "info" and "shamble-bot: timed out" not in l.get("text", "") and "shamble-bot: the player died" not in l.get("text", ""))
-print(f"| {level} | {gun} | {controls} | {difficulty} | {result} | {time} | {kills} | {lost} | {money} | {warnings} |")
+print("\t".join([level, gun, controls, difficulty, result, time, kills, lost, str(money), str(warnings)]))
 PY
 }
 export -f run
 export BOT ROOT OUT
-echo "| level | gun | controls | difficulty | result | game s | kills | health lost | money | warnings |"
-echo "|---|---|---|---|---|---|---|---|---|---|"
 for level in 1 2 3 4 5 6; do
-  for gun in 0 ${GUNS[$level]}; do
+  for gun in $(seq 0 "${GUNS[$level]}"); do
     for controls in touch mouse gamepad; do
       for difficulty in Easy Normal Hard; do echo "$level $gun $controls $difficulty"; done
     done
   done
-done | xargs -P "$JOBS" -L 1 bash -c 'run "$@"' _ | sort -t'|' -k2,2n -k3,3n -k4,4 -k5,5
+done | xargs -P "$JOBS" -L 1 bash -c 'run "$@"' _ | sort -t$'\t' -k1,1n -k2,2n -k3,3 -k4,4 >"$RESULTS/runs.tsv"
+echo "| level | gun | controls | difficulty | result | game s | kills | health lost | money | warnings |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
+sed 's/\t/ | /g; s/^/| /; s/$/ |/' "$RESULTS/runs.tsv"
+echo
+python3 "$ROOT/tools/playthrough-plot.py" "$RESULTS/runs.tsv" "$RESULTS"

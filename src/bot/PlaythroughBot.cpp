@@ -76,18 +76,22 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   SteeringInput steering;
   steering.player = at;
   steering.enemies = EnemyPositions(world_);
-  steering.hasTarget = hasTarget_;
+  // With the gun dry there is nothing to stand and fire for: it walks on, as a player goes for
+  // the next ammunition.
+  const bool dry = PlayerShootingState::curMagazine < 1 && PlayerShootingState::curAmmo < 1;
+  steering.hasTarget = hasTarget_ && !dry;
   if (next_ < route_.waypoints.size()) {
     const Waypoint& point = route_.waypoints[next_];
     steering.goal = Goal(point);
     steering.radius = arrived_ ? point.radius * kDriftFactor : point.radius;
     // Enemies that neither come nor die (out of sight, out of the gun's reach) are gone after,
-    // rather than waited for for ever.
+    // rather than waited for or shot at for ever: a spread gun's pellets miss from afar.
     const bool waiting = arrived_ && acted_ && point.until == WaitFor::Enemies;
-    if (!waiting || FinishState::currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
+    const bool fighting = waiting || steering.hasTarget;
+    if (!fighting || FinishState::currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
     killsSeen_ = FinishState::currentKills;
-    if (const std::optional<Vector2> prey = NearestEnemy(at, point.range);
-        waiting && prey && frameStartTime > huntFrom_) {
+    if (const std::optional<Vector2> prey = NearestEnemy(at, waiting ? point.range : kStandRange);
+        fighting && prey && frameStartTime > huntFrom_) {
       steering.goal = prey;
       steering.radius = kHuntDistance;
       steering.hasTarget = false;  // walk up to it even while aiming at it

@@ -164,34 +164,58 @@ TEST_F(Playthrough, ARunThatCannotFinishSaysWhyWithItsOwnExitCode) {
 
 namespace shamble {
 
-// From the program's start like a player: the language screen, the menu's dearest gun within the
-// stored 5300 (MK2, gun 6, on the shop's second page), level 1, back to the menu, and a stop at
-// the first level whose scene does not exist yet.
-TEST_F(Playthrough, TheCampaignGoesThroughTheMenusAndPlaysEveryLevelThatExists) {
-  ASSERT_TRUE(
-      WriteFileAtomic(*home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 5300}}})"));
-  // Six levels take some 16 minutes of game time; the menu's interstitials after finished levels
+// From the program's start like a player with an empty store: the language screen, the menu's
+// dearest gun the money of the levels before reaches, the next level, back to the menu, on to the
+// end. The money of a first campaign buys a new gun after each level from the second on; the
+// last one chosen, the AK47 (gun 5), sits on the shop's second page. One case per control, so
+// ctest runs them side by side.
+class CampaignPlaythrough : public Playthrough, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CampaignPlaythrough, AnEmptyStoreFinishesEveryLevelAndBuysAGunPerLevel) {
+  // Six levels take some 20 minutes of game time; the menu's interstitials after finished levels
   // are closed on the way, as a player closes them.
-  ASSERT_EQ(Bot("--campaign --controls touch --seconds 3000"), 0) << Log();
+  ASSERT_EQ(Bot(std::string("--campaign --controls ") + GetParam() + " --seconds 3000"), 0) << Log();
   const char* levels[] = {"Tutorial", "KillFrenzy", "WalkTheDark", "FearfulFray", "StillCare", "LostByTurns"};
+  // What the money must reach after each level: the price of the gun the next level is for.
+  const int reach[] = {0, 400, 1100, 1800, 2700, 5200};
+  const std::string log = Log();
+  int money = 0;
   for (int i = 0; i < 6; ++i) {
-    EXPECT_NE(Log().find("shamble-bot: level " + std::to_string(i + 1) + " \"" + levels[i] + "\": "),
-              std::string::npos)
-        << Log();
+    const std::string line = "shamble-bot: level " + std::to_string(i + 1) + " \"" + levels[i] + "\": ";
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    const size_t end = log.find(" money", at);
+    const size_t from = log.rfind(", ", end);
+    ASSERT_TRUE(end != std::string::npos && from != std::string::npos && from > at) << log.substr(at, 120);
+    money += std::stoi(log.substr(from + 2, end - from - 2));
+    EXPECT_GE(money, reach[i]) << "after level " << i + 1;
   }
-  EXPECT_NE(Log().find("shamble-bot: campaign over after 6 levels: every level finished"), std::string::npos)
-      << Log();
-  EXPECT_NE(Log().find("Interstitial ad"), std::string::npos)
-      << "no interstitial came up on the way: " << Log();
+  EXPECT_NE(log.find("shamble-bot: campaign over after 6 levels: every level finished"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Interstitial ad"), std::string::npos) << "no interstitial came up on the way: " << log;
   const nlohmann::json dump = Dump();
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "MainMenu");
-  EXPECT_EQ(dump["statics"]["PlayerShooting.GUN"], 6);
+  EXPECT_EQ(dump["statics"]["PlayerShooting.GUN"], 5);
   EXPECT_EQ(dump["statics"]["MainMenu.LEVELS"], 7);
   EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "Finished");
-  EXPECT_GT(dump["preferences"]["money"].get<int>(), 5300 + 2000);
+  EXPECT_EQ(dump["preferences"]["money"], money);
   for (const auto& line : dump["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
-  EXPECT_EQ(Bot("--campaign --scene 1"), 2);
 }
+
+std::vector<const char*> CampaignControls() {
+#ifdef SHAMBLE_SANITIZED
+  return {"touch"};  // several times slower under the sanitizers: one control
+#else
+  return {"touch", "mouse", "gamepad"};
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, CampaignPlaythrough, ::testing::ValuesIn(CampaignControls()),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param);
+                         });
+
+TEST_F(Playthrough, TheCampaignRefusesALevelOnTheCommandLine) { EXPECT_EQ(Bot("--campaign --scene 1"), 2); }
 
 }  // namespace shamble
