@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/input/GamepadPointer.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
 
@@ -20,8 +19,9 @@ class InputState;
 // The window's input: SDL's events of the frame go into the input state in the input phase.
 // Keys by our key names (repeats ignored), mouse buttons, position from the bottom-left, the
 // wheel in notches, real touches (SDL's mouse events made from touches are ignored), typed
-// text, and game controllers as a second touch device (GamepadTouches). Events that are not
-// input (quit, window changes) go to the other-event handler.
+// text, and game controllers, whose buttons and sticks go into the state's pads (which play
+// them as a second touch device, GamepadTouches). Events that are not input (quit, window
+// changes) go to the other-event handler.
 class SdlInput final : public InputSource {
  public:
   // Finger ids of the mouse's touch and of the gamepads' fingers, apart from real touches.
@@ -49,16 +49,14 @@ class SdlInput final : public InputSource {
   void BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) override;
   // One event into the state.
   void HandleEvent(const SDL_Event& event, InputState& state);
-  void UpdateGamepads(InputState& state, float dt = 0.0f);
+  void UpdateGamepads(InputState& state);
   int gamepadCount() const { return static_cast<int>(pads_.size()); }
 
  private:
   struct Pad {
     SDL_GameController* controller;
     SDL_JoystickID id;
-    int slot;
-    GamepadTouches touches;
-    GamepadPointer pointer;
+    int slot;  // the state's pad
   };
   Vector2 MousePixels(int x, int y, const InputState& state) const;
   Vector2 pointScale_{1.0f, 1.0f};
@@ -72,7 +70,6 @@ class SdlInput final : public InputSource {
   std::vector<std::unique_ptr<Pad>> pads_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   int nextFinger_ = 1;
-  double lastFrameStart_ = -1.0;
   std::function<void(const SDL_Event&)> other_;
 };
 
