@@ -26,7 +26,8 @@ enum class InputEventKind {
   PadButton,
   Stick,
   Trigger,
-  Gamepads
+  Gamepads,
+  TouchScreen
 };
 
 // One timed event of an input script. Only the members of its kind mean anything.
@@ -46,7 +47,8 @@ struct InputEvent {
   TouchPhase phase = TouchPhase::Began;  // Began, Moved, Ended or Canceled
   std::string name;                      // the text typed, the action, or the field of a set
   nlohmann::json value;                  // the value of a set
-  // Gamepads: the pad (0..3) of a pad button, stick or trigger; the pads plugged in.
+  // Gamepads: the pad (0..3) of a pad button, stick or trigger; the pads plugged in. A touch
+  // screen: `down` says whether there is one.
   int pad = 0;
   PadButton padButton = PadButton::A;
   PadSide side = PadSide::Left;  // which stick (tilt in x, y: -1..1, +y up) or trigger

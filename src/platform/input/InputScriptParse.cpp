@@ -32,6 +32,7 @@ const KindInfo kKinds[] = {
     {InputEventKind::Stick, "stick", {"t", "stick", "x", "y", "pad"}},
     {InputEventKind::Trigger, "trigger", {"t", "trigger", "pull", "pad"}},
     {InputEventKind::Gamepads, "gamepads", {"t", "gamepads"}},
+    {InputEventKind::TouchScreen, "touchScreen", {"t", "touchScreen"}},
 };
 
 // Far beyond any screen, and small enough that converting to pixels stays inside a float.
@@ -57,7 +58,7 @@ class EventReader {
         return Fail("", "a touch event needs \"touch\", the finger's id");
       return Fail("",
                   "no event kind (key, button, wheel, mouse, touch, text, action, set, padButton, stick, "
-                  "trigger or gamepads)");
+                  "trigger, gamepads or touchScreen)");
     }
     for (auto it = object_.begin(); it != object_.end(); ++it) {
       bool allowed = false;
@@ -192,6 +193,11 @@ class EventReader {
         event.pad = count.get<int>();
         return true;
       }
+      case InputEventKind::TouchScreen:
+        if (!object_["touchScreen"].is_boolean())
+          return Fail("touchScreen", "expected true (the device has a touch screen) or false");
+        event.down = object_["touchScreen"].get<bool>();
+        return true;
     }
     return false;
   }

@@ -59,6 +59,9 @@ Json EventJson(const InputEvent& event) {
     case InputEventKind::Gamepads:
       out["gamepads"] = event.pad;
       break;
+    case InputEventKind::TouchScreen:
+      out["touchScreen"] = event.down;
+      break;
   }
   // The first pad goes without saying.
   const bool ofAPad = event.kind == InputEventKind::PadButton || event.kind == InputEventKind::Stick ||

@@ -153,6 +153,12 @@ void InputState::LetGoOfPad(int pad) {
   PullPadTrigger(pad, PadSide::Right, 0.0f);
 }
 
+void InputState::SetTouchScreen(bool present) {
+  if (present == touchScreen_) return;
+  touchScreen_ = present;
+  Note(InputEventKind::TouchScreen).down = present;
+}
+
 void InputState::Plugged(int pad) {
   if (pad >= gamepadCount_) SetGamepadCount(pad + 1);
 }

@@ -100,6 +100,10 @@ class InputState {
   // pad at or past the count holds nothing: its buttons are let go and its sticks rest.
   int gamepadCount() const { return gamepadCount_; }
   void SetGamepadCount(int count);
+  // Whether the device has a touch screen (the window's source asks the system; scripts say so).
+  // What the game offers first depends on it: touch controls where a finger can play them.
+  bool touchScreen() const { return touchScreen_; }
+  void SetTouchScreen(bool present);
   // Any plugged-in pad's button, in this frame (went down: pressed in this frame).
   bool PadButtonHeld(PadButton button) const;
   bool PadButtonWentDown(PadButton button) const;
@@ -165,6 +169,7 @@ class InputState {
   std::vector<TouchSlot> touches_;
   std::string text_;
   int gamepadCount_ = 0;
+  bool touchScreen_ = false;
   PadSlot pads_[kMaxPads];
   GamepadZones gamepadZones_;
   double lastPollStart_ = -1.0;

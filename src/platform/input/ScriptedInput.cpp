@@ -129,6 +129,9 @@ void ScriptedInput::Apply(size_t index, InputState& state) {
     case InputEventKind::Gamepads:
       state.SetGamepadCount(event.pad);
       break;
+    case InputEventKind::TouchScreen:
+      state.SetTouchScreen(event.down);
+      break;
   }
 }
 

@@ -48,6 +48,7 @@ inline std::string Describe(const InputState& state) {
   }
   if (!state.text().empty()) out += " text:" + state.text();
   if (state.gamepadCount() > 0) out += " pads:" + std::to_string(state.gamepadCount());
+  if (state.touchScreen()) out += " touchScreen";
   for (int pad = 0; pad < state.gamepadCount(); ++pad) {
     for (int b = 0; b < kPadButtonCount; ++b) {
       const PadButton button = static_cast<PadButton>(b);

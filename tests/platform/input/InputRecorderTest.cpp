@@ -113,7 +113,7 @@ TEST_F(InputRecorderTest, APadSessionIsRecordedAsThePadsEventsAndReplaysToTheSam
       {"t": 0.09, "stick": "right", "x": -0.25, "y": 0.5, "pad": 1}, {"t": 0.1, "trigger": "right", "pull": 0},
       {"t": 0.1, "stick": "left", "x": 0, "y": 0}, {"t": 0.12, "padButton": "start", "down": false},
       {"t": 0.15, "set": "Menu.pointer", "value": true}, {"t": 0.17, "stick": "left", "x": 1, "y": 0},
-      {"t": 0.2, "padButton": "a", "down": true}, {"t": 0.25, "gamepads": 1})"),
+      {"t": 0.2, "padButton": "a", "down": true}, {"t": 0.25, "gamepads": 1}, {"t": 0.3, "touchScreen": true})"),
                                               "pad.json");
   ASSERT_NE(script, nullptr);
   script->OnSet([this](const std::string&, const nlohmann::json& value, std::string&) {

@@ -77,6 +77,7 @@ TEST(InputScriptErrors, ABrokenScriptIsOneErrorLineWithThePlaceAndIsRefusedWhole
        "events[0].x: expected the stick's tilt, a number from -1 to 1"},
       {Script(R"({"t": 0, "trigger": "right", "pull": -1})"), "events[0].pull: expected a number from 0"},
       {Script(R"({"t": 0, "trigger": "right"})"), "events[0].pull: missing"},
+      {Script(R"({"t": 0, "touchScreen": 1})"), "events[0].touchScreen: expected true"},
       {Script(R"({"t": 0, "gamepads": 5})"),
        "events[0].gamepads: expected how many pads are plugged in, 0 to 4"},
       {Script(R"({"t": 0, "stick": "left", "x": 0, "y": 0, "phase": "began"})"),

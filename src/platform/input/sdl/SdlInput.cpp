@@ -44,6 +44,7 @@ void SdlInput::SetGamepadZones(const GamepadZones& zones) { zones_ = zones; }
 void SdlInput::BeginFrame(int64_t, double, InputState& state) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, state);
+  state.SetTouchScreen(touchScreen_.value_or(SDL_GetNumTouchDevices() > 0));
   UpdateGamepads(state);
 }
 

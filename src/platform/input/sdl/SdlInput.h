@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ class SdlInput final : public InputSource {
   // in them whatever the render resolution), so the windowed run keeps this at 1; the touches
   // come from SDL as fractions of the window anyway.
   void SetPointScale(float x, float y) { pointScale_ = {x, y}; }
+  // Whether the device has a touch screen: SDL's touch devices, or what the caller knows (a web
+  // page asks the browser, since SDL there reports a touch device on every machine).
+  void SetTouchScreen(std::optional<bool> present) { touchScreen_ = present; }
   void SetOtherEventHandler(std::function<void(const SDL_Event&)> handler) { other_ = std::move(handler); }
 
   // Polls SDL's queue, then reads the open controllers.
@@ -64,6 +68,7 @@ class SdlInput final : public InputSource {
   void OpenPad(int deviceIndex);
   void ClosePad(SDL_JoystickID id, InputState& state);
 
+  std::optional<bool> touchScreen_;
   bool mouseAsTouch_ = false;
   bool mouseTouchDown_ = false;
   GamepadZones zones_;
