@@ -108,6 +108,22 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
                                         kPassWidth, kPassHeight};
   }
 
+  // The pause button: in touch mode in the top-left corner above the zoom plates (the game reads
+  // no touch there); otherwise right of the gauges' column, or under it where the minimap leaves
+  // no room beside it.
+  if (mode == HudMode::Touch) {
+    const float side = std::clamp(std::min(0.1f * w, 0.15f * h) - 8.0f, 44.0f, 64.0f);
+    a.pause = {6.0f, h - 6.0f - side, side, side};
+  } else {
+    const float side = std::clamp(0.06f * shorter, 44.0f, 56.0f);
+    const float x = a.health.xMax() + kGap;
+    if (x + side <= a.minimap.x - kGap) {
+      a.pause = {x, h - kGap - side, side, side};
+    } else {
+      a.pause = {left, a.passes[0].y - 8.0f - side, side, side};
+    }
+  }
+
   // The mode's line along the bottom: between the joystick and the mine plate in touch mode (a
   // strip the game has no control in), left of the gauges' row otherwise.
   if (mode == HudMode::Touch) {

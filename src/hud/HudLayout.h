@@ -37,6 +37,7 @@ struct HudArrangement {
   std::array<UiRect, 3> passes;
   UiRect modeText;  // the control mode and the key that switches it
   UiRect minimap;   // the minimap's square as MinimapFollow puts it (size 0.3, margin 0.02)
+  UiRect pause;     // the pause button (PauseScreen draws it): a thumb's square where no control is
 };
 HudArrangement ArrangeHud(HudMode mode, float width, float height, float joystickSize);
 

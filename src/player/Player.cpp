@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "pause/PauseScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -81,13 +82,17 @@ void Player::Tick() {
   Player_Pos = transform().position().XY();
   Regenerate(dt);
   if (curHP <= 0.0f) Death();
+  // Escape leaves at once, paused or not.
+  if (Input::GetKey(Key::Escape)) LeaveLevel(world());
+  // The pause's taps and clicks are not the player's steps.
+  if (PauseScreen::IsOpen()) return;
   KeyboardMovement(dt);
-  // Leaving this way stores nothing: the money of this run is lost, the cards are kept.
-  if (Input::GetKey(Key::Escape)) {
-    LastLevelState::End(LevelOutcome::Escaped, world().activeScene().index, MainMenuState::MONEY, false);
-    world().LoadScene(0);
-  }
   TouchJoystick();
+}
+
+void LeaveLevel(World& world) {
+  LastLevelState::End(LevelOutcome::Escaped, world.activeScene().index, MainMenuState::MONEY, false);
+  world.LoadScene(0);
 }
 
 void Player::Regenerate(float dt) {
@@ -138,6 +143,10 @@ void Player::TouchJoystick() {
 }
 
 void Player::LateTick() {
+  // The level's music follows the volume (the pause screen changes it).
+  for (const Ref<SoundSource>* emitter : {&soundEmitter1, &soundEmitter2, &soundEmitter3}) {
+    if (SoundSource* source = emitter->Get()) source->volume = MainMenuState::volume;
+  }
   if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(Move_Angle));
 }
 

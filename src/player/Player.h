@@ -11,7 +11,12 @@
 namespace shamble {
 
 class Collider;
+class World;
 class Collision;
+
+// Leaves the level for the main menu as Escape does: the money of this run is lost, the cards
+// are kept, nothing is stored.
+void LeaveLevel(World& world);
 
 // The player character: walks by keys or the touch joystick, keeps its health, collects
 // pick-ups, refills at supply boxes, plays the level's music and ends the run at death.
@@ -40,7 +45,7 @@ class Player : public Component, public PlayerState {
   // Stores the money, drops the cards and returns to the main menu.
   void Death();
 
-  // The joystick's offset from its centre in screen fractions (for the HUD and tests).
+  // The joystick's offset from its centre in pixels (for the HUD and tests).
   Vector2 joystickDirection() const { return direction; }
 
  private:

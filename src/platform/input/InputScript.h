@@ -27,7 +27,8 @@ enum class InputEventKind {
   Stick,
   Trigger,
   Gamepads,
-  TouchScreen
+  TouchScreen,
+  Focus
 };
 
 // One timed event of an input script. Only the members of its kind mean anything.
@@ -48,7 +49,8 @@ struct InputEvent {
   std::string name;                      // the text typed, the action, or the field of a set
   nlohmann::json value;                  // the value of a set
   // Gamepads: the pad (0..3) of a pad button, stick or trigger; the pads plugged in. A touch
-  // screen: `down` says whether there is one.
+  // screen: `down` says whether there is one. Focus: `down` says whether the window (the web
+  // page) has the player's attention.
   int pad = 0;
   PadButton padButton = PadButton::A;
   PadSide side = PadSide::Left;  // which stick (tilt in x, y: -1..1, +y up) or trigger

@@ -33,6 +33,7 @@ const KindInfo kKinds[] = {
     {InputEventKind::Trigger, "trigger", {"t", "trigger", "pull", "pad"}},
     {InputEventKind::Gamepads, "gamepads", {"t", "gamepads"}},
     {InputEventKind::TouchScreen, "touchScreen", {"t", "touchScreen"}},
+    {InputEventKind::Focus, "focus", {"t", "focus"}},
 };
 
 // Far beyond any screen, and small enough that converting to pixels stays inside a float.
@@ -58,7 +59,7 @@ class EventReader {
         return Fail("", "a touch event needs \"touch\", the finger's id");
       return Fail("",
                   "no event kind (key, button, wheel, mouse, touch, text, action, set, padButton, stick, "
-                  "trigger, gamepads or touchScreen)");
+                  "trigger, gamepads, touchScreen or focus)");
     }
     for (auto it = object_.begin(); it != object_.end(); ++it) {
       bool allowed = false;
@@ -197,6 +198,11 @@ class EventReader {
         if (!object_["touchScreen"].is_boolean())
           return Fail("touchScreen", "expected true (the device has a touch screen) or false");
         event.down = object_["touchScreen"].get<bool>();
+        return true;
+      case InputEventKind::Focus:
+        if (!object_["focus"].is_boolean())
+          return Fail("focus", "expected true (the window has the focus) or false (it lost it)");
+        event.down = object_["focus"].get<bool>();
         return true;
     }
     return false;

@@ -62,6 +62,9 @@ Json EventJson(const InputEvent& event) {
     case InputEventKind::TouchScreen:
       out["touchScreen"] = event.down;
       break;
+    case InputEventKind::Focus:
+      out["focus"] = event.down;
+      break;
   }
   // The first pad goes without saying.
   const bool ofAPad = event.kind == InputEventKind::PadButton || event.kind == InputEventKind::Stick ||

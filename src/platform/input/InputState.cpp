@@ -71,6 +71,7 @@ void InputState::BeginFrame() {
   wheel_ = 0.0f;
   text_.clear();
   frameEvents_.clear();
+  lostFocus_ = false;
   actions_.DropTriggers();
   for (PadSlot& pad : pads_) {
     pad.wentDown.reset();
@@ -151,6 +152,13 @@ void InputState::LetGoOfPad(int pad) {
   MovePadStick(pad, PadSide::Right, {});
   PullPadTrigger(pad, PadSide::Left, 0.0f);
   PullPadTrigger(pad, PadSide::Right, 0.0f);
+}
+
+void InputState::SetFocused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (!focused) lostFocus_ = true;
+  Note(InputEventKind::Focus).down = focused;
 }
 
 void InputState::SetTouchScreen(bool present) {

@@ -104,6 +104,11 @@ class InputState {
   // What the game offers first depends on it: touch controls where a finger can play them.
   bool touchScreen() const { return touchScreen_; }
   void SetTouchScreen(bool present);
+  // Whether the window (on the web, the visible page) has the player's attention; a level pauses
+  // itself in the frame it goes away (lostFocus).
+  bool focused() const { return focused_; }
+  bool lostFocus() const { return lostFocus_; }
+  void SetFocused(bool focused);
   // Any plugged-in pad's button, in this frame (went down: pressed in this frame).
   bool PadButtonHeld(PadButton button) const;
   bool PadButtonWentDown(PadButton button) const;
@@ -170,6 +175,8 @@ class InputState {
   std::string text_;
   int gamepadCount_ = 0;
   bool touchScreen_ = false;
+  bool focused_ = true;
+  bool lostFocus_ = false;
   PadSlot pads_[kMaxPads];
   GamepadZones gamepadZones_;
   double lastPollStart_ = -1.0;

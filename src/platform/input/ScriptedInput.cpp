@@ -132,6 +132,9 @@ void ScriptedInput::Apply(size_t index, InputState& state) {
     case InputEventKind::TouchScreen:
       state.SetTouchScreen(event.down);
       break;
+    case InputEventKind::Focus:
+      state.SetFocused(event.down);
+      break;
   }
 }
 

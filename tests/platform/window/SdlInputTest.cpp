@@ -179,6 +179,29 @@ TEST_F(SdlInputTest, QueuedEventsArePolledAndTheRestGoToTheWindow) {
   EXPECT_EQ(quits, 1);
 }
 
+// The player's attention: a window that loses the focus (or a hidden web page, or a minimised
+// window) is seen in that frame, and the window's own handler still hears of it.
+TEST_F(SdlInputTest, TheWindowLosingTheFocusIsSeenInItsFrame) {
+  int windowEvents = 0;
+  input.SetOtherEventHandler(
+      [&windowEvents](const SDL_Event& e) { windowEvents += e.type == SDL_WINDOWEVENT; });
+  for (Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = away;
+    Next();
+    Feed(e);
+    EXPECT_FALSE(state.focused()) << int(away);
+    EXPECT_TRUE(state.lostFocus()) << int(away);
+    Next();
+    EXPECT_FALSE(state.lostFocus()) << "one frame";
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Feed(e);
+    EXPECT_TRUE(state.focused());
+  }
+  EXPECT_EQ(windowEvents, 6);
+}
+
 TEST_F(SdlInputTest, AVirtualGamepadPlaysThroughTouches) {
   const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                SDL_CONTROLLER_BUTTON_MAX, 0);

@@ -135,6 +135,22 @@ void SdlInput::HandleEvent(const SDL_Event& event, InputState& state) {
       }
       return;
     }
+    case SDL_WINDOWEVENT:
+      // A window behind another, minimised, or a web page in a hidden tab: the player is away.
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          state.SetFocused(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          state.SetFocused(true);
+          break;
+        default:
+          break;
+      }
+      if (other_) other_(event);
+      return;
     case SDL_CONTROLLERDEVICEADDED:
       OpenPad(event.cdevice.which);
       return;
