@@ -278,6 +278,12 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
 }
 
 void Player::Death() {
+  if (revive_) {
+    curHP = HP;
+    delayTimer = 0.0f;
+    revive_(*this);
+    return;
+  }
   Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
   LastLevelState::End(LevelOutcome::Died, world().activeScene().index, MainMenuState::MONEY, false);
   PassCards.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
@@ -42,8 +44,10 @@ class Player : public Component, public PlayerState {
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(Collision& collision) override;
 
-  // Stores the money, drops the cards and returns to the main menu.
+  // Stores the money, drops the cards and returns to the main menu; where a revive is set (the
+  // level editor), the player gets its full health back and `revive` says what else happens.
   void Death();
+  void SetReviveInstead(std::function<void(Player&)> revive) { revive_ = std::move(revive); }
 
   // The joystick's offset from its centre in pixels (for the HUD and tests).
   Vector2 joystickDirection() const { return direction; }
@@ -64,6 +68,7 @@ class Player : public Component, public PlayerState {
   Ref<SoundSource> soundEmitter3;
   Ref<SoundSource> audio;
   Vector2 direction{};
+  std::function<void(Player&)> revive_;
 };
 
 }  // namespace shamble

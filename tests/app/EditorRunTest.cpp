@@ -83,4 +83,59 @@ TEST(EditorRun, TheEditorsHudFollowsTheControlModeAndMSwitchesIt) {
   }
 }
 
+// The pad's way of placing: X four times picks the crate (a zombie would fall to the gun, which A
+// fires as well), Y takes one, A places it ahead of the player.
+std::string PlaceACrate() {
+  std::string events;
+  const auto press = [&events](double t, const char* button) {
+    events += R"({"t": )" + std::to_string(t) + R"(, "padButton": ")" + button +
+              R"(", "down": true}, {"t": )" + std::to_string(t + 0.05) + R"(, "padButton": ")" + button +
+              R"(", "down": false}, )";
+  };
+  for (int i = 0; i < 4; ++i) press(0.1 + 0.1 * i, "x");
+  press(0.5, "y");
+  press(0.6, "a");
+  return events;
+}
+
+// A fall in the editor (a placed zombie's work) keeps the editor and what was placed: the player
+// stands up again with full health at its start, and the screen says so.
+TEST(EditorRun, AFallInTheEditorKeepsTheEditorAndTheLayout) {
+  Log::Clear();
+  TempFolder home;
+  const std::string events = PlaceACrate() + R"({"t": 0.8, "set": "Player.curHP", "value": -10})";
+  const nlohmann::json dump =
+      RunEditor(home, events, "1.2", {"MainMenu.ControlMode=Touch", "MainMenu.joystickSize=0.3"});
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"]["name"], "LevelEditor");
+  EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "None");
+  EXPECT_GT(dump["statics"]["Player.curHP"].get<double>(), 149.0);
+  int crates = 0;
+  for (const nlohmann::json& object : dump["objects"]) crates += object["name"] == "EditorCrate(Clone)";
+  EXPECT_EQ(crates, 1) << "the placed crate stays";
+  bool told = false;
+  for (const nlohmann::json& entry : dump["log"]) {
+    told = told || entry["text"] == "Level editor: the player fell and stands up again; the layout stays";
+  }
+  EXPECT_TRUE(told);
+}
+
+// Leaving the editor with a placed item never saved keeps it beside the save file, and the
+// save file is never written by it.
+TEST(EditorRun, EscapeWithAnUnsavedLayoutKeepsARecoveryCopy) {
+  Log::Clear();
+  TempFolder home;
+  const std::string events =
+      PlaceACrate() +
+      R"({"t": 0.8, "key": "Escape", "down": true}, {"t": 0.85, "key": "Escape", "down": false})";
+  const nlohmann::json dump =
+      RunEditor(home, events, "1.2", {"MainMenu.ControlMode=Touch", "MainMenu.joystickSize=0.3"});
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_NE(dump["scene"]["name"], "LevelEditor");
+  EXPECT_FALSE(FileExists(home / "savegame.json"));
+  const std::optional<std::string> kept = ReadTextFile(home / "savegame.recovery.json");
+  ASSERT_TRUE(kept);
+  EXPECT_NE(kept->find("\"placedItems\":[{\"prefabID\":4,"), std::string::npos) << *kept;
+}
+
 }  // namespace shamble
