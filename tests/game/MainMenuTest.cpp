@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "ads/MoneyDisplayScene.h"
 #include "hud/HudLayout.h"
 #include "menus/ControlModeButton.h"
 #include "platform/core/Log.h"
@@ -242,6 +243,23 @@ TEST_F(MenuTest, UntilThePlayerSwitchesTheMenuFollowsThePadsComingAndGoing) {
   keys.queue.push_back([](InputState& s) { s.SetGamepadCount(0); });
   Frames(1);
   EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+}
+
+// A rewarded ad's 680 (paid through the shop's money display) recolours the gun slots at once:
+// the Negev (400) no longer reads as out of reach until the next click.
+TEST_F(MenuTest, ARewardRecoloursTheShopsSlotsAtOnce) {
+  MainMenu& menu = MakeMenu();
+  MoneyDisplayScene* display = nullptr;
+  Make("Money", [&](GameObject& root) {
+    display = &root.AddComponent<MoneyDisplayScene>();
+    display->moneyText = &root.AddComponent<Label>();
+  });
+  menu.PressTab(2);
+  ASSERT_EQ(menu.S3->color, kRed);
+  display->AddMoney(680);
+  EXPECT_EQ(MainMenuState::MONEY, 680);
+  EXPECT_EQ(menu.S3->color, kDim);
+  EXPECT_EQ(menu.S4->color, kRed) << "the sawed-off's price stays out of reach";
 }
 
 TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
