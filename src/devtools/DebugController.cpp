@@ -1,5 +1,7 @@
 #include "devtools/DebugController.h"
 
+#include <algorithm>
+
 #include "menus/MainMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -83,15 +85,19 @@ void DebugController::OnGui() {
   if (!showConsole) return;
   const float width = static_cast<float>(Input::ScreenWidth());
   constexpr float kLine = 22.0f;
-  Gui::Box({0.0f, 0.0f, width, 30.0f + kLine * static_cast<float>(said_.size())});
-  GuiStyle text;
-  text.background = text.hoverBackground = text.activeBackground = {0.0f, 0.0f, 0.0f, 0.0f};
-  text.fontSize = 15.0f;
-  Gui::Box({6.0f, 5.0f, 18.0f, 20.0f}, ">", text);
+  constexpr float kFont = 15.0f;
+  // Nothing overlaps (the GUI pass stacks its controls in no promised order): the prompt, the
+  // field beside it, and under them each line on a dark strip as wide as its text, so the lines
+  // read from the left over whatever the menu shows there.
+  GuiStyle dark;
+  dark.background = dark.hoverBackground = dark.activeBackground = {0.05f, 0.06f, 0.08f, 0.9f};
+  dark.fontSize = kFont;
+  Gui::Box({0.0f, 0.0f, 26.0f, 30.0f}, ">", dark);
   for (size_t i = 0; i < said_.size(); ++i) {
-    Gui::Box({10.0f, 30.0f + kLine * static_cast<float>(i), width - 20.0f, kLine}, said_[i], text);
+    const float textWidth = 0.6f * kFont * static_cast<float>(said_[i].size()) + 16.0f;
+    Gui::Box({0.0f, 30.0f + kLine * static_cast<float>(i), std::min(width, textWidth), kLine}, said_[i],
+             dark);
   }
-  Gui::SetBackgroundColor({0.0f, 0.0f, 0.0f, 0.0f});
   Gui::TextField({26.0f, 5.0f, width - 36.0f, 20.0f}, input);
 }
 

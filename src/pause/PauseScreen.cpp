@@ -136,34 +136,42 @@ void PauseScreen::OnGui() {
   if (!mine_) return;
 
   // A column of rows in the middle, each at least 44 pixels tall (a thumb's width on a phone).
-  const float row = std::clamp(0.1f * h, 44.0f, 72.0f);
-  const float gap = std::max(6.0f, 0.15f * row);
-  const float width = std::min(w - 2.0f * gap, std::max(360.0f, 0.36f * w));
+  // Whole pixels, so the strips meet without a seam.
+  const float row = std::round(std::clamp(0.1f * h, 44.0f, 72.0f));
+  const float gap = std::round(std::max(6.0f, 0.15f * row));
+  const float width = std::round(std::min(w - 2.0f * gap, std::max(360.0f, 0.36f * w)));
   const float height = 5.0f * row + 4.0f * gap;
-  const float x = 0.5f * (w - width);
-  float y = std::max(0.0f, 0.5f * (h - height));
+  const float x = std::round(0.5f * (w - width));
+  float y = std::round(std::max(0.0f, 0.5f * (h - height)));
   const float font = std::round(0.4f * row);
   const GuiStyle dim = Style({0, 0, 0, 0.6f}, {0, 0, 0, 0.6f}, font);
-  const GuiStyle title = Style({0, 0, 0, 0}, {0, 0, 0, 0}, std::round(0.55f * row));
+  const GuiStyle title = Style({0.1f, 0.1f, 0.1f, 0.92f}, {0.1f, 0.1f, 0.1f, 0.92f}, std::round(0.5f * row));
   const GuiStyle button = Style({0.16f, 0.16f, 0.16f, 0.92f}, {0.32f, 0.32f, 0.32f, 1.0f}, font);
-  const GuiStyle caption = Style({0.1f, 0.1f, 0.1f, 0.92f}, {0.1f, 0.1f, 0.1f, 0.92f}, font);
+  const GuiStyle caption = Style({0.1f, 0.1f, 0.1f, 1.0f}, {0.1f, 0.1f, 0.1f, 1.0f}, font);
 
-  Gui::Box({0, 0, w, h}, {}, dim);
+  // The GUI pass stacks its controls in no promised order, so nothing here overlaps: the dim
+  // veil is four strips around the panel, and the panel's gaps are strips of their own.
+  const float panelTop = y;
+  Gui::Box({0, 0, w, panelTop}, {}, dim);
+  Gui::Box({0, panelTop + height, w, h - panelTop - height}, {}, dim);
+  Gui::Box({0, panelTop, x, height}, {}, dim);
+  Gui::Box({x + width, panelTop, w - x - width, height}, {}, dim);
   const auto next = [&]() {
     const GuiRect r{x, y, width, row};
-    y += row + gap;
+    y += row;
+    if (y < panelTop + height) Gui::Box({x, y, width, gap}, {}, caption);
+    y += gap;
     return r;
   };
   GuiRect r = next();
-  Gui::Box({r.x, r.y + 0.5f * (row - title.fontSize) - 4.0f, r.width, row}, Say("Pause", "title", "Paused"),
-           title);
+  Gui::Box(r, Say("Pause", "title", "Paused"), title);
   if (Gui::Button(next(), button, Say("Pause", "resume", "Resume"))) {
     Resume();
     return;
   }
   r = next();
   const int percent = static_cast<int>(std::lround(MainMenuState::volume * 100.0f));
-  Gui::Box({r.x + row + gap, r.y, r.width - 2.0f * (row + gap), row},
+  Gui::Box({r.x + row, r.y, r.width - 2.0f * row, row},
            Say("Pause", "volume", "Volume") + " " + std::to_string(percent) + " %", caption);
   if (Gui::Button({r.x, r.y, row, row}, button, "-")) ChangeVolume(-kVolumeStep);
   if (Gui::Button({r.x + r.width - row, r.y, row, row}, button, "+")) ChangeVolume(kVolumeStep);
