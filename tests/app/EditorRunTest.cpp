@@ -5,47 +5,28 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
-#include "platform/core/Log.h"
-#include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
 
 namespace shamble {
 
 namespace {
 
-// The level editor played headless from its own scene for `seconds`, with `events` as the input
-// and `sets` before the start; the state dump at the end, or null when the run failed.
-nlohmann::json RunEditor(const TempFolder& home, const std::string& events, const std::string& seconds,
-                         const std::vector<std::string>& sets = {}) {
-  WriteFileAtomic(home / "input.json", R"({"version": 1, "events": [)" + events + "]}");
-  std::vector<std::string> args = {"--headless",
-                                   "--data",
-                                   std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                   "--home",
-                                   home.path,
-                                   "--input",
-                                   home / "input.json",
-                                   "--size",
-                                   "1280x720",
-                                   "--scene",
-                                   "LevelEditor",
-                                   "--seconds",
-                                   seconds,
-                                   "--dump",
-                                   home / "dump.json"};
-  for (const std::string& set : sets) {
-    args.push_back("--set");
-    args.push_back(set);
+// The level editor played headless from its own scene for `seconds` at 1280x720, with `events`
+// as the input and `sets` before the start; the state dump at the end.
+class EditorRun : public test::RunnerTest {
+ protected:
+  nlohmann::json RunEditor(const std::string& events, const std::string& seconds,
+                           const std::vector<std::string>& sets = {}) {
+    std::vector<std::string> args = {
+        "--input", Script("[" + events + "]"), "--size", "1280x720", "--scene", "LevelEditor", "--seconds",
+        seconds};
+    for (const std::string& set : sets) args.insert(args.end(), {"--set", set});
+    return Run(args);
   }
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  EXPECT_TRUE(cl) << error;
-  if (!cl || RunGame(*cl) != 0) return nullptr;
-  return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
-}
+};
 
-const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name, const std::string& parent) {
+const nlohmann::json* ChildOf(const nlohmann::json& dump, const std::string& name,
+                              const std::string& parent) {
   for (const nlohmann::json& object : dump["objects"]) {
     if (object["name"] == name && object["parent"] == parent) return &object;
   }
@@ -56,7 +37,7 @@ const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name
 
 // The editor's HUD follows the control mode as a level's does: keys and mouse show no touch
 // plates, and M brings them back (and takes them away again).
-TEST(EditorRun, TheEditorsHudFollowsTheControlModeAndMSwitchesIt) {
+TEST_F(EditorRun, TheEditorsHudFollowsTheControlModeAndMSwitchesIt) {
   const struct {
     const char* mode;
     int presses;  // of M
@@ -65,8 +46,6 @@ TEST(EditorRun, TheEditorsHudFollowsTheControlModeAndMSwitchesIt) {
       {"Mouse", 0, false}, {"Touch", 0, true}, {"Mouse", 1, true}, {"Touch", 1, false}, {"Mouse", 2, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + ", M pressed " + std::to_string(c.presses) + " times");
-    Log::Clear();
-    TempFolder home;
     std::string events = R"({"t": 0, "text": ""})";
     for (int i = 0; i < c.presses; ++i) {
       const std::string down = std::to_string(0.3 + 0.2 * i);
@@ -74,10 +53,10 @@ TEST(EditorRun, TheEditorsHudFollowsTheControlModeAndMSwitchesIt) {
       events += R"(, {"t": )" + down + R"(, "key": "M", "down": true}, {"t": )" + up +
                 R"(, "key": "M", "down": false})";
     }
-    const nlohmann::json dump = RunEditor(
-        home, events, "1", {std::string("MainMenu.ControlMode=") + c.mode, "MainMenu.joystickSize=0.3"});
+    const nlohmann::json dump =
+        RunEditor(events, "1", {std::string("MainMenu.ControlMode=") + c.mode, "MainMenu.joystickSize=0.3"});
     ASSERT_TRUE(dump.is_object());
-    const nlohmann::json* joystick = Object(dump, "Joystick", "HUD");
+    const nlohmann::json* joystick = ChildOf(dump, "Joystick", "HUD");
     ASSERT_TRUE(joystick);
     EXPECT_EQ((*joystick)["active"], c.plates);
   }
@@ -100,12 +79,10 @@ std::string PlaceACrate() {
 
 // A fall in the editor (a placed zombie's work) keeps the editor and what was placed: the player
 // stands up again with full health at its start, and the screen says so.
-TEST(EditorRun, AFallInTheEditorKeepsTheEditorAndTheLayout) {
-  Log::Clear();
-  TempFolder home;
+TEST_F(EditorRun, AFallInTheEditorKeepsTheEditorAndTheLayout) {
   const std::string events = PlaceACrate() + R"({"t": 0.8, "set": "Player.curHP", "value": -10})";
   const nlohmann::json dump =
-      RunEditor(home, events, "1.2", {"MainMenu.ControlMode=Touch", "MainMenu.joystickSize=0.3"});
+      RunEditor(events, "1.2", {"MainMenu.ControlMode=Touch", "MainMenu.joystickSize=0.3"});
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "LevelEditor");
   EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "None");
@@ -122,14 +99,12 @@ TEST(EditorRun, AFallInTheEditorKeepsTheEditorAndTheLayout) {
 
 // Leaving the editor with a placed item never saved keeps it beside the save file, and the
 // save file is never written by it.
-TEST(EditorRun, EscapeWithAnUnsavedLayoutKeepsARecoveryCopy) {
-  Log::Clear();
-  TempFolder home;
+TEST_F(EditorRun, EscapeWithAnUnsavedLayoutKeepsARecoveryCopy) {
   const std::string events =
       PlaceACrate() +
       R"({"t": 0.8, "key": "Escape", "down": true}, {"t": 0.85, "key": "Escape", "down": false})";
   const nlohmann::json dump =
-      RunEditor(home, events, "1.2", {"MainMenu.ControlMode=Touch", "MainMenu.joystickSize=0.3"});
+      RunEditor(events, "1.2", {"MainMenu.ControlMode=Touch", "MainMenu.joystickSize=0.3"});
   ASSERT_TRUE(dump.is_object());
   EXPECT_NE(dump["scene"]["name"], "LevelEditor");
   EXPECT_FALSE(FileExists(home / "savegame.json"));

@@ -5,10 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
-#include "platform/core/Log.h"
-#include "platform/store/Files.h"
-#include "support/TempFolder.h"
+#include "support/RunnerFixture.h"
 
 namespace shamble {
 
@@ -46,40 +43,17 @@ std::string Tap(double t, const double* at) {
          R"(, "touch": 5, )" + where + R"(, "phase": "ended"})";
 }
 
-// The test level played headless with W held from the start; the dump at the end.
-nlohmann::json Play(const std::string& events, double seconds, const char* mode) {
-  TempFolder home;
-  const std::string all = R"({"t": 0, "key": "W", "down": true})" + (events.empty() ? "" : ", " + events);
-  WriteFileAtomic(home / "input.json", R"({"version": 1, "events": [)" + all + "]}");
-  std::vector<std::string> args = {"--headless",
-                                   "--data",
-                                   std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                   "--home",
-                                   home.path,
-                                   "--input",
-                                   home / "input.json",
-                                   "--size",
-                                   "1280x720",
-                                   "--scene",
-                                   "TestLevel",
-                                   "--set",
-                                   std::string("MainMenu.ControlMode=") + mode,
-                                   "--set",
-                                   "MainMenu.joystickSize=0.3",
-                                   "--set",
-                                   "MainMenu.volume=0.5",
-                                   "--set",
-                                   "SceneController.hasVisitedLanguages=true",
-                                   "--seconds",
-                                   std::to_string(seconds),
-                                   "--dump",
-                                   home / "dump.json"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  EXPECT_TRUE(cl) << error;
-  if (!cl || RunGame(*cl) != 0) return nullptr;
-  return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
-}
+// The test level played headless at 1280x720 with W held from the start; the dump at the end.
+class PauseRun : public test::RunnerTest {
+ protected:
+  nlohmann::json Play(const std::string& events, double seconds, const char* mode) {
+    const std::string all = R"({"t": 0, "key": "W", "down": true})" + (events.empty() ? "" : ", " + events);
+    return Run({"--input", Script("[" + all + "]"), "--size", "1280x720", "--scene", "TestLevel", "--set",
+                std::string("MainMenu.ControlMode=") + mode, "--set", "MainMenu.joystickSize=0.3", "--set",
+                "MainMenu.volume=0.5", "--set", "SceneController.hasVisitedLanguages=true", "--seconds",
+                std::to_string(seconds)});
+  }
+};
 
 nlohmann::json PlayerAt(const nlohmann::json& dump) { return dump["statics"]["Player.Player_Pos"]; }
 
@@ -94,7 +68,7 @@ bool Said(const nlohmann::json& dump, const std::string& line) {
 
 // Every way into the pause stops the level's time (the player held W and stands still), and
 // every way out lets it run on; the pause opens at 0.5 s and closes at 1.2 s.
-TEST(PauseRun, EachWayInStopsTheLevelAndEachWayOutLetsItRunOn) {
+TEST_F(PauseRun, EachWayInStopsTheLevelAndEachWayOutLetsItRunOn) {
   const struct {
     const char* what;
     const char* mode;
@@ -129,7 +103,7 @@ TEST(PauseRun, EachWayInStopsTheLevelAndEachWayOutLetsItRunOn) {
 
 // Leave level does what Escape does: the main menu, the level left, nothing stored; Escape still
 // leaves at once, also from the pause.
-TEST(PauseRun, LeaveLevelDoesWhatEscapeDoes) {
+TEST_F(PauseRun, LeaveLevelDoesWhatEscapeDoes) {
   const nlohmann::json escaped = Play(Key(0.5, "Escape"), 1.0, "Mouse");
   const nlohmann::json escapedPaused = Play(Key(0.3, "Tab") + ", " + Key(0.5, "Escape"), 1.0, "Mouse");
   const nlohmann::json left = Play(Key(0.3, "Tab") + ", " + Click(0.45, kLeave), 1.0, "Mouse");
@@ -145,7 +119,7 @@ TEST(PauseRun, LeaveLevelDoesWhatEscapeDoes) {
 }
 
 // The pause's own controls: the volume steps down (and is stored), the control mode switches.
-TEST(PauseRun, ThePauseSetsTheVolumeAndTheControlMode) {
+TEST_F(PauseRun, ThePauseSetsTheVolumeAndTheControlMode) {
   const nlohmann::json dump =
       Play(Key(0.3, "Tab") + ", " + Click(0.5, kVolumeDown) + ", " + Click(0.8, kControls), 1.2, "Mouse");
   ASSERT_TRUE(dump.is_object());
