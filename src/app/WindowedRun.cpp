@@ -10,7 +10,6 @@
 
 #include "app/WindowPlacement.h"
 #include "app/WindowSettingsFile.h"
-#include "hud/HudLayout.h"
 #include "platform/adservice/AdService.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -152,12 +151,6 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
       fittedSize = size;
       zones.FitJoystick(size);
       input.SetGamepadZones(zones);
-    }));
-    // A program start begins from the mode that fits the device, also where it begins in a
-    // level rather than the menu (which sets it itself): known once the first frame has read
-    // the window's input (touch screens, pads).
-    hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [] {
-      if (MainMenuState::ControlMode.empty()) FollowDeviceControlMode();
     }));
     // F11 goes in and out of full screen anywhere in the game; the window keeps the share of its
     // size the game draws at (half resolution stays half).
