@@ -185,7 +185,12 @@ TEST_F(SdlInputTest, TheWindowLosingTheFocusIsSeenInItsFrame) {
   int windowEvents = 0;
   input.SetOtherEventHandler(
       [&windowEvents](const SDL_Event& e) { windowEvents += e.type == SDL_WINDOWEVENT; });
-  for (Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+  const struct {
+    Uint8 away, back;
+  } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+               {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+               {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+  for (const auto [away, back] : cases) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = away;
@@ -195,7 +200,7 @@ TEST_F(SdlInputTest, TheWindowLosingTheFocusIsSeenInItsFrame) {
     EXPECT_TRUE(state.lostFocus()) << int(away);
     Next();
     EXPECT_FALSE(state.lostFocus()) << "one frame";
-    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    e.window.event = back;
     Feed(e);
     EXPECT_TRUE(state.focused());
   }

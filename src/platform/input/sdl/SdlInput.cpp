@@ -143,7 +143,10 @@ void SdlInput::HandleEvent(const SDL_Event& event, InputState& state) {
         case SDL_WINDOWEVENT_MINIMIZED:
           state.SetFocused(false);
           break;
+        // Back in view counts as back: the next time it goes, the game pauses again.
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
           state.SetFocused(true);
           break;
         default:
