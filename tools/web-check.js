@@ -2,7 +2,7 @@
 // pixel ratio 2): the page opens on the language screen, a tap on OK leads to the main menu,
 // a tap on Play there starts level 1 "Tutorial", which waits under the "turn your phone" card
 // until the phone is turned to landscape; there one finger holds the joystick towards the first
-// zombie while another taps fire,
+// zombie while another taps fire, then a tap on the pause button pauses and one on Resume goes on,
 // all read back through the game's exported state (shamble_state). A preference set through the
 // game's store is there after a reload. Reports the frame times of the tutorial, the canvas's
 // pixels and screenshots; then opens the page once more without WebGL 2.
@@ -180,7 +180,7 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
 
   // The first zombie is the level's enemy nearest to where the player stands. The joystick's
   // zone is the lower left s x 1.5 s of the screen (s its size) and the player walks along the
-  // finger's offset from the zone's centre, so the finger is put towards the zombie. Its room
+  // finger's offset in pixels from the zone's centre, so the finger is put towards the zombie. Its room
   // lies beyond the aim's reach, so the player walks until the gun has a target: in touch
   // control the fire button fires nothing without one.
   const start = await gameState();
@@ -190,7 +190,8 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   const zombie = enemies[0];
   const size = start.statics['MainMenu.joystickSize'];
   const way = [(zombie.at[0] - from[0]) / distance(zombie.at, from), (zombie.at[1] - from[1]) / distance(zombie.at, from)];
-  const joystick = finger(2, { x: size * (0.5 + 0.4 * way[0]), y: size * (0.75 + 0.4 * way[1]) });
+  const reach = 0.8 * Math.min(0.5 * size * view.width, 0.75 * size * view.height);
+  const joystick = finger(2, { x: 0.5 * size + reach * way[0] / view.width, y: 0.75 * size + reach * way[1] / view.height });
   const rounds = (s) => s.statics['PlayerShooting.curMagazine'] + s.statics['PlayerShooting.curAmmo'];
   const walkStart = Date.now();
   await touch('touchStart', [joystick]);
@@ -220,6 +221,27 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   // Only the joystick's finger may still be down, or fire was held rather than tapped.
   if (heldFingers !== 1) problems.push(`${heldFingers} fingers on the glass after the taps on fire, not 1`);
   if (await fingersDown() !== 0) problems.push('a finger stayed on the glass');
+
+  // The pause by touch, on the phone in landscape: the HUD's pause button in the top-left corner
+  // (above the zoom plates, 6 points in, a square of min(0.1 w, 0.15 h) - 8, 44 to 64 points)
+  // stops the level, the pause screen's Resume (the second of five rows of at least 44 points,
+  // centred) lets it run on.
+  const pauseSide = Math.min(64, Math.max(44, Math.min(0.1 * view.width, 0.15 * view.height) - 8));
+  const pauseButton = { x: (6 + pauseSide / 2) / view.width, y: 1 - (6 + pauseSide / 2) / view.height };
+  const row = Math.min(72, Math.max(44, 0.1 * view.height));
+  const gap = Math.max(6, 0.15 * row);
+  const resume = { x: 0.5, y: 1 - ((view.height - (5 * row + 4 * gap)) / 2 + row + gap + row / 2) / view.height };
+  await tap(6, pauseButton);
+  await page.waitForTimeout(500);
+  const paused = await gameState();
+  await page.screenshot({ path: screenshot.replace(/\.png$/, '-pause.png') });
+  await tap(7, resume);
+  await page.waitForTimeout(500);
+  const resumed = await gameState();
+  console.log(`pause button tapped: the level ${paused.paused ? 'paused' : 'plays on'}; Resume tapped: ` +
+    `${resumed.paused ? 'still paused' : 'plays'} (scene "${resumed.scene.name}")`);
+  if (!paused.paused) problems.push('a tap on the pause button did not pause the level');
+  if (resumed.paused || resumed.scene.name !== kLevel) problems.push('a tap on Resume did not let the level run on');
 
   // Turned upright again, the canvas follows with the display's pixels and the level waits.
   view = { ...kPhone };

@@ -81,16 +81,20 @@ void AdsManager::RegisterEventHandlers(AdHandle ad) {
   const Ref<AdsManager> self(this);
   events->OnAdFullScreenContentClosed = [self] {
     Log::Info("Interstitial ad full screen content closed.");
-    if (self) self->LoadInterstitialAd();
+    if (!self) return;
+    self->showing_ = false;
+    self->LoadInterstitialAd();
   };
-  events->OnAdFullScreenContentFailed = [](const AdError& error) {
+  events->OnAdFullScreenContentFailed = [self](const AdError& error) {
     Log::Error("Interstitial ad failed to open full screen content with error: " + error.ToString());
+    if (self) self->showing_ = false;
   };
 }
 
 void AdsManager::ShowInterstitialAd() {
   AdClient& client = AdService::Client();
   if (interstitialAd && client.CanShowAd(interstitialAd)) {
+    showing_ = true;
     client.Show(interstitialAd);
     Log::Info("Interstitial ad shown.");
     return;

@@ -34,12 +34,15 @@ class AdsManager : public Component, public AdsManagerState {
   AdHandle heldAd() const { return interstitialAd; }
   // True while this visit still waits to show its after-level ad.
   bool waitingForLevelAd() const { return waitUntil_ >= 0.0; }
+  // An interstitial it showed is on the screen (from the show until it closes or fails).
+  bool showingAd() const { return showing_; }
 
  private:
   void OnLoaded(AdHandle ad, const std::optional<AdError>& error);
 
   AdHandle interstitialAd;
   double waitUntil_ = -1.0;  // game time; below zero: not waiting
+  bool showing_ = false;
 };
 
 }  // namespace shamble

@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 
+#include "ads/HouseAdActions.h"
 #include "app/Demo.h"
 #include "app/Registration.h"
 #include "app/WebState.h"
@@ -391,12 +392,13 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     HouseAdClient::Settings adSettings;
     adSettings.loadSeconds = ConfigState::houseAdLoadSeconds;
     adSettings.failureShare = ConfigState::houseAdFailureShare;
-#ifndef __EMSCRIPTEN__
-    // The web build has no link opener yet (no process to start): a card's link opens nothing there.
+    // On the desktop the system's handler opens it, on the web a new tab.
     adSettings.openLink = [](const std::string& link) { OpenLink(link); };
-#endif
     adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
     Engine engine;
+    adSettings.doAction = [&engine](const std::string& action) {
+      FollowHouseAdAction(engine.world(), action);
+    };
     // Headless runs count the ads' time in game time, so a run replays alike.
     if (cl.headless) adSettings.clock = [&engine] { return engine.time(); };
     HouseAdClient houseAds(std::move(adSettings), LoadHouseAdCards(JoinPath(data, "ads")));

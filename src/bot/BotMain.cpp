@@ -204,7 +204,33 @@ int RunCampaign(CommandLine& commandLine, ControlScheme scheme) {
 
 }  // namespace
 
+const char* BotUsageText() {
+  return "usage: shamble-bot --scene N|NAME [--controls touch|mouse|gamepad] [--seconds S] [--dump FILE]\n"
+         "                  [--windowed] [the game's other headless options]\n"
+         "       shamble-bot --campaign [--controls touch|mouse|gamepad] [--seconds S] [--windowed]\n"
+         "       shamble-bot --help | --version\n"
+         "\n"
+         "  --scene N|NAME    play this level along its route (data/scenes/<level>.route.json)\n"
+         "  --campaign        start at scene 0 as a player does and play every level in turn\n"
+         "  --controls ...    play by touch (the default), keys and mouse, or a gamepad\n"
+         "  --seconds S       give up after S seconds of game time (default 600)\n"
+         "  --windowed        play in a window, in real time, to be watched\n"
+         "  --dump FILE       write the state dump at the end (docs/cli.md)\n"
+         "exit codes: 0 done, 1 unreadable data, 2 bad command line, 3 timed out, 4 the player died\n";
+}
+
 int RunBot(const std::vector<std::string>& args) {
+  // Asked what it is, it answers and plays nothing, whatever else the line says.
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(BotUsageText(), stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::fputs((std::string("shamble-bot ") + SHAMBLE_VERSION + "\n").c_str(), stdout);
+      return 0;
+    }
+  }
   BotOptions options;
   if (const int code = ParseBotCommandLine(args, options); code != 0) return code;
   if (options.campaign) return RunCampaign(options.commandLine, options.scheme);

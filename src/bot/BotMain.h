@@ -13,6 +13,8 @@ inline constexpr int kBotDied = 4;
 // runner's other headless options (docs/cli.md): plays the level headless along its route and
 // returns the exit code. `--campaign` instead starts at scene 0 and plays every level in turn
 // through the language screen and the main menu.
+// `--help` (or `-h`) and `--version` print the bot's usage or version and play nothing.
 int RunBot(const std::vector<std::string>& args);
+const char* BotUsageText();
 
 }  // namespace shamble

@@ -25,19 +25,25 @@ class DebugCommandBase {
   std::string _commandFormat;
 };
 
-// A command without arguments.
+// A command without arguments; `report`, when given, says afterwards what it did, for the
+// console to show.
 class DebugCommand : public DebugCommandBase {
  public:
-  DebugCommand(std::string id, std::string description, std::string format, std::function<void()> action)
+  DebugCommand(std::string id, std::string description, std::string format, std::function<void()> action,
+               std::function<std::string()> report = {})
       : DebugCommandBase(std::move(id), std::move(description), std::move(format)),
-        command(std::move(action)) {}
+        command(std::move(action)),
+        report_(std::move(report)) {}
 
   void Invoke() const {
     if (command) command();
   }
+  // What the last run did ("quzm: 1000 money added, 2000 in all"); the id when it cannot say.
+  std::string Report() const { return report_ ? report_() : commandId() + ": done"; }
 
  private:
   std::function<void()> command;
+  std::function<std::string()> report_;
 };
 
 }  // namespace shamble

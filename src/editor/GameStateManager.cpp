@@ -1,5 +1,6 @@
 #include "editor/GameStateManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,19 +10,28 @@
 
 #include "editor/LevelEditorManager.h"
 #include "editor/LevelEditorObject.h"
+#include "pause/PauseScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/GuiContext.h"
 #include "platform/input/Input.h"
+#include "platform/locale/Localization.h"
 #include "platform/store/Files.h"
 #include "platform/store/JsonText.h"
 #include "platform/store/Paths.h"
+#include "player/Player.h"
 
 namespace shamble {
 
 namespace {
 
 using json = nlohmann::json;
+
+// How long a line about saving, loading or the layout stays on screen.
+constexpr double kMessageSeconds = 3.0;
 
 // The fewest significant digits that read back to the same float: 0.1f is "0.1", not the
 // double's "0.10000000149011612".
@@ -244,13 +254,85 @@ std::optional<GameStateManager::SaveData> GameStateManager::FromJson(std::string
   return data;
 }
 
+void GameStateManager::OnCreate() {
+  GameObject* playerObject = playerTransform.Get();
+  if (playerObject) start_ = playerObject->transform().position();
+  // A placed zombie that gets the better of the player must not throw the layout away with the
+  // scene: the player stands up again where it started.
+  if (Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr) {
+    player->SetReviveInstead([this](Player& fallen) {
+      fallen.transform().SetPosition(start_);
+      Log::Info("Level editor: the player fell and stands up again; the layout stays");
+      Say("revived", "You fell: back on your feet, the layout stays");
+    });
+  }
+  if (recoveryWritten_) {
+    recoveryWritten_ = false;
+    Say("recovered", "Your unsaved layout was kept in savegame.recovery.json");
+  }
+}
+
 void GameStateManager::Tick() {
+  if (PauseScreen::IsOpen()) return;
   if (Input::GetKeyDown(Key::LeftBracket)) SaveGame();
   if (Input::GetKeyDown(Key::RightBracket)) LoadGame();
 }
 
+// The layout is kept up to date here, after every frame tick, since by the time the scene is
+// left its items are already on their way out.
+void GameStateManager::LateTick() { now_ = Snapshot(); }
+
+void GameStateManager::OnDisable() { KeepUnsavedLayout(); }
+
+void GameStateManager::KeepUnsavedLayout() {
+  if (!now_ || now_->placedItems.empty() || ItemsText(*now_) == savedItems_) return;
+  const std::string path = GetRecoveryFilePath();
+  std::string error;
+  const std::optional<std::string> text = ToJson(*now_, error);
+  if (!text || !WriteFileAtomic(path, *text, &error)) {
+    Log::Error("Level editor: the unsaved layout could not be kept in " + path + ": " + error);
+    return;
+  }
+  recoveryWritten_ = true;
+  Log::Info("Level editor: the unsaved layout (" + std::to_string(now_->placedItems.size()) +
+            " items) was kept in " + path);
+}
+
+std::string GameStateManager::ItemsText(const SaveData& data) {
+  SaveData items;
+  items.placedItems = data.placedItems;
+  std::string error;
+  return ToJson(items, error).value_or("");
+}
+
+void GameStateManager::Say(const char* key, const char* english) {
+  message_ = Localization::FindText({"LevelEditor", key}).value_or(english);
+  messageUntil_ = Time::Now() + kMessageSeconds;
+}
+
+void GameStateManager::OnGui() {
+  if (message_.empty() || !GuiContext::Current()) return;
+  if (Time::Now() >= messageUntil_) {
+    message_.clear();
+    return;
+  }
+  // A dark strip across the middle of the screen, below the palette and its legend.
+  const float w = static_cast<float>(Input::ScreenWidth());
+  const float h = static_cast<float>(Input::ScreenHeight());
+  GuiStyle style;
+  style.background = style.hoverBackground = style.activeBackground = {0.0f, 0.0f, 0.0f, 0.7f};
+  style.fontSize = std::clamp(0.03f * std::min(w, h), 16.0f, 26.0f);
+  const float height = 2.0f * style.fontSize;
+  const float width = std::min(w - 16.0f, std::max(0.6f * w, 420.0f));
+  Gui::Box({0.5f * (w - width), 0.42f * h, width, height}, message_, style);
+}
+
 std::string GameStateManager::GetSaveFilePath() const {
   return JoinPath(StoragePaths::DataFolder(), saveFileName);
+}
+
+std::string GameStateManager::GetRecoveryFilePath() const {
+  return JoinPath(StoragePaths::DataFolder(), recoveryFileName);
 }
 
 int32_t GameStateManager::GetPrefabID(const GameObject& object) const {
@@ -265,14 +347,9 @@ int32_t GameStateManager::GetPrefabID(const GameObject& object) const {
   return -1;
 }
 
-void GameStateManager::SaveGame() {
-  const std::string path = GetSaveFilePath();
+std::optional<GameStateManager::SaveData> GameStateManager::Snapshot() const {
   GameObject* player = playerTransform.Get();
-  if (!player || !levelEditorManager) {
-    Log::Error("GameStateManager " + gameObject().name() + ": " +
-               (player ? "levelEditorManager" : "playerTransform") + " is not set; nothing saved");
-    return;
-  }
+  if (!player || !levelEditorManager) return std::nullopt;
   SaveData data;
   data.playerPosition = SerializableVector3(player->transform().position());
   data.playerRotation = SerializableQuaternion(player->transform().rotation());
@@ -281,36 +358,56 @@ void GameStateManager::SaveGame() {
     data.placedItems.push_back({GetPrefabID(item), SerializableVector3(item.transform().position()),
                                 SerializableQuaternion(item.transform().rotation())});
   }
+  return data;
+}
+
+void GameStateManager::SaveGame() {
+  const std::string path = GetSaveFilePath();
+  GameObject* player = playerTransform.Get();
+  if (!player || !levelEditorManager) {
+    Log::Error("GameStateManager " + gameObject().name() + ": " +
+               (player ? "levelEditorManager" : "playerTransform") + " is not set; nothing saved");
+    Say("save_failed", "The layout could not be saved");
+    return;
+  }
+  const SaveData data = *Snapshot();
   std::string error;
   const std::optional<std::string> text = ToJson(data, error);
   if (!text || !WriteFileAtomic(path, *text, &error)) {
     Log::Error("Cannot save the game to " + path + ": " + error);
+    Say("save_failed", "The layout could not be saved");
     return;
   }
   Log::Info("Game saved to: " + path);
+  savedItems_ = ItemsText(data);
+  Say("saved", "Layout saved");
 }
 
 void GameStateManager::LoadGame() {
   const std::string path = GetSaveFilePath();
   if (!FileExists(path)) {
     Log::Warning("Save file not found at: " + path);
+    Say("no_save", "No saved layout yet: [ saves one");
     return;
   }
   GameObject* player = playerTransform.Get();
   if (!player || !levelEditorManager) {
     Log::Error("GameStateManager " + gameObject().name() + ": " +
                (player ? "levelEditorManager" : "playerTransform") + " is not set; nothing loaded");
+    Say("load_failed", "The saved layout cannot be read; nothing changed");
     return;
   }
   std::string error;
   const std::optional<std::string> text = ReadTextFile(path, &error);
   if (!text) {
     Log::Error("Cannot load the game: " + error);
+    Say("load_failed", "The saved layout cannot be read; nothing changed");
     return;
   }
   const std::optional<SaveData> data = FromJson(*text, path, error);
   if (!data) {
     Log::Error("Cannot load the game: " + error);
+    Say("load_failed", "The saved layout cannot be read; nothing changed");
     return;
   }
   player->transform().SetPosition(data->playerPosition.ToVector3());
@@ -327,6 +424,10 @@ void GameStateManager::LoadGame() {
     if (made && !made->GetComponent<LevelEditorObject>()) made->AddComponent<LevelEditorObject>();
   }
   Log::Info("Game loaded from: " + path);
+  // The arena holds the file's items now (and whatever stood there before): what the file has
+  // is saved.
+  if (const std::optional<SaveData> loaded = Snapshot()) savedItems_ = ItemsText(*loaded);
+  Say("loaded", "Layout loaded");
 }
 
 }  // namespace shamble

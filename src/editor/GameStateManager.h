@@ -16,7 +16,11 @@ namespace shamble {
 class LevelEditorManager;
 
 // Saves the player's pose and every placed item of the level editor to "savegame.json" in the
-// persistent data folder ([), and adds them back from it (]).
+// persistent data folder ([), and adds them back from it (]); both say on screen how it went.
+// Leaving the editor with placed items that were never saved (or changed since) keeps them in
+// "savegame.recovery.json" beside the save file, never over it, and the next visit says so. A
+// fall in the editor does not end it: the player stands up again at its start, and the layout
+// stays.
 class GameStateManager : public Component {
  public:
   struct SerializableVector3 {
@@ -50,11 +54,19 @@ class GameStateManager : public Component {
   Ref<GameObject> playerTransform;
   Ref<LevelEditorManager> levelEditorManager;
 
+  void OnCreate() override;
   void Tick() override;
+  void LateTick() override;
+  void OnGui() override;
+  void OnDisable() override;
 
   void SaveGame();
   void LoadGame();
   std::string GetSaveFilePath() const;
+  // "savegame.recovery.json" beside the save file.
+  std::string GetRecoveryFilePath() const;
+  // The line shown on screen now (empty: none), in the selected language.
+  const std::string& message() const { return message_; }
   // The index of the first template whose name the object's name contains, or -1.
   int32_t GetPrefabID(const GameObject& object) const;
 
@@ -67,7 +79,22 @@ class GameStateManager : public Component {
   static std::optional<SaveData> FromJson(std::string_view text, const std::string& file, std::string& error);
 
  private:
+  // What would be saved now: the player's pose and every placed item.
+  std::optional<SaveData> Snapshot() const;
+  // The placed items alone as the file writes them, to tell an unsaved layout from a saved one.
+  static std::string ItemsText(const SaveData& data);
+  void Say(const char* key, const char* english);
+  void KeepUnsavedLayout();
+
   std::string saveFileName = "savegame.json";
+  std::string recoveryFileName = "savegame.recovery.json";
+  std::optional<SaveData> now_;  // the layout as the last late tick saw it
+  std::string savedItems_;       // the items as last saved or loaded ("" before either)
+  std::string message_;
+  double messageUntil_ = 0.0;
+  Vector3 start_;
+  // Set when a left editor kept its layout; the next editor says so.
+  static inline bool recoveryWritten_ = false;
 };
 
 }  // namespace shamble

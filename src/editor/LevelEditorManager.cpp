@@ -5,6 +5,8 @@
 
 #include "editor/ItemController.h"
 #include "editor/NormalZombie.h"
+#include "hud/HudLayout.h"
+#include "pause/PauseScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
@@ -57,6 +59,12 @@ bool RemoveEditorItemAt(Vector2 at) {
 }
 
 void LevelEditorManager::OnCreate() {
+  // The editor's HUD is laid out for the control mode as a level's is, so M switches it and
+  // keys and mouse do not see touch plates; and the editor pauses as a level does.
+  if (GameObject* hud = world().Find("HUD")) {
+    if (!world().FindObjectOfType<HudLayout>(true)) hud->AddComponent<HudLayout>();
+    if (!world().FindObjectOfType<PauseScreen>(true)) hud->AddComponent<PauseScreen>();
+  }
   const size_t buttons = ItemButtons.size();
   if (buttons == 0) {
     Log::Error(Where(*this) + ": the palette has no buttons; nothing can be placed");
@@ -112,6 +120,12 @@ void LevelEditorManager::Place(Vector2 at) {
 }
 
 void LevelEditorManager::Tick() {
+  // The pause's clicks and taps place nothing, nor does a press of the pause button.
+  if (PauseScreen::IsOpen()) {
+    fingers_.clear();
+    return;
+  }
+  if (PauseScreen::ButtonRect().Contains(Input::MousePosition()) && Input::GetMouseButtonDown(0)) return;
   // A click quick enough to go down and up within one frame has already clicked the palette
   // button under it by now; its press must not also place that button's item on the button.
   if (Input::GetMouseButtonDown(0) && paletteClickFrame_ != Time::FrameCount()) {
@@ -128,6 +142,7 @@ bool LevelEditorManager::OnPlayersControls(Vector2 pixels) const {
   const float y = pixels.y / height;
   const float joystick = MainMenuState::joystickSize;
   if (x < joystick && y < 1.5f * joystick) return true;
+  if (PauseScreen::ButtonRect().Contains(pixels)) return true;
   return ShootingZoneAt(x, y) != ShootingZone::None;
 }
 

@@ -7,6 +7,7 @@
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
+#include "pause/PauseTypes.h"
 #include "player/PlayerTypes.h"
 #include "settings/SettingsTypes.h"
 #include "ui/UiUtilTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterWorldTypes(registry);
   RegisterMenuTypes(registry);
   RegisterHudTypes(registry);
+  RegisterPauseTypes(registry);
   RegisterLevelTypes(registry);
   RegisterDevtoolsTypes(registry);
   RegisterAdsTypes(registry);

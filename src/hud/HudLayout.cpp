@@ -87,6 +87,14 @@ HudMode CurrentHudMode() {
   return Input::GamepadCount() > 0 ? HudMode::Gamepad : HudMode::Touch;
 }
 
+const char* DeviceControlMode() {
+  return Input::State().touchScreen() || Input::GamepadCount() > 0 ? "Touch" : "Mouse";
+}
+
+void FollowDeviceControlMode() {
+  if (!MainMenuState::controlModeChosen) MainMenuState::ControlMode = DeviceControlMode();
+}
+
 HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
   HudArrangement a;
   a.plates = mode == HudMode::Touch;
@@ -124,9 +132,26 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
                                         kPassWidth, kPassHeight};
   }
 
+  // The pause button: in touch mode in the top-left corner above the zoom plates (the game reads
+  // no touch there); otherwise right of the gauges' column, or under it where the minimap leaves
+  // no room beside it.
+  if (mode == HudMode::Touch) {
+    const float side = std::clamp(std::min(0.1f * w, 0.15f * h) - 8.0f, 44.0f, 64.0f);
+    a.pause = {6.0f, h - 6.0f - side, side, side};
+  } else {
+    const float side = std::clamp(0.06f * shorter, 44.0f, 56.0f);
+    const float x = a.health.xMax() + kGap;
+    if (x + side <= a.minimap.x - kGap) {
+      a.pause = {x, h - kGap - side, side, side};
+    } else {
+      a.pause = {left, a.passes[0].y - 8.0f - side, side, side};
+    }
+  }
+
   // The count under the minimap, right-aligned with it; below the gauges' column where a narrow
   // screen brings the two together. The frame-time overlay below both, at the column's left.
-  std::vector<UiRect> column = {a.health, a.weapon, a.passes[0], a.passes[1], a.passes[2], a.minimap};
+  std::vector<UiRect> column = {a.health,    a.weapon,  a.passes[0], a.passes[1],
+                                a.passes[2], a.minimap, a.pause};
   const float remainingWidth = std::min(kRemainingWidth, w - 2.0f * kGap);
   a.remaining = Below({a.minimap.xMax() - remainingWidth, a.minimap.y - 4.0f - kRemainingHeight,
                        remainingWidth, kRemainingHeight},
@@ -155,7 +180,24 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
   return a;
 }
 
+void HudLayout::FindParts() {
+  const struct {
+    Ref<RectFrame>* part;
+    const char* name;
+  } parts[] = {{&joystick, "Joystick"}, {&fire, "Fire"},     {&reload, "Reload"},   {&turret, "Turret"},
+               {&mine, "Mine"},         {&zoomIn, "ZoomIn"}, {&zoomOut, "ZoomOut"}, {&health, "Health"},
+               {&weapon, "Weapon"},     {&pass1, "Pass1"},   {&pass2, "Pass2"},     {&pass3, "Pass3"}};
+  for (const auto& p : parts) {
+    if (p.part->Get()) continue;
+    if (Transform* child = transform().Find(p.name)) *p.part = child->gameObject().GetComponent<RectFrame>();
+  }
+  if (!modeText.Get()) {
+    if (Transform* child = transform().Find("Mode")) modeText = child->gameObject().GetComponent<Label>();
+  }
+}
+
 void HudLayout::OnCreate() {
+  FindParts();
   RectFrame* frames[] = {fire.Get(), reload.Get(), turret.Get(), mine.Get()};
   for (size_t i = 0; i < 4; ++i) {
     if (!frames[i]) continue;
@@ -167,6 +209,7 @@ void HudLayout::OnCreate() {
 
 void HudLayout::SwitchControlMode() {
   MainMenuState::ControlMode = MainMenuState::ControlMode == "Mouse" ? "Touch" : "Mouse";
+  MainMenuState::controlModeChosen = true;
 }
 
 void HudLayout::Tick() {

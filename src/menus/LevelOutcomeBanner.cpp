@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/AdsManager.h"
 #include "menus/LevelNames.h"
 #include "menus/MainMenu.h"
+#include "platform/adservice/AdService.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/locale/Localization.h"
 #include "state/LastLevelState.h"
 
@@ -53,11 +56,25 @@ void LevelOutcomeBanner::OnCreate() {
   if (GameObject* shown = banner.Get()) shown->SetActive(left_ > 0.0f);
 }
 
+bool LevelOutcomeBanner::AdInTheWay() const {
+  if (AdService::Installed() && AdService::Client().Overlay()) return true;
+  for (const AdsManager* ads : world().FindObjectsOfType<AdsManager>()) {
+    if (ads->waitingForLevelAd() || ads->showingAd()) return true;
+  }
+  return false;
+}
+
 void LevelOutcomeBanner::Tick() {
   if (left_ <= 0.0f) return;
+  GameObject* shown = banner.Get();
+  if (AdInTheWay()) {
+    if (shown) shown->SetActive(false);
+    return;
+  }
+  if (shown) shown->SetActive(true);
   left_ -= Time::DeltaTime();
   if (left_ <= 0.0f) {
-    if (GameObject* shown = banner.Get()) shown->SetActive(false);
+    if (shown) shown->SetActive(false);
   }
 }
 

@@ -12,7 +12,9 @@ namespace shamble {
 // Says on the main menu how the last level ended, once per end and for `seconds`: "Level
 // complete: +135, Kill Frenzy unlocked" after the exit, "You died in Tutorial. Money kept: 40"
 // after a death, the level's name in the selected language (LevelNames.h). Leaving with Escape
-// is the player's own choice and is not remarked on.
+// is the player's own choice and is not remarked on. While a full-screen ad is up, or the menu
+// waits for the one it shows after a finished level, the banner holds back (hidden, its time not
+// running), so it is read after the ad, not under it.
 class LevelOutcomeBanner : public Component {
  public:
   Ref<GameObject> banner;
@@ -31,6 +33,9 @@ class LevelOutcomeBanner : public Component {
   static inline int32_t told = 0;
 
  private:
+  // A full-screen ad covers the menu, or one is about to.
+  bool AdInTheWay() const;
+
   float left_ = 0.0f;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "pause/PauseScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -81,13 +82,17 @@ void Player::Tick() {
   Player_Pos = transform().position().XY();
   Regenerate(dt);
   if (curHP <= 0.0f) Death();
+  // Escape leaves at once, paused or not.
+  if (Input::GetKey(Key::Escape)) LeaveLevel(world());
+  // The pause's taps and clicks are not the player's steps.
+  if (PauseScreen::IsOpen()) return;
   KeyboardMovement(dt);
-  // Leaving this way stores nothing: the money of this run is lost, the cards are kept.
-  if (Input::GetKey(Key::Escape)) {
-    LastLevelState::End(LevelOutcome::Escaped, world().activeScene().index, MainMenuState::MONEY, false);
-    world().LoadScene(0);
-  }
   TouchJoystick();
+}
+
+void LeaveLevel(World& world) {
+  LastLevelState::End(LevelOutcome::Escaped, world.activeScene().index, MainMenuState::MONEY, false);
+  world.LoadScene(0);
 }
 
 void Player::Regenerate(float dt) {
@@ -126,7 +131,9 @@ void Player::TouchJoystick() {
     const Vector2 at = Input::GetTouch(i).position;
     const Vector2 f{at.x / width, at.y / height};
     if (f.x < s && f.y < 1.5f * s) {
-      direction = {f.x - 0.5f * s, f.y - 0.75f * s};
+      // The way the finger leans from the zone's centre as the player sees it, in pixels: in
+      // screen fractions a finger held at 45 degrees would walk steeper on a wide screen.
+      direction = {at.x - 0.5f * s * width, at.y - 0.75f * s * height};
       go = true;
     }
   }
@@ -136,6 +143,10 @@ void Player::TouchJoystick() {
 }
 
 void Player::LateTick() {
+  // The level's music follows the volume (the pause screen changes it).
+  for (const Ref<SoundSource>* emitter : {&soundEmitter1, &soundEmitter2, &soundEmitter3}) {
+    if (SoundSource* source = emitter->Get()) source->volume = MainMenuState::volume;
+  }
   if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(Move_Angle));
 }
 
@@ -267,6 +278,12 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
 }
 
 void Player::Death() {
+  if (revive_) {
+    curHP = HP;
+    delayTimer = 0.0f;
+    revive_(*this);
+    return;
+  }
   Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
   LastLevelState::End(LevelOutcome::Died, world().activeScene().index, MainMenuState::MONEY, false);
   PassCards.clear();

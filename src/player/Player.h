@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
@@ -11,7 +13,12 @@
 namespace shamble {
 
 class Collider;
+class World;
 class Collision;
+
+// Leaves the level for the main menu as Escape does: the money of this run is lost, the cards
+// are kept, nothing is stored.
+void LeaveLevel(World& world);
 
 // The player character: walks by keys or the touch joystick, keeps its health, collects
 // pick-ups, refills at supply boxes, plays the level's music and ends the run at death.
@@ -37,10 +44,12 @@ class Player : public Component, public PlayerState {
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(Collision& collision) override;
 
-  // Stores the money, drops the cards and returns to the main menu.
+  // Stores the money, drops the cards and returns to the main menu; where a revive is set (the
+  // level editor), the player gets its full health back and `revive` says what else happens.
   void Death();
+  void SetReviveInstead(std::function<void(Player&)> revive) { revive_ = std::move(revive); }
 
-  // The joystick's offset from its centre in screen fractions (for the HUD and tests).
+  // The joystick's offset from its centre in pixels (for the HUD and tests).
   Vector2 joystickDirection() const { return direction; }
 
  private:
@@ -59,6 +68,7 @@ class Player : public Component, public PlayerState {
   Ref<SoundSource> soundEmitter3;
   Ref<SoundSource> audio;
   Vector2 direction{};
+  std::function<void(Player&)> revive_;
 };
 
 }  // namespace shamble

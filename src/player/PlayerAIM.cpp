@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pause/PauseScreen.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -40,7 +41,7 @@ void PlayerAIM::OnCreate() {
 }
 
 void PlayerAIM::Tick() {
-  if (!IsTouchMode()) return;
+  if (!IsTouchMode() || PauseScreen::IsOpen()) return;
   FindTarget();
   TouchZoom();
 }
@@ -101,6 +102,7 @@ void PlayerAIM::LateTick() {
 }
 
 void PlayerAIM::WheelZoom() {
+  if (PauseScreen::IsOpen()) return;
   if (Input::GetAxis("Mouse ScrollWheel") < 0.0f && CamZoom < kMaxZoom) CamZoom += 1.0f;
   if (Input::GetAxis("Mouse ScrollWheel") > 0.0f && CamZoom > kMinZoom) CamZoom -= 1.0f;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Layers.h"
+#include "pause/PauseScreen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -18,14 +19,17 @@ namespace {
 
 constexpr uint32_t kPointBlankMask = layer::kWallsAndEnemies;
 
+// A click on the HUD's pause button pauses; it does not also fire.
+bool OnPauseButton() { return PauseScreen::ButtonRect().Contains(Input::MousePosition()); }
+
 bool FireHeld() {
   return Input::GetKey(Key::KeypadEnter) || Input::GetKey(Key::P) || Input::GetKey(Key::Space) ||
-         Input::GetMouseButton(0);
+         (Input::GetMouseButton(0) && !OnPauseButton());
 }
 
 bool FirePressed() {
   return Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::P) || Input::GetKeyDown(Key::Space) ||
-         Input::GetMouseButtonDown(0);
+         (Input::GetMouseButtonDown(0) && !OnPauseButton());
 }
 
 }  // namespace
@@ -43,8 +47,11 @@ void PlayerShooting::Tick() {
     Range = accuracy + curStabil;
   }
   if (curMagazine <= 0 && curAmmo >= 1) Rld();
-  if (MainMenuState::ControlMode == "Mouse") KeyboardAndMouse();
-  Touches();
+  // The pause's clicks and taps are not shots; nor is a press of the pause button.
+  if (!PauseScreen::IsOpen()) {
+    if (MainMenuState::ControlMode == "Mouse") KeyboardAndMouse();
+    Touches();
+  }
   TurnRangeLines();
 }
 

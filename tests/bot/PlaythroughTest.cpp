@@ -35,6 +35,30 @@ class Playthrough : public ::testing::Test {
 
 }  // namespace
 
+// Asked what it is, the bot answers on stdout and plays nothing (it used to play scene 0).
+TEST_F(Playthrough, HelpAndVersionAnswerAndPlayNothing) {
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {{"--help", "usage: shamble-bot --scene N|NAME"},
+               {"-h", "usage: shamble-bot --scene N|NAME"},
+               {"--scene 1 --version", "shamble-bot "},
+               {"--campaign --help", "usage: shamble-bot"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    home = std::make_unique<TempFolder>();
+    const std::string command = std::string(SHAMBLE_BOT) + " --home " + home->path + " " + c.args + " >" +
+                                (*home / "out.txt") + " 2>" + (*home / "bot.log");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string out = ReadTextFile(*home / "out.txt").value_or("");
+    EXPECT_EQ(out.rfind(c.says, 0), 0u) << out;
+    EXPECT_EQ(Log(), "") << "nothing ran";
+    EXPECT_FALSE(FileExists(*home / "preferences.json"));
+  }
+}
+
 TEST_F(Playthrough, TheBotFinishesTheTutorialThroughItsExitWithEachControl) {
   // What each control must be seen to press, and what it must leave alone.
   const struct {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "devtools/DebugController.h"
@@ -75,6 +76,62 @@ TEST_F(ConsoleTest, ItsKeysOpenCloseAndSubmitAndAClosedConsoleKeepsTheLine) {
   Tap(Key::KeypadEnter);
   EXPECT_EQ(MainMenuState::MONEY, 1000);
   EXPECT_EQ(console.typed(), "");
+}
+
+// Under its field the console says what each command that ran did, after the line that ran
+// them; a line that runs nothing says nothing at all.
+TEST_F(ConsoleTest, ItSaysWhatEachCommandThatRanDidAndNothingForAnUnmatchedLine) {
+  const struct {
+    const char* line;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"quzm", {"> quzm", "quzm: 1000 money added, 1000 in all"}},
+      {"quzm marbleknot",
+       {"> quzm marbleknot", "quzm: 1000 money added, 1000 in all", "marbleknot: all 6 levels unlocked"}},
+      {"hello", {}},
+      {"QUZM", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Preferences::DeleteAll();
+    MainMenu& menu = MakeMenu();
+    DebugController& console = MakeConsole();
+    console.OnToggleDebug();
+    console.SetTyped(c.line);
+    console.OnReturn();
+    EXPECT_EQ(console.said(), c.said);
+    world().Destroy(&menu.gameObject());
+    world().Destroy(&console.gameObject());
+    Frames(1);
+  }
+}
+
+// The keys typed into the open console reach the console alone: "marbleknot" holds an M, which
+// everywhere else in the menu switches the control mode.
+TEST_F(ConsoleTest, KeysTypedIntoTheConsoleNeverReachTheGame) {
+  MakeMenu();
+  DebugController& console = MakeConsole();
+  ASSERT_EQ(MainMenuState::ControlMode, "Mouse");
+  Tap(Key::F1);
+  ASSERT_TRUE(console.open());
+  for (const char letter : std::string("marbleknot")) {
+    const Key key = *KeyFromName(std::string(1, static_cast<char>(letter - 'a' + 'A')));
+    keys.queue.push_back([key, letter](InputState& s) {
+      s.PressKey(key);
+      s.Type(std::string(1, letter));
+    });
+    Frames(1);
+    keys.queue.push_back([key](InputState& s) { s.ReleaseKey(key); });
+    Frames(1);
+  }
+  console.SetTyped("marbleknot");  // what the field made of it (the GUI pass is not run here)
+  Tap(Key::Return);
+  EXPECT_EQ(MainMenuState::LEVELS, 6);
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse") << "M typed into the console switched the mode";
+  EXPECT_FALSE(MainMenuState::controlModeChosen);
+  Tap(Key::F1);  // closed: M is the game's again
+  Tap(Key::M);
+  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
 }
 
 TEST_F(ConsoleTest, WithoutAMenuItSaysSoAndTheCommandsOutliveNoMenu) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/HouseAdActions.h"
 #include "game/AdsFixture.h"
 #include "platform/adservice/HouseAdClient.h"
 #include "platform/input/GamepadTouches.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
+#include "state/MainMenuState.h"
 
 namespace shamble::test {
 namespace {
@@ -59,9 +61,12 @@ class HouseAdsTest : public AdsGameTest {
   }
   ~HouseAdsTest() override { engine->SetInputSource(nullptr); }
 
-  static HouseAdClient::Settings Settings(Engine& engine) {
+  // The places the cards' buttons went to and the links they opened, in order.
+  HouseAdClient::Settings Settings(Engine& running) {
     HouseAdClient::Settings settings;
-    settings.clock = [&engine] { return engine.time(); };
+    settings.clock = [&running] { return running.time(); };
+    settings.doAction = [this](const std::string& action) { went.push_back(action); };
+    settings.openLink = [this](const std::string& link) { went.push_back(link); };
     return settings;
   }
   // A menu button filling the screen under any card, counting its clicks.
@@ -91,6 +96,7 @@ class HouseAdsTest : public AdsGameTest {
     return "";
   }
 
+  std::vector<std::string> went;
   HouseAdClient house{Settings(*engine),
                       LoadHouseAdCards(JoinPath(JoinPath(SHAMBLE_SOURCE_DIR, "data"), "ads"))};
   AdServiceScope houseScope{*engine, house};
@@ -158,7 +164,7 @@ TEST_F(HouseAdsTest, ClosingARewardedCardEarlyEarnsNothing) {
   EXPECT_FALSE(Log::Contains(LogLevel::Info, "Rewarded ad rewarded the user."));
 }
 
-TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCountAndItsButtonClicksWithoutLeavingTheGame) {
+TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCount) {
   GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
   AdsManager& ads = *object.GetComponent<AdsManager>();
   Seconds(0.6);
@@ -168,13 +174,70 @@ TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCountAndItsButtonClicksWith
   EXPECT_FALSE(house.closeAvailable());
   Press(OnePress::How::Escape);
   EXPECT_NE(house.shownCard(), nullptr) << "no close before the count ends";
-  Press(OnePress::How::GamepadX);
-  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Interstitial ad was clicked."));
   Seconds(3.0);
   ASSERT_TRUE(house.closeAvailable());
   Press(OnePress::How::Mouse, house.layout().close.center());
   EXPECT_EQ(house.shownCard(), nullptr);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Interstitial ad full screen content closed."));
+}
+
+// A card's button does what it says: the game's own cards go to their place in the game (the
+// card closes first, whatever its count), a card with a link opens it and stays.
+TEST_F(HouseAdsTest, ACardsButtonGoesWhereItSays) {
+  GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
+  AdsManager& ads = *object.GetComponent<AdsManager>();
+  // The cards come in turn, in their files' order.
+  const struct {
+    const char* card;
+    const char* goesTo;
+    OnePress::How how;
+  } cases[] = {{"colours", "customise", OnePress::How::Mouse},
+               {"gun", "shop", OnePress::How::GamepadX},
+               {"level", "play", OnePress::How::Touch}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    went.clear();
+    Seconds(0.6);
+    ads.ShowInterstitialAd();
+    Frames(1);
+    ASSERT_NE(house.shownCard(), nullptr);
+    ASSERT_EQ(house.shownCard()->name, c.card);
+    Press(c.how, house.layout().button.center());
+    EXPECT_EQ(went, std::vector<std::string>{c.goesTo});
+    EXPECT_EQ(house.shownCard(), nullptr) << "the card makes way";
+  }
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Interstitial ad was clicked."));
+
+  // A card of a link keeps the game where it is.
+  HouseAdCard linked = LoadHouseAdCards(JoinPath(JoinPath(SHAMBLE_SOURCE_DIR, "data"), "ads")).front();
+  linked.action.clear();
+  linked.link = "https://forum.shamble.game/";
+  HouseAdClient withLink(Settings(*engine), {linked});
+  AdServiceScope linkScope{*engine, withLink};
+  GameObject& second = Make("More ads", [](GameObject& root) { root.AddComponent<AdsManager>(); });
+  went.clear();
+  Seconds(0.6);
+  second.GetComponent<AdsManager>()->ShowInterstitialAd();
+  Frames(1);
+  ASSERT_NE(withLink.shownCard(), nullptr);
+  Press(OnePress::How::Mouse, withLink.layout().button.center());
+  EXPECT_EQ(went, std::vector<std::string>{"https://forum.shamble.game/"});
+  EXPECT_NE(withLink.shownCard(), nullptr);
+}
+
+// The places the game's cards name, in the game: Customise, the menu's Play, the menu's shop.
+TEST_F(HouseAdsTest, TheGameFollowsTheCardsActions) {
+  world().scenes().Set(1, "Tutorial", CodeSceneLoader([](World&) {}));
+  AddScene("Customise", [](World&) {});
+  EXPECT_TRUE(FollowHouseAdAction(world(), "customise"));
+  Frames(1);
+  EXPECT_EQ(world().activeScene().name, "Customise");
+  MainMenuState::SelectedLevel = 1;
+  EXPECT_TRUE(FollowHouseAdAction(world(), "play"));  // no menu here: the selected level at once
+  Frames(1);
+  EXPECT_EQ(world().activeScene().name, "Tutorial");
+  EXPECT_FALSE(FollowHouseAdAction(world(), "moon"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "House ad: the button's action \"moon\" goes nowhere"));
 }
 
 TEST_F(HouseAdsTest, ACardWhoseSceneGoesLeavesTheScreenAndPaysNothing) {

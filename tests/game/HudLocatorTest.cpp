@@ -100,7 +100,7 @@ class HudLocatorTest : public CombatTest {
 
 }  // namespace
 
-TEST(HudArrangementTest, TheCountAndTheFrameTimeCoverNoPartOfTheHudInAnyLayout) {
+TEST(HudArrangementTest, TheCountTheFrameTimeAndThePauseCoverNoPartOfTheHudInAnyLayout) {
   for (const ScreenSize& screen : kScreens) {
     for (const HudMode mode : {HudMode::Touch, HudMode::Mouse, HudMode::Gamepad}) {
       const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
@@ -109,7 +109,7 @@ TEST(HudArrangementTest, TheCountAndTheFrameTimeCoverNoPartOfTheHudInAnyLayout) 
       std::vector<std::pair<const char*, UiRect>> parts = {
           {"health", a.health},    {"weapon", a.weapon},   {"pass 1", a.passes[0]}, {"pass 2", a.passes[1]},
           {"pass 3", a.passes[2]}, {"minimap", a.minimap}, {"fire", a.fire},        {"reload", a.reload},
-          {"turret", a.turret},    {"mine", a.mine},       {"mode", a.modeText}};
+          {"turret", a.turret},    {"mine", a.mine},       {"mode", a.modeText},    {"pause", a.pause}};
       if (a.plates) {
         // The touch zones that have no gauge drawn in them: the joystick and the zoom plates.
         parts.push_back({"joystick", {0.0f, 0.0f, 0.3f * w, 0.45f * h}});
@@ -118,6 +118,11 @@ TEST(HudArrangementTest, TheCountAndTheFrameTimeCoverNoPartOfTheHudInAnyLayout) 
       for (const auto& [name, rect] : parts) {
         EXPECT_FALSE(Overlap(a.remaining, rect)) << "the count covers the " << name << " at " << where;
         EXPECT_FALSE(Overlap(a.frameTime, rect)) << "the frame time covers the " << name << " at " << where;
+      }
+      for (const auto& [name, rect] : parts) {
+        if (std::string(name) != "pause") {
+          EXPECT_FALSE(Overlap(a.pause, rect)) << "the pause button covers the " << name << " at " << where;
+        }
       }
       EXPECT_FALSE(Overlap(a.remaining, a.frameTime)) << where;
       EXPECT_TRUE(OnScreen(a.remaining, w, h)) << where;

@@ -10,6 +10,7 @@
 #include "hud/HealthFeedback.h"
 #include "hud/HudLayout.h"
 #include "hud/TurnPhoneCard.h"
+#include "pause/PauseScreen.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "player/ShootingZones.h"
 #include "settings/RenderResolutionManager.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
@@ -308,6 +310,18 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
           {"Mine", Rect("Mine")}};
       const PixelRect view = Part("Minimap Camera").GetComponent<Camera>()->PixelViewport({w, h});
       parts.push_back({"minimap", {view.x, view.y, view.width, view.height}});
+      // The pause button, a thumb's square, on no other part and (in touch mode) on no zone the
+      // game reads touches in.
+      const UiRect pause = PauseScreen::ButtonRect();
+      parts.push_back({"Pause", pause});
+      EXPECT_GE(std::min(pause.width, pause.height), 44.0f) << where;
+      if (mode.mode == HudMode::Touch) {
+        for (const Vector2 corner : {Vector2{pause.x, pause.y}, Vector2{pause.xMax(), pause.yMax()},
+                                     Vector2{pause.x, pause.yMax()}, Vector2{pause.xMax(), pause.y}}) {
+          EXPECT_EQ(ShootingZoneAt(corner.x / w, corner.y / h), ShootingZone::None) << where;
+          EXPECT_FALSE(corner.x / w < 0.3f && corner.y / h < 0.45f) << where << ": the joystick's zone";
+        }
+      }
       if (mode.mode == HudMode::Touch) {
         parts.push_back({"ZoomIn", Rect("ZoomIn")});
         parts.push_back({"ZoomOut", Rect("ZoomOut")});

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/AdsFixture.h"
+#include "menus/LevelOutcomeBanner.h"
 #include "state/LastLevelOutcomeState.h"
+#include "state/LastLevelState.h"
 
 namespace shamble::test {
 namespace {
@@ -17,6 +19,37 @@ class InterstitialAdsTest : public AdsGameTest {
     return *object.GetComponent<AdsManager>();
   }
 };
+
+// The menu's word on a finished level waits for the interstitial shown after it: hidden while
+// the ad loads and while it covers the menu, then shown for its whole time (not beneath the ad).
+TEST_F(InterstitialAdsTest, TheLevelCompleteBannerShowsAfterTheInterstitialCloses) {
+  LastLevelOutcomeState::Record(LevelOutcome::Finished, 1);
+  LastLevelState::outcome = LevelOutcome::Finished;
+  LastLevelState::level = 1;
+  client.QueueLoad(Outcome::After(30));  // half a second
+  MakeManager(true);
+  GameObject* shown = nullptr;
+  Make("Banner", [&](GameObject& root) {
+    shown = &world().CreateObject("Shown", &root.transform());
+    LevelOutcomeBanner& banner = root.AddComponent<LevelOutcomeBanner>();
+    banner.banner = shown;
+    banner.text = &shown->AddComponent<Label>();
+    banner.seconds = 1.0f;
+  });
+  Frames(10);
+  EXPECT_FALSE(shown->activeSelf()) << "the ad is on its way";
+  Frames(30);
+  ASSERT_EQ(client.shows(), 1);
+  Seconds(3);
+  EXPECT_FALSE(shown->activeSelf()) << "the ad covers the menu";
+  client.Close();
+  Frames(2);
+  EXPECT_TRUE(shown->activeSelf());
+  Seconds(0.8);
+  EXPECT_TRUE(shown->activeSelf()) << "its whole time, after the ad";
+  Seconds(0.4);
+  EXPECT_FALSE(shown->activeSelf());
+}
 
 TEST_F(InterstitialAdsTest, TheFourStatesAndTheirLines) {
   client.QueueLoad(Outcome::After(1));

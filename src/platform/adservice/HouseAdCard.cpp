@@ -54,6 +54,8 @@ std::optional<HouseAdCard> ReadHouseAdCard(std::string_view text, const std::str
       ReadColor(value, card.color, context);
     } else if (key == "link") {
       ReadString(value, card.link, context);
+    } else if (key == "action") {
+      ReadString(value, card.action, context);
     } else {
       context.Error("unknown member");
     }

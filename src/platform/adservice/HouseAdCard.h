@@ -11,7 +11,8 @@
 namespace shamble {
 
 // One of the game's own full-screen advertisements (data/ads/<name>.json): a title, a picture
-// and a line of text in the game's style, with a button that may name a link.
+// and a line of text in the game's style, with a button that does what it says: it names a
+// place in the game to go to (`action`, which the game gives its meaning) or a link to open.
 struct HouseAdCard {
   std::string name;  // the file's name without ".json"
   StringRef title;
@@ -21,6 +22,7 @@ struct HouseAdCard {
   float pictureAspect = 1.0f;              // its width over its height
   Color color{0.12f, 0.13f, 0.16f, 1.0f};  // the card's background
   std::string link;                        // empty: the button opens nothing
+  std::string action;                      // a place in the game ("customise"); before the link
 };
 
 // Reads one card's text; `file` names it in the error lines. Nothing, and the lines in `errors`,

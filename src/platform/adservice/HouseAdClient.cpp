@@ -141,6 +141,10 @@ bool HouseAdClient::closeAvailable() const {
 
 void HouseAdClient::PressClose() {
   if (!closeAvailable()) return;
+  Close();
+}
+
+void HouseAdClient::Close() {
   const AdHandle ad = shown_->ad;
   shown_.reset();
   cardOf_.erase(std::remove_if(cardOf_.begin(), cardOf_.end(), [ad](const auto& e) { return e.first == ad; }),
@@ -156,8 +160,14 @@ void HouseAdClient::PressButton() {
   PostEvent(shown_->ad, [](const AdEvents& e) {
     if (e.OnAdClicked) e.OnAdClicked();
   });
-  const std::string& link = cards_[shown_->card].link;
-  if (!link.empty() && settings_.openLink) settings_.openLink(link);
+  const HouseAdCard& card = cards_[shown_->card];
+  if (!card.action.empty()) {
+    const std::string action = card.action;
+    Close();
+    if (settings_.doAction) settings_.doAction(action);
+    return;
+  }
+  if (!card.link.empty() && settings_.openLink) settings_.openLink(card.link);
 }
 
 bool HouseAdClient::CaptureInput(const InputState& state) {

@@ -35,6 +35,8 @@ struct HouseAdLayout {
 // paths. A rewarded card counts down and earns its reward when the count ends (closing it early
 // earns nothing); an interstitial's close button comes after a shorter count. Mouse, touch,
 // keyboard (Escape, Return or Space close) and gamepad (A closes, X presses the card's button).
+// A card's button goes where it says: to its place in the game (the card closes first, count or
+// not, and a rewarded card earns nothing then), or to its link, over which the card stays.
 class HouseAdClient final : public QueuedAdClient {
  public:
   struct Settings {
@@ -47,6 +49,8 @@ class HouseAdClient final : public QueuedAdClient {
     std::function<double()> clock;
     // Opens a card's link outside the game; empty: links open nothing.
     std::function<void(const std::string&)> openLink;
+    // Goes to the place in the game a card's action names; empty: actions do nothing.
+    std::function<void(const std::string&)> doAction;
     uint32_t seed = 1;
     // Paid events: what a show earns, in micro-units of the currency.
     int64_t paidValue = 12500;
@@ -87,6 +91,8 @@ class HouseAdClient final : public QueuedAdClient {
   };
 
   double Now() const;
+  // The card goes, whatever its count says.
+  void Close();
   void Advance() override;
   void Rebuild();
   std::string Word(const char* entry) const;

@@ -27,7 +27,7 @@ bool ByName(std::string_view name, Query query) {
     ReportOnce("key", name);
     return false;
   }
-  return (Input::State().*query)(*key);
+  return !Input::keysTaken() && (Input::State().*query)(*key);
 }
 
 }  // namespace
@@ -56,9 +56,15 @@ Touch Input::GetTouch(int index) {
   return State().GetTouch(index);
 }
 
+const std::string& Input::InputString() {
+  static const std::string kNone;
+  return keysTaken_ ? kNone : State().text();
+}
+
 void Input::Reset() {
   State().Reset();
   Reported().clear();
+  keysTaken_ = false;
 }
 
 }  // namespace shamble

@@ -22,9 +22,13 @@ class Input {
   static bool GetKey(std::string_view name);
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
-  static bool GetKey(Key key) { return State().KeyHeld(key); }
-  static bool GetKeyDown(Key key) { return State().KeyWentDown(key); }
-  static bool GetKeyUp(Key key) { return State().KeyWentUp(key); }
+  // While a text field holds the keyboard (TakeKeys) the game reads every key as up and no text;
+  // the field, input actions and the GUI pass still see them.
+  static bool GetKey(Key key) { return !keysTaken_ && State().KeyHeld(key); }
+  static bool GetKeyDown(Key key) { return !keysTaken_ && State().KeyWentDown(key); }
+  static bool GetKeyUp(Key key) { return !keysTaken_ && State().KeyWentUp(key); }
+  static void TakeKeys(bool taken) { keysTaken_ = taken; }
+  static bool keysTaken() { return keysTaken_; }
 
   // 0 left, 1 right, 2 middle.
   static bool GetMouseButton(int button) { return State().ButtonHeld(button); }
@@ -39,8 +43,8 @@ class Input {
   // An index outside 0..TouchCount()-1 is an error line and reads as a default touch.
   static Touch GetTouch(int index);
 
-  // The text typed in this frame.
-  static const std::string& InputString() { return State().text(); }
+  // The text typed in this frame (none while the keys are taken).
+  static const std::string& InputString();
 
   static int GamepadCount() { return State().gamepadCount(); }
 
@@ -56,8 +60,12 @@ class Input {
   }
   static void RemoveActionHandler(int id) { State().actions().RemoveHandler(id); }
 
-  // Between tests and runs: nothing held, no actions, unknown names reported afresh.
+  // Between tests and runs: nothing held, no actions, unknown names reported afresh, the keys
+  // the game's again.
   static void Reset();
+
+ private:
+  static inline bool keysTaken_ = false;
 };
 
 }  // namespace shamble

@@ -38,14 +38,17 @@ bool Engine::Start(int sceneIndex) {
 }
 
 void Engine::RunFrame(double deltaSeconds) {
-  const int64_t deltaUnits = Time::paused() ? 0 : SecondsToUnits(deltaSeconds);
+  const int64_t runDelta = SecondsToUnits(deltaSeconds);
+  const int64_t deltaUnits = Time::paused() ? 0 : runDelta;
   const double now = time();
+  const double runNow = runTime();
   Time::BeginFrame(frame_, now, static_cast<float>(UnitsToSeconds(deltaUnits)));
   world_.sequences().BeginFrame(frame_, now);
   RunHooks(FramePoint::FrameStart);
 
-  Input::State().Poll(input_, frame_, now);
-  if (recorder_) recorder_->Capture(now, UnitsToSeconds(deltaUnits), Input::State());
+  Input::State().Poll(input_, frame_, runNow);
+  // The frame's whole step, paused or not: the replay pauses where the game did.
+  if (recorder_) recorder_->Capture(runNow, UnitsToSeconds(runDelta), Input::State());
   if (physics_ && pointerSource_) {
     if (std::optional<Vector2> pointer = pointerSource_()) physics_->PointerOver(*pointer);
   }
@@ -74,6 +77,7 @@ void Engine::RunFrame(double deltaSeconds) {
   world_.EndFrame(UnitsToSeconds(timeUnits_ + deltaUnits));
 
   timeUnits_ += deltaUnits;
+  runUnits_ += runDelta;
   ++frame_;
 }
 

@@ -69,6 +69,9 @@ class Engine {
 
   int64_t frame() const { return frame_; }
   double time() const { return UnitsToSeconds(timeUnits_); }
+  // The run's own clock, which a pause does not stop: input scripts and recordings are timed by
+  // it, so a script can resume a paused game and a recording replays a pause as it happened.
+  double runTime() const { return UnitsToSeconds(runUnits_); }
   int64_t physicsTicks() const { return physicsTicks_; }
 
   void RequestQuit() { quitRequested_ = true; }
@@ -99,6 +102,7 @@ class Engine {
   int maxStepsPerFrame_ = 8;
   int64_t accumulator_ = 0;
   int64_t timeUnits_ = 0;
+  int64_t runUnits_ = 0;
   int64_t frame_ = 0;
   int64_t physicsTicks_ = 0;
   bool quitRequested_ = false;
