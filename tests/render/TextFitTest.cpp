@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
+#include "hud/HintText.h"
 #include "hud/TEXTS.h"
 #include "menus/LevelOutcomeBanner.h"
 #include "menus/MainMenu.h"
@@ -140,15 +141,25 @@ void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen
     for (TextMesh* mesh : world.FindObjectsOfType<TextMesh>(true)) {
       if (mesh->text.empty()) continue;
       const GameObject& object = mesh->gameObject();
+      // The run shows one way of playing's entry; the others are measured in its place.
+      std::vector<std::string> texts{mesh->text};
+      if (const HintText* hint = object.GetComponent<HintText>()) {
+        for (const StringRef* ref : {&hint->touch, &hint->mouse, &hint->gamepad})
+          if (!ref->empty()) texts.push_back(Localization::Text(*ref));
+      }
+      const std::string drawn = mesh->text;
       // A hint grows to its full size as the player comes near.
       const float shown = mesh->characterSize;
       if (object.GetComponent<TEXTS>()) mesh->characterSize = TEXTS::kFullCharacterSize;
-      const float width = MeasureText(*mesh, glyphs).x * std::abs(object.transform().lossyScale().x);
+      for (const std::string& text : texts) {
+        mesh->text = text;
+        const float width = MeasureText(*mesh, glyphs).x * std::abs(object.transform().lossyScale().x);
+        if (width > viewWidth * kWorldTextShare)
+          faults.push_back("\"" + PathOf(object) + "\" \"" + OneLine(text) + "\": " + std::to_string(width) +
+                           " units wide in a view of " + std::to_string(viewWidth) + where);
+      }
+      mesh->text = drawn;
       mesh->characterSize = shown;
-      if (width > viewWidth * kWorldTextShare)
-        faults.push_back("\"" + PathOf(object) + "\" \"" + OneLine(mesh->text) +
-                         "\": " + std::to_string(width) + " units wide in a view of " +
-                         std::to_string(viewWidth) + where);
     }
   }
 }
