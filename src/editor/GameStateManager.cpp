@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
+#include "platform/data/WorldLimits.h"
 #include "platform/input/Input.h"
 #include "platform/store/Files.h"
 #include "platform/store/JsonText.h"
@@ -70,6 +71,9 @@ void AppendQuaternion(std::string& out, const GameStateManager::SerializableQuat
 
 bool Finite(const GameStateManager::SerializableVector3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool WithinWorld(const GameStateManager::SerializableVector3& v) {
+  return shamble::WithinWorld(v.x) && shamble::WithinWorld(v.y) && shamble::WithinWorld(v.z);
 }
 bool Finite(const GameStateManager::SerializableQuaternion& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
@@ -313,18 +317,49 @@ void GameStateManager::LoadGame() {
     Log::Error("Cannot load the game: " + error);
     return;
   }
+  // The player stands where the world can carry it, or the file changes nothing.
+  if (!WithinWorld(data->playerPosition)) {
+    Log::Error("Cannot load the game: " + path +
+               ": playerPosition: out of the world's bounds; every part must lie within " +
+               std::to_string(static_cast<int>(kWorldExtent)) + " of 0");
+    return;
+  }
   player->transform().SetPosition(data->playerPosition.ToVector3());
   player->transform().SetRotation(data->playerRotation.ToQuaternion());
   const LevelEditorManager* manager = levelEditorManager.Get();
   const size_t templates = manager->ItemPrefabs.size();
-  for (const ItemData& item : data->placedItems) {
+  // A load adds to what is placed; what would take the world past the limit stays out.
+  size_t placed = world().FindObjectsOfType<LevelEditorObject>().size();
+  std::string outside;  // the first entry out of bounds, and how many were
+  size_t outsideCount = 0;
+  size_t overLimit = 0;
+  for (size_t i = 0; i < data->placedItems.size(); ++i) {
+    const ItemData& item = data->placedItems[i];
     if (item.prefabID < 0 || static_cast<size_t>(item.prefabID) >= templates) continue;
     const Template* tmpl = manager->ItemPrefabs[item.prefabID].Get();
     if (!tmpl) continue;
+    if (!WithinWorld(item.position)) {
+      if (outsideCount++ == 0) outside = "placedItems[" + std::to_string(i) + "].position";
+      continue;
+    }
+    if (placed >= kMaxPlacedItems) {
+      ++overLimit;
+      continue;
+    }
     GameObject* made = world().Instantiate(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
+    ++placed;
     // A template that carries the marker already must not get a second one: each marker is
     // written as an entry, so every save and load round would double the item.
     if (made && !made->GetComponent<LevelEditorObject>()) made->AddComponent<LevelEditorObject>();
+  }
+  if (outsideCount > 0) {
+    Log::Error(path + ": " + outside + ": out of the world's bounds; every part must lie within " +
+               std::to_string(static_cast<int>(kWorldExtent)) + " of 0 (" + std::to_string(outsideCount) +
+               (outsideCount == 1 ? " item" : " items") + " skipped)");
+  }
+  if (overLimit > 0) {
+    Log::Error(path + ": " + std::to_string(overLimit) + (overLimit == 1 ? " item" : " items") +
+               " not loaded: the level holds at most " + std::to_string(kMaxPlacedItems) + " placed items");
   }
   Log::Info("Game loaded from: " + path);
 }

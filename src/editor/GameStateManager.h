@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ class LevelEditorManager;
 // persistent data folder ([), and adds them back from it (]).
 class GameStateManager : public Component {
  public:
+  // The most placed items a level holds: a thousand zombies in a crowd still step in a few
+  // milliseconds a frame; a file cannot grow the level past it, load after load.
+  static constexpr size_t kMaxPlacedItems = 2000;
+
   struct SerializableVector3 {
     float x = 0.0f;
     float y = 0.0f;

@@ -183,6 +183,55 @@ TEST_F(EditorSaveTest, OutOfRangeIdsAreSkippedAndTheRestLoads) {
   EXPECT_EQ(Errors(), 0);
 }
 
+std::string SaveWith(const std::vector<Vector3>& places, int32_t id = 0) {
+  std::string items;
+  for (const Vector3& at : places) {
+    items += std::string(items.empty() ? "" : ",") + "{\"prefabID\":" + std::to_string(id) +
+             ",\"position\":{\"x\":" + std::to_string(at.x) + ",\"y\":" + std::to_string(at.y) +
+             ",\"z\":0},\"rotation\":{\"x\":0,\"y\":0,\"z\":0,\"w\":1}}";
+  }
+  return "{\"playerPosition\":{\"x\":1,\"y\":2,\"z\":0},\"playerRotation\":{\"x\":0,\"y\":0,\"z\":0,"
+         "\"w\":1},\"placedItems\":[" +
+         items + "]}";
+}
+
+TEST_F(EditorSaveTest, ItemsBeyondTheWorldAreSkippedWithOneLineAndTheRestLoads) {
+  Build({1});
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith({{1, 1, 0}, {0, 2e8f, 0}, {3, 0, 0}, {-1e15f, 0, 0}})));
+  Log::Clear();
+  state->LoadGame();
+  Frames(2);
+  ASSERT_EQ(Placed(0).size(), 2u);
+  EXPECT_EQ(Placed(0)[1]->transform().position().x, 3.0f);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() +
+                                                 ": placedItems[1].position: out of the world's bounds; "
+                                                 "every part must lie within 4096 of 0 (2 items skipped)"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Game loaded from: "));
+}
+
+TEST_F(EditorSaveTest, LoadsAddUpToTheLimitAndRefuseTheRestWithOneLine) {
+  Build({1});
+  const size_t limit = GameStateManager::kMaxPlacedItems;
+  Put(0, {0, 0, 0});
+  std::vector<Vector3> places;
+  for (size_t i = 0; i < limit / 2; ++i)
+    places.push_back({static_cast<float>(i % 50), static_cast<float>(i / 50), 0});
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith(places)));
+  state->LoadGame();
+  EXPECT_EQ(Markers(), limit / 2 + 1);
+  EXPECT_EQ(Errors(), 0);
+  state->LoadGame();  // one more than the limit: the last item stays out
+  EXPECT_EQ(Markers(), limit);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() + ": 1 item not loaded: the level holds at most " +
+                                                 std::to_string(limit) + " placed items"));
+  Log::Clear();
+  state->LoadGame();
+  EXPECT_EQ(Markers(), limit);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, std::to_string(limit / 2) + " items not loaded"));
+}
+
 struct Rejected {
   const char* name;
   const char* text;
@@ -222,6 +271,11 @@ const Rejected kRejected[] = {
      "{\"playerPosition\":{\"x\":0,\"y\":-1e999,\"z\":0},\"playerRotation\":{\"x\":0,\"y\":0,\"z\":0,\"w\":1}"
      ",\"placedItems\":[]}",
      "line 1, column 30: the number -1e999 is out of range"},
+    // A float, but no place the world can carry: where a ray's end rounds back to its start.
+    {"player beyond the world",
+     "{\"playerPosition\":{\"x\":0,\"y\":2e8,\"z\":0},\"playerRotation\":{\"x\":0,\"y\":0,\"z\":0,\"w\":1},"
+     "\"placedItems\":[]}",
+     "playerPosition: out of the world's bounds; every part must lie within 4096 of 0"},
 };
 
 const struct {
