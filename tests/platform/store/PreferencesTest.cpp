@@ -163,6 +163,10 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
       {"nested too deep", deepVersion.c_str(), "line 1, column 268: nested deeper than 256 levels"},
       {"a long version", R"({"version": "1111111111111111111111111111111111111111111111111", "entries": {}})",
        "found \"111111111111111111111111111111111111111..."},
+      // Read as the last block alone, the money in the first was lost and the rewrite made it final.
+      {"two entries blocks",
+       "{\"version\": 1,\n \"entries\": {\"money\": {\"int\": 500}},\n \"entries\": {}}",
+       "line 3, column 2: duplicate key \"entries\""},
   };
   for (const Case& c : cases) {
     TempFolder home;
