@@ -366,6 +366,11 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   ResetProgramState();
   Application::ResetQuit();
 
+  std::string pathError;
+  if (!CheckCommandLinePaths(cl, pathError)) {
+    Log::Error(pathError);
+    return 2;
+  }
   RunInput in;
   if (!LoadInput(cl, in)) return 1;
   ApplyRunSettings(cl, in);

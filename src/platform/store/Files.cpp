@@ -120,6 +120,14 @@ bool CreateFolders(const std::string& folder, std::string* error) {
   return true;
 }
 
+PathKind KindOfPath(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return PathKind::Missing;
+  if (S_ISREG(info.st_mode)) return PathKind::RegularFile;
+  if (S_ISDIR(info.st_mode)) return PathKind::Folder;
+  return PathKind::Other;
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -134,11 +142,20 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::string* er
     ::close(fd);
     return std::nullopt;
   }
+  const auto tooBig = [&] {
+    Fail(error, "cannot read " + path + ": bigger than " + std::to_string(kMaxTextFileBytes >> 20) +
+                    " MB, more than any text file of the game");
+    ::close(fd);
+    return std::nullopt;
+  };
+  if (static_cast<std::size_t>(info.st_size) > kMaxTextFileBytes) return tooBig();
   std::string text;
   char buffer[4096];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got == 0) break;
+    // A file that grows while it is read stops at the limit too.
+    if (got > 0 && text.size() + static_cast<std::size_t>(got) > kMaxTextFileBytes) return tooBig();
     if (got < 0) {
       if (errno == EINTR) continue;
       FailErrno(error, "cannot read", path);

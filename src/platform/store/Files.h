@@ -21,8 +21,17 @@ bool FileExists(const std::string& path);
 // Creates `folder` and every missing folder above it.
 bool CreateFolders(const std::string& folder, std::string* error = nullptr);
 
-// The whole file, or nothing with `error` saying why. Only regular files are read: a device, a
-// pipe or a folder is refused.
+// The largest text file the game reads. The biggest of its own data is well under 1 MB and an
+// hour's recording of input some 15 MB; past this a mistaken path (a disk image, a video) is
+// refused before it fills the memory.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+
+// What stands at `path`, links followed.
+enum class PathKind { Missing, RegularFile, Folder, Other };
+PathKind KindOfPath(const std::string& path);
+
+// The whole file, or nothing with `error` saying why. Only regular files of at most
+// kMaxTextFileBytes are read, without blocking: a device, a pipe or a folder is refused.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error = nullptr);
 
 // Replaces `path` with `text` so that a reader sees either the old file or the new one, never a

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,18 @@ TEST(Files, FailuresSayWhyAndChangeNothing) {
   }
   ::unlink((dir / "pipe").c_str());
   ::rmdir((dir / "folder.json").c_str());
+
+  // A file past the size any text of the game has is refused before it is read.
+  {
+    const std::string big = dir / "big.json";
+    const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxTextFileBytes + 1)), 0);
+    ::close(fd);
+    EXPECT_FALSE(ReadTextFile(big, &error));
+    EXPECT_EQ(error, "cannot read " + big + ": bigger than 64 MB, more than any text file of the game");
+    ::unlink(big.c_str());
+  }
 
   // A regular file where a folder should be.
   ASSERT_TRUE(WriteFileAtomic(dir / "blocker", "keep me", &error)) << error;
