@@ -53,7 +53,11 @@ WindowPlacement ChoosePlacement(const DesktopArea& desktop, const std::optional<
 }
 
 std::optional<WindowPlacement> ReadWindowPlacement(const std::string& path, std::string& error) {
-  if (!FileExists(path)) return std::nullopt;
+  if (const std::optional<std::string> broken = SetAsideBrokenLink(path, &error)) {
+    error = *broken;
+    return std::nullopt;
+  }
+  if (!error.empty() || !FileExists(path)) return std::nullopt;
   std::optional<std::string> text = ReadTextFile(path, &error);
   if (!text) return std::nullopt;
   std::string syntax;

@@ -286,6 +286,13 @@ void GameStateManager::SaveGame() {
                                 SerializableQuaternion(item.transform().rotation())});
   }
   std::string error;
+  // A link that leads nowhere is kept for the player to mend, and a fresh save takes its place.
+  if (const std::optional<std::string> broken = SetAsideBrokenLink(path, &error)) {
+    Log::Error("Saving the game: " + *broken + ", writing a fresh save");
+  } else if (!error.empty()) {
+    Log::Error("Cannot save the game to " + path + ": " + error);
+    return;
+  }
   const std::optional<std::string> text = ToJson(data, error);
   if (!text || !WriteFileAtomic(path, *text, &error)) {
     Log::Error("Cannot save the game to " + path + ": " + error);
@@ -296,6 +303,12 @@ void GameStateManager::SaveGame() {
 
 void GameStateManager::LoadGame() {
   const std::string path = GetSaveFilePath();
+  if (const std::optional<std::string> broken = BrokenLinkAt(path)) {
+    // Not "not found": the save is somewhere the link no longer leads. The next save keeps the
+    // link aside.
+    Log::Error("Cannot load the game: " + *broken);
+    return;
+  }
   if (!FileExists(path)) {
     Log::Warning("Save file not found at: " + path);
     return;

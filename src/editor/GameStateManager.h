@@ -23,6 +23,7 @@ class GameStateManager : public Component {
   // The most placed items a level holds: a thousand zombies in a crowd still step in a few
   // milliseconds a frame; a file cannot grow the level past it, load after load.
   static constexpr size_t kMaxPlacedItems = 2000;
+  static constexpr const char* kSaveFileName = "savegame.json";
 
   struct SerializableVector3 {
     float x = 0.0f;
@@ -72,7 +73,7 @@ class GameStateManager : public Component {
   static std::optional<SaveData> FromJson(std::string_view text, const std::string& file, std::string& error);
 
  private:
-  std::string saveFileName = "savegame.json";
+  std::string saveFileName = kSaveFileName;
 };
 
 }  // namespace shamble

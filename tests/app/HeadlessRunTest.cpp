@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,23 @@ TEST_F(HeadlessRun, PathsOfTheWrongKindAreRefusedBeforeTheRun) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, std::string(c.option) + " " + c.path + ": " + c.why));
   }
   EXPECT_EQ(KindOfPath(pipe), PathKind::Other) << "the pipe is left as it was";
+}
+
+// The preferences' temporaries were removed at the start, the save's stayed for ever.
+TEST_F(HeadlessRun, TemporariesOfStoppedSavesAreRemovedAtTheStart) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string stale = home / ("savegame.json.tmp-" + std::to_string(gone));
+  const std::string running = home / ("savegame.json.tmp-" + std::to_string(::getppid()));
+  ASSERT_TRUE(WriteFileAtomic(stale, "{\"playerPos"));
+  ASSERT_TRUE(WriteFileAtomic(running, "{\"playerPos"));
+  Run({"--scene", "Demo", "--frames", "1"});
+  EXPECT_FALSE(FileExists(stale));
+  EXPECT_TRUE(FileExists(running)) << "its writer may still be writing";
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Info, "Removed " + stale + ", left half-written by a save that was stopped"));
 }
 
 TEST_F(HeadlessRun, PhysicsComponentsComeFromSceneFilesAndShowInTheDump) {

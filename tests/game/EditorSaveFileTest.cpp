@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -376,6 +378,32 @@ TEST_F(EditorSaveTest, AMissingReferenceIsAnErrorLineNotACrash) {
   state->LoadGame();
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "playerTransform is not set; nothing saved"));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "playerTransform is not set; nothing loaded"));
+}
+
+TEST_F(EditorSaveTest, ASaveBehindALinkIsWrittenThroughAndABrokenLinkIsKeptAside) {
+  Build({1});
+  Put(0, {1, 1, 0});
+  ASSERT_TRUE(WriteFileAtomic(home / "cloud/savegame.json", "an older save"));
+  ASSERT_EQ(::symlink("cloud/savegame.json", SaveFile().c_str()), 0);
+  Keys({Key::LeftBracket});
+  const std::string saved = TextOf(home / "cloud/savegame.json");
+  EXPECT_NE(saved.find("\"placedItems\":[{"), std::string::npos) << saved;
+  EXPECT_EQ(BrokenLinkAt(SaveFile()), std::nullopt) << "still the link";
+  EXPECT_EQ(Errors(), 0);
+
+  // The save moved away: loading says so instead of "not found", saving keeps the link.
+  ASSERT_EQ(::rename((home / "cloud").c_str(), (home / "elsewhere").c_str()), 0);
+  Log::Clear();
+  Keys({Key::RightBracket});
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Cannot load the game: " + SaveFile() + " is a link to " +
+                                                 (home / "cloud/savegame.json") + ", which does not exist"));
+  EXPECT_EQ(Placed(0).size(), 1u);
+  Keys({Key::LeftBracket});
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Error, "; kept the link as " + SaveFile() + ".link-1, writing a fresh save"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Game saved to: " + SaveFile()));
+  EXPECT_EQ(TextOf(SaveFile()), saved);
+  EXPECT_EQ(TextOf(home / "elsewhere/savegame.json"), saved) << "the old target is left alone";
 }
 
 #if GTEST_HAS_DEATH_TEST
