@@ -114,8 +114,11 @@ std::string FindDuplicateKey(std::string_view text) {
       if (open.empty() || !open.back().object || next >= text.size() || text[next] != ':') continue;
       const std::string_view raw = text.substr(start, i + 1 - start);
       // Escapes ("\u0061" is "a") are decoded by the parser itself: one key, already known valid.
-      std::string key = !escaped ? std::string(raw.substr(1, raw.size() - 2))
-                                 : nlohmann::json::parse(raw, nullptr, false).get<std::string>();
+      std::string key(raw.substr(1, raw.size() - 2));
+      if (escaped) {
+        const nlohmann::json decoded = nlohmann::json::parse(raw, nullptr, false);
+        if (decoded.is_string()) key = decoded.get<std::string>();
+      }
       std::vector<std::string>& keys = open.back().keys;
       const auto at = std::lower_bound(keys.begin(), keys.end(), key);
       if (at != keys.end() && *at == key) {
@@ -176,6 +179,15 @@ std::string Quoted(const nlohmann::json& text, std::size_t longest) {
 }  // namespace
 
 nlohmann::json ParseJsonText(std::string_view text, std::string& error) {
+  // The parser takes a NUL byte for the end of the text and would read "{}\0anything" as {}.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    const std::string_view before = text.substr(0, nul);
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    error = PlaceAt(static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1,
+                    nul - lineStart + 1) +
+            ": a NUL byte, which JSON text cannot hold";
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
   if (std::string deep = FindTooDeep(text); !deep.empty()) {
     error = std::move(deep);
     return nlohmann::json(nlohmann::json::value_t::discarded);

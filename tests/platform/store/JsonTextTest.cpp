@@ -89,6 +89,9 @@ TEST(JsonText, ABrokenTokenIsQuotedCutAndStringsMustBeUtf8) {
       {"{\"a\": \"caf\xC3\"}", "line 1, column "},       // cut inside a character
       {"{\"a\": \"\xED\xA0\x80\"}", "line 1, column "},  // a surrogate written as UTF-8
       {"{\"a\": \"\\ud800\"}", "line 1, column "},       // a lone surrogate escaped
+      // The parser alone stops at a NUL and takes what comes before it.
+      {std::string("{}\0\n{\"a\": 1, \"a\": 2}", 17), "line 1, column 3: a NUL byte"},
+      {std::string("{\"a\":\n \"b\0\"}", 12), "line 2, column 4: a NUL byte"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 60));
