@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -342,10 +345,20 @@ void GameStateManager::LoadGame() {
   const LevelEditorManager* manager = levelEditorManager.Get();
   const size_t templates = manager->ItemPrefabs.size();
   // A load adds to what is placed; what would take the world past the limit stays out.
-  size_t placed = world().FindObjectsOfType<LevelEditorObject>().size();
+  const std::vector<LevelEditorObject*> markers = world().FindObjectsOfType<LevelEditorObject>();
+  size_t placed = markers.size();
+  // Items heaped on one spot touch each other all at once: their contacts grow with the square
+  // of their number (two thousand on one spot took seconds a frame and a gigabyte).
+  std::map<std::pair<int, int>, size_t> onSquare;
+  const auto squareOf = [](Vector3 at) {
+    return std::make_pair(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+  };
+  for (const LevelEditorObject* marker : markers)
+    ++onSquare[squareOf(marker->gameObject().transform().position())];
   std::string outside;  // the first entry out of bounds, and how many were
   size_t outsideCount = 0;
   size_t overLimit = 0;
+  size_t crowded = 0;
   for (size_t i = 0; i < data->placedItems.size(); ++i) {
     const ItemData& item = data->placedItems[i];
     if (item.prefabID < 0 || static_cast<size_t>(item.prefabID) >= templates) continue;
@@ -359,6 +372,12 @@ void GameStateManager::LoadGame() {
       ++overLimit;
       continue;
     }
+    size_t& here = onSquare[squareOf(item.position.ToVector3())];
+    if (here >= kMaxItemsPerSquare) {
+      ++crowded;
+      continue;
+    }
+    ++here;
     GameObject* made = world().Instantiate(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
     ++placed;
     // A template that carries the marker already must not get a second one: each marker is
@@ -373,6 +392,11 @@ void GameStateManager::LoadGame() {
   if (overLimit > 0) {
     Log::Error(path + ": " + std::to_string(overLimit) + (overLimit == 1 ? " item" : " items") +
                " not loaded: the level holds at most " + std::to_string(kMaxPlacedItems) + " placed items");
+  }
+  if (crowded > 0) {
+    Log::Error(path + ": " + std::to_string(crowded) + (crowded == 1 ? " item" : " items") +
+               " not loaded: at most " + std::to_string(kMaxItemsPerSquare) +
+               " placed items stand on one square unit of the level");
   }
   Log::Info("Game loaded from: " + path);
 }

@@ -20,9 +20,13 @@ class LevelEditorManager;
 // persistent data folder ([), and adds them back from it (]).
 class GameStateManager : public Component {
  public:
-  // The most placed items a level holds: a thousand zombies in a crowd still step in a few
-  // milliseconds a frame; a file cannot grow the level past it, load after load.
+  // The most placed items a level holds, so a file cannot grow it past what plays at full frame
+  // rate, load after load: two thousand zombies spread over the floor step in about 5 ms a frame
+  // even in the debug build (shamble-bench-horde --n=2000). Heaped on one spot they would touch
+  // each other all at once (two thousand took seconds a frame), so a square unit of the level
+  // holds at most kMaxItemsPerSquare of them.
   static constexpr size_t kMaxPlacedItems = 2000;
+  static constexpr size_t kMaxItemsPerSquare = 16;
   static constexpr const char* kSaveFileName = "savegame.json";
 
   struct SerializableVector3 {

@@ -234,6 +234,26 @@ TEST_F(EditorSaveTest, LoadsAddUpToTheLimitAndRefuseTheRestWithOneLine) {
   EXPECT_TRUE(Log::Contains(LogLevel::Error, std::to_string(limit / 2) + " items not loaded"));
 }
 
+// Two thousand zombies heaped on one spot took seconds a frame and a gigabyte: each touches all.
+TEST_F(EditorSaveTest, ASquareUnitHoldsAtMostSixteenItems) {
+  Build({1});
+  const size_t most = GameStateManager::kMaxItemsPerSquare;
+  Put(0, {2.5f, 2.5f, 0});
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith(std::vector<Vector3>(40, Vector3{2.2f, 2.9f, 0}))));
+  state->LoadGame();
+  EXPECT_EQ(Markers(), most);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() + ": " + std::to_string(40 - (most - 1)) +
+                                                 " items not loaded: at most 16 placed items stand on one "
+                                                 "square unit of the level"));
+  // The next square over is another square.
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith({{3.1f, 2.9f, 0}, {2.9f, 2.9f, 0}})));
+  Log::Clear();
+  state->LoadGame();
+  EXPECT_EQ(Markers(), most + 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() + ": 1 item not loaded: at most 16"));
+}
+
 struct Rejected {
   const char* name;
   const char* text;
