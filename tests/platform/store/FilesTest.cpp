@@ -71,7 +71,9 @@ TEST(Files, FailuresSayWhyAndChangeNothing) {
   ::unlink((dir / "pipe").c_str());
   ::rmdir((dir / "folder.json").c_str());
 
-  // A file past the size any text of the game has is refused before it is read.
+  // A file past the size any text of the game has is refused before it is read (not in a
+  // page's memory file system, where the file would take its whole size).
+#ifndef __EMSCRIPTEN__
   {
     const std::string big = dir / "big.json";
     const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT, 0644);
@@ -82,6 +84,7 @@ TEST(Files, FailuresSayWhyAndChangeNothing) {
     EXPECT_EQ(error, "cannot read " + big + ": bigger than 64 MB, more than any text file of the game");
     ::unlink(big.c_str());
   }
+#endif
 
   // A regular file where a folder should be.
   ASSERT_TRUE(WriteFileAtomic(dir / "blocker", "keep me", &error)) << error;
