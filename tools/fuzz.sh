@@ -4,6 +4,9 @@
 # stays in build/fuzz/corpus/<name> for the next run; an input that crashes is kept in
 # build/fuzz/crashes/<name>/ and the script fails. docs/fuzzing.md.
 #   tools/fuzz.sh [SECONDS] [NAME...]
+# With FUZZ_RUNS=N each target runs instead until it has made N runs, in JOBS processes at once
+# that share its corpus (libFuzzer's -jobs), and the runs of all of them are added up.
+#   FUZZ_RUNS=1000000 JOBS=4 tools/fuzz.sh 0 [NAME...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-60}}
@@ -15,7 +18,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 cmake --preset fuzz "${launcher[@]}" >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target shamble_fuzz
 
-root=build/fuzz
+root=$PWD/build/fuzz
 failed=()
 while read -r name program globs; do
   [[ -n $name ]] || continue
@@ -29,16 +32,35 @@ while read -r name program globs; do
     for file in $glob; do [[ -f $file ]] && cp "$file" "$seeds/"; done
   done
   log=$root/$name.log
-  printf 'fuzz %-16s %ss ... ' "$name" "$seconds"
+  limit=(-max_total_time="$seconds")
+  workdir=$PWD
+  if [[ -n ${FUZZ_RUNS:-} ]]; then
+    workdir=$root/jobs/$name
+    # Each of the processes makes its share; their logs land where they are started.
+    rm -rf "$root/jobs/$name" && mkdir -p "$root/jobs/$name"
+    limit=(-runs=$(((FUZZ_RUNS + jobs - 1) / jobs)) -jobs="$jobs" -workers="$jobs")
+    printf 'fuzz %-16s %s runs in %s processes ... ' "$name" "$FUZZ_RUNS" "$jobs"
+  else
+    printf 'fuzz %-16s %ss ... ' "$name" "$seconds"
+  fi
+  start=$SECONDS
   # A fresh corpus folder first takes what the run finds; the seeds are read, never written.
-  if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-      -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$log" 2>&1; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "${runs:-?} runs, $(find "$corpus" -type f | wc -l) inputs in the corpus"
+  if (cd "$workdir" &&
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      SHAMBLE_DATA=${SHAMBLE_DATA:-$OLDPWD/data} "$program" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=65536 -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$seeds") >"$log" 2>&1 &&
+    ! grep -qs -E "ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error" "$root/jobs/$name"/fuzz-*.log; then
+    if [[ -n ${FUZZ_RUNS:-} ]]; then
+      runs=$(cat "$root/jobs/$name"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
+        awk '{ s += $1 } END { print s }')
+    else
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    fi
+    echo "${runs:-?} runs in $((SECONDS - start)) s, $(find "$corpus" -type f | wc -l) inputs in the corpus"
   else
     echo "FAILED (see $log; the input is in $crashes/)"
-    grep -m1 -E "ERROR: (AddressSanitizer|libFuzzer)|runtime error|SUMMARY" "$log" || true
+    cat "$log" "$root/jobs/$name"/fuzz-*.log 2>/dev/null |
+      grep -m1 -E "ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error|SUMMARY" || true
     failed+=("$name")
   fi
 done <"$root/fuzz-targets.txt"

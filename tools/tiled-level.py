@@ -25,8 +25,84 @@ FLIP_BITS = 0xE0000000  # Tiled keeps a tile's flips in the top bits of its id
 MEMBERS = ("parent", "tag", "layer", "active", "rotation", "scale", "z")
 
 
+# Far beyond any map: a bigger number only overflows the arithmetic (10**400 pixels).
+LARGEST = 1e9
+# As deep as the game reads: JSON values nest 256 levels, objects 100 (docs/scenes.md).
+MAX_JSON_DEPTH = 256
+MAX_PARENTS = 100
+
+
 class MapError(Exception):
     pass
+
+
+def is_number(v, largest=LARGEST):
+    """A number (not a boolean) that is finite and no bigger than `largest`; never overflows."""
+    if isinstance(v, bool) or not isinstance(v, (int, float)):
+        return False
+    if isinstance(v, int):
+        return -largest <= v <= largest
+    return math.isfinite(v) and abs(v) <= largest
+
+
+def refuse_duplicates(pairs):
+    """json's hook: two equal keys in one object are refused, as the game refuses them."""
+    out = {}
+    for key, value in pairs:
+        if key in out:
+            raise ValueError(f"duplicate key {json.dumps(key)}")
+        out[key] = value
+    return out
+
+
+def refuse_constant(name):
+    raise ValueError(f"{name} is no JSON number")
+
+
+def finite_float(text):
+    value = float(text)
+    if not math.isfinite(value):
+        raise ValueError(f"the number {text[:40]} is out of range")
+    return value
+
+
+def strict_json(text):
+    """JSON as the game reads it: no NaN or Infinity, no number beyond a double, no duplicate key,
+    no string that is not text (a lone surrogate), at most MAX_JSON_DEPTH levels deep."""
+    value = json.loads(text, object_pairs_hook=refuse_duplicates, parse_constant=refuse_constant,
+                       parse_float=finite_float)
+    problem = check_value(value)
+    if problem:
+        raise ValueError(problem)
+    return value
+
+
+def check_value(value):
+    """What is wrong with a loaded value, walked without recursion: a string (or key) that
+    cannot be written as UTF-8, or nesting beyond MAX_JSON_DEPTH. None when nothing is."""
+    stack = [(value, "", 0)]
+    while stack:
+        node, where, depth = stack.pop()
+        if depth > MAX_JSON_DEPTH:
+            return f"{where or 'the value'}: nested deeper than {MAX_JSON_DEPTH} levels"
+        if isinstance(node, dict):
+            for key, item in node.items():
+                if not is_text(key):
+                    return f"{where or 'the value'}: a key that is not text (a lone surrogate)"
+                stack.append((item, f"{where}.{key}" if where else key, depth + 1))
+        elif isinstance(node, list):
+            stack += [(item, f"{where}[{i}]", depth + 1) for i, item in enumerate(node)]
+        elif isinstance(node, str) and not is_text(node):
+            return f"{where or 'the value'}: {json.dumps(node)[:48]} is not text (a lone surrogate)"
+    return None
+
+
+def is_text(s):
+    try:
+        s.encode("utf-8")
+        return True
+    except UnicodeEncodeError:
+        return False
 
 
 class Converter:
@@ -44,10 +120,13 @@ class Converter:
     def load_json(self, path, what):
         try:
             with open(path, encoding="utf-8") as f:
-                return json.load(f)
+                return strict_json(f.read())
         except OSError as e:
             raise MapError(f"{path}: cannot open {what}: {e.strerror}")
-        except (ValueError, RecursionError) as e:
+        except RecursionError:
+            raise MapError(f"{path}: {what} is not JSON: nested deeper than {MAX_JSON_DEPTH} levels")
+        except ValueError as e:
+            # UnicodeDecodeError is one: bytes that are not UTF-8.
             raise MapError(f"{path}: {what} is not JSON: {e}")
 
     def tiles(self, data):
@@ -85,8 +164,7 @@ class Converter:
 
     def number(self, props, name, where, default):
         kind, value = props.get(name, ("float", default))
-        if kind not in ("int", "float") or isinstance(value, bool) or not isinstance(value, (int, float)) \
-                or not math.isfinite(value):
+        if kind not in ("int", "float") or not is_number(value):
             self.error(f"{where}: property \"{name}\": expected a number, got {json.dumps(value)}")
             return default
         return value
@@ -98,8 +176,8 @@ class Converter:
             path = os.path.join(self.templates, name + ".json")
             try:
                 with open(path, encoding="utf-8") as f:
-                    self.cache[name] = json.load(f)
-            except (OSError, ValueError):
+                    self.cache[name] = strict_json(f.read())
+            except (OSError, ValueError, RecursionError):
                 self.cache[name] = None
         return self.cache[name]
 
@@ -141,9 +219,13 @@ class Converter:
                 return None
             if value.startswith("json:"):
                 try:
-                    return json.loads(value[5:])
-                except ValueError:
-                    self.error(f"{where}: \"json:\" is followed by no JSON value: {json.dumps(value[5:])}")
+                    return strict_json(value[5:])
+                except RecursionError:
+                    self.error(f"{where}: \"json:\" is followed by a value nested deeper than {MAX_JSON_DEPTH} levels")
+                    return None
+                except ValueError as e:
+                    self.error(f"{where}: \"json:\" is followed by no JSON value the game reads ({e}): "
+                               f"{json.dumps(value[5:45])}")
                     return None
             return value
         if kind == "bool":
@@ -152,8 +234,8 @@ class Converter:
                 return None
             return value
         if kind in ("int", "float"):
-            if isinstance(value, bool) or not isinstance(value, (int, float)) or not math.isfinite(value):
-                self.error(f"{where}: expected a number, got {json.dumps(value)}")
+            if not is_number(value, 1e300 if kind == "float" else 2 ** 53):
+                self.error(f"{where}: expected a number, got {json.dumps(value)[:40]}")
                 return None
             return value
         if kind == "color":
@@ -184,7 +266,8 @@ class Converter:
         if data.get("orientation") != "orthogonal" or data.get("infinite"):
             raise MapError(f"{self.path}: only finite orthogonal maps become levels")
         tw, th = data.get("tilewidth"), data.get("tileheight")
-        if not isinstance(tw, int) or not isinstance(th, int) or tw <= 0 or th <= 0:
+        if not is_number(tw, 65536) or not is_number(th, 65536) or not isinstance(tw, int) or \
+                not isinstance(th, int) or tw <= 0 or th <= 0:
             raise MapError(f"{self.path}: tilewidth and tileheight: expected sizes in pixels")
         props = self.properties(data, "map")
         for name in props:
@@ -235,7 +318,7 @@ class Converter:
             self.error(f"{where}: expected the tiles as a plain list (the map's layer format CSV)")
             return
         dx, dy = layer.get("x", 0), layer.get("y", 0)
-        if not isinstance(dx, int) or not isinstance(dy, int):
+        if not isinstance(dx, int) or not isinstance(dy, int) or not is_number(dx) or not is_number(dy):
             self.error(f"{where}: x and y: expected whole numbers of cells")
             return
         for i, gid in enumerate(cells):
@@ -304,8 +387,8 @@ class Converter:
             v = obj.get(key, 0)
             if v is None:
                 return 0
-            if isinstance(v, bool) or not isinstance(v, (int, float)) or not math.isfinite(v) or abs(v) > 1e9:
-                self.error(f"{where}: {key}: expected a number of pixels, got {json.dumps(v)}")
+            if not is_number(v):
+                self.error(f"{where}: {key}: expected a number of pixels, got {json.dumps(v)[:40]}")
                 return 0
             return v
         x, y, w, h, turn = (coord(k) for k in ("x", "y", "width", "height", "rotation"))
@@ -400,6 +483,17 @@ class Converter:
                 inst["overrides"] = dict(sorted(overrides.items()))
             placed[obj.get("id")] = (inst, parent, where)
             order.append(obj.get("id"))
+
+        # A chain of parents deeper than the game nests objects: said once, by its deepest
+        # object, and the chain is left out (whatever walks it below recurses).
+        for oid in order:
+            up, depth, seen = placed[oid][1], 0, {oid}
+            while up in placed and up not in seen and depth <= MAX_PARENTS:
+                seen.add(up)
+                up, depth = placed[up][1], depth + 1
+            if depth > MAX_PARENTS:
+                self.error(f"{placed[oid][2]}: property \"parent\": parents nest deeper than {MAX_PARENTS} levels")
+                return []
 
         def path(oid, seen=()):
             inst, parent, where = placed[oid]
@@ -550,9 +644,19 @@ def main():
         elif out == "-":
             sys.stdout.write(text)
         else:
-            with open(out + ".tmp", "w", encoding="utf-8") as f:
-                f.write(text)
-            os.replace(out + ".tmp", out)
+            # Encoded before the temporary is made, and the temporary removed on any failure:
+            # nothing half-written, nor an empty one, is left beside the scene.
+            try:
+                data = text.encode("utf-8")
+                with open(out + ".tmp", "wb") as f:
+                    f.write(data)
+                os.replace(out + ".tmp", out)
+            except (OSError, UnicodeEncodeError) as e:
+                if os.path.exists(out + ".tmp"):
+                    os.remove(out + ".tmp")
+                print(f"{out}: cannot be written: {e}", file=sys.stderr)
+                failed = True
+                continue
             print(f"tiled-level: wrote {os.path.relpath(out)}")
     return 1 if failed else 0
 

@@ -5,7 +5,8 @@
 // zombie while another taps fire, then a tap on the pause button pauses and one on Resume goes on,
 // all read back through the game's exported state (shamble_state). A preference set through the
 // game's store is there after a reload. Reports the frame times of the tutorial, the canvas's
-// pixels and screenshots; then opens the page once more without WebGL 2.
+// pixels and screenshots; then checks the browser's store (two tabs, a broken stored entry, a
+// first read that fails: CheckStore) and opens the page once more without WebGL 2.
 //   node tools/web-check.js URL SCREENSHOT.png
 // Fails on a page error, an abort, a message on the page, a canvas without the display's
 // pixels, a tap that does not reach the menu or start the tutorial, a player that did not walk or
@@ -43,6 +44,161 @@ function LevelEnemies() {
   const tag = (o) => o.tag || (o.template ? templateTag(o.template) : undefined);
   return (scene.objects || []).filter((o) => tag(o) === 'Enemy' && Array.isArray(o.position))
     .map((o) => ({ name: o.name, at: o.position }));
+}
+
+// The browser's store of the home folder (web/pre.js), each case in a context of its own, so
+// with a store of its own: a second tab neither deletes nor is deleted and says so on the page;
+// a broken stored entry is kept aside and the rest loads; a first read that fails never leads to
+// a write, which would delete what is stored.
+async function CheckStore(browser, url, problems, secondTabShot) {
+  const kHome = '/home/shamble';
+  const open = async (context, init) => {
+    const page = await context.newPage();
+    if (init) await page.addInitScript(init);
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.calledRun &&
+      Module.ccall('shamble_state', 'string', [], []) !== 'null', null, { timeout: 60000 });
+    return page;
+  };
+  const state = (page) => page.evaluate(() => JSON.parse(Module.ccall('shamble_state', 'string', [], [])));
+  // Sets a preference through the game and waits until the store is done with it.
+  const set = async (page, key, value) => {
+    await page.evaluate(([k, v]) => Module.ccall('shamble_set_preference', 'number', ['string', 'string'],
+      [k, JSON.stringify(v)]), [key, value]);
+    await page.waitForTimeout(300);
+    await page.waitForFunction(() => !Module.shambleStore.syncing, null, { timeout: 10000 });
+  };
+  // What IndexedDB holds: path -> the entry's text (or its raw contents when they are no bytes).
+  const stored = (page) => page.evaluate((home) => new Promise((resolve, reject) => {
+    const request = indexedDB.open(home, 21);
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const entries = {};
+      const cursor = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          db.close();
+          return resolve(entries);
+        }
+        const contents = at.value && at.value.contents;
+        entries[at.key] = ArrayBuffer.isView(contents) ? new TextDecoder().decode(contents) : contents;
+        at.continue();
+      };
+    };
+  }), kHome);
+  const put = (page, path, value) => page.evaluate(([home, p, v]) => new Promise((resolve, reject) => {
+    const request = indexedDB.open(home, 21);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
+      transaction.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: v.mode, contents: v.contents }, p);
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+    request.onerror = () => reject(request.error);
+  }), [kHome, path, value]);
+  const preference = (entries, key) => {
+    const text = entries[kHome + '/preferences.json'];
+    try {
+      const entry = JSON.parse(text).entries[key];
+      return entry && (entry.int !== undefined ? entry.int : entry.float);
+    } catch (e) {
+      return undefined;
+    }
+  };
+  const note = (page) => page.evaluate(() => {
+    const line = document.getElementById('store-note');
+    return line ? line.textContent : '';
+  });
+
+  // Two tabs: the second only reads and says so; the first deletes nothing it never had.
+  {
+    const context = await browser.newContext();
+    const first = await open(context);
+    await set(first, 'storeFirst', 1);
+    const second = await open(context);
+    const said = await note(second);
+    await second.waitForTimeout(1500);
+    await second.screenshot({ path: secondTabShot });
+    const roles = [await first.evaluate(() => Module.shambleStore.state), await second.evaluate(() => Module.shambleStore.state)];
+    await set(second, 'storeSecond', 2);
+    await put(second, kHome + '/another-tab.json', { mode: 33188, contents: new TextEncoder().encode('{}') });
+    await set(first, 'storeFirst', 3);
+    const entries = await stored(first);
+    console.log(`two tabs: ${roles.join(' and ')}; the second says "${said}"; stored preferences ` +
+      `storeFirst ${preference(entries, 'storeFirst')}, storeSecond ${preference(entries, 'storeSecond')}; ` +
+      `another tab's file ${kHome + '/another-tab.json' in entries ? 'kept' : 'deleted'}`);
+    if (roles[0] !== 'ready' || roles[1] !== 'second') problems.push(`two tabs: the store's states are ${roles}`);
+    if (!/another tab/.test(said)) problems.push('two tabs: the second does not say that it saves nothing');
+    if (preference(entries, 'storeFirst') !== 3) problems.push('two tabs: the first tab\'s write was lost');
+    if (preference(entries, 'storeSecond') !== undefined) problems.push('two tabs: the second tab wrote the store');
+    if (!(kHome + '/another-tab.json' in entries)) problems.push('two tabs: the first tab deleted a file it never had');
+    await context.close();
+  }
+
+  // A stored entry that cannot be read: kept aside, and the preferences load and stay.
+  {
+    const context = await browser.newContext();
+    const before = await open(context);
+    await set(before, 'storeKept', 7);
+    // It sorts before the preferences: a load that stopped at it would miss them.
+    await put(before, kHome + '/best-times.json', { mode: 33188, contents: 12345 });
+    await before.close();
+    const page = await open(context);
+    const loaded = (await state(page)).preferences.storeKept;
+    await set(page, 'storeAfter', 8);
+    const entries = await stored(page);
+    const aside = kHome + '/best-times.json.unreadable-1';
+    console.log(`a broken entry: the preference read back as ${loaded}; stored ${Object.keys(entries).sort().join(', ')}`);
+    if (loaded !== 7) problems.push('a broken entry: the other entries did not load');
+    if (!(aside in entries) || kHome + '/best-times.json' in entries) problems.push('a broken entry was not kept aside');
+    if (preference(entries, 'storeKept') !== 7 || preference(entries, 'storeAfter') !== 8) {
+      problems.push('a broken entry: the preferences were not kept');
+    }
+    await context.close();
+  }
+
+  // The first read fails once (a busy store): the tab tries again and keeps what is stored.
+  // Failing on every try, the tab says so and writes nothing, though the player changes a
+  // preference; the next visit finds everything as it was.
+  for (const failures of [1, 2]) {
+    const context = await browser.newContext();
+    const before = await open(context);
+    await set(before, 'storeKept', 7);
+    await before.close();
+    const failing = await open(context, `(() => {
+      let failures = ${failures};
+      const real = indexedDB.open.bind(indexedDB);
+      indexedDB.open = (name, version) => {
+        if (name === '/home/shamble' && failures > 0) {
+          --failures;
+          throw new Error('the store is busy (web-check)');
+        }
+        return real(name, version);
+      };
+    })()`);
+    const role = await failing.evaluate(() => Module.shambleStore.state);
+    const said = await note(failing);
+    await set(failing, 'storeChanged', 9);
+    await failing.close();
+    const after = await open(context);
+    const entries = await stored(after);
+    console.log(`the first read fails ${failures === 1 ? 'once' : 'on every try'}: the store is ${role}, the page ` +
+      `says "${said}"; afterwards stored storeKept ${preference(entries, 'storeKept')}, storeChanged ` +
+      `${preference(entries, 'storeChanged')}`);
+    if (preference(entries, 'storeKept') !== 7) problems.push('a failing first read: the stored preferences were lost');
+    if (failures === 1 && (role !== 'ready' || preference(entries, 'storeChanged') !== 9)) {
+      problems.push('a read that failed once was not tried again');
+    }
+    if (failures === 2 && (role !== 'unreadable' || !/could not be read/.test(said))) {
+      problems.push('a failing first read was not shown');
+    }
+    if (failures === 2 && preference(entries, 'storeChanged') !== undefined) {
+      problems.push('a failing first read: the tab wrote the store');
+    }
+    await context.close();
+  }
 }
 
 const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
@@ -282,7 +438,7 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
     Module.ccall('shamble_set_preference', 'number', ['string', 'string'], [p.key, JSON.stringify(p.value)]),
     kPreference);
   if (stored !== 1) problems.push('the game did not store the preference');
-  await page.waitForFunction(() => !Module.shambleSyncing, null, { timeout: 10000 });
+  await page.waitForFunction(() => !Module.shambleStore.syncing, null, { timeout: 10000 });
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   await page.reload();
@@ -319,6 +475,7 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   if (watched.scene.name !== 'AdsTest') problems.push('the page did not open the ads\' test scene');
   if (rise !== 680) problems.push(`a watched rewarded ad raised the money by ${rise}, not 680`);
   if (watched.preferences.money !== watched.statics['MainMenu.MONEY']) problems.push('the reward was not stored');
+  await CheckStore(browser, url, problems, screenshot.replace(/\.png$/, '-second-tab.png'));
   await browser.close();
 
   // Without WebGL 2 the page says so instead of starting.

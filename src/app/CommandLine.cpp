@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "platform/core/Utf8.h"
+#include "platform/store/Files.h"
 
 namespace shamble {
 
@@ -76,7 +79,35 @@ bool ParseSet(const std::string& text, CommandLine& cl, std::string& error) {
   return true;
 }
 
+bool CheckPath(const char* option, const std::string& path, bool read, bool folder, std::string& error) {
+  if (path.empty()) return true;
+  const PathKind kind = KindOfPath(path);
+  const auto fail = [&](const std::string& why) {
+    error = std::string(option) + " " + path + ": " + why;
+    return false;
+  };
+  if (kind == PathKind::Missing) return read ? fail("no such file or folder") : true;
+  if (folder) return kind == PathKind::Folder || fail("not a folder");
+  if (kind != PathKind::RegularFile) return fail("not a regular file");
+  if (read) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && static_cast<std::size_t>(info.st_size) > kMaxTextFileBytes)
+      return fail("bigger than " + std::to_string(kMaxTextFileBytes >> 20) +
+                  " MB, more than any text file of the game");
+  }
+  return true;
+}
+
 }  // namespace
+
+bool CheckCommandLinePaths(const CommandLine& cl, std::string& error) {
+  return CheckPath("--input", cl.input, true, false, error) &&
+         CheckPath("--scene-file", cl.sceneFile, true, false, error) &&
+         CheckPath("--record", cl.record, false, false, error) &&
+         CheckPath("--dump", cl.dump, false, false, error) &&
+         CheckPath("--home", cl.home, false, true, error) &&
+         CheckPath("--data", cl.dataDir, true, true, error);
+}
 
 const char* UsageText() {
   return "usage: shamble [--scene N|NAME] [--windowed|--fullscreen] [--size WxH] [--home DIR]\n"

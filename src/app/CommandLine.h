@@ -46,6 +46,12 @@ inline constexpr double kMostFrames = 9e12;
 // Parses argv (without the program name). Every argument must be UTF-8 text. On failure returns nothing and
 // sets `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// What the paths of the command line name, checked before anything is read or written: the
+// files read (--input, --scene-file) are regular files of a size the game reads, the files
+// written (--record, --dump) are regular files or not there yet, --home is a folder or not
+// there yet, and --data is a folder. False with `error` ("--input /dev/zero: not a regular
+// file") otherwise; a pipe never blocks the check.
+bool CheckCommandLinePaths(const CommandLine& cl, std::string& error);
 const char* UsageText();
 // "shamble 0.1.0" and a new line: what --version prints.
 std::string VersionText();

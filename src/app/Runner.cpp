@@ -17,6 +17,7 @@
 #include "app/Registration.h"
 #include "app/WebState.h"
 #include "app/WindowedRun.h"
+#include "editor/GameStateManager.h"
 #include "platform/adservice/AdService.h"
 #include "platform/adservice/HouseAdClient.h"
 #include "platform/audio/AudioSystem.h"
@@ -251,6 +252,11 @@ void ApplyRunSettings(const CommandLine& cl, const RunInput& in) {
   Screen::Reset(cl.size.width, cl.size.height, cl.fullscreen);
   if (!cl.home.empty()) StoragePaths::SetHome(cl.home);
   Preferences::Open(StoragePaths::PreferencesFile());
+  // The preferences clear their own; the save's temporaries go at the start as well, before
+  // any scene may write it.
+  for (const std::string& stale :
+       RemoveStaleTemporaries(JoinPath(StoragePaths::DataFolder(), GameStateManager::kSaveFileName)))
+    Log::Info("Removed " + stale + ", left half-written by a save that was stopped");
   if (in.replay) LoadReplayPreferences(in.replay->preferences);
 }
 
@@ -367,6 +373,11 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   ResetProgramState();
   Application::ResetQuit();
 
+  std::string pathError;
+  if (!CheckCommandLinePaths(cl, pathError)) {
+    Log::Error(pathError);
+    return 2;
+  }
   RunInput in;
   if (!LoadInput(cl, in)) return 1;
   ApplyRunSettings(cl, in);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/Files.h"
+#include "platform/store/JsonText.h"
 
 namespace shamble {
 
@@ -52,14 +53,20 @@ WindowPlacement ChoosePlacement(const DesktopArea& desktop, const std::optional<
 }
 
 std::optional<WindowPlacement> ReadWindowPlacement(const std::string& path, std::string& error) {
-  if (!FileExists(path)) return std::nullopt;
+  if (const std::optional<std::string> broken = SetAsideBrokenLink(path, &error)) {
+    error = *broken;
+    return std::nullopt;
+  }
+  if (!error.empty() || !FileExists(path)) return std::nullopt;
   std::optional<std::string> text = ReadTextFile(path, &error);
   if (!text) return std::nullopt;
-  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  std::string syntax;
+  const nlohmann::json root = ParseJsonText(*text, syntax);
   auto fail = [&](const std::string& why) {
     error = path + ": " + why;
     return std::nullopt;
   };
+  if (root.is_discarded()) return fail(syntax);
   if (!root.is_object()) return fail("expected a JSON object");
   if (!root.contains("version") || root["version"] != 1) return fail("version: this program reads version 1");
   WindowPlacement placement;

@@ -73,6 +73,8 @@ WindowSettings PlaceWindow(const CommandLine& cl) {
   if (!Window::DesktopBounds(desktop.x, desktop.y, desktop.width, desktop.height, error)) return settings;
   std::optional<WindowPlacement> remembered;
   if (!cl.sizeGiven) {
+    for (const std::string& stale : RemoveStaleTemporaries(WindowPlacementFile()))
+      Log::Info("Removed " + stale + ", left half-written by a run that was stopped");
     remembered = ReadWindowPlacement(WindowPlacementFile(), error);
     if (!remembered && !error.empty()) Log::Warning(error + " (the window opens at its first size)");
   }

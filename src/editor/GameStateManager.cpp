@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +18,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/data/WorldLimits.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiContext.h"
 #include "platform/input/Input.h"
@@ -80,6 +84,9 @@ void AppendQuaternion(std::string& out, const GameStateManager::SerializableQuat
 
 bool Finite(const GameStateManager::SerializableVector3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool WithinWorld(const GameStateManager::SerializableVector3& v) {
+  return shamble::WithinWorld(v.x) && shamble::WithinWorld(v.y) && shamble::WithinWorld(v.z);
 }
 bool Finite(const GameStateManager::SerializableQuaternion& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
@@ -372,6 +379,14 @@ void GameStateManager::SaveGame() {
   }
   const SaveData data = *Snapshot();
   std::string error;
+  // A link that leads nowhere is kept for the player to mend, and a fresh save takes its place.
+  if (const std::optional<std::string> broken = SetAsideBrokenLink(path, &error)) {
+    Log::Error("Saving the game: " + *broken + ", writing a fresh save");
+  } else if (!error.empty()) {
+    Log::Error("Cannot save the game to " + path + ": " + error);
+    Say("save_failed", "The layout could not be saved");
+    return;
+  }
   const std::optional<std::string> text = ToJson(data, error);
   if (!text || !WriteFileAtomic(path, *text, &error)) {
     Log::Error("Cannot save the game to " + path + ": " + error);
@@ -385,6 +400,13 @@ void GameStateManager::SaveGame() {
 
 void GameStateManager::LoadGame() {
   const std::string path = GetSaveFilePath();
+  if (const std::optional<std::string> broken = BrokenLinkAt(path)) {
+    // Not "not found": the save is somewhere the link no longer leads. The next save keeps the
+    // link aside.
+    Log::Error("Cannot load the game: " + *broken);
+    Say("load_failed", "The saved layout cannot be read; nothing changed");
+    return;
+  }
   if (!FileExists(path)) {
     Log::Warning("Save file not found at: " + path);
     Say("no_save", "No saved layout yet: [ saves one");
@@ -410,18 +432,71 @@ void GameStateManager::LoadGame() {
     Say("load_failed", "The saved layout cannot be read; nothing changed");
     return;
   }
+  // The player stands where the world can carry it, or the file changes nothing.
+  if (!WithinWorld(data->playerPosition)) {
+    Log::Error("Cannot load the game: " + path +
+               ": playerPosition: out of the world's bounds; every part must lie within " +
+               std::to_string(static_cast<int>(kWorldExtent)) + " of 0");
+    Say("load_failed", "The saved layout cannot be read; nothing changed");
+    return;
+  }
   player->transform().SetPosition(data->playerPosition.ToVector3());
   player->transform().SetRotation(data->playerRotation.ToQuaternion());
   const LevelEditorManager* manager = levelEditorManager.Get();
   const size_t templates = manager->ItemPrefabs.size();
-  for (const ItemData& item : data->placedItems) {
+  // A load adds to what is placed; what would take the world past the limit stays out.
+  const std::vector<LevelEditorObject*> markers = world().FindObjectsOfType<LevelEditorObject>();
+  size_t placed = markers.size();
+  // Items heaped on one spot touch each other all at once: their contacts grow with the square
+  // of their number (two thousand on one spot took seconds a frame and a gigabyte).
+  std::map<std::pair<int, int>, size_t> onSquare;
+  const auto squareOf = [](Vector3 at) {
+    return std::make_pair(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+  };
+  for (const LevelEditorObject* marker : markers)
+    ++onSquare[squareOf(marker->gameObject().transform().position())];
+  std::string outside;  // the first entry out of bounds, and how many were
+  size_t outsideCount = 0;
+  size_t overLimit = 0;
+  size_t crowded = 0;
+  for (size_t i = 0; i < data->placedItems.size(); ++i) {
+    const ItemData& item = data->placedItems[i];
     if (item.prefabID < 0 || static_cast<size_t>(item.prefabID) >= templates) continue;
     const Template* tmpl = manager->ItemPrefabs[item.prefabID].Get();
     if (!tmpl) continue;
+    if (!WithinWorld(item.position)) {
+      if (outsideCount++ == 0) outside = "placedItems[" + std::to_string(i) + "].position";
+      continue;
+    }
+    if (placed >= kMaxPlacedItems) {
+      ++overLimit;
+      continue;
+    }
+    size_t& here = onSquare[squareOf(item.position.ToVector3())];
+    if (here >= kMaxItemsPerSquare) {
+      ++crowded;
+      continue;
+    }
+    ++here;
     GameObject* made = world().Instantiate(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
+    ++placed;
     // A template that carries the marker already must not get a second one: each marker is
     // written as an entry, so every save and load round would double the item.
     if (made && !made->GetComponent<LevelEditorObject>()) made->AddComponent<LevelEditorObject>();
+  }
+  if (outsideCount > 0) {
+    Log::Error(path + ": " + outside + ": out of the world's bounds; every part must lie within " +
+               std::to_string(static_cast<int>(kWorldExtent)) + " of 0 (" + std::to_string(outsideCount) +
+               (outsideCount == 1 ? " item" : " items") + " skipped)");
+  }
+  if (overLimit > 0) {
+    Log::Error(path + ": " + std::to_string(overLimit) + (overLimit == 1 ? " item" : " items") +
+               " not loaded: the level holds at most " + std::to_string(kMaxPlacedItems) + " placed items");
+  }
+  if (crowded > 0) {
+    Log::Error(path + ": " + std::to_string(crowded) + (crowded == 1 ? " item" : " items") +
+               " not loaded: at most " + std::to_string(kMaxItemsPerSquare) +
+               " placed items stand on one square unit of the level");
   }
   Log::Info("Game loaded from: " + path);
   // The arena holds the file's items now (and whatever stood there before): what the file has

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,15 @@ class LevelEditorManager;
 // stays.
 class GameStateManager : public Component {
  public:
+  // The most placed items a level holds, so a file cannot grow it past what plays at full frame
+  // rate, load after load: two thousand zombies spread over the floor step in about 5 ms a frame
+  // even in the debug build (shamble-bench-horde --n=2000). Heaped on one spot they would touch
+  // each other all at once (two thousand took seconds a frame), so a square unit of the level
+  // holds at most kMaxItemsPerSquare of them.
+  static constexpr size_t kMaxPlacedItems = 2000;
+  static constexpr size_t kMaxItemsPerSquare = 16;
+  static constexpr const char* kSaveFileName = "savegame.json";
+
   struct SerializableVector3 {
     float x = 0.0f;
     float y = 0.0f;
@@ -86,7 +96,7 @@ class GameStateManager : public Component {
   void Say(const char* key, const char* english);
   void KeepUnsavedLayout();
 
-  std::string saveFileName = "savegame.json";
+  std::string saveFileName = kSaveFileName;
   std::string recoveryFileName = "savegame.recovery.json";
   std::optional<SaveData> now_;  // the layout as the last late tick saw it
   std::string savedItems_;       // the items as last saved or loaded ("" before either)

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -95,6 +99,57 @@ TEST_F(HeadlessRun, BadInputIsAnErrorLineAndAFailingExitCode) {
                   R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
   Run({"--scene-file", badScene}, 1);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "could not be loaded"));
+}
+
+// A pipe once blocked the run for ever, /dev/zero grew its memory by a gigabyte a second and a
+// folder read as a syntax error: every path is checked for what it must be before the run.
+TEST_F(HeadlessRun, PathsOfTheWrongKindAreRefusedBeforeTheRun) {
+  const std::string pipe = home / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  ASSERT_TRUE(CreateFolders(home / "folder"));
+  const std::string file = Script("[]");
+  const struct {
+    const char* option;
+    std::string path;
+    const char* why;
+  } cases[] = {
+      {"--input", pipe, "not a regular file"},
+      {"--input", "/dev/zero", "not a regular file"},
+      {"--input", home / "folder", "not a regular file"},
+      {"--input", home / "none.json", "no such file or folder"},
+      {"--scene-file", pipe, "not a regular file"},
+      {"--scene-file", "/dev/zero", "not a regular file"},
+      {"--record", pipe, "not a regular file"},
+      {"--record", home / "folder", "not a regular file"},
+      {"--dump", "/dev/null", "not a regular file"},
+      {"--home", file, "not a folder"},
+      {"--home", "/dev/zero", "not a folder"},
+      {"--data", file, "not a folder"},
+      {"--data", home / "none", "no such file or folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.path);
+    Run({c.option, c.path}, 2);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, std::string(c.option) + " " + c.path + ": " + c.why));
+  }
+  EXPECT_EQ(KindOfPath(pipe), PathKind::Other) << "the pipe is left as it was";
+}
+
+// The preferences' temporaries were removed at the start, the save's stayed for ever.
+TEST_F(HeadlessRun, TemporariesOfStoppedSavesAreRemovedAtTheStart) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string stale = home / ("savegame.json.tmp-" + std::to_string(gone));
+  const std::string running = home / ("savegame.json.tmp-" + std::to_string(::getppid()));
+  ASSERT_TRUE(WriteFileAtomic(stale, "{\"playerPos"));
+  ASSERT_TRUE(WriteFileAtomic(running, "{\"playerPos"));
+  Run({"--scene", "Demo", "--frames", "1"});
+  EXPECT_FALSE(FileExists(stale));
+  EXPECT_TRUE(FileExists(running)) << "its writer may still be writing";
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Info, "Removed " + stale + ", left half-written by a save that was stopped"));
 }
 
 TEST_F(HeadlessRun, PhysicsComponentsComeFromSceneFilesAndShowInTheDump) {

@@ -63,6 +63,7 @@ TEST(WindowPlacementTest, WrittenPlacementReadsBackAndBrokenFilesNameTheirFault)
   ASSERT_TRUE(WriteWindowPlacement(path, centred, error)) << error;
   EXPECT_EQ(ReadWindowPlacement(path, error), centred);
 
+  const std::string deep = "{\"version\": 1, \"x\": " + std::string(300, '[');
   const std::pair<const char*, const char*> broken[] = {
       {"[1, 2]", "expected a JSON object"},
       {"{\"version\": 2, \"width\": 8, \"height\": 8}", "version"},
@@ -70,14 +71,18 @@ TEST(WindowPlacementTest, WrittenPlacementReadsBackAndBrokenFilesNameTheirFault)
       {"{\"version\": 1, \"width\": 8, \"height\": \"8\"}", "height"},
       {"{\"version\": 1, \"width\": 8, \"height\": 8, \"x\": 3}", "x and y"},
       {"{\"version\": 1, \"width\": 8, \"height\": 8, \"fullScreen\": 1}", "fullScreen"},
-      {"{\"version\": 1, \"wid", "expected a JSON object"},
+      // Broken text says where, as every file the game reads does.
+      {"{\"version\": 1, \"wid", "window-state.json: line 1, column 20: syntax error"},
+      {"{\"version\": 1, \"width\": 8, \"height\": 8,\n \"width\": 9}",
+       "line 2, column 2: duplicate key \"width\""},
+      {deep.c_str(), "line 1, column 276: nested deeper than 256 levels"},
   };
   for (const auto& [text, where] : broken) {
     ASSERT_TRUE(WriteFileAtomic(path, text));
     error.clear();
     EXPECT_FALSE(ReadWindowPlacement(path, error)) << text;
     EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_NE(error.find(where), std::string::npos) << error;
+    EXPECT_NE(error.find(where), std::string::npos) << error << " / " << where;
   }
 }
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -183,6 +185,75 @@ TEST_F(EditorSaveTest, OutOfRangeIdsAreSkippedAndTheRestLoads) {
   EXPECT_EQ(Errors(), 0);
 }
 
+std::string SaveWith(const std::vector<Vector3>& places, int32_t id = 0) {
+  std::string items;
+  for (const Vector3& at : places) {
+    items += std::string(items.empty() ? "" : ",") + "{\"prefabID\":" + std::to_string(id) +
+             ",\"position\":{\"x\":" + std::to_string(at.x) + ",\"y\":" + std::to_string(at.y) +
+             ",\"z\":0},\"rotation\":{\"x\":0,\"y\":0,\"z\":0,\"w\":1}}";
+  }
+  return "{\"playerPosition\":{\"x\":1,\"y\":2,\"z\":0},\"playerRotation\":{\"x\":0,\"y\":0,\"z\":0,"
+         "\"w\":1},\"placedItems\":[" +
+         items + "]}";
+}
+
+TEST_F(EditorSaveTest, ItemsBeyondTheWorldAreSkippedWithOneLineAndTheRestLoads) {
+  Build({1});
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith({{1, 1, 0}, {0, 2e8f, 0}, {3, 0, 0}, {-1e15f, 0, 0}})));
+  Log::Clear();
+  state->LoadGame();
+  Frames(2);
+  ASSERT_EQ(Placed(0).size(), 2u);
+  EXPECT_EQ(Placed(0)[1]->transform().position().x, 3.0f);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() +
+                                                 ": placedItems[1].position: out of the world's bounds; "
+                                                 "every part must lie within 4096 of 0 (2 items skipped)"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Game loaded from: "));
+}
+
+TEST_F(EditorSaveTest, LoadsAddUpToTheLimitAndRefuseTheRestWithOneLine) {
+  Build({1});
+  const size_t limit = GameStateManager::kMaxPlacedItems;
+  Put(0, {0, 0, 0});
+  std::vector<Vector3> places;
+  for (size_t i = 0; i < limit / 2; ++i)
+    places.push_back({static_cast<float>(i % 50), static_cast<float>(i / 50), 0});
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith(places)));
+  state->LoadGame();
+  EXPECT_EQ(Markers(), limit / 2 + 1);
+  EXPECT_EQ(Errors(), 0);
+  state->LoadGame();  // one more than the limit: the last item stays out
+  EXPECT_EQ(Markers(), limit);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() + ": 1 item not loaded: the level holds at most " +
+                                                 std::to_string(limit) + " placed items"));
+  Log::Clear();
+  state->LoadGame();
+  EXPECT_EQ(Markers(), limit);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, std::to_string(limit / 2) + " items not loaded"));
+}
+
+// Two thousand zombies heaped on one spot took seconds a frame and a gigabyte: each touches all.
+TEST_F(EditorSaveTest, ASquareUnitHoldsAtMostSixteenItems) {
+  Build({1});
+  const size_t most = GameStateManager::kMaxItemsPerSquare;
+  Put(0, {2.5f, 2.5f, 0});
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith(std::vector<Vector3>(40, Vector3{2.2f, 2.9f, 0}))));
+  state->LoadGame();
+  EXPECT_EQ(Markers(), most);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() + ": " + std::to_string(40 - (most - 1)) +
+                                                 " items not loaded: at most 16 placed items stand on one "
+                                                 "square unit of the level"));
+  // The next square over is another square.
+  ASSERT_TRUE(WriteFileAtomic(SaveFile(), SaveWith({{3.1f, 2.9f, 0}, {2.9f, 2.9f, 0}})));
+  Log::Clear();
+  state->LoadGame();
+  EXPECT_EQ(Markers(), most + 1);
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, SaveFile() + ": 1 item not loaded: at most 16"));
+}
+
 struct Rejected {
   const char* name;
   const char* text;
@@ -222,6 +293,11 @@ const Rejected kRejected[] = {
      "{\"playerPosition\":{\"x\":0,\"y\":-1e999,\"z\":0},\"playerRotation\":{\"x\":0,\"y\":0,\"z\":0,\"w\":1}"
      ",\"placedItems\":[]}",
      "line 1, column 30: the number -1e999 is out of range"},
+    // A float, but no place the world can carry: where a ray's end rounds back to its start.
+    {"player beyond the world",
+     "{\"playerPosition\":{\"x\":0,\"y\":2e8,\"z\":0},\"playerRotation\":{\"x\":0,\"y\":0,\"z\":0,\"w\":1},"
+     "\"placedItems\":[]}",
+     "playerPosition: out of the world's bounds; every part must lie within 4096 of 0"},
 };
 
 const struct {
@@ -322,6 +398,32 @@ TEST_F(EditorSaveTest, AMissingReferenceIsAnErrorLineNotACrash) {
   state->LoadGame();
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "playerTransform is not set; nothing saved"));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "playerTransform is not set; nothing loaded"));
+}
+
+TEST_F(EditorSaveTest, ASaveBehindALinkIsWrittenThroughAndABrokenLinkIsKeptAside) {
+  Build({1});
+  Put(0, {1, 1, 0});
+  ASSERT_TRUE(WriteFileAtomic(home / "cloud/savegame.json", "an older save"));
+  ASSERT_EQ(::symlink("cloud/savegame.json", SaveFile().c_str()), 0);
+  Keys({Key::LeftBracket});
+  const std::string saved = TextOf(home / "cloud/savegame.json");
+  EXPECT_NE(saved.find("\"placedItems\":[{"), std::string::npos) << saved;
+  EXPECT_EQ(BrokenLinkAt(SaveFile()), std::nullopt) << "still the link";
+  EXPECT_EQ(Errors(), 0);
+
+  // The save moved away: loading says so instead of "not found", saving keeps the link.
+  ASSERT_EQ(::rename((home / "cloud").c_str(), (home / "elsewhere").c_str()), 0);
+  Log::Clear();
+  Keys({Key::RightBracket});
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Cannot load the game: " + SaveFile() + " is a link to " +
+                                                 (home / "cloud/savegame.json") + ", which does not exist"));
+  EXPECT_EQ(Placed(0).size(), 1u);
+  Keys({Key::LeftBracket});
+  EXPECT_TRUE(
+      Log::Contains(LogLevel::Error, "; kept the link as " + SaveFile() + ".link-1, writing a fresh save"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "Game saved to: " + SaveFile()));
+  EXPECT_EQ(TextOf(SaveFile()), saved);
+  EXPECT_EQ(TextOf(home / "elsewhere/savegame.json"), saved) << "the old target is left alone";
 }
 
 #if GTEST_HAS_DEATH_TEST

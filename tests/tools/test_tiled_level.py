@@ -7,6 +7,7 @@ import json
 import os
 import random
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -164,6 +165,76 @@ class TiledLevelTest(unittest.TestCase):
             self.convert("{\"type\": \"map\",")
         self.assertIn("the map is not JSON", str(caught.exception))
 
+    def test_the_five_causes_of_tracebacks_are_one_line_each(self):
+        # Each once gave a Python traceback: OverflowError, RecursionError (twice),
+        # UnicodeEncodeError, or a scene with NaN in it that the game then refused.
+        path = os.path.join(self.dir, "Level.tmj")
+        crate = f"{path}: object \"Crate 1\" (id 1): "
+
+        def object_prop(p):
+            return lambda d: d["layers"][2]["objects"][0]["properties"].append(p)
+
+        def chain(d):
+            # Crate 1 in Crate 1000 in ... in Crate 2: deeper than the game nests objects.
+            objects = d["layers"][2]["objects"]
+            for i in range(2, 1002):
+                objects.append(point(1000 + i, f"Crate {i}", "Crate", 0, 0, [prop("parent", "object", 1000 + i + 1)]))
+            objects[-1]["properties"] = []
+            objects[0]["properties"].append(prop("parent", "object", 1002))
+
+        cases = [
+            ("a huge x", lambda d: d["layers"][2]["objects"][0].update(x=10 ** 400),
+             crate + "x: expected a number of pixels, got 1000000000000000000000000000000000000000"),
+            ("a huge layer offset", lambda d: d["layers"][0].update(x=10 ** 400),
+             f"{path}: layer \"Floor\": x and y: expected whole numbers of cells"),
+            ("a huge float property", lambda d: d["properties"].append(prop("originX", "float", 10 ** 400)) or
+             d["properties"].pop(0), f"{path}: map: property \"originX\": expected a number, got 1000000000"),
+            ("a huge tile width", lambda d: d.update(tilewidth=10 ** 400),
+             f"{path}: tilewidth and tileheight: expected sizes in pixels"),
+            ("infinity", lambda d: d["layers"][2]["objects"][0].update(y=float("inf")),
+             f"{path}: the map is not JSON: Infinity is no JSON number"),
+            ("a number beyond a double", lambda d: d["layers"][2]["objects"][0].update(y="@1e400@"),
+             f"{path}: the map is not JSON: the number 1e400 is out of range"),
+            ("json:NaN", object_prop(prop("Gadget.speed", "string", "json:NaN")),
+             crate + "property \"Gadget.speed\": \"json:\" is followed by no JSON value the game reads "
+             "(NaN is no JSON number)"),
+            ("deeply nested json:", object_prop(prop("Gadget.path", "string", "json:" + "[" * 100000 + "]" * 100000)),
+             crate + "property \"Gadget.path\": \"json:\" is followed by a value nested deeper than 256 levels"),
+            ("json: nested past the game's limit", object_prop(prop("Gadget.path", "string", "json:" + "[" * 300 + "]" * 300)),
+             crate + "property \"Gadget.path\": \"json:\" is followed by no JSON value the game reads"),
+            ("a deep parent chain", chain, "property \"parent\": parents nest deeper than 100 levels"),
+            ("a lone surrogate", object_prop(prop("Gadget.label", "string", "\ud800")),
+             f"{path}: the map is not JSON: layers[2].objects[0].properties[11].value: \"\\ud800\" is not text"),
+            ("a duplicate key", lambda d: d.update(properties="@dup@"),
+             f"{path}: the map is not JSON: duplicate key \"name\""),
+        ]
+        for what, change, line in cases:
+            with self.subTest(what):
+                data = copy.deepcopy(MAP)
+                change(data)
+                text = json.dumps(data).replace('"@1e400@"', "1e400").replace(
+                    '"@dup@"', '[{"name": "originX", "type": "float", "value": 0, "name": "originX"}]')
+                with self.assertRaises(tiled.MapError) as caught:
+                    self.convert(text)
+                lines = str(caught.exception).split("\n")
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(line, lines[0])
+                self.assertTrue(lines[0].startswith(path), lines[0])
+
+    def test_a_map_that_fails_leaves_no_scene_and_no_temporary(self):
+        data = copy.deepcopy(MAP)
+        data["layers"][2]["objects"][0]["name"] = "Crate \ud800"
+        path = os.path.join(self.dir, "Level.tmj")
+        with open(path, "w") as f:
+            json.dump(data, f)
+        out = os.path.join(self.dir, "Level.json")
+        run = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "tiled-level.py"), path, "--templates",
+                              self.templates, "--output", out], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 1)
+        self.assertNotIn("Traceback", run.stderr)
+        self.assertEqual(len(run.stderr.strip().split("\n")), 1, run.stderr)
+        self.assertEqual(sorted(os.listdir(self.dir)), ["Level.tmj", "templates"])
+
     def test_every_committed_scene_is_what_its_map_converts_to(self):
         folder = os.path.join(ROOT, "data", "maps")
         maps = sorted(f for f in os.listdir(folder) if f.endswith(".tmj"))
@@ -239,8 +310,13 @@ class TiledLevelTest(unittest.TestCase):
     def test_mutated_maps_give_a_scene_or_errors_and_nothing_else(self):
         # A seeded random-mutation loop: values swapped for other kinds, members dropped.
         rng = random.Random(18)
+        # With a seed of each cause that once gave a traceback: huge integers, infinity, a
+        # lone surrogate, a deeply nested "json:" value and "json:NaN" (deep parent chains come
+        # from the "parent" mutation below).
         odd = [None, True, -1, 0, 1, 2, 3, 1e300, float("nan"), "", "json:{", "#12", [], {}, [1, "x"], {"id": 1},
-               2 ** 40, "Crate", "a/b"]
+               2 ** 40, "Crate", "a/b", 10 ** 400, -10 ** 400, float("inf"), "\ud800", "json:NaN",
+               "json:" + "[" * 5000 + "]" * 5000]
+        causes = set()
 
         def mutate(node):
             if isinstance(node, dict) and node:
@@ -258,14 +334,35 @@ class TiledLevelTest(unittest.TestCase):
                 else:
                     node[i] = copy.deepcopy(rng.choice(odd))
 
+        def chain(data):
+            # Every object the parent of the one before it, over a long run of copies.
+            objects = data["layers"][2]["objects"]
+            first = rng.randint(100, 2000)
+            for i in range(first):
+                objects.append(point(100 + i, f"Crate {i}", "Crate", i, 0, [prop("parent", "object", 101 + i)]))
+
+        def cause(data, error):
+            text = json.dumps(data)
+            for name, seen in (("huge", "1" + "0" * 300 in text), ("infinity", "Infinity" in text),
+                               ("surrogate", "\\ud800" in text), ("nested", "[[[[[[[[" in text),
+                               ("nan", "json:NaN" in text), ("chain", "parents nest deeper" in error)):
+                if seen:
+                    causes.add(name)
+
         for _ in range(2000):
             data = copy.deepcopy(MAP)
+            if rng.random() < 0.02:
+                chain(data)
             for _ in range(rng.randint(1, 4)):
                 mutate(data)
             try:
                 self.convert(data)
+                cause(data, "")
             except tiled.MapError as e:
                 self.assertTrue(str(e))
+                cause(data, str(e))
+        # The seed reaches each cause at least once.
+        self.assertEqual(causes, {"huge", "infinity", "surrogate", "nested", "nan", "chain"})
 
 
 if __name__ == "__main__":

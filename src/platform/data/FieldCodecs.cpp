@@ -7,6 +7,7 @@
 
 #include "platform/core/ColorText.h"
 #include "platform/core/Template.h"
+#include "platform/data/WorldLimits.h"
 
 namespace shamble {
 
@@ -99,6 +100,13 @@ bool ReadVector3(const nlohmann::json& value, Vector3& out, ReadContext& context
     return true;
   }
   context.Error("expected [x, y] or [x, y, z], got " + Describe(value));
+  return false;
+}
+
+bool CheckWithinWorld(Vector3 value, const nlohmann::json& source, ReadContext& context) {
+  if (WithinWorld(value.x) && WithinWorld(value.y) && WithinWorld(value.z)) return true;
+  context.Error("out of the world's bounds (" + Describe(source) + "); every part must lie within " +
+                std::to_string(static_cast<int>(kWorldExtent)) + " of 0");
   return false;
 }
 

@@ -45,6 +45,8 @@ bool ReadString(const nlohmann::json& value, std::string& out, ReadContext& cont
 bool ReadVector2(const nlohmann::json& value, Vector2& out, ReadContext& context);
 // [x, y] (z = 0) or [x, y, z].
 bool ReadVector3(const nlohmann::json& value, Vector3& out, ReadContext& context);
+// A place or a size within the world's extent (WorldLimits.h); beyond it, an error at the path.
+bool CheckWithinWorld(Vector3 value, const nlohmann::json& source, ReadContext& context);
 // [r, g, b], [r, g, b, a] with parts from 0 to 1, "#RRGGBB" or "#RRGGBBAA".
 bool ReadColor(const nlohmann::json& value, Color& out, ReadContext& context);
 // "<kind>:<name>"; null reads as an empty name.
@@ -101,6 +103,22 @@ template <>
 struct Codec<Color> : PlainCodec<Color> {
   bool Read(const nlohmann::json& j, Color& out, ReadContext& c) const { return ReadColor(j, out, c); }
   OrderedJson Write(const Color& v) const { return WriteColor(v); }
+};
+
+// Positions and sizes of what the world simulates (a collider's size, offset, points): a value
+// beyond the world's extent is refused, since the physics cannot carry it.
+struct WorldLengthCodec : PlainCodec<float> {
+  bool Read(const nlohmann::json& j, float& out, ReadContext& c) const {
+    return ReadFloat(j, out, c) && CheckWithinWorld({out, 0.0f, 0.0f}, j, c);
+  }
+  OrderedJson Write(const float& v) const { return WriteFloat(v); }
+};
+
+struct WorldVector2Codec : PlainCodec<Vector2> {
+  bool Read(const nlohmann::json& j, Vector2& out, ReadContext& c) const {
+    return ReadVector2(j, out, c) && CheckWithinWorld({out.x, out.y, 0.0f}, j, c);
+  }
+  OrderedJson Write(const Vector2& v) const { return WriteVector2(v); }
 };
 
 template <class A>

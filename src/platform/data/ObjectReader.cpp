@@ -48,11 +48,11 @@ bool ObjectReader::ReadPoseMember(const std::string& key, const nlohmann::json& 
   } else if (key == "active") {
     ReadBool(member, node.active, context_);
   } else if (key == "position") {
-    ReadVector3(member, node.position, context_);
+    if (ReadVector3(member, node.position, context_)) CheckWithinWorld(node.position, member, context_);
   } else if (key == "rotation") {
     ReadFloat(member, node.rotation, context_);
   } else if (key == "scale") {
-    ReadScale(member, node.scale);
+    if (ReadScale(member, node.scale)) CheckWithinWorld(node.scale, member, context_);
   } else {
     return false;
   }

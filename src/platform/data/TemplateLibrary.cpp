@@ -8,6 +8,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/data/ObjectReader.h"
 #include "platform/data/ReadContext.h"
+#include "platform/data/WorldLimits.h"
 #include "platform/store/Files.h"
 
 namespace shamble {
@@ -70,6 +71,15 @@ bool TemplateLibrary::Read(DataTemplate& tmpl, const std::string& path, std::vec
   reader.ReadObject(root, -1, &tmpl.name());
   ObjectTree tree = reader.Finish();
   if (errors.size() != before) return false;
+  size_t components = 0;
+  for (const ObjectSpec& object : tree.objects) components += object.components.size();
+  if (tree.objects.size() > kMaxTemplateObjects || components > kMaxTemplateComponents) {
+    errors.push_back(path + ": " + std::to_string(tree.objects.size()) + " objects and " +
+                     std::to_string(components) + " components; a template holds at most " +
+                     std::to_string(kMaxTemplateObjects) + " objects and " +
+                     std::to_string(kMaxTemplateComponents) + " components (colliders among them)");
+    return false;
+  }
   if (!tree.objects.empty()) tmpl.SetTag(tree.objects.front().tag);
   tmpl.tree_ = std::move(tree);
   tmpl.ready_ = true;

@@ -92,6 +92,11 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, V C::*member) {
     return Declare(std::move(name), member, Codec<V>{});
   }
+  // A field read by a codec of its own (a bounded one: WorldLengthCodec).
+  template <class V, class C, class CodecT>
+  TypeBuilder& Field(std::string name, V C::*member, CodecT codec) {
+    return Declare(std::move(name), member, std::move(codec));
+  }
   template <class E, class C>
   requires std::is_enum_v<E> TypeBuilder& Enum(std::string name, E C::*member, EnumNames<E> names) {
     return Declare(std::move(name), member, EnumCodec<E>{{}, std::move(names)});

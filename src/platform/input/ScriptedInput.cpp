@@ -1,14 +1,11 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/input/InputState.h"
+#include "platform/store/Files.h"
 
 namespace shamble {
 
@@ -20,14 +17,14 @@ constexpr double kTimeTolerance = 1e-9;
 }  // namespace
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Log::Error("Input script " + path + ": cannot be read (" + std::strerror(errno) + ")");
+  // A pipe, a device or a folder is refused, and nothing blocks or grows without end.
+  std::string error;
+  const std::optional<std::string> text = ReadTextFile(path, &error);
+  if (!text) {
+    Log::Error("Input script " + path + ": cannot be read (" + error + ")");
     return nullptr;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return FromText(text.str(), path);
+  return FromText(*text, path);
 }
 
 std::unique_ptr<ScriptedInput> ScriptedInput::FromText(std::string_view text, const std::string& fileName) {

@@ -146,7 +146,14 @@ class Parser {
       Line(text.substr(start, end - start));
       start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
+    // A file cut off by a full disk or a copy that stopped: nothing of it can be trusted to
+    // be whole. Every file msgfmt or an editor writes ends its last line.
+    const bool inMessage = pending_.context || pending_.id;
+    if (ok_ && inMessage && !text.empty() && text.back() != '\n' && text.back() != '\r')
+      Fail(lineNumber_, "the file ends inside a message, without its line's end; is it cut short?");
     if (ok_) Finish();
+    if (ok_ && entries_.empty())
+      Fail(lineNumber_, "no translated message in the file; is it empty or cut short?");
     if (!ok_) {
       error = error_;
       return std::nullopt;

@@ -107,6 +107,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
   const float reach = length < kUnlimitedRayLength ? length : kUnlimitedRayLength;
   const Vector2 end = origin + unit * reach;
+  // Far from the origin a short ray's end rounds back to its start (or to infinity), and the
+  // tree refuses a ray without a length: such a ray sees nothing.
+  const b2Vec2 along = ToB2(end) - ToB2(origin);
+  if (!along.IsValid() || !(along.LengthSquared() > 0.0f)) return std::nullopt;
   const uint32_t mask = layerMask == kUseDefaultMask ? layers_.DefaultRaycastMask() : layerMask;
   FirstHit callback(*impl_, mask);
   if (indexedRays_) {

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsTypes.h"
 
+#include "platform/data/FieldCodecs.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,7 +12,7 @@ namespace shamble {
 void RegisterPhysicsTypes(TypeRegistry& registry) {
   // A lambda here shares this function's access to the colliders' settings.
   auto colliderFields = [](auto builder) {
-    builder.Field("offset", &Collider::offset_)
+    builder.Field("offset", &Collider::offset_, WorldVector2Codec{})
         .Field("isTrigger", &Collider::isTrigger_)
         .Field("friction", &Collider::friction_)
         .Field("bounciness", &Collider::bounciness_)
@@ -27,9 +28,12 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
       .Field("gravityScale", &Body::gravityScale_)
       .Field("freezeRotation", &Body::freezeRotation_)
       .Field("movedByPosition", &Body::movedByPosition_);
-  colliderFields(registry.Add<BoxCollider>("BoxCollider").Field("size", &BoxCollider::size_));
-  colliderFields(registry.Add<CircleCollider>("CircleCollider").Field("radius", &CircleCollider::radius_));
-  colliderFields(registry.Add<PolygonCollider>("PolygonCollider").Field("points", &PolygonCollider::points_));
+  colliderFields(
+      registry.Add<BoxCollider>("BoxCollider").Field("size", &BoxCollider::size_, WorldVector2Codec{}));
+  colliderFields(registry.Add<CircleCollider>("CircleCollider")
+                     .Field("radius", &CircleCollider::radius_, WorldLengthCodec{}));
+  colliderFields(registry.Add<PolygonCollider>("PolygonCollider")
+                     .Field("points", &PolygonCollider::points_, VectorCodec<Vector2, WorldVector2Codec>{}));
 }
 
 }  // namespace shamble

@@ -86,6 +86,34 @@ bool WriteTemporary(int fd, std::string_view text, const std::string& temporary,
   return true;
 }
 
+// Where a chain of symbolic links starting at `path` ends: the first name that is no link
+// (which may not exist yet). A relative link counts from its own folder.
+struct LinkEnd {
+  std::string path;
+  bool isLink = false;
+  bool loops = false;
+};
+
+LinkEnd FollowLinks(const std::string& path) {
+  // As many hops as the system itself follows before it calls a chain a loop.
+  constexpr int kMostHops = 40;
+  LinkEnd end{path};
+  for (int hops = 0;; ++hops) {
+    struct stat info {};
+    if (::lstat(end.path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return end;
+    if (hops == kMostHops) {
+      end.loops = true;
+      return end;
+    }
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlink(end.path.c_str(), target.data(), target.size());
+    if (length < 0) return end;
+    target.resize(static_cast<std::size_t>(length));
+    end.isLink = true;
+    end.path = !target.empty() && target.front() == '/' ? target : JoinPath(ParentFolder(end.path), target);
+  }
+}
+
 }  // namespace
 
 std::string JoinPath(std::string_view a, std::string_view b) {
@@ -120,6 +148,14 @@ bool CreateFolders(const std::string& folder, std::string* error) {
   return true;
 }
 
+PathKind KindOfPath(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return PathKind::Missing;
+  if (S_ISREG(info.st_mode)) return PathKind::RegularFile;
+  if (S_ISDIR(info.st_mode)) return PathKind::Folder;
+  return PathKind::Other;
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -134,11 +170,20 @@ std::optional<std::string> ReadTextFile(const std::string& path, std::string* er
     ::close(fd);
     return std::nullopt;
   }
+  const auto tooBig = [&] {
+    Fail(error, "cannot read " + path + ": bigger than " + std::to_string(kMaxTextFileBytes >> 20) +
+                    " MB, more than any text file of the game");
+    ::close(fd);
+    return std::nullopt;
+  };
+  if (static_cast<std::size_t>(info.st_size) > kMaxTextFileBytes) return tooBig();
   std::string text;
   char buffer[4096];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got == 0) break;
+    // A file that grows while it is read stops at the limit too.
+    if (got > 0 && text.size() + static_cast<std::size_t>(got) > kMaxTextFileBytes) return tooBig();
     if (got < 0) {
       if (errno == EINTR) continue;
       FailErrno(error, "cannot read", path);
@@ -222,12 +267,42 @@ bool ProcessIsGone(long pid) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view text, std::string* error) {
+std::optional<std::string> BrokenLinkAt(const std::string& path) {
+  const LinkEnd end = FollowLinks(path);
+  if (end.loops) return path + " is a link that loops";
+  if (end.isLink && !FileExists(end.path))
+    return path + " is a link to " + end.path + ", which does not exist";
+  return std::nullopt;
+}
+
+std::optional<std::string> SetAsideBrokenLink(const std::string& path, std::string* error) {
+  std::optional<std::string> broken = BrokenLinkAt(path);
+  if (!broken) return std::nullopt;
+  // The link itself moves: rename works on the name, not on where it leads.
+  std::string moveError;
+  if (const std::optional<std::string> aside = KeepAsideExactly(path, "link", &moveError)) {
+    return *broken + "; kept the link as " + *aside;
+  }
+  Fail(error, *broken + "; could not keep it aside (" + moveError + ")");
+  return std::nullopt;
+}
+
+bool WriteFileAtomic(const std::string& given, std::string_view text, std::string* error) {
+  // A link is written through: its target gets the new text and the link stays a link.
+  const LinkEnd end = FollowLinks(given);
+  if (end.loops) return Fail(error, "cannot write " + given + ": a link that loops");
+  const std::string& path = end.path;
   return PrepareTemporary(path, text, error) && CommitTemporary(path, error);
 }
 
-std::optional<std::string> ReplaceKeepingAside(const std::string& path, std::string_view text,
+std::optional<std::string> ReplaceKeepingAside(const std::string& given, std::string_view text,
                                                std::string_view tag, std::string* error) {
+  const LinkEnd end = FollowLinks(given);
+  if (end.loops) {
+    Fail(error, "cannot write " + given + ": a link that loops");
+    return std::nullopt;
+  }
+  const std::string& path = end.path;
   if (!PrepareTemporary(path, text, error)) return std::nullopt;
   const std::string stem = path + "." + std::string(tag) + "-";
   for (int n = 1; n < 10000; ++n) {
@@ -252,8 +327,12 @@ std::optional<std::string> ReplaceKeepingAside(const std::string& path, std::str
   return std::nullopt;
 }
 
-std::vector<std::string> RemoveStaleTemporaries(const std::string& path) {
+std::vector<std::string> RemoveStaleTemporaries(const std::string& given) {
   std::vector<std::string> removed;
+  // A store reached through a link writes its temporaries beside the link's target.
+  const LinkEnd end = FollowLinks(given);
+  if (end.isLink && !end.loops) removed = RemoveStaleTemporaries(end.path);
+  const std::string& path = given;
   const std::string folder = ParentFolder(path);
   const std::size_t slash = path.find_last_of('/');
   const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
@@ -273,6 +352,13 @@ std::vector<std::string> RemoveStaleTemporaries(const std::string& path) {
 }
 
 std::optional<std::string> KeepAside(const std::string& path, std::string_view tag, std::string* error) {
+  // A store behind a link keeps its unreadable file aside beside the target; the link stays.
+  const LinkEnd end = FollowLinks(path);
+  return KeepAsideExactly(end.loops ? path : end.path, tag, error);
+}
+
+std::optional<std::string> KeepAsideExactly(const std::string& path, std::string_view tag,
+                                            std::string* error) {
   const std::string stem = path + "." + std::string(tag) + "-";
   for (int n = 1; n < 10000; ++n) {
     const std::string aside = stem + std::to_string(n);

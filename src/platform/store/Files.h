@@ -21,19 +21,43 @@ bool FileExists(const std::string& path);
 // Creates `folder` and every missing folder above it.
 bool CreateFolders(const std::string& folder, std::string* error = nullptr);
 
-// The whole file, or nothing with `error` saying why. Only regular files are read: a device, a
-// pipe or a folder is refused.
+// The largest text file the game reads. The biggest of its own data is well under 1 MB and an
+// hour's recording of input some 15 MB; past this a mistaken path (a disk image, a video) is
+// refused before it fills the memory.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+
+// What stands at `path`, links followed.
+enum class PathKind { Missing, RegularFile, Folder, Other };
+PathKind KindOfPath(const std::string& path);
+
+// The whole file, or nothing with `error` saying why. Only regular files of at most
+// kMaxTextFileBytes are read, without blocking: a device, a pipe or a folder is refused.
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* error = nullptr);
 
 // Replaces `path` with `text` so that a reader sees either the old file or the new one, never a
 // mix, even when the process dies half-way: a temporary file in the same folder is written and
 // synced, renamed over the target, and the folder is synced. Missing parent folders are created.
+// A symbolic link is written through: the file it leads to is replaced and the link stays (a
+// chain of links that loops is refused).
 bool WriteFileAtomic(const std::string& path, std::string_view text, std::string* error = nullptr);
 
+// Why `path` is a link that cannot hold a store: it leads to nothing, or round in a loop.
+std::optional<std::string> BrokenLinkAt(const std::string& path);
+
+// A store's link that leads nowhere would read as "no store yet" and be replaced at the first
+// write: it moves aside to "<path>.link-N" instead, so a fresh store can take its place and the
+// player can mend the link. The text for the error line when it did ("<path> is a link to
+// <target>, which does not exist; kept the link as <path>.link-1"); nothing for any other path,
+// or when the move failed (then `error` says why, and the link stays).
+std::optional<std::string> SetAsideBrokenLink(const std::string& path, std::string* error = nullptr);
+
 // Moves `path` aside to "<path>.<tag>-N" with the first N whose name is free, so nothing that
-// already exists is ever replaced. Returns the new name.
+// already exists is ever replaced. Returns the new name. Behind a link it is the file the link
+// leads to that moves (beside itself); KeepAsideExactly moves the name itself.
 std::optional<std::string> KeepAside(const std::string& path, std::string_view tag,
                                      std::string* error = nullptr);
+std::optional<std::string> KeepAsideExactly(const std::string& path, std::string_view tag,
+                                            std::string* error = nullptr);
 
 // Replaces `path` with `text` as WriteFileAtomic does and keeps what it held under the name
 // KeepAside would choose, which it returns. The new text is written and synced first, the old

@@ -11,6 +11,17 @@ void PreferenceStore::Load() {
   for (const std::string& stale : RemoveStaleTemporaries(path_)) {
     Log::Info("Preferences: removed " + stale + ", left half-written by a run that was stopped");
   }
+  std::string linkError;
+  if (const std::optional<std::string> broken = SetAsideBrokenLink(path_, &linkError)) {
+    Log::Error("Preferences: " + *broken + ", starting from defaults");
+    return;
+  }
+  if (!linkError.empty()) {
+    // The link stays where it is, and nothing is written in its place.
+    mayWrite_ = false;
+    Log::Error("Preferences: " + linkError + ", so nothing will be written over it; starting from defaults");
+    return;
+  }
   if (!FileExists(path_)) {
     Log::Info("Preferences: no " + path_ + " yet, starting from defaults");
     return;

@@ -1,5 +1,6 @@
 #include "DataFixture.h"
 #include "platform/data/ObjectReader.h"
+#include "platform/data/WorldLimits.h"
 
 namespace shamble::test {
 
@@ -26,6 +27,9 @@ const ErrorCase kCases[] = {
     {"syntax error", Reader::Scene, "{\"version\": 1,\n  \"objects\": [}\n",
      "$F: line 2, column 15: syntax error"},
     {"not an object", Reader::Scene, "[1, 2]", "$F: expected an object at the top, got [1,2]"},
+    {"two objects arrays", Reader::Scene,
+     "{\"version\": 1,\n \"objects\": [{\"name\": \"A\"}],\n \"objects\": []}",
+     "$F: line 3, column 2: duplicate key \"objects\""},
     {"no version", Reader::Scene, R"({"objects": []})",
      "$F: version: missing; this program reads versions 1 to 2"},
     {"wrong version", Reader::Scene, R"({"version": 3, "objects": []})",
@@ -49,6 +53,12 @@ const ErrorCase kCases[] = {
      "$F: objects[0].position: expected [x, y] or [x, y, z], got [1]\n"
      "$F: objects[0].rotation: expected a number, got \"90\"\n"
      "$F: objects[0].scale: expected a number, [x, y] or [x, y, z], got [1,2,3,4]"},
+    {"places and sizes beyond the world", Reader::Scene,
+     R"({"version": 1, "objects": [{"name": "A", "position": [0, 2e8]}, {"name": "B", "scale": [1, -5000]},
+         {"name": "C", "position": [4096, -4096, 0], "scale": 4096}]})",
+     "$F: objects[0].position: out of the world's bounds ([0,200000000.0]); every part must lie within 4096 "
+     "of 0\n"
+     "$F: objects[1].scale: out of the world's bounds ([1,-5000]); every part must lie within 4096 of 0"},
     {"unknown layer name", Reader::Scene, R"({"version": 1, "objects": [{"name": "A", "layer": "Ghost"}]})",
      "$F: objects[0].layer: no layer named \"Ghost\" in the project"},
     {"layer out of range", Reader::Scene, R"({"version": 1, "objects": [{"name": "A", "layer": 32}]})",
@@ -178,6 +188,26 @@ TEST_F(DataTest, EveryErrorNamesTheFileAndTheJsonPath) {
       EXPECT_EQ(error.substr(0, expected.size()), expected) << c.what;
     } else {
       EXPECT_EQ(error, expected) << c.what;
+    }
+  }
+}
+
+TEST_F(DataTest, ATemplateHoldsAtMostTheLimitOfComponents) {
+  // A hundred thousand colliders on one body crashed the release build; the limit stops it
+  // where the file is read.
+  for (const size_t count : {kMaxTemplateComponents, kMaxTemplateComponents + 1}) {
+    std::string components;
+    for (size_t i = 0; i < count; ++i) components += std::string(i ? "," : "") + R"({"type": "Marker"})";
+    const std::string name = "Many" + std::to_string(count);
+    const std::string file =
+        Write("templates/" + name + ".json", R"({"version": 1, "components": [)" + components + "]}");
+    std::string error;
+    const bool loaded = library.Find(name, error) != nullptr;
+    EXPECT_EQ(loaded, count == kMaxTemplateComponents) << error;
+    if (!loaded) {
+      EXPECT_EQ(error, file +
+                           ": 1 objects and 2001 components; a template holds at most 2000 objects and 2000 "
+                           "components (colliders among them)");
     }
   }
 }

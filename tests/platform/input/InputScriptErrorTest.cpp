@@ -106,6 +106,13 @@ TEST(InputScriptErrors, AMissingFileIsAnErrorLineNamingIt) {
   Log::Clear();
   EXPECT_EQ(ScriptedInput::Load("/nonexistent/input.json"), nullptr);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Input script /nonexistent/input.json: cannot be read"));
+  // A device that never ends once filled the memory, a folder read as broken JSON.
+  for (const char* path : {"/dev/zero", "/tmp"}) {
+    EXPECT_EQ(ScriptedInput::Load(path), nullptr);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, std::string("Input script ") + path +
+                                                   ": cannot be read (cannot read " + path +
+                                                   ": not a regular file)"));
+  }
 }
 
 TEST(InputScriptErrors, TheIssuesExampleLoadsWithEveryKindOfEvent) {

@@ -86,6 +86,34 @@ TEST_F(LocalizationTest, ALanguageWithoutAReadableFileShowsEnglish) {
   EXPECT_EQ(Localization::AvailableLocales().size(), 3u);  // still offered
 }
 
+// An empty de.po, or one that a full disk cut inside its last message, loaded without a word and
+// showed every entry's key ("difficulty_easy") instead of the English text.
+TEST_F(LocalizationTest, AnEmptyOrCutLanguageFileIsAnErrorLineAndShowsEnglish) {
+  const struct {
+    std::string text;
+    std::string line;
+  } cases[] = {
+      {"", ":1: no translated message in the file; is it empty or cut short?"},
+      {"# only a comment\nmsgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n",
+       ":4: no translated message in the file"},
+      {"msgctxt \"UI Feedback\"\nmsgid \"difficulty_easy\"\nmsgstr \"\"",
+       ":3: the file ends inside a message"},
+      {"msgctxt \"UI Feedback\"\nmsgid \"difficulty_hard\"\nmsgstr \"Schwer\"\n\nmsgctxt \"UI Feedback\"",
+       ":5: the file ends inside a message"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Log::Clear();
+    Write("de.po", c.text);
+    Write("en.po", SmallPo("en"));
+    Localization::Load(dir.path, kTestLocales);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, dir / "de.po" + c.line));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "; Deutsch (de) shows the English texts"));
+    Localization::SelectLocale("de");
+    EXPECT_EQ(Localization::Text({"UI Feedback", "difficulty_easy"}), "Easy@en");
+  }
+}
+
 TEST_F(LocalizationTest, WithoutEnglishEveryTextIsItsKey) {
   Write("de.po", SmallPo("de"));
   Localization::Load(dir.path, {{"en", "English"}, {"de", "Deutsch"}});

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
@@ -77,6 +79,26 @@ TEST_F(RaycastTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "");
   world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(true);
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "Wall");
+}
+
+// Far out a short ray's end rounds back to its start; neither walk may meet a ray without a
+// length (the tree asserts on one), and a ray from a place that is not a number sees nothing.
+TEST_F(RaycastTest, ARayThatRoundsToAPointSeesNothing) {
+  const struct {
+    Vector2 origin;
+    float length;
+  } rays[] = {{{2e8f, 2e8f}, 0.5f},
+              {{1e9f, -1e9f}, 10.0f},
+              {{1e15f, 1e15f}, 1.0f},
+              {{0.0f, std::nanf("")}, 1.0f},
+              {{3e38f, 0.0f}, PhysicsWorld::kInfinity}};
+  for (const bool indexed : {false, true}) {
+    physics.SetIndexedRays(indexed);
+    for (const auto& ray : rays) {
+      SCOPED_TRACE(testing::Message() << ray.origin.x << ", " << ray.origin.y << " indexed " << indexed);
+      EXPECT_FALSE(physics.Raycast(ray.origin, {1.0f, 0.0f}, ray.length, 1u << kEnemyLayer));
+    }
+  }
 }
 
 }  // namespace shamble::test

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,21 @@ TEST(Files, FailuresSayWhyAndChangeNothing) {
   }
   ::unlink((dir / "pipe").c_str());
   ::rmdir((dir / "folder.json").c_str());
+
+  // A file past the size any text of the game has is refused before it is read (not in a
+  // page's memory file system, where the file would take its whole size).
+#ifndef __EMSCRIPTEN__
+  {
+    const std::string big = dir / "big.json";
+    const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxTextFileBytes + 1)), 0);
+    ::close(fd);
+    EXPECT_FALSE(ReadTextFile(big, &error));
+    EXPECT_EQ(error, "cannot read " + big + ": bigger than 64 MB, more than any text file of the game");
+    ::unlink(big.c_str());
+  }
+#endif
 
   // A regular file where a folder should be.
   ASSERT_TRUE(WriteFileAtomic(dir / "blocker", "keep me", &error)) << error;
@@ -143,6 +159,52 @@ TEST(Files, ReplaceKeepingAsideKeepsTheOldTextUnderAFreeName) {
             (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-1", "prefs.json.unreadable-2"}));
 }
 
+#ifndef __EMSCRIPTEN__
+// A store kept behind a link (a dotfiles folder, a synced drive) was replaced by a regular file
+// at the first write, and the link's target kept the old text.
+TEST(Files, WritesGoThroughLinksAndBrokenLinksAreNamed) {
+  TempFolder dir;
+  ASSERT_TRUE(CreateFolders(dir / "real"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "real/prefs.json", "old"));
+  ASSERT_EQ(::symlink("real/prefs.json", (dir / "relative").c_str()), 0);
+  ASSERT_EQ(::symlink((dir / "relative").c_str(), (dir / "chain").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere.json", (dir / "dangling").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-b", (dir / "loop-a").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-a", (dir / "loop-b").c_str()), 0);
+  std::string error;
+  for (const char* name : {"relative", "chain"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(WriteFileAtomic(dir / name, name, &error)) << error;
+    EXPECT_EQ(TextOf(dir / "real/prefs.json"), name);
+    EXPECT_EQ(KindOfPath(dir / name), PathKind::RegularFile);
+    struct stat info {};
+    ASSERT_EQ(::lstat((dir / name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
+    EXPECT_FALSE(BrokenLinkAt(dir / name));
+  }
+  // Kept aside behind a link: the target moves and the link is left for the fresh store.
+  const std::optional<std::string> aside = ReplaceKeepingAside(dir / "chain", "new", "unreadable", &error);
+  ASSERT_TRUE(aside) << error;
+  EXPECT_EQ(*aside, dir / "real/prefs.json.unreadable-1");
+  EXPECT_EQ(TextOf(dir / "chain"), "new");
+  EXPECT_EQ(dir.Names("real"), (std::vector<std::string>{"prefs.json", "prefs.json.unreadable-1"}));
+
+  EXPECT_EQ(BrokenLinkAt(dir / "dangling"),
+            (dir / "dangling") + " is a link to " + (dir / "nowhere.json") + ", which does not exist");
+  EXPECT_EQ(BrokenLinkAt(dir / "loop-a"), (dir / "loop-a") + " is a link that loops");
+  EXPECT_FALSE(BrokenLinkAt(dir / "missing.json")) << "no file at all is no broken link";
+  EXPECT_FALSE(WriteFileAtomic(dir / "loop-a", "x", &error));
+  EXPECT_EQ(error, "cannot write " + (dir / "loop-a") + ": a link that loops");
+
+  // Set aside, the broken link keeps its name and target for the player; the path is free.
+  EXPECT_EQ(SetAsideBrokenLink(dir / "loop-a", &error),
+            (dir / "loop-a") + " is a link that loops; kept the link as " + (dir / "loop-a.link-1"));
+  EXPECT_FALSE(FileExists(dir / "loop-a"));
+  EXPECT_FALSE(SetAsideBrokenLink(dir / "chain", &error));
+  EXPECT_EQ(TextOf(dir / "chain"), "new");
+}
+#endif
+
 // A page runs one process and cannot fork: there every temporary found is stale.
 #ifndef __EMSCRIPTEN__
 TEST(Files, OnlyTemporariesOfStoppedWritersAreRemoved) {
@@ -166,6 +228,13 @@ TEST(Files, OnlyTemporariesOfStoppedWritersAreRemoved) {
   EXPECT_EQ(removed, expected);
   EXPECT_TRUE(FileExists(running)) << "its writer may still be writing";
   EXPECT_EQ(dir.Names().size(), 3u);
+
+  // Behind a link the temporaries sit beside the target.
+  ASSERT_TRUE(CreateFolders(dir / "real"));
+  ASSERT_EQ(::symlink((dir / "real/save.json").c_str(), (dir / "save.json").c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomic(dir / "real/save.json.tmp-" + std::to_string(gone), "half"));
+  EXPECT_EQ(RemoveStaleTemporaries(dir / "save.json"),
+            std::vector<std::string>{dir / "real/save.json.tmp-" + std::to_string(gone)});
 }
 #endif
 

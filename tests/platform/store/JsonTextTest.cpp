@@ -45,6 +45,64 @@ TEST(JsonText, ASyntaxErrorQuotingBrokenBytesIsValidText) {
   EXPECT_EQ(error.rfind("line 1, column ", 0), 0u) << error;
 }
 
+// The parser alone keeps the last of two equal keys: a preferences file with two "entries"
+// would lose the first without a word, and the next write would make the loss final.
+TEST(JsonText, ADuplicateKeyIsRefusedWithItsPlace) {
+  const struct {
+    const char* text;
+    const char* error;  // empty: the text reads
+  } cases[] = {
+      {"{\"version\": 1,\n \"entries\": {},\n \"entries\": {\"money\": 5}}",
+       "line 3, column 2: duplicate key \"entries\""},
+      {"{\"a\": {\"x\": 1, \"y\": 2, \"x\": 3}}", "line 1, column 24: duplicate key \"x\""},
+      {"{\"objects\": [], \"\\u006fbjects\": []}", "line 1, column 17: duplicate key \"objects\""},
+      {"[{\"a\": 1}, {\"a\": 2}, {\"b\": \"a\", \"a\": \"b\"}]", ""},            // each object its own keys
+      {"{\"a\": \"\\\"a\\\":\", \"\\\"a\\\"\": 1, \"b\": [\"a\", \"a\"]}", ""},  // a value is no key
+      {"{\"a\": {\"a\": {\"a\": 1}}}", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    const nlohmann::json value = ParseJsonText(c.text, error);
+    EXPECT_EQ(value.is_discarded(), *c.error != '\0');
+    if (*c.error) {
+      EXPECT_EQ(error, c.error);
+    }
+  }
+  // The key is quoted cut, as every value in an error line.
+  const std::string key(100000, 'k');
+  std::string error;
+  EXPECT_TRUE(ParseJsonText("{\"" + key + "\": 1, \"" + key + "\": 2}", error).is_discarded());
+  EXPECT_EQ(error, "line 1, column 100009: duplicate key \"" + std::string(40, 'k') + "...\"");
+}
+
+// A 50 MB string that never ends once gave a 36 MB log line: the parser quotes its whole token.
+TEST(JsonText, ABrokenTokenIsQuotedCutAndStringsMustBeUtf8) {
+  const std::string huge(1 << 20, 'x');
+  const struct {
+    std::string text;
+    const char* start;
+  } cases[] = {
+      {"{\"a\": \"" + huge, "line 1, column "},
+      {"{\"a\": 1" + huge + "}", "line 1, column "},
+      {"[1, -" + std::string(400, '9') + "e999]", "line 1, column 5: the number -999999999"},
+      {"{\"a\": \"caf\xC3\"}", "line 1, column "},       // cut inside a character
+      {"{\"a\": \"\xED\xA0\x80\"}", "line 1, column "},  // a surrogate written as UTF-8
+      {"{\"a\": \"\\ud800\"}", "line 1, column "},       // a lone surrogate escaped
+      // The parser alone stops at a NUL and takes what comes before it.
+      {std::string("{}\0\n{\"a\": 1, \"a\": 2}", 17), "line 1, column 3: a NUL byte"},
+      {std::string("{\"a\":\n \"b\0\"}", 12), "line 2, column 4: a NUL byte"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    std::string error;
+    EXPECT_TRUE(ParseJsonText(c.text, error).is_discarded());
+    EXPECT_EQ(error.rfind(c.start, 0), 0u) << error;
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+    EXPECT_TRUE(IsValidUtf8(error)) << error;
+  }
+}
+
 TEST(JsonText, SummariesAreShortWhateverTheValue) {
   const struct {
     nlohmann::json value;

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cfloat>
 #include <csignal>
 #include <cstdlib>
@@ -163,6 +166,10 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
       {"nested too deep", deepVersion.c_str(), "line 1, column 268: nested deeper than 256 levels"},
       {"a long version", R"({"version": "1111111111111111111111111111111111111111111111111", "entries": {}})",
        "found \"111111111111111111111111111111111111111..."},
+      // Read as the last block alone, the money in the first was lost and the rewrite made it final.
+      {"two entries blocks",
+       "{\"version\": 1,\n \"entries\": {\"money\": {\"int\": 500}},\n \"entries\": {}}",
+       "line 3, column 2: duplicate key \"entries\""},
   };
   for (const Case& c : cases) {
     TempFolder home;
@@ -184,6 +191,44 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
     EXPECT_EQ(PreferenceStore(path).GetInt("money"), 7) << c.what << ": the next flush writes a fresh file";
   }
 }
+
+#ifndef __EMSCRIPTEN__
+TEST_F(PreferencesTest, AStoreBehindALinkIsWrittenThroughItAndABrokenLinkIsKept) {
+  ASSERT_TRUE(WriteFileAtomic(dir / "synced/preferences.json",
+                              R"({"version": 1, "entries": {"money": {"int": 5}}})"));
+  ASSERT_EQ(::symlink("synced/preferences.json", File().c_str()), 0);
+  Preferences::Open(File());
+  EXPECT_EQ(Preferences::GetInt("money"), 5);
+  Preferences::SetInt("money", 6);
+  ASSERT_TRUE(Preferences::Flush());
+  EXPECT_EQ(PreferenceStore(dir / "synced/preferences.json").GetInt("money"), 6)
+      << "the target has the new value";
+  Preferences::Close();
+
+  // A link to nothing, and one that loops: an error line, never "no store yet" and a silent
+  // replacement; the link is kept and a fresh store written in its place.
+  ASSERT_EQ(::unlink(File().c_str()), 0);
+  ASSERT_EQ(::symlink("moved/preferences.json", File().c_str()), 0);
+  ASSERT_EQ(::symlink("loop", (dir / "loop").c_str()), 0);
+  for (const std::string& path : {File(), dir / "loop"}) {
+    SCOPED_TRACE(path);
+    Log::Clear();
+    Preferences::Open(path);
+    ASSERT_EQ(ErrorCount(), 1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Preferences: " + path + " is a link"));
+    EXPECT_TRUE(
+        Log::Contains(LogLevel::Error, "; kept the link as " + path + ".link-1, starting from defaults"));
+    Preferences::SetInt("money", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Close();
+    EXPECT_EQ(KindOfPath(path), PathKind::RegularFile);
+    EXPECT_EQ(PreferenceStore(path).GetInt("money"), 1);
+  }
+  struct stat info {};
+  ASSERT_EQ(::lstat((File() + ".link-1").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+#endif
 
 TEST_F(PreferencesTest, KeptFilesAreNeverOverwritten) {
   ASSERT_TRUE(WriteFileAtomic(File(), "first broken"));
