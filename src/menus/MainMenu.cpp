@@ -152,6 +152,10 @@ bool MainMenu::HelpPanelOpen() const {
 }
 
 void MainMenu::OnGui() {
+  // The screen may have changed since the last frame (a resized window, F11, a phone turned):
+  // the buttons lie over the pictures only in the current screen's fractions.
+  x = static_cast<float>(Input::ScreenWidth());
+  y = static_cast<float>(Input::ScreenHeight());
   if (HelpPanelOpen()) return;
   auto rect = [this](float left, float top, float width, float height) {
     return GuiRect{left * x, top * y, width * x, height * y};

@@ -2,10 +2,14 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/InputState.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 #include "platform/system/Links.h"
 #include "state/LastLevelOutcomeState.h"
 #include "support/RunnerFixture.h"
@@ -59,6 +63,46 @@ class MenuControlsTest : public RunnerTest {
     EXPECT_EQ(RunGame(*cl, hooks), 0);
     return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
   }
+  // The same at 1280 x 720 with the screen changed to `width` x `height` at `turnAt` seconds, as a
+  // resized window, F11 or a phone turned does it.
+  nlohmann::json RunMenuTurned(const std::string& events, const std::string& seconds, double turnAt,
+                               int width, int height) {
+    class Turning : public InputSource {
+     public:
+      Turning(std::unique_ptr<ScriptedInput> script, double at, int w, int h)
+          : script_(std::move(script)), at_(at), w_(w), h_(h) {}
+      void BeginFrame(int64_t frame, double start, InputState& state) override {
+        if (!turned_ && start >= at_) {
+          state.SetScreenSize(w_, h_);
+          turned_ = true;
+        }
+        script_->BeginFrame(frame, start, state);
+      }
+
+     private:
+      std::unique_ptr<ScriptedInput> script_;
+      double at_;
+      int w_, h_;
+      bool turned_ = false;
+    };
+    const std::string text = R"({"version": 1, "events": )" + FromTheMenu(events) + "}";
+    std::unique_ptr<ScriptedInput> script = ScriptedInput::FromText(text, "turned.json");
+    EXPECT_TRUE(script);
+    if (!script) return {};
+    Turning turning(std::move(script), turnAt, width, height);
+    Log::Clear();
+    std::string error;
+    auto cl = ParseCommandLine(
+        {"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home", home.path, "--dump",
+         home / "dump.json", "--size", "1280x720", "--seconds", seconds},
+        error);
+    EXPECT_TRUE(cl) << error;
+    if (!cl) return {};
+    RunHooks hooks;
+    hooks.started = [&](Engine& engine) { engine.SetInputSource(&turning); };
+    EXPECT_EQ(RunGame(*cl, hooks), 0);
+    return nlohmann::json::parse(ReadTextFile(home / "dump.json").value_or(""), nullptr, false);
+  }
   static nlohmann::json Fields(const nlohmann::json& dump, const std::string& object,
                                const std::string& type) {
     if (const nlohmann::json* o = Object(dump, object)) {
@@ -93,6 +137,31 @@ TEST_F(MenuControlsTest, EachSceneButtonLoadsItsScene) {
     ASSERT_TRUE(dump.is_object());
     EXPECT_EQ(dump["scene"]["name"], c.scene);
     EXPECT_TRUE(Logged(dump, std::string("Loading scene: ") + c.scene));
+    NoErrors(dump);
+  }
+}
+
+// The GUI buttons lie over the pictures in the current screen's fractions: after the screen
+// changes, a tap where the old screen had a slot selects nothing, and the tabs and Play work.
+TEST_F(MenuControlsTest, TheGuiButtonsFollowTheScreenAfterItChanges) {
+  const struct {
+    const char* what;
+    int width, height;
+  } cases[] = {
+      {"F11 to 1920x1080", 1920, 1080}, {"a phone turned upright", 720, 1280}, {"narrower", 900, 720}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileAtomic(home / "preferences.json", R"({"version": 1, "entries": {"money": {"int": 400}}})");
+    // (0.33, 0.75) is the shop's heading now; at 1280 x 720 it was the Negev's slot (400).
+    nlohmann::json dump =
+        RunMenuTurned(Click(0.6, 0.33, 0.75) + ", " + Click(0.9, 0.7, 0.1), "1.3", 0.5, c.width, c.height);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["statics"]["PlayerShooting.GUN"], 0) << "a tap on no slot chose a gun";
+    EXPECT_EQ(Fields(dump, "MainMenu", "MainMenu")["slide"], 3) << "the levels tab did nothing";
+
+    dump = RunMenuTurned(Click(0.9, 0.7, 0.1) + ", " + Click(1.2, 0.9, 0.1), "1.6", 0.5, c.width, c.height);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "Tutorial") << "Play did not start the first level";
     NoErrors(dump);
   }
 }
