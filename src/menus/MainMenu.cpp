@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
@@ -77,8 +78,6 @@ void Tint(const Ref<Image>& image, Color color) {
 }  // namespace
 
 void MainMenu::OnCreate() {
-  x = static_cast<float>(Input::ScreenWidth());
-  y = static_cast<float>(Input::ScreenHeight());
   audio = GetComponent<SoundSource>();
   const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
   if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
@@ -151,34 +150,65 @@ bool MainMenu::HelpPanelOpen() const {
   return panel && panel->activeSelf();
 }
 
-void MainMenu::OnGui() {
-  // The screen may have changed since the last frame (a resized window, F11, a phone turned):
-  // the buttons lie over the pictures only in the current screen's fractions.
-  x = static_cast<float>(Input::ScreenWidth());
-  y = static_cast<float>(Input::ScreenHeight());
-  if (HelpPanelOpen()) return;
-  auto rect = [this](float left, float top, float width, float height) {
-    return GuiRect{left * x, top * y, width * x, height * y};
+std::vector<MainMenu::GuiButton> MainMenu::GuiButtons() const {
+  std::vector<GuiButton> out;
+  if (HelpPanelOpen()) return out;
+  const float w = static_cast<float>(Input::ScreenWidth());
+  const float h = static_cast<float>(Input::ScreenHeight());
+  auto add = [&](GuiAction action, int32_t k, float left, float top, float width, float height) {
+    out.push_back({action, k, GuiRect{left * w, top * h, width * w, height * h}});
   };
-  if (Gui::Button(rect(0.8f, 0.8f, 0.2f, 0.2f), Lite)) PressPlay();
-  if (Gui::Button(rect(0.2f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(1);
-  if (Gui::Button(rect(0.4f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(2);
-  if (Gui::Button(rect(0.6f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(3);
+  add(GuiAction::Play, 0, 0.8f, 0.8f, 0.2f, 0.2f);
+  add(GuiAction::Tab, 1, 0.2f, 0.8f, 0.2f, 0.2f);
+  add(GuiAction::Tab, 2, 0.4f, 0.8f, 0.2f, 0.2f);
+  add(GuiAction::Tab, 3, 0.6f, 0.8f, 0.2f, 0.2f);
   if (slide == 1) {
-    if (Gui::Button(rect(0.6f, 0.3f, 0.2f, 0.2f), Lite)) {
-      PressReset();
-      return;
-    }
-    if (Gui::Button(rect(0.4f, 0.3f, 0.2f, 0.2f), Lite)) PressVolume();
-    if (Gui::Button(rect(0.2f, 0.3f, 0.2f, 0.2f), Lite)) PressJoystick();
-    return;
+    add(GuiAction::Reset, 0, 0.6f, 0.3f, 0.2f, 0.2f);
+    add(GuiAction::Volume, 0, 0.4f, 0.3f, 0.2f, 0.2f);
+    add(GuiAction::Joystick, 0, 0.2f, 0.3f, 0.2f, 0.2f);
+  } else if (slide == 2 || slide == 3) {
+    add(GuiAction::NextPage, 0, 0.9f, 0.3f, 0.1f, 0.2f);
+    add(GuiAction::PreviousPage, 0, 0.0f, 0.3f, 0.1f, 0.2f);
+    for (int32_t k = 0; k < 5; ++k) add(GuiAction::Slot, k, kSlotLeft[k], 0.3f, 0.15f, 0.2f);
   }
-  if (slide != 2 && slide != 3) return;
-  ShowSlots();
-  if (Gui::Button(rect(0.9f, 0.3f, 0.1f, 0.2f), Lite)) PressNextPage();
-  if (Gui::Button(rect(0.0f, 0.3f, 0.1f, 0.2f), Lite)) PressPreviousPage();
-  for (int k = 0; k < 5; ++k) {
-    if (Gui::Button(rect(kSlotLeft[k], 0.3f, 0.15f, 0.2f), Lite)) PressSlot(k);
+  return out;
+}
+
+void MainMenu::OnGui() {
+  // Measured on the screen as it is in this frame (a resized window, F11, a phone turned), so the
+  // buttons lie over their pictures.
+  const std::vector<GuiButton> buttons = GuiButtons();
+  if (slide == 2 || slide == 3) ShowSlots();
+  for (const GuiButton& button : buttons) {
+    if (!Gui::Button(button.rect, Lite)) continue;
+    // One button takes a click; a press may change the screen, so the rest wait a frame.
+    switch (button.action) {
+      case GuiAction::Play:
+        PressPlay();
+        break;
+      case GuiAction::Tab:
+        PressTab(button.index);
+        break;
+      case GuiAction::Reset:
+        PressReset();
+        break;
+      case GuiAction::Volume:
+        PressVolume();
+        break;
+      case GuiAction::Joystick:
+        PressJoystick();
+        break;
+      case GuiAction::NextPage:
+        PressNextPage();
+        break;
+      case GuiAction::PreviousPage:
+        PressPreviousPage();
+        break;
+      case GuiAction::Slot:
+        PressSlot(button.index);
+        break;
+    }
+    return;
   }
 }
 
@@ -296,6 +326,9 @@ void MainMenu::Colorise() {
     Image* marker = selected.Get();
     RectFrame* frame = marker ? marker->GetComponent<RectFrame>() : nullptr;
     if (frame) frame->SetAnchors({0.16f * j - 0.06f, 0.41f}, {0.16f * j + 0.1f, 0.7f});
+    // A choice on another page has no slot here: the frame would land on the arrows or off
+    // the screen.
+    if (marker) marker->SetEnabled(j >= 1 && j <= 5);
   };
   if (slide == 1) {
     Tint(s1, kBright);

@@ -7,6 +7,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/gui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/MainMenuState.h"
@@ -64,6 +65,16 @@ class MainMenu : public Component, public MainMenuState {
   void OnCreate() override;
   void OnGui() override;
 
+  // The GUI buttons of the screen shown now, in the current screen's pixels from the top-left;
+  // none while the help panel is open. OnGui draws these; the layout check measures them.
+  enum class GuiAction { Play, Tab, Reset, Volume, Joystick, NextPage, PreviousPage, Slot };
+  struct GuiButton {
+    GuiAction action;
+    int32_t index;  // the tab (1-3) or the slot (0-4)
+    GuiRect rect;
+  };
+  std::vector<GuiButton> GuiButtons() const;
+
   void Colorise();
   void UpdateMoneyText();
   void AddMoney(int32_t amount);
@@ -100,8 +111,6 @@ class MainMenu : public Component, public MainMenuState {
 
   int32_t gunsPage = 0;
   int32_t levelsPage = 0;
-  float x = 0.0f;
-  float y = 0.0f;
   Ref<SoundSource> audio;
   int32_t Gunslength = kGuns;
   std::vector<Gun> Guns;

@@ -126,11 +126,12 @@ class MenuControlsTest : public RunnerTest {
 }  // namespace
 
 TEST_F(MenuControlsTest, EachSceneButtonLoadsItsScene) {
-  // The three buttons share the top right corner, (0.70, 0.88) - (0.98, 0.98): two above, one below.
+  // The three buttons share the top right corner, (0.70, 0.88) - (0.98, 0.98), in one row on a
+  // desktop window.
   const struct {
     double x, y;
     const char* scene;
-  } cases[] = {{0.77, 0.955, "Settings"}, {0.91, 0.955, "Customise"}, {0.84, 0.905, "LevelEditor"}};
+  } cases[] = {{0.75, 0.93, "Settings"}, {0.84, 0.93, "Customise"}, {0.93, 0.93, "LevelEditor"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     const nlohmann::json dump = RunMenu(Click(0.6, c.x, c.y), "1.2");
