@@ -1,12 +1,14 @@
 #include "menus/MainMenu.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/gui/Gui.h"
@@ -69,6 +71,11 @@ std::string Squeezed(const std::string& name) {
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* o = object.Get()) o->SetActive(active);
+}
+
+// "60 %": the sign kept on the number's line.
+std::string Percent(float fraction) {
+  return std::to_string(static_cast<int>(std::lround(fraction * 100.0f))) + "\u00a0%";
 }
 
 void Tint(const Ref<Image>& image, Color color) {
@@ -182,6 +189,8 @@ void MainMenu::OnGui() {
   for (const GuiButton& button : buttons) {
     if (!Gui::Button(button.rect, Lite)) continue;
     // One button takes a click; a press may change the screen, so the rest wait a frame.
+    // Any other button takes back a Reset that asked for a second tap.
+    if (button.action != GuiAction::Reset) DisarmReset();
     switch (button.action) {
       case GuiAction::Play:
         PressPlay();
@@ -252,7 +261,33 @@ void MainMenu::PressTab(int32_t screen) {
   Click(select2);
 }
 
+void MainMenu::Tick() {
+  if (resetArmed <= 0.0f) return;
+  resetArmed -= Time::DeltaTime();
+  if (resetArmed <= 0.0f) DisarmReset();
+}
+
+void MainMenu::DisarmReset() {
+  if (resetArmed > 0.0f || !resetCaption.empty()) {
+    if (Label* label = resetLabel.Get()) label->text = resetCaption;
+  }
+  resetArmed = 0.0f;
+  resetCaption.clear();
+}
+
+// The first tap only asks: one stray tap beside Volume must not delete every stored key.
 void MainMenu::PressReset() {
+  if (resetArmed <= 0.0f) {
+    resetArmed = kResetConfirmSeconds;
+    if (Label* label = resetLabel.Get()) {
+      resetCaption = label->text;
+      label->text = Localization::FindText({"Menu", "reset_confirm"}).value_or("Tap again to reset");
+    }
+    Log::Info("MainMenu: Reset asks for a second tap");
+    Click(select);
+    return;
+  }
+  resetArmed = 0.0f;
   Preferences::DeleteAll();
   world().LoadScene(0);
   SelectedLevel = 1;
@@ -349,6 +384,8 @@ void MainMenu::Colorise() {
   }
   if (Image* j = joy.Get()) j->transform().SetLocalScale({2.0f * joystickSize, 2.0f * joystickSize, 0.0f});
   Tint(vol, volume != 0.0f ? Color{1, 1, 1, volume} : Color{1, 0, 0, 0.3f});
+  if (Label* v = volumeValue.Get()) v->text = Percent(volume);
+  if (Label* j = joystickValue.Get()) j->text = Percent(joystickSize);
   for (int k = 0; k < 5; ++k) {
     if (Image* slot = Slot(k)) slot->color = kDim;
   }

@@ -56,6 +56,12 @@ class MainMenu : public Component, public MainMenuState {
   // The help panel: it lies over the menu but not over the GUI pass, so while it is open the GUI
   // buttons are left out (they would take clicks meant for the panel).
   Ref<GameObject> helpPanel;
+  // What the settings screen shows of the stored values, and the reset button's label, which
+  // asks for a second tap before anything is deleted.
+  Ref<Label> volumeValue;
+  Ref<Label> joystickValue;
+  Ref<Label> resetLabel;
+  static constexpr float kResetConfirmSeconds = 4.0f;
 
   static constexpr int32_t kGuns = 15;
   static constexpr int32_t kLevels = 6;
@@ -64,6 +70,7 @@ class MainMenu : public Component, public MainMenuState {
 
   void OnCreate() override;
   void OnGui() override;
+  void Tick() override;
 
   // The GUI buttons of the screen shown now, in the current screen's pixels from the top-left;
   // none while the help panel is open. OnGui draws these; the layout check measures them.
@@ -74,6 +81,8 @@ class MainMenu : public Component, public MainMenuState {
     GuiRect rect;
   };
   std::vector<GuiButton> GuiButtons() const;
+  // True while Reset waits for its second tap.
+  bool resetAsked() const { return resetArmed > 0.0f; }
 
   void Colorise();
   void UpdateMoneyText();
@@ -109,6 +118,10 @@ class MainMenu : public Component, public MainMenuState {
   SpriteRef GunPicture(int index) const;
   SpriteRef LevelPicture(int index) const;
 
+  void DisarmReset();
+
+  float resetArmed = 0.0f;  // seconds left for the second tap on Reset
+  std::string resetCaption;
   int32_t gunsPage = 0;
   int32_t levelsPage = 0;
   Ref<SoundSource> audio;

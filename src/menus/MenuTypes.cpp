@@ -76,7 +76,10 @@ void RegisterMainMenu(TypeRegistry& r) {
       .Field("GunSprites", &MainMenu::GunSprites)
       .Field("LevelSprites", &MainMenu::LevelSprites)
       .Field("Lite", &MainMenu::Lite)
-      .Field("helpPanel", &MainMenu::helpPanel);
+      .Field("helpPanel", &MainMenu::helpPanel)
+      .Field("volumeValue", &MainMenu::volumeValue)
+      .Field("joystickValue", &MainMenu::joystickValue)
+      .Field("resetLabel", &MainMenu::resetLabel);
   r.Add<MenuTextSize>("MenuTextSize").Field("Size", &MenuTextSize::Size);
   r.Add<ControlModeButton>("ControlModeButton")
       .Field("caption", &ControlModeButton::caption)
@@ -113,7 +116,9 @@ void RegisterLanguage(TypeRegistry& r) {
 void RegisterDifficulty(TypeRegistry& r) {
   r.Add<GameManager>("GameManager");
   r.Add<DifficultyUIManager>("DifficultyUIManager")
-      .Field("difficultyText", &DifficultyUIManager::difficultyText);
+      .Field("difficultyText", &DifficultyUIManager::difficultyText)
+      .Field("chosenColor", &DifficultyUIManager::chosenColor)
+      .Field("otherColor", &DifficultyUIManager::otherColor);
   r.Add<DifficultyButton>("DifficultyButton").Field("difficulty", &DifficultyButton::difficulty);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +167,33 @@ TEST_F(MenuControlsTest, TheGuiButtonsFollowTheScreenAfterItChanges) {
     EXPECT_EQ(dump["scene"]["name"], "Tutorial") << "Play did not start the first level";
     NoErrors(dump);
   }
+}
+
+// The settings screen shows what is stored: the volume and the joystick as levels, the
+// difficulty in force on its button, whether the story texts show; Easy then moves the highlight.
+TEST_F(MenuControlsTest, TheSettingsScreenShowsTheStoredValues) {
+  WriteFileAtomic(home / "preferences.json",
+                  R"({"version": 1, "entries": {"sound": {"float": 0.6}, "joystick": {"float": 0.4}}})");
+  const std::array<double, 4> chosen{0.227, 0.431, 0.647, 1.0}, other{0.173, 0.204, 0.251, 1.0};
+  auto colour = [](const nlohmann::json& fields) {
+    std::array<double, 4> c{};
+    for (size_t i = 0; i < 4; ++i) c[i] = std::round(fields["color"][i].get<double>() * 1000) / 1000;
+    return c;
+  };
+  nlohmann::json dump = RunMenu(Click(0.6, kTab1X, kTabY), "1.0");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(Fields(dump, "VolumeValue", "Label")["text"], "60\u00a0%");
+  EXPECT_EQ(Fields(dump, "JoystickValue", "Label")["text"], "40\u00a0%");
+  EXPECT_EQ(Fields(dump, "StoryFeedback", "Label")["text"], "Story texts are shown");
+  EXPECT_EQ(colour(Fields(dump, "Button Normal", "Image")), chosen);
+  EXPECT_EQ(colour(Fields(dump, "Button Easy", "Image")), other);
+
+  dump = RunMenu(Click(0.6, kTab1X, kTabY) + ", " + Click(0.9, 0.47, 0.375), "1.3");  // Easy
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["statics"]["GameManager.CurrentDifficulty"], "Easy");
+  EXPECT_EQ(colour(Fields(dump, "Button Easy", "Image")), chosen);
+  EXPECT_EQ(colour(Fields(dump, "Button Normal", "Image")), other);
+  NoErrors(dump);
 }
 
 TEST_F(MenuControlsTest, TheCommunityButtonOpensTheForum) {

@@ -152,6 +152,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
     menu.PressVolume();
     EXPECT_NEAR(MainMenuState::volume, expected, 1e-6f);
     EXPECT_NEAR(Preferences::GetFloat("sound", -1.0f), expected, 1e-6f);
+    EXPECT_EQ(menu.volumeValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
   EXPECT_EQ(menu.vol->color, (Color{1, 0, 0, 0.3f})) << "silent: the indicator turns red";
   const auto& shots = menu.GetComponent<SoundSource>()->oneShots();
@@ -161,6 +162,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
     menu.PressJoystick();
     EXPECT_NEAR(MainMenuState::joystickSize, expected, 1e-6f);
     EXPECT_NEAR(menu.joy->transform().localScale().x, 2 * expected, 1e-6f);
+    EXPECT_EQ(menu.joystickValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
 }
 
@@ -174,6 +176,7 @@ TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
   EXPECT_EQ(MainMenuState::MONEY, 900);
   menu.PressTab(1);
   menu.PressReset();
+  menu.PressReset();
   EXPECT_EQ(MainMenuState::SelectedLevel, 1);
   EXPECT_EQ(PlayerShootingState::GUN, 1);
   EXPECT_FALSE(Preferences::HasKey("money"));
@@ -185,6 +188,25 @@ TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
   EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
   EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
   EXPECT_EQ(SlotColor(again, 1), kChosen) << "Uzi";
+}
+
+// One stray tap beside Volume deletes nothing: the first asks, on the button's own label, and
+// the question lapses after a few seconds.
+TEST_F(MenuTest, ResetAsksFirstAndTheQuestionLapses) {
+  Preferences::SetInt("money", 900);
+  MainMenu& menu = MakeMenu();
+  menu.PressTab(1);
+  menu.PressReset();
+  EXPECT_TRUE(menu.resetAsked());
+  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_EQ(menu.resetLabel->text, "Tap again to reset");
+  Frames(static_cast<int>(MainMenu::kResetConfirmSeconds / kDt) + 2);
+  EXPECT_FALSE(menu.resetAsked());
+  EXPECT_EQ(menu.resetLabel->text, "Reset progress");
+  menu.PressReset();
+  EXPECT_TRUE(menu.resetAsked()) << "a tap after the question lapsed asks again";
+  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_FALSE(world().SceneLoadPending());
 }
 
 TEST_F(MenuTest, PlayLoadsTheSelectedLevelOrSaysItHasNoSceneYet) {

@@ -62,6 +62,10 @@ class MenuTest : public GameTest {
         label.AddComponent<Label>();
         m.moneytext = &label;
       }
+      m.volumeValue = &child("VolumeValue").AddComponent<Label>();
+      m.joystickValue = &child("JoystickValue").AddComponent<Label>();
+      m.resetLabel = &child("ResetLabel").AddComponent<Label>();
+      m.resetLabel->text = "Reset progress";
       m.select = SoundRef{"select"};
       m.select2 = SoundRef{"select2"};
       Ref<Image>* slots[] = {&m.S1, &m.S2, &m.S3, &m.S4, &m.S5};
