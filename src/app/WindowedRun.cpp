@@ -127,6 +127,9 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
   SdlInput input;
   input.SetMouseAsTouch(settings->mouseAsTouch);
   input.SetGamepadZones(settings->gamepad);
+#ifdef __EMSCRIPTEN__
+  input.SetTouchScreen(EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0);
+#endif
   if (!scripted) engine.SetInputSource(&input);
   engine.SetPointerSource([&engine]() { return PointerOnPlane(engine.world()); });
 

@@ -23,12 +23,10 @@ namespace shamble {
 namespace {
 
 // Where the menu's buttons are, as fractions from the bottom-left corner (their centres).
-constexpr Vector2 kTab1{0.3f, 0.1f};
 constexpr Vector2 kTab2{0.5f, 0.1f};
 constexpr Vector2 kTab3{0.7f, 0.1f};
 constexpr Vector2 kPlay{0.9f, 0.1f};
 constexpr Vector2 kNextPage{0.95f, 0.6f};
-constexpr Vector2 kControls{0.19f, 0.265f};  // the settings screen's control-mode button
 constexpr float kSlotLeft[5] = {0.1f, 0.26f, 0.42f, 0.58f, 0.74f};
 // Frames the menu is left to settle before the bot starts, and the frames of one press.
 constexpr int kSettle = 10;
@@ -52,6 +50,10 @@ void CampaignBot::Stop(Result result, std::string why) {
 
 void CampaignBot::BeginFrame(int64_t frameIndex, double frameStartTime, InputState& state) {
   if (result_ != Result::Playing) return;
+  // The device it plays on, which the menu's control mode follows: a touch screen, a pad, or
+  // (for the mouse) neither.
+  state.SetTouchScreen(scheme_ == ControlScheme::Touch);
+  if (scheme_ == ControlScheme::Gamepad && state.gamepadCount() == 0) state.SetGamepadCount(1);
   World& world = engine_.world();
   if (level_) {
     level_->BeginFrame(frameIndex, frameStartTime, state);
@@ -127,10 +129,6 @@ void CampaignBot::InMenu(MainMenu& menu) {
   const int levelPage = next > 5 ? 1 : 0;
   if (levelPage) steps_.push_back({kNextPage, std::nullopt});
   steps_.push_back({Slot(next - levelPage - 1), std::nullopt});
-  if (scheme_ == ControlScheme::Mouse) {
-    steps_.push_back({kTab1, std::nullopt});
-    steps_.push_back({kControls, std::nullopt});
-  }
   steps_.push_back({kPlay, std::nullopt});
   planned_ = next;
 }

@@ -12,9 +12,8 @@ int16_t Axis(float value) {
 
 }  // namespace
 
-GamepadReading StickFor(Vector2 direction, const TouchZone& joystick) {
-  const Vector2 size = joystick.max - joystick.min;
-  const Vector2 lean = Vector2{direction.x / size.x, direction.y / size.y}.Normalized();
+GamepadReading StickFor(Vector2 direction) {
+  const Vector2 lean = direction.Normalized();
   GamepadReading reading;
   reading.leftX = Axis(lean.x);
   reading.leftY = Axis(-lean.y);
@@ -23,7 +22,7 @@ GamepadReading StickFor(Vector2 direction, const TouchZone& joystick) {
 
 void GamepadControls::Apply(const BotPresses& presses, InputState& state) {
   GamepadReading reading;
-  if (presses.walk) reading = StickFor(*presses.walk, touches_.zones().joystick);
+  if (presses.walk) reading = StickFor(*presses.walk);
   reading.a = presses.fire;
   reading.x = presses.tap == BotButton::Reload;
   reading.y = presses.tap == BotButton::Turret;

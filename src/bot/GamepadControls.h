@@ -7,10 +7,9 @@
 namespace shamble {
 
 // The left stick's axes, in the driver's whole numbers (y down), that make the game walk along
-// `direction` at full tilt. The stick's finger moves about the joystick zone's centre scaled to
-// the zone's width and height, so the stick leans the other way from the walk's line by as much
-// as the zone is not square, as a player steers by what the character does.
-GamepadReading StickFor(Vector2 direction, const TouchZone& joystick);
+// `direction` at full tilt: the stick leans the way of the walk, since its finger moves about the
+// joystick zone's centre by the same pixels each way and the game reads the offset in pixels.
+GamepadReading StickFor(Vector2 direction);
 
 // A gamepad player: the left stick walks, A fires, X reloads, Y places the turret, B lays a mine,
 // each button held for the frame of its tap. The reading goes through the game's own gamepad

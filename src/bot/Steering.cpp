@@ -1,5 +1,6 @@
 #include "bot/Steering.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace shamble {
@@ -18,11 +19,13 @@ Vector2 Rotated(Vector2 v, float degrees) {
 
 }  // namespace
 
-Vector2 JoystickPoint(Vector2 direction, float joystickSize) {
-  // 0.4 of the zone's width keeps the finger inside it in every direction (the zone reaches half
-  // its width from the centre sideways and three quarters of it up and down).
+Vector2 JoystickPoint(Vector2 direction, float joystickSize, float width, float height) {
+  // 0.8 of the nearer edge keeps the finger inside the zone in every direction (it reaches half
+  // its width from the centre sideways and three quarters of its height up and down).
   const Vector2 centre{0.5f * joystickSize, 0.75f * joystickSize};
-  return centre + direction.Normalized() * (0.4f * joystickSize);
+  const float reach = 0.8f * std::min(0.5f * joystickSize * width, 0.75f * joystickSize * height);
+  const Vector2 offset = direction.Normalized() * reach;
+  return centre + Vector2{offset.x / width, offset.y / height};
 }
 
 std::optional<Vector2> SteerDirection(const SteeringInput& input, const BlockedRay& blocked) {

@@ -8,10 +8,11 @@
 
 namespace shamble {
 
-// Where the joystick finger goes, in screen fractions from the bottom-left corner, to walk along
-// `direction`: inside the zone the player reads (x below `joystickSize`, y below 1.5 times it), at
-// an offset from its centre that points the same way, as the player takes the offset unscaled.
-Vector2 JoystickPoint(Vector2 direction, float joystickSize);
+// Where the joystick finger goes, in screen fractions from the bottom-left corner, on a screen of
+// `width` x `height` pixels, to walk along `direction`: inside the zone the player reads (x below
+// `joystickSize`, y below 1.5 times it), at an offset from its centre that points the same way in
+// pixels, as the player reads it.
+Vector2 JoystickPoint(Vector2 direction, float joystickSize, float width, float height);
 
 // True when something solid lies within `length` of `from` along `direction`.
 using BlockedRay = std::function<bool(Vector2 from, Vector2 direction, float length)>;

@@ -5,6 +5,7 @@
 
 #include "editor/ItemController.h"
 #include "editor/NormalZombie.h"
+#include "hud/HudLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
@@ -57,6 +58,11 @@ bool RemoveEditorItemAt(Vector2 at) {
 }
 
 void LevelEditorManager::OnCreate() {
+  // The editor's HUD is laid out for the control mode as a level's is, so M switches it and
+  // keys and mouse do not see touch plates.
+  if (!world().FindObjectOfType<HudLayout>(true)) {
+    if (GameObject* hud = world().Find("HUD")) hud->AddComponent<HudLayout>();
+  }
   const size_t buttons = ItemButtons.size();
   if (buttons == 0) {
     Log::Error(Where(*this) + ": the palette has no buttons; nothing can be placed");

@@ -13,9 +13,17 @@ const StringRef& HintText::Choose(HudMode mode) const {
   return touch;
 }
 
-void HintText::OnCreate() {
-  const StringRef& ref = Choose(CurrentHudMode());
-  if (ref.empty()) return;
+void HintText::OnCreate() { Show(CurrentHudMode()); }
+
+void HintText::LateTick() {
+  if (CurrentHudMode() != mode_) Show(CurrentHudMode());
+}
+
+void HintText::Show(HudMode mode) {
+  mode_ = mode;
+  const StringRef& ref = Choose(mode);
+  if (ref.empty() || &ref == showing_) return;
+  showing_ = &ref;
   // The hint's own localizer (the Hint template has one) follows this entry instead of its
   // neutral one.
   if (LocalizeTextMesh* localizer = GetComponent<LocalizeTextMesh>()) {

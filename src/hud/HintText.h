@@ -7,10 +7,11 @@
 
 namespace shamble {
 
-// A hint that speaks to the way the level is played: when the level starts it shows, in the
-// selected language, the entry for touch, keys and mouse or the gamepad (one left empty falls
-// back to `touch`; all empty keep the hint's neutral text). A LocalizeTextMesh on the hint is
-// pointed at the chosen entry; without one the hint binds it itself. TEXTS still sizes it.
+// A hint that speaks to the way the level is played: it shows, in the selected language, the
+// entry for touch, keys and mouse or the gamepad (one left empty falls back to `touch`; all
+// empty keep the hint's neutral text), and follows a switch of the mode (M) or a pad plugged
+// in or out. A LocalizeTextMesh on the hint is pointed at the chosen entry; without one the hint
+// binds it itself. TEXTS still sizes it.
 class HintText : public Component {
  public:
   StringRef touch;
@@ -18,10 +19,15 @@ class HintText : public Component {
   StringRef gamepad;
 
   void OnCreate() override;
+  void LateTick() override;
   // The entry a level started in `mode` shows.
   const StringRef& Choose(HudMode mode) const;
 
  private:
+  void Show(HudMode mode);
+
+  HudMode mode_ = HudMode::Touch;
+  const StringRef* showing_ = nullptr;
   LocalizedString shown_;
   StringBinding binding_;
 };

@@ -63,6 +63,14 @@ HudMode CurrentHudMode() {
   return Input::GamepadCount() > 0 ? HudMode::Gamepad : HudMode::Touch;
 }
 
+const char* DeviceControlMode() {
+  return Input::State().touchScreen() || Input::GamepadCount() > 0 ? "Touch" : "Mouse";
+}
+
+void FollowDeviceControlMode() {
+  if (!MainMenuState::controlModeChosen) MainMenuState::ControlMode = DeviceControlMode();
+}
+
 HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
   HudArrangement a;
   a.plates = mode == HudMode::Touch;
@@ -120,7 +128,24 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
   return a;
 }
 
+void HudLayout::FindParts() {
+  const struct {
+    Ref<RectFrame>* part;
+    const char* name;
+  } parts[] = {{&joystick, "Joystick"}, {&fire, "Fire"},     {&reload, "Reload"},   {&turret, "Turret"},
+               {&mine, "Mine"},         {&zoomIn, "ZoomIn"}, {&zoomOut, "ZoomOut"}, {&health, "Health"},
+               {&weapon, "Weapon"},     {&pass1, "Pass1"},   {&pass2, "Pass2"},     {&pass3, "Pass3"}};
+  for (const auto& p : parts) {
+    if (p.part->Get()) continue;
+    if (Transform* child = transform().Find(p.name)) *p.part = child->gameObject().GetComponent<RectFrame>();
+  }
+  if (!modeText.Get()) {
+    if (Transform* child = transform().Find("Mode")) modeText = child->gameObject().GetComponent<Label>();
+  }
+}
+
 void HudLayout::OnCreate() {
+  FindParts();
   RectFrame* frames[] = {fire.Get(), reload.Get(), turret.Get(), mine.Get()};
   for (size_t i = 0; i < 4; ++i) {
     if (!frames[i]) continue;
@@ -132,6 +157,7 @@ void HudLayout::OnCreate() {
 
 void HudLayout::SwitchControlMode() {
   MainMenuState::ControlMode = MainMenuState::ControlMode == "Mouse" ? "Touch" : "Mouse";
+  MainMenuState::controlModeChosen = true;
 }
 
 void HudLayout::Tick() {

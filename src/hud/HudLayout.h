@@ -18,6 +18,12 @@ enum class HudMode { Touch, Mouse, Gamepad };
 // "Mouse" control mode is keys and mouse whatever is plugged in; in "Touch" mode a connected pad
 // makes it the pad's.
 HudMode CurrentHudMode();
+// The control mode that fits the device: "Touch" where a finger or a pad (through touch's
+// auto-aim) can play, "Mouse" where only keys and a mouse can.
+const char* DeviceControlMode();
+// The mode the game offers until the player switches: the device's, then the player's choice
+// for the rest of the run.
+void FollowDeviceControlMode();
 
 // Where the HUD's parts go on a screen of `width` x `height` pixels (from the bottom-left).
 struct HudArrangement {
@@ -53,13 +59,17 @@ class HudLayout : public Component {
   Ref<RectFrame> pass3;
   Ref<Label> modeText;
 
+  // A part left unset is the HUD's child of the template's name ("Joystick", "Fire", ...,
+  // "Pass3", the label "Mode"), so a HUD built without the template (the level editor's) is
+  // laid out alike.
   void OnCreate() override;
   void Tick() override;
   void LateTick() override;
-  // "Touch" <-> "Mouse" (M in a level, as on the start screen).
+  // "Touch" <-> "Mouse" (M in a level, as in the menu), kept for the rest of the run.
   static void SwitchControlMode();
 
  private:
+  void FindParts();
   void Apply();
 
   struct Anchoring {

@@ -15,10 +15,6 @@ void ControlModeButton::OnCreate() {
   if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Switch(); });
 }
 
-void ControlModeButton::Tick() {
-  if (Input::GetKeyDown(Key::M)) Switch();
-}
-
 // The mode is class-wide and the menu's creation sets it, so the caption follows it each frame.
 void ControlModeButton::LateTick() {
   Label* label = caption.Get();

@@ -8,9 +8,9 @@
 
 namespace shamble {
 
-// On a UI button in the main menu: its clicks and the M key switch between touch and
-// keyboard-and-mouse play (MainMenu.SwitchControlMode), and its caption shows the mode in force
-// and the key, so a desktop player finds the switch at once.
+// On a UI button in the main menu: its clicks switch between touch and keyboard-and-mouse play
+// (MainMenu.SwitchControlMode, which M does on every screen of the menu), and its caption shows
+// the mode in force and the key, so a desktop player finds the switch at once.
 class ControlModeButton : public Component {
  public:
   Ref<Label> caption;
@@ -18,7 +18,6 @@ class ControlModeButton : public Component {
   std::string mouseText = "Controls: keyboard and mouse (M)";
 
   void OnCreate() override;
-  void Tick() override;
   void LateTick() override;
   void Switch();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudLayout.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -97,7 +98,7 @@ void MainMenu::OnCreate() {
   for (const GunRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
-  ControlMode = "Touch";
+  FollowDeviceControlMode();
   MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   UpdateMoneyText();
   LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
@@ -441,7 +442,15 @@ void MainMenu::UnlockAllLevels() {
   Colorise();
 }
 
+// M switches the mode on every screen of the menu; until the player has, the mode follows the
+// device (a pad plugged in while the menu is open brings touch's controls).
+void MainMenu::Tick() {
+  FollowDeviceControlMode();
+  if (Input::GetKeyDown(Key::M)) SwitchControlMode();
+}
+
 void MainMenu::SwitchControlMode() {
+  controlModeChosen = true;
   if (ControlMode == "Mouse") {
     ControlMode = "Touch";
     Log::Info("Switched control mode to Touch");

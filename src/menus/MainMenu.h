@@ -69,6 +69,7 @@ class MainMenu : public Component, public MainMenuState {
   static const char* LevelName(int32_t number);
 
   void OnCreate() override;
+  void Tick() override;
   void OnGui() override;
   void Tick() override;
 

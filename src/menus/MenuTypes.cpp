@@ -131,6 +131,7 @@ void RegisterStatics(TypeRegistry& r) {
   r.Static("MainMenu.volume", &MainMenuState::volume);
   r.Static("MainMenu.joystickSize", &MainMenuState::joystickSize);
   r.Static("MainMenu.ControlMode", &MainMenuState::ControlMode);
+  r.Static("MainMenu.controlModeChosen", &MainMenuState::controlModeChosen);
   r.Static("MainMenu.SelectedLevel", &MainMenuState::SelectedLevel);
   r.StaticEnum("GameManager.CurrentDifficulty", &GameManagerState::CurrentDifficulty,
                {{"Easy", Difficulty::Easy}, {"Normal", Difficulty::Normal}, {"Hard", Difficulty::Hard}});

@@ -126,7 +126,9 @@ void Player::TouchJoystick() {
     const Vector2 at = Input::GetTouch(i).position;
     const Vector2 f{at.x / width, at.y / height};
     if (f.x < s && f.y < 1.5f * s) {
-      direction = {f.x - 0.5f * s, f.y - 0.75f * s};
+      // The way the finger leans from the zone's centre as the player sees it, in pixels: in
+      // screen fractions a finger held at 45 degrees would walk steeper on a wide screen.
+      direction = {at.x - 0.5f * s * width, at.y - 0.75f * s * height};
       go = true;
     }
   }

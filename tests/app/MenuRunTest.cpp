@@ -139,8 +139,9 @@ TEST(MenuRun, AtHalfResolutionATapHitsTheControlsButtonAndNothingBeyondIt) {
     TempFolder home;
     WriteFileAtomic(home / "preferences.json",
                     R"({"version": 1, "entries": {"RenderResolutionHalf": {"int": 1}}})");
+    // A touch screen's taps: the menu offers touch there, and the button switches it off.
     const std::string events =
-        "[" + Click(0.2, 0.3, 0.1) + ", " +  // tab 1, the settings
+        R"([{"t": 0, "touchScreen": true}, )" + Click(0.2, 0.3, 0.1) + ", " +  // tab 1, the settings
         R"({"t": 0.6, "touch": 0, "x": )" + std::to_string(c.x) +
         R"(, "y": 0.265, "phase": "began"}, {"t": 0.7, "touch": 0, "phase": "ended"}])";
     WriteFileAtomic(home / "input.json", R"({"version": 1, "events": )" + events + "}");

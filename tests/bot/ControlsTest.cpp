@@ -131,7 +131,7 @@ TEST(GamepadStickTest, TheGamesMappingWalksTheWayTheStickWasMeantFor) {
     GamepadTouches touches(0);
     touches.SetZones(zones);
     state.BeginFrame();
-    touches.Apply(GamepadStateOf(StickFor(way, zones.joystick)), state);
+    touches.Apply(GamepadStateOf(StickFor(way)), state);
     ASSERT_EQ(state.TouchCount(), 1);
     const Vector2 finger = state.GetTouch(0).position * (1.0f / 1000.0f);
     const Vector2 offset = finger - centre;

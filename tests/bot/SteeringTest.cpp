@@ -74,18 +74,22 @@ TEST(Steering, WalksToTheGoalBacksAwayFromEnemiesAndStandsToShoot) {
 }
 
 TEST(Steering, TheJoystickFingerStaysInTheZoneAndPointsTheWayThePlayerReadsIt) {
-  // The player's rule: inside x < s, y < 1.5 s, the offset from (0.5 s, 0.75 s) is the direction.
-  for (float size : {0.2f, 0.3f, 0.5f}) {
-    for (int degrees = 0; degrees < 360; degrees += 15) {
-      const Vector2 want{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
-      const Vector2 finger = JoystickPoint(want * 3.0f, size);
-      EXPECT_GT(finger.x, 0.0f);
-      EXPECT_LT(finger.x, size) << degrees;
-      EXPECT_GT(finger.y, 0.0f);
-      EXPECT_LT(finger.y, 1.5f * size) << degrees;
-      const Vector2 read = (finger - Vector2{0.5f * size, 0.75f * size}).Normalized();
-      EXPECT_NEAR(read.x, want.x, 1e-4f) << size << " " << degrees;
-      EXPECT_NEAR(read.y, want.y, 1e-4f) << size << " " << degrees;
+  // The player's rule: inside x < s, y < 1.5 s, the offset in pixels from (0.5 s, 0.75 s) of
+  // the screen is the direction.
+  for (const Vector2 screen : {Vector2{1920, 1080}, Vector2{844, 390}, Vector2{390, 844}}) {
+    for (float size : {0.2f, 0.3f, 0.5f}) {
+      for (int degrees = 0; degrees < 360; degrees += 15) {
+        const Vector2 want{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+        const Vector2 finger = JoystickPoint(want * 3.0f, size, screen.x, screen.y);
+        EXPECT_GT(finger.x, 0.0f);
+        EXPECT_LT(finger.x, size) << degrees;
+        EXPECT_GT(finger.y, 0.0f);
+        EXPECT_LT(finger.y, 1.5f * size) << degrees;
+        const Vector2 offset = finger - Vector2{0.5f * size, 0.75f * size};
+        const Vector2 read = Vector2{offset.x * screen.x, offset.y * screen.y}.Normalized();
+        EXPECT_NEAR(read.x, want.x, 1e-4f) << size << " " << degrees << " " << screen.x;
+        EXPECT_NEAR(read.y, want.y, 1e-4f) << size << " " << degrees << " " << screen.x;
+      }
     }
   }
 }

@@ -66,11 +66,20 @@ TEST_F(HintTextTest, EachWayOfPlayingReadsItsOwnHintChosenWhenTheLevelStarts) {
   EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Localization"));
 }
 
-TEST_F(HintTextTest, TheHintStaysAsItWasChosenAndFollowsTheLanguage) {
+// M in the level switches the HUD, and the tutorial's hints with it: a desktop player who
+// switched to keys and mouse is never told to tap a plate that is no longer there.
+TEST_F(HintTextTest, TheHintFollowsASwitchOfTheModeAndTheLanguage) {
   MainMenuState::ControlMode = "Mouse";
   TextMesh& hint = MakeHint("reload");
   EXPECT_EQ(hint.text, "Press R to reload");
-  MainMenuState::ControlMode = "Touch";  // M in the level: the hint keeps its mode
+  MainMenuState::ControlMode = "Touch";
+  Frames(1);
+  EXPECT_NE(hint.text.find("Tap RELOAD"), std::string::npos) << hint.text;
+  Input::State().SetGamepadCount(1);  // a pad plugged in: its own words
+  Frames(1);
+  EXPECT_NE(hint.text.find("Press X"), std::string::npos) << hint.text;
+  Input::State().SetGamepadCount(0);
+  MainMenuState::ControlMode = "Mouse";
   Frames(1);
   EXPECT_EQ(hint.text, "Press R to reload");
   Localization::SelectLocale("de");

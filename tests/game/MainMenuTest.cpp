@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "hud/HudLayout.h"
 #include "menus/ControlModeButton.h"
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
@@ -24,7 +25,8 @@ constexpr Color kChosen{1, 1, 1, 1};
 
 }  // namespace
 
-TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTouch) {
+TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMode) {
+  Input::State().SetTouchScreen(true);
   MainMenuState::ControlMode = "Mouse";
   MainMenu& menu = MakeMenu();
   EXPECT_EQ(MainMenuState::MONEY, 0);
@@ -221,7 +223,51 @@ TEST_F(MenuTest, PlayLoadsTheSelectedLevelOrSaysItHasNoSceneYet) {
   EXPECT_EQ(world().activeScene().name, "Tutorial");
 }
 
+// Touch where a finger or a pad can play, keys and mouse otherwise; once the player has switched,
+// every later visit to the menu keeps the player's mode, whatever the device.
+TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
+  const struct {
+    bool touchScreen;
+    int pads;
+    const char* switchedTo;  // before this visit, or null
+    const char* mode;        // after the menu's creation
+  } cases[] = {
+      {false, 0, nullptr, "Mouse"}, {true, 0, nullptr, "Touch"}, {false, 1, nullptr, "Touch"},
+      {true, 1, nullptr, "Touch"},  {true, 0, "Mouse", "Mouse"}, {false, 0, "Touch", "Touch"},
+      {false, 2, "Mouse", "Mouse"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("touch screen ") + (c.touchScreen ? "yes" : "no") + ", " +
+                 std::to_string(c.pads) + " pads, switched to " + (c.switchedTo ? c.switchedTo : "nothing"));
+    ResetProgramState();
+    Input::State().SetTouchScreen(c.touchScreen);
+    Input::State().SetGamepadCount(c.pads);
+    if (c.switchedTo) {
+      MainMenuState::ControlMode = std::string(c.switchedTo) == "Mouse" ? "Touch" : "Mouse";
+      HudLayout::SwitchControlMode();  // M in a level
+    }
+    MakeMenu();
+    EXPECT_EQ(MainMenuState::ControlMode, c.mode);
+    Frames(2);  // and the menu's frames keep it
+    EXPECT_EQ(MainMenuState::ControlMode, c.mode);
+  }
+}
+
+// Until the player switches, the menu follows the device: a pad plugged in brings touch's
+// controls (the pad plays through them), unplugged keys and mouse again.
+TEST_F(MenuTest, UntilThePlayerSwitchesTheMenuFollowsThePadsComingAndGoing) {
+  MakeMenu();
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  keys.queue.push_back([](InputState& s) { s.PressPadButton(0, PadButton::A); });
+  Frames(1);
+  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  keys.queue.push_back([](InputState& s) { s.SetGamepadCount(0); });
+  Frames(1);
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+}
+
 TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
+  Input::State().SetTouchScreen(true);
   MainMenu& menu = MakeMenu();
   menu.SwitchControlMode();
   EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
@@ -291,9 +337,11 @@ TEST_F(MenuTest, TheMenuReadsHowTheLastLevelEnded) {
 
 namespace shamble::test {
 
-// A desktop player has no touch screen: the settings' button turns on keyboard and mouse and
-// shows the mode in force, also the "Touch" that every menu creation sets.
+// A tablet with a keyboard: the settings' button turns on keyboard and mouse and shows the mode
+// in force, also the "Touch" the menu offers a touch screen; M does the same on every screen of
+// the menu, also where the button is not.
 TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
+  Input::State().SetTouchScreen(true);
   MakeMenu();
   Button* button = nullptr;
   Label* caption = nullptr;
@@ -321,9 +369,15 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   } m;
   engine->SetInputSource(&m);
   Frames(2);
-  engine->SetInputSource(nullptr);
   EXPECT_EQ(MainMenuState::ControlMode, "Touch");
   EXPECT_EQ(caption->text, "Controls: touch (M)");
+  EXPECT_EQ(Preferences::GetString("ControlMode"), "Touch");
+
+  button->gameObject().SetActive(false);  // another screen of the menu: no button there
+  m.frame = 0;
+  Frames(2);
+  engine->SetInputSource(nullptr);
+  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
 }
 
 }  // namespace shamble::test

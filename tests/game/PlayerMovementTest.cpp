@@ -79,15 +79,16 @@ TEST_F(GameTest, ATouchInTheJoystickZoneSetsTheDirectionAndDrivesThePlayer) {
   Input::State().BeginTouch(1, {0.1f * 1920, 0.2f * 1080});
   Frames(1);
   EXPECT_TRUE(Player::go);
-  EXPECT_NEAR(player.joystickDirection().x, -0.05f, 1e-6f);
-  EXPECT_NEAR(player.joystickDirection().y, -0.025f, 1e-6f);
-  // Down and to the left: 180 - atan(2) from up, counter-clockwise.
-  const float angle = 180.0f - std::atan(2.0f) * kRadToDeg;
+  // The finger's offset from the zone's centre (0.15, 0.225 of the screen), in pixels.
+  EXPECT_NEAR(player.joystickDirection().x, -0.05f * 1920, 1e-3f);
+  EXPECT_NEAR(player.joystickDirection().y, -0.025f * 1080, 1e-3f);
+  // Down and to the left: 180 - atan(96 / 27) from up, counter-clockwise.
+  const float angle = 180.0f - std::atan(96.0f / 27.0f) * kRadToDeg;
   EXPECT_NEAR(Player::Move_Angle, angle, 1e-3f);
   Frames(30);
   const Vector2 way = Player::Player_Pos.Normalized();
-  EXPECT_NEAR(way.x, -2.0f / std::sqrt(5.0f), 1e-3f);
-  EXPECT_NEAR(way.y, -1.0f / std::sqrt(5.0f), 1e-3f);
+  EXPECT_NEAR(way.x, -96.0f / std::hypot(96.0f, 27.0f), 1e-3f);
+  EXPECT_NEAR(way.y, -27.0f / std::hypot(96.0f, 27.0f), 1e-3f);
 
   // Outside the zone (40 % of the width): no movement, but the angle still follows the last
   // direction, and it overrides a held key.
@@ -99,13 +100,38 @@ TEST_F(GameTest, ATouchInTheJoystickZoneSetsTheDirectionAndDrivesThePlayer) {
   Input::State().ReleaseKey(Key::D);
   Frames(1);
   EXPECT_FALSE(Player::go);
-  EXPECT_NEAR(player.joystickDirection().x, -0.05f, 1e-6f);
+  EXPECT_NEAR(player.joystickDirection().x, -0.05f * 1920, 1e-3f);
   EXPECT_NEAR(Player::Move_Angle, angle, 1e-3f);
 
   // Right of the centre the angle is measured the other way round: 360 minus it.
   Input::State().MoveTouch(1, {0.25f * 1920, 0.225f * 1080});
   Frames(1);
   EXPECT_NEAR(Player::Move_Angle, 270.0f, 1e-3f);
+}
+
+// A finger held up and to the right at 45 degrees, as the player sees the screen, walks at 45
+// degrees on every shape of screen (on a wide one, screen fractions would walk steeper).
+TEST_F(GameTest, TheJoystickWalksTheWayTheFingerLeansInPixelsOnEveryScreen) {
+  MainMenuState::joystickSize = 0.3f;
+  const struct { int width, height; } screens[] = {{1920, 1080}, {844, 390}, {390, 844}, {1366, 768}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    world().LoadSceneNow(1);
+    Input::Reset();
+    Input::SetScreenSize(screen.width, screen.height);
+    Player::Player_Pos = {};
+    MakePlayer();
+    const Vector2 centre{0.15f * static_cast<float>(screen.width),
+                         0.225f * static_cast<float>(screen.height)};
+    const float lean = 0.1f * static_cast<float>(std::min(screen.width, screen.height));
+    Input::State().BeginTouch(1, centre + Vector2{lean, lean});
+    Frames(30);
+    EXPECT_NEAR(Player::Move_Angle, 315.0f, 1e-2f);  // up-right: 360 - 45
+    const Vector2 way = Player::Player_Pos.Normalized();
+    EXPECT_NEAR(way.x, way.y, 1e-3f);
+    EXPECT_GT(way.x, 0.0f);
+  }
+  Input::SetScreenSize(1920, 1080);
 }
 
 TEST_F(GameTest, WithoutJoystickSizeNoTouchIsInTheZone) {

@@ -43,6 +43,7 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"MainMenu.volume", 0.0},
       {"MainMenu.joystickSize", 0.0},
       {"MainMenu.ControlMode", ""},
+      {"MainMenu.controlModeChosen", false},
       {"MainMenu.SelectedLevel", 1},
       {"PlayerShooting.GUN", 0},
       {"PlayerShooting.turret", true},
@@ -85,9 +86,9 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       EXPECT_EQ(nlohmann::json(s[c.name]), c.value);
     }
   }
-  // Six of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level,
+  // Seven of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level,
   // two of the ads and two of the menu's word on the last level (its count of ends, the one told).
-  EXPECT_EQ(s.size(), 6u + 21u + 13u + 8u + 4u + 2u + 2u);
+  EXPECT_EQ(s.size(), 7u + 21u + 13u + 8u + 4u + 2u + 2u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {

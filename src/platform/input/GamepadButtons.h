@@ -23,8 +23,16 @@ struct GamepadReading {
   bool rightShoulder = false;
 };
 
-// The game's meaning of a reading: the left stick walks (+y up), A or the right trigger pulled
-// past half its way fires, X reloads, Y places the turret, B a mine, the shoulders zoom.
+// The game's meaning of a pad: the left stick walks (-1..1, +y up), A or the right trigger
+// (0..1) pulled past half its way fires, X reloads, Y places the turret, B a mine, the
+// shoulders zoom.
+struct PadPose {
+  Vector2 leftStick;
+  float rightTrigger = 0.0f;
+  bool a = false, b = false, x = false, y = false, leftShoulder = false, rightShoulder = false;
+};
+GamepadState GamepadStateOf(const PadPose& pose);
+// The same of a driver's reading.
 GamepadState GamepadStateOf(const GamepadReading& reading);
 
 }  // namespace shamble

@@ -1,5 +1,7 @@
 #include "platform/input/GamepadTouches.h"
 
+#include <algorithm>
+
 #include "platform/input/InputState.h"
 
 namespace shamble {
@@ -78,13 +80,17 @@ void GamepadTouches::Finger(int slot, bool down, Vector2 fraction, InputState& s
 }
 
 void GamepadTouches::Apply(const GamepadState& pad, InputState& state) {
-  // The stick's finger moves about the zone's centre; at full tilt it stays just inside the
-  // zone, whose bounds the game tests strictly.
+  // The stick's finger moves about the zone's centre the way the stick leans as the screen shows
+  // it (the same number of pixels across and up, since the game reads the finger's offset in
+  // pixels); at full tilt it stays just inside the zone, whose bounds the game tests strictly.
   const float tilt = pad.stick.Length();
   const TouchZone& j = zones_.joystick;
   const Vector2 stick = tilt > 1.0f ? pad.stick / tilt : pad.stick;
+  const auto w = static_cast<float>(std::max(state.screenWidth(), 1));
+  const auto h = static_cast<float>(std::max(state.screenHeight(), 1));
   const Vector2 half = (j.max - j.min) * 0.49f;
-  Finger(0, tilt > zones_.deadZone, j.Centre() + Vector2{stick.x * half.x, stick.y * half.y}, state);
+  const float reach = std::min(half.x * w, half.y * h);
+  Finger(0, tilt > zones_.deadZone, j.Centre() + Vector2{stick.x * reach / w, stick.y * reach / h}, state);
   Finger(1, pad.fire, zones_.fire.Centre(), state);
   Finger(2, pad.reload, zones_.reload.Centre(), state);
   Finger(3, pad.turret, zones_.turret.Centre(), state);

@@ -8,12 +8,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/Gamepad.h"
 #include "platform/input/Key.h"
 #include "platform/input/Touch.h"
 
 namespace shamble {
 
-enum class InputEventKind { Key, Button, Wheel, Mouse, Touch, Text, Action, Set };
+enum class InputEventKind {
+  Key,
+  Button,
+  Wheel,
+  Mouse,
+  Touch,
+  Text,
+  Action,
+  Set,
+  PadButton,
+  Stick,
+  Trigger,
+  Gamepads,
+  TouchScreen
+};
 
 // One timed event of an input script. Only the members of its kind mean anything.
 struct InputEvent {
@@ -32,6 +47,12 @@ struct InputEvent {
   TouchPhase phase = TouchPhase::Began;  // Began, Moved, Ended or Canceled
   std::string name;                      // the text typed, the action, or the field of a set
   nlohmann::json value;                  // the value of a set
+  // Gamepads: the pad (0..3) of a pad button, stick or trigger; the pads plugged in. A touch
+  // screen: `down` says whether there is one.
+  int pad = 0;
+  PadButton padButton = PadButton::A;
+  PadSide side = PadSide::Left;  // which stick (tilt in x, y: -1..1, +y up) or trigger
+  double amount = 0.0;           // a trigger's pull, 0..1
 };
 
 // What a recorded live game carries beside its events, so a headless run replays it to the same

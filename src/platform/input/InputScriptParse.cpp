@@ -28,6 +28,11 @@ const KindInfo kKinds[] = {
     {InputEventKind::Text, "text", {"t", "text"}},
     {InputEventKind::Action, "action", {"t", "action"}},
     {InputEventKind::Set, "set", {"t", "set", "value"}},
+    {InputEventKind::PadButton, "padButton", {"t", "padButton", "down", "pad"}},
+    {InputEventKind::Stick, "stick", {"t", "stick", "x", "y", "pad"}},
+    {InputEventKind::Trigger, "trigger", {"t", "trigger", "pull", "pad"}},
+    {InputEventKind::Gamepads, "gamepads", {"t", "gamepads"}},
+    {InputEventKind::TouchScreen, "touchScreen", {"t", "touchScreen"}},
 };
 
 // Far beyond any screen, and small enough that converting to pixels stays inside a float.
@@ -51,7 +56,9 @@ class EventReader {
     if (!info) {
       if (object_.contains("phase") || object_.contains("x") || object_.contains("y"))
         return Fail("", "a touch event needs \"touch\", the finger's id");
-      return Fail("", "no event kind (key, button, wheel, mouse, touch, text, action or set)");
+      return Fail("",
+                  "no event kind (key, button, wheel, mouse, touch, text, action, set, padButton, stick, "
+                  "trigger, gamepads or touchScreen)");
     }
     for (auto it = object_.begin(); it != object_.end(); ++it) {
       bool allowed = false;
@@ -146,8 +153,75 @@ class EventReader {
         if (!object_.contains("value")) return Fail("value", "missing (the value to set)");
         event.value = object_["value"];
         return true;
+      case InputEventKind::PadButton: {
+        if (!ReadPad(event)) return false;
+        const json& button = object_["padButton"];
+        const std::string name = button.is_string() ? button.get<std::string>() : "";
+        const auto parsed = PadButtonFromName(name);
+        if (!parsed) {
+          return Fail("padButton", (button.is_string() ? "unknown pad button \"" + name + "\"" : "expected") +
+                                       std::string(" (a, b, x, y, back, guide, start, leftStick, rightStick, "
+                                                   "leftShoulder, rightShoulder, up, down, left or right)"));
+        }
+        event.padButton = *parsed;
+        return ReadDown(event);
+      }
+      case InputEventKind::Stick:
+        if (!ReadPad(event) || !ReadSide("stick", event)) return false;
+        for (const char* axis : {"x", "y"}) {
+          if (!object_.contains(axis)) return Fail(axis, "missing (the stick's tilt, -1 to 1, +y up)");
+          const json& tilt = object_[axis];
+          if (!tilt.is_number() || !(std::fabs(tilt.get<double>()) <= 1.0))
+            return Fail(axis, "expected the stick's tilt, a number from -1 to 1");
+        }
+        event.x = object_["x"].get<double>();
+        event.y = object_["y"].get<double>();
+        return true;
+      case InputEventKind::Trigger: {
+        if (!ReadPad(event) || !ReadSide("trigger", event)) return false;
+        if (!object_.contains("pull")) return Fail("pull", "missing (0 at rest to 1 pulled all the way)");
+        const json& pull = object_["pull"];
+        if (!pull.is_number() || !(pull.get<double>() >= 0.0 && pull.get<double>() <= 1.0))
+          return Fail("pull", "expected a number from 0 (at rest) to 1 (pulled all the way)");
+        event.amount = pull.get<double>();
+        return true;
+      }
+      case InputEventKind::Gamepads: {
+        const json& count = object_["gamepads"];
+        if (!count.is_number_integer() || count.get<int64_t>() < 0 || count.get<int64_t>() > kMaxPads)
+          return Fail("gamepads", "expected how many pads are plugged in, 0 to " + std::to_string(kMaxPads));
+        event.pad = count.get<int>();
+        return true;
+      }
+      case InputEventKind::TouchScreen:
+        if (!object_["touchScreen"].is_boolean())
+          return Fail("touchScreen", "expected true (the device has a touch screen) or false");
+        event.down = object_["touchScreen"].get<bool>();
+        return true;
     }
     return false;
+  }
+
+  // "pad" is optional: the first pad when left out.
+  bool ReadPad(InputEvent& event) {
+    if (!object_.contains("pad")) return true;
+    const json& pad = object_["pad"];
+    if (!pad.is_number_integer() || pad.get<int64_t>() < 0 || pad.get<int64_t>() >= kMaxPads)
+      return Fail("pad", "expected the pad's number, 0 to " + std::to_string(kMaxPads - 1));
+    event.pad = pad.get<int>();
+    return true;
+  }
+
+  bool ReadSide(const char* member, InputEvent& event) {
+    const json& side = object_[member];
+    const std::string name = side.is_string() ? side.get<std::string>() : "";
+    for (PadSide s : {PadSide::Left, PadSide::Right}) {
+      if (name == PadSideName(s)) {
+        event.side = s;
+        return true;
+      }
+    }
+    return Fail(member, "expected \"left\" or \"right\"");
   }
 
   bool ReadTouch(InputEvent& event) {

@@ -43,7 +43,30 @@ Json EventJson(const InputEvent& event) {
       out["set"] = event.name;
       out["value"] = event.value;
       break;
+    case InputEventKind::PadButton:
+      out["padButton"] = PadButtonName(event.padButton);
+      out["down"] = event.down;
+      break;
+    case InputEventKind::Stick:
+      out["stick"] = PadSideName(event.side);
+      out["x"] = event.x;
+      out["y"] = event.y;
+      break;
+    case InputEventKind::Trigger:
+      out["trigger"] = PadSideName(event.side);
+      out["pull"] = event.amount;
+      break;
+    case InputEventKind::Gamepads:
+      out["gamepads"] = event.pad;
+      break;
+    case InputEventKind::TouchScreen:
+      out["touchScreen"] = event.down;
+      break;
   }
+  // The first pad goes without saying.
+  const bool ofAPad = event.kind == InputEventKind::PadButton || event.kind == InputEventKind::Stick ||
+                      event.kind == InputEventKind::Trigger;
+  if (ofAPad && event.pad != 0) out["pad"] = event.pad;
   return out;
 }
 

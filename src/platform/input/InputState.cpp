@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/input/GamepadButtons.h"
 #include "platform/input/InputSource.h"
 
 namespace shamble {
@@ -27,9 +28,19 @@ double ToFraction(float pixels, int size) {
 
 }  // namespace
 
+InputState::InputState() {
+  for (int pad = 0; pad < kMaxPads; ++pad) {
+    pads_[pad].touches =
+        GamepadTouches(GamepadTouches::kFirstGamepadFinger + pad * GamepadTouches::kFingersPerGamepad);
+  }
+}
+
 void InputState::Poll(InputSource* source, int64_t frameIndex, double frameStartTime) {
   BeginFrame();
   if (source) source->BeginFrame(frameIndex, frameStartTime, *this);
+  const double dt = lastPollStart_ < 0.0 ? 0.0 : frameStartTime - lastPollStart_;
+  lastPollStart_ = frameStartTime;
+  PlayGamepads(static_cast<float>(dt));
   if (capture_ && capture_(*this)) Withhold();
   DispatchActions();
 }
@@ -44,6 +55,11 @@ void InputState::Withhold() {
   wheel_ = 0.0f;
   text_.clear();
   touches_.clear();
+  for (PadSlot& pad : pads_) {
+    pad.held.reset();
+    pad.wentDown.reset();
+    pad.wentUp.reset();
+  }
   actions_.DropTriggers();
 }
 
@@ -56,6 +72,10 @@ void InputState::BeginFrame() {
   text_.clear();
   frameEvents_.clear();
   actions_.DropTriggers();
+  for (PadSlot& pad : pads_) {
+    pad.wentDown.reset();
+    pad.wentUp.reset();
+  }
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const TouchSlot& slot) {
                                   return slot.touch.phase == TouchPhase::Ended ||
@@ -93,9 +113,183 @@ Vector2 InputState::FractionToPixels(double x, double y) const {
 }
 
 InputEvent& InputState::Note(InputEventKind kind) {
-  InputEvent& event = frameEvents_.emplace_back();
+  InputEvent& event = quiet_ ? (quietEvent_ = InputEvent()) : frameEvents_.emplace_back();
   event.kind = kind;
   return event;
+}
+
+InputEvent& InputState::NotePad(InputEventKind kind, int pad) {
+  InputEvent& event = Note(kind);
+  event.pad = pad;
+  return event;
+}
+
+// ---- gamepads ------------------------------------------------------------------------------
+
+InputState::PadSlot* InputState::Pad(int pad) { return pad >= 0 && pad < kMaxPads ? &pads_[pad] : nullptr; }
+
+const InputState::PadSlot* InputState::Pad(int pad) const {
+  return pad >= 0 && pad < gamepadCount_ && pad < kMaxPads ? &pads_[pad] : nullptr;
+}
+
+void InputState::SetGamepadCount(int count) {
+  count = std::clamp(count, 0, kMaxPads);
+  if (count == gamepadCount_) return;
+  // An unplugged pad lets go of what it held, as the game saw it held; the releases are
+  // consequences of the count, so they are not kept as events of their own.
+  const bool wasQuiet = quiet_;
+  quiet_ = true;
+  for (int pad = count; pad < gamepadCount_; ++pad) LetGoOfPad(pad);
+  quiet_ = wasQuiet;
+  gamepadCount_ = count;
+  Note(InputEventKind::Gamepads).pad = count;
+}
+
+void InputState::LetGoOfPad(int pad) {
+  for (int b = 0; b < kPadButtonCount; ++b) ReleasePadButton(pad, static_cast<PadButton>(b));
+  MovePadStick(pad, PadSide::Left, {});
+  MovePadStick(pad, PadSide::Right, {});
+  PullPadTrigger(pad, PadSide::Left, 0.0f);
+  PullPadTrigger(pad, PadSide::Right, 0.0f);
+}
+
+void InputState::SetTouchScreen(bool present) {
+  if (present == touchScreen_) return;
+  touchScreen_ = present;
+  Note(InputEventKind::TouchScreen).down = present;
+}
+
+void InputState::Plugged(int pad) {
+  if (pad >= gamepadCount_) SetGamepadCount(pad + 1);
+}
+
+void InputState::PressPadButton(int pad, PadButton button) {
+  PadSlot* slot = Pad(pad);
+  const size_t b = static_cast<size_t>(button);
+  if (!slot) return;
+  Plugged(pad);
+  if (slot->held[b]) return;
+  slot->held[b] = true;
+  slot->wentDown[b] = true;
+  InputEvent& event = NotePad(InputEventKind::PadButton, pad);
+  event.padButton = button;
+  event.down = true;
+}
+
+void InputState::ReleasePadButton(int pad, PadButton button) {
+  PadSlot* slot = Pad(pad);
+  const size_t b = static_cast<size_t>(button);
+  if (!slot || !slot->held[b]) return;
+  slot->held[b] = false;
+  slot->wentUp[b] = true;
+  InputEvent& event = NotePad(InputEventKind::PadButton, pad);
+  event.padButton = button;
+  event.down = false;
+}
+
+void InputState::MovePadStick(int pad, PadSide stick, Vector2 tilt) {
+  PadSlot* slot = Pad(pad);
+  if (!slot) return;
+  const float length = tilt.Length();
+  if (length > 1.0f) tilt = tilt / length;
+  Vector2& at = slot->sticks[static_cast<size_t>(stick)];
+  if (at == tilt) return;
+  Plugged(pad);
+  at = tilt;
+  InputEvent& event = NotePad(InputEventKind::Stick, pad);
+  event.side = stick;
+  event.x = tilt.x;
+  event.y = tilt.y;
+}
+
+void InputState::PullPadTrigger(int pad, PadSide trigger, float amount) {
+  PadSlot* slot = Pad(pad);
+  if (!slot) return;
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  float& at = slot->triggers[static_cast<size_t>(trigger)];
+  if (at == amount) return;
+  Plugged(pad);
+  at = amount;
+  InputEvent& event = NotePad(InputEventKind::Trigger, pad);
+  event.side = trigger;
+  event.amount = amount;
+}
+
+bool InputState::PadButtonHeld(int pad, PadButton button) const {
+  const PadSlot* slot = Pad(pad);
+  const size_t b = static_cast<size_t>(button);
+  return slot && (slot->held[b] || slot->wentDown[b]);
+}
+
+bool InputState::PadButtonWentDown(int pad, PadButton button) const {
+  const PadSlot* slot = Pad(pad);
+  return slot && slot->wentDown[static_cast<size_t>(button)];
+}
+
+bool InputState::PadButtonWentUp(int pad, PadButton button) const {
+  const PadSlot* slot = Pad(pad);
+  return slot && slot->wentUp[static_cast<size_t>(button)];
+}
+
+bool InputState::PadButtonHeld(PadButton button) const {
+  for (int pad = 0; pad < gamepadCount_; ++pad) {
+    if (PadButtonHeld(pad, button)) return true;
+  }
+  return false;
+}
+
+bool InputState::PadButtonWentDown(PadButton button) const {
+  for (int pad = 0; pad < gamepadCount_; ++pad) {
+    if (PadButtonWentDown(pad, button)) return true;
+  }
+  return false;
+}
+
+Vector2 InputState::PadStick(int pad, PadSide stick) const {
+  const PadSlot* slot = Pad(pad);
+  return slot ? slot->sticks[static_cast<size_t>(stick)] : Vector2{};
+}
+
+float InputState::PadTrigger(int pad, PadSide trigger) const {
+  const PadSlot* slot = Pad(pad);
+  return slot ? slot->triggers[static_cast<size_t>(trigger)] : 0.0f;
+}
+
+GamepadState InputState::PadMeaning(int pad) const {
+  PadPose pose;
+  pose.leftStick = PadStick(pad, PadSide::Left);
+  pose.rightTrigger = PadTrigger(pad, PadSide::Right);
+  pose.a = PadButtonHeld(pad, PadButton::A);
+  pose.b = PadButtonHeld(pad, PadButton::B);
+  pose.x = PadButtonHeld(pad, PadButton::X);
+  pose.y = PadButtonHeld(pad, PadButton::Y);
+  pose.leftShoulder = PadButtonHeld(pad, PadButton::LeftShoulder);
+  pose.rightShoulder = PadButtonHeld(pad, PadButton::RightShoulder);
+  return GamepadStateOf(pose);
+}
+
+void InputState::SetGamepadZones(const GamepadZones& zones) {
+  gamepadZones_ = zones;
+  for (PadSlot& pad : pads_) pad.touches.SetZones(zones);
+}
+
+void InputState::PlayGamepads(float dt) {
+  const bool wasQuiet = quiet_;
+  quiet_ = true;
+  for (int pad = 0; pad < kMaxPads; ++pad) {
+    PadSlot& slot = pads_[pad];
+    if (pad >= gamepadCount_) {
+      slot.touches.Release(*this);
+      slot.pointer.Release(*this);
+    } else if (gamepadPointer_) {
+      slot.touches.Release(*this);
+      slot.pointer.Apply(PadMeaning(pad), PadButtonHeld(pad, PadButton::A), dt, *this);
+    } else {
+      slot.pointer.Release(*this);
+      slot.touches.Apply(PadMeaning(pad), *this);
+    }
+  }
+  quiet_ = wasQuiet;
 }
 
 void InputState::NotePosition(InputEvent& event, Vector2 pixels) const {

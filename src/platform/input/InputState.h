@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/GamepadPointer.h"
+#include "platform/input/GamepadTouches.h"
 #include "platform/input/InputActions.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/Key.h"
@@ -24,10 +27,18 @@ class InputState {
  public:
   static constexpr int kButtonCount = 3;  // 0 left, 1 right, 2 middle
 
+  InputState();
+
   // ---- the input phase ------------------------------------------------------------------
-  // Lets go of the last frame's edges, lets `source` (if any) fill this frame, then fires the
-  // actions triggered in it.
+  // Lets go of the last frame's edges, lets `source` (if any) fill this frame, plays the pads
+  // (PlayGamepads), then fires the actions triggered in it.
   void Poll(InputSource* source, int64_t frameIndex, double frameStartTime);
+  // What the game makes of the pads' buttons and sticks: in a level they press virtual touches
+  // (GamepadTouches, in the zones set here), in the menus they move the mouse (GamepadPointer).
+  // These touches and mouse moves are not kept as script events, since playing the pads' events
+  // makes them again. `dt` is the time since the last frame (the pointer's speed).
+  void PlayGamepads(float dt);
+  void SetGamepadZones(const GamepadZones& zones);
   // The first and last step of Poll, for tests that write the state themselves.
   void BeginFrame();
   void DispatchActions() { actions_.Dispatch(); }
@@ -58,6 +69,16 @@ class InputState {
   bool EndTouch(int fingerId, std::optional<Vector2> pixels = std::nullopt, bool canceled = false);
   void Type(std::string_view text);
   void TriggerAction(std::string_view action);
+  // A controller's button or stick; pads 0..kMaxPads-1, others are ignored. A pad that says
+  // something counts as plugged in (gamepadCount is at least its index + 1).
+  void PressPadButton(int pad, PadButton button);
+  void ReleasePadButton(int pad, PadButton button);
+  // -1..1 each way, +y up; a tilt past 1 is cut back to 1.
+  void MovePadStick(int pad, PadSide stick, Vector2 tilt);
+  // 0 at rest .. 1 pulled all the way.
+  void PullPadTrigger(int pad, PadSide trigger, float amount);
+  // Every button of the pad up, its sticks and triggers at rest.
+  void LetGoOfPad(int pad);
   // A script's set, applied by its runner; kept only so a recording holds it too.
   void NoteSet(const std::string& field, const nlohmann::json& value);
 
@@ -75,9 +96,24 @@ class InputState {
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)].touch; }
   const std::string& text() const { return text_; }
-  // Game controllers plugged in now (the SDL source counts them; scripts and tests set it).
+  // Game controllers plugged in now (the SDL source counts them; scripts and tests set it). A
+  // pad at or past the count holds nothing: its buttons are let go and its sticks rest.
   int gamepadCount() const { return gamepadCount_; }
-  void SetGamepadCount(int count) { gamepadCount_ = count; }
+  void SetGamepadCount(int count);
+  // Whether the device has a touch screen (the window's source asks the system; scripts say so).
+  // What the game offers first depends on it: touch controls where a finger can play them.
+  bool touchScreen() const { return touchScreen_; }
+  void SetTouchScreen(bool present);
+  // Any plugged-in pad's button, in this frame (went down: pressed in this frame).
+  bool PadButtonHeld(PadButton button) const;
+  bool PadButtonWentDown(PadButton button) const;
+  bool PadButtonHeld(int pad, PadButton button) const;
+  bool PadButtonWentDown(int pad, PadButton button) const;
+  bool PadButtonWentUp(int pad, PadButton button) const;
+  Vector2 PadStick(int pad, PadSide stick) const;
+  float PadTrigger(int pad, PadSide trigger) const;
+  // The game's meaning of pad `pad` now (GamepadStateOf).
+  GamepadState PadMeaning(int pad) const;
   int screenWidth() const { return screenWidth_; }
   // The game's menus ask for it: a gamepad then moves the mouse and clicks its left button instead
   // of pressing the levels' virtual touches.
@@ -104,8 +140,22 @@ class InputState {
   static size_t Index(Key key) { return static_cast<size_t>(key); }
   static size_t Bit(int button) { return static_cast<size_t>(button); }
   static bool ValidButton(int button) { return button >= 0 && button < kButtonCount; }
+  struct PadSlot {
+    std::bitset<kPadButtonCount> held;
+    std::bitset<kPadButtonCount> wentDown;
+    std::bitset<kPadButtonCount> wentUp;
+    Vector2 sticks[2];
+    float triggers[2] = {0.0f, 0.0f};
+    GamepadTouches touches{0};
+    GamepadPointer pointer;
+  };
+
   TouchSlot* FindTouch(int fingerId);
+  PadSlot* Pad(int pad);
+  const PadSlot* Pad(int pad) const;
+  void Plugged(int pad);
   InputEvent& Note(InputEventKind kind);
+  InputEvent& NotePad(InputEventKind kind, int pad);
   void NotePosition(InputEvent& event, Vector2 pixels) const;
 
   std::bitset<kKeyCount> held_;
@@ -119,6 +169,13 @@ class InputState {
   std::vector<TouchSlot> touches_;
   std::string text_;
   int gamepadCount_ = 0;
+  bool touchScreen_ = false;
+  PadSlot pads_[kMaxPads];
+  GamepadZones gamepadZones_;
+  double lastPollStart_ = -1.0;
+  // While the pads press their virtual touches: nothing is kept for the recorder.
+  bool quiet_ = false;
+  InputEvent quietEvent_;
   int screenWidth_ = 1920;
   bool gamepadPointer_ = false;
   int screenHeight_ = 1080;

@@ -116,6 +116,22 @@ void ScriptedInput::Apply(size_t index, InputState& state) {
         Warn(index, "nothing applies \"set\" events here; " + event.name + " is unchanged");
       }
       break;
+    case InputEventKind::PadButton:
+      event.down ? state.PressPadButton(event.pad, event.padButton)
+                 : state.ReleasePadButton(event.pad, event.padButton);
+      break;
+    case InputEventKind::Stick:
+      state.MovePadStick(event.pad, event.side, {static_cast<float>(event.x), static_cast<float>(event.y)});
+      break;
+    case InputEventKind::Trigger:
+      state.PullPadTrigger(event.pad, event.side, static_cast<float>(event.amount));
+      break;
+    case InputEventKind::Gamepads:
+      state.SetGamepadCount(event.pad);
+      break;
+    case InputEventKind::TouchScreen:
+      state.SetTouchScreen(event.down);
+      break;
   }
 }
 

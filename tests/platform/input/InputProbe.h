@@ -47,6 +47,28 @@ inline std::string Describe(const InputState& state) {
            Number(t.deltaPosition.y) + ")";
   }
   if (!state.text().empty()) out += " text:" + state.text();
+  if (state.gamepadCount() > 0) out += " pads:" + std::to_string(state.gamepadCount());
+  if (state.touchScreen()) out += " touchScreen";
+  for (int pad = 0; pad < state.gamepadCount(); ++pad) {
+    for (int b = 0; b < kPadButtonCount; ++b) {
+      const PadButton button = static_cast<PadButton>(b);
+      if (!state.PadButtonHeld(pad, button) && !state.PadButtonWentUp(pad, button)) continue;
+      out += " pad" + std::to_string(pad) + "." + PadButtonName(button) + ":" +
+             (state.PadButtonHeld(pad, button) ? "h" : "") +
+             (state.PadButtonWentDown(pad, button) ? "d" : "") +
+             (state.PadButtonWentUp(pad, button) ? "u" : "");
+    }
+    for (PadSide side : {PadSide::Left, PadSide::Right}) {
+      const Vector2 tilt = state.PadStick(pad, side);
+      if (!(tilt == Vector2{})) {
+        out += " pad" + std::to_string(pad) + "." + PadSideName(side) + "Stick(" + Number(tilt.x) + "," +
+               Number(tilt.y) + ")";
+      }
+      if (state.PadTrigger(pad, side) > 0.0f)
+        out += " pad" + std::to_string(pad) + "." + PadSideName(side) + "Trigger" +
+               Number(state.PadTrigger(pad, side));
+    }
+  }
   return out;
 }
 

@@ -104,6 +104,61 @@ TEST_F(InputRecorderTest, ALiveSessionInPixelsReplaysToTheSamePixels) {
   EXPECT_EQ(state.mousePosition(), odd[2]);
 }
 
+TEST_F(InputRecorderTest, APadSessionIsRecordedAsThePadsEventsAndReplaysToTheSameTouchesAndPointer) {
+  // A level's frames (the pad presses virtual touches), then the menu's (it moves the mouse).
+  const auto script = ScriptedInput::FromText(Script(R"(
+      {"t": 0.0, "stick": "left", "x": 0.8, "y": 0.6}, {"t": 0.02, "padButton": "a", "down": true},
+      {"t": 0.05, "trigger": "right", "pull": 1}, {"t": 0.05, "padButton": "a", "down": false},
+      {"t": 0.07, "padButton": "start", "down": true}, {"t": 0.07, "pad": 1, "padButton": "down", "down": true},
+      {"t": 0.09, "stick": "right", "x": -0.25, "y": 0.5, "pad": 1}, {"t": 0.1, "trigger": "right", "pull": 0},
+      {"t": 0.1, "stick": "left", "x": 0, "y": 0}, {"t": 0.12, "padButton": "start", "down": false},
+      {"t": 0.15, "set": "Menu.pointer", "value": true}, {"t": 0.17, "stick": "left", "x": 1, "y": 0},
+      {"t": 0.2, "padButton": "a", "down": true}, {"t": 0.25, "gamepads": 1}, {"t": 0.3, "touchScreen": true})"),
+                                              "pad.json");
+  ASSERT_NE(script, nullptr);
+  script->OnSet([this](const std::string&, const nlohmann::json& value, std::string&) {
+    state.SetGamepadPointer(value.get<bool>());
+    return true;
+  });
+  const auto run = [this](ScriptedInput& source, InputRecorder* recorder) {
+    std::vector<std::string> seen;
+    for (int k = 0; k < 20; ++k) {
+      const double start = static_cast<double>(k) / 60.0;
+      state.Poll(&source, k, start);
+      if (recorder) recorder->Capture(start, 1.0 / 60.0, state);
+      seen.push_back(Describe(state));
+    }
+    return seen;
+  };
+  InputRecorder recorder(path);
+  const auto original = run(*script, &recorder);
+  ASSERT_TRUE(recorder.Close());
+
+  // What the pads made of it: the stick's and fire's fingers in the level, the pointer after.
+  EXPECT_NE(original[2].find("touch1000:"), std::string::npos) << original[2];
+  EXPECT_NE(original[2].find("touch1001:began"), std::string::npos) << original[2];
+  EXPECT_NE(original[5].find("pad0.start:hd"), std::string::npos) << original[5];
+  EXPECT_NE(original[5].find("pad1.down:hd"), std::string::npos) << original[5];
+  EXPECT_NE(original[19].find("button0:h"), std::string::npos) << original[19];
+  EXPECT_EQ(original[19].find("pad1"), std::string::npos) << original[19];  // unplugged
+  // The recording holds the pads, not the touches and clicks made from them: replaying both
+  // would press every finger twice.
+  for (const InputEvent& event : recorder.events()) {
+    EXPECT_NE(event.kind, InputEventKind::Touch);
+    EXPECT_NE(event.kind, InputEventKind::Button);
+  }
+
+  state.Reset();
+  auto replay = ScriptedInput::Load(path);
+  ASSERT_NE(replay, nullptr);
+  replay->OnSet([this](const std::string&, const nlohmann::json& value, std::string&) {
+    state.SetGamepadPointer(value.get<bool>());
+    return true;
+  });
+  EXPECT_EQ(run(*replay, nullptr), original);
+  EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Input script"));
+}
+
 TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsAnErrorLine) {
   InputRecorder recorder("/nonexistent/folder/recording.json");
   EXPECT_FALSE(recorder.Close());

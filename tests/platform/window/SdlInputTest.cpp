@@ -21,6 +21,11 @@ class SdlInputTest : public ::testing::Test {
   }
   void Next() { state.BeginFrame(); }
   void Feed(const SDL_Event& e) { input.HandleEvent(e, state); }
+  // A frame's pads: the window reads them into the state, which plays them.
+  void Pads(int64_t frame) {
+    input.BeginFrame(frame, 0.0, state);
+    state.PlayGamepads(0.0f);
+  }
   static SDL_Event Key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = type;
@@ -181,13 +186,13 @@ TEST_F(SdlInputTest, AVirtualGamepadPlaysThroughTouches) {
   SDL_Joystick* stick = SDL_JoystickOpen(device);
   ASSERT_TRUE(stick) << SDL_GetError();
   Next();
-  input.BeginFrame(0, 0.0, state);  // the device-added event opens it
+  Pads(0);  // the device-added event opens it
   ASSERT_EQ(input.gamepadCount(), 1);
 
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
   SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
   Next();
-  input.BeginFrame(1, 0.0, state);
+  Pads(1);
   ASSERT_EQ(state.TouchCount(), 2);
   const Touch& joystick = state.GetTouch(0);
   const Touch& fire = state.GetTouch(1);
@@ -197,24 +202,31 @@ TEST_F(SdlInputTest, AVirtualGamepadPlaysThroughTouches) {
   EXPECT_NEAR(fire.position.x, 0.9f * 800, 1e-3f);
   EXPECT_NEAR(fire.position.y, 0.15f * 600, 1e-3f);
 
+  EXPECT_TRUE(state.PadButtonWentDown(0, PadButton::A));
+  EXPECT_FALSE(state.PadButtonHeld(PadButton::Start));
+
   // The right trigger fires too; letting go of both lifts the finger.
   SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
   Next();
-  input.BeginFrame(2, 0.0, state);
+  Pads(2);
   EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Stationary);
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, 1);
   Next();
-  input.BeginFrame(3, 0.0, state);
+  Pads(3);
   EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Ended);
   EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Ended);
+  EXPECT_TRUE(state.PadButtonWentDown(PadButton::Start));  // the pause's button reads as itself
 
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(device);
   Next();
-  input.BeginFrame(4, 0.0, state);
+  Pads(4);
   EXPECT_EQ(input.gamepadCount(), 0);
+  EXPECT_EQ(state.gamepadCount(), 0);
+  EXPECT_FALSE(state.PadButtonHeld(PadButton::Start));  // an unplugged pad holds nothing
 }
 
 }  // namespace shamble

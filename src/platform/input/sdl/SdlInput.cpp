@@ -39,17 +39,13 @@ SdlInput::~SdlInput() {
   SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
-void SdlInput::SetGamepadZones(const GamepadZones& zones) {
-  zones_ = zones;
-  for (auto& pad : pads_) pad->touches.SetZones(zones);
-}
+void SdlInput::SetGamepadZones(const GamepadZones& zones) { zones_ = zones; }
 
-void SdlInput::BeginFrame(int64_t, double frameStartTime, InputState& state) {
+void SdlInput::BeginFrame(int64_t, double, InputState& state) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, state);
-  const double dt = lastFrameStart_ < 0.0 ? 0.0 : frameStartTime - lastFrameStart_;
-  lastFrameStart_ = frameStartTime;
-  UpdateGamepads(state, static_cast<float>(dt));
+  state.SetTouchScreen(touchScreen_.value_or(SDL_GetNumTouchDevices() > 0));
+  UpdateGamepads(state);
 }
 
 Vector2 SdlInput::MousePixels(int x, int y, const InputState& state) const {
@@ -165,11 +161,12 @@ void SdlInput::OpenPad(int deviceIndex) {
   int slot = 0;
   while (std::any_of(pads_.begin(), pads_.end(), [slot](const auto& pad) { return pad->slot == slot; }))
     ++slot;
-  auto pad = std::make_unique<Pad>(Pad{controller, id, slot,
-                                       GamepadTouches(kFirstGamepadFinger + slot * kFingersPerGamepad),
-                                       GamepadPointer{}});
-  pad->touches.SetZones(zones_);
-  pads_.push_back(std::move(pad));
+  if (slot >= kMaxPads) {
+    Log::Warning("Game controller not played: " + std::to_string(kMaxPads) + " are plugged in already");
+    SDL_GameControllerClose(controller);
+    return;
+  }
+  pads_.push_back(std::make_unique<Pad>(Pad{controller, id, slot}));
   const char* name = SDL_GameControllerName(controller);
   Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
 }
@@ -177,39 +174,61 @@ void SdlInput::OpenPad(int deviceIndex) {
 void SdlInput::ClosePad(SDL_JoystickID id, InputState& state) {
   for (auto it = pads_.begin(); it != pads_.end(); ++it) {
     if ((*it)->id != id) continue;
-    (*it)->touches.Release(state);
-    (*it)->pointer.Release(state);
+    state.LetGoOfPad((*it)->slot);
     SDL_GameControllerClose((*it)->controller);
     pads_.erase(it);
     return;
   }
 }
 
-void SdlInput::UpdateGamepads(InputState& state, float dt) {
-  state.SetGamepadCount(static_cast<int>(pads_.size()));
+void SdlInput::UpdateGamepads(InputState& state) {
+  state.SetGamepadZones(zones_);
+  // The state's pads are slots: a pad keeps its slot while another is unplugged.
+  int slots = 0;
+  for (const auto& pad : pads_) slots = std::max(slots, pad->slot + 1);
+  state.SetGamepadCount(slots);
   if (pads_.empty()) return;
   SDL_GameControllerUpdate();
+  static const struct {
+    SDL_GameControllerButton sdl;
+    PadButton button;
+  } kButtons[] = {
+      {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+      {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+      {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+      {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+      {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+      {SDL_CONTROLLER_BUTTON_GUIDE, PadButton::Guide},
+      {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton::LeftStick},
+      {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton::RightStick},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::Up},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::Down},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::Left},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::Right},
+  };
+  const auto axis = [](SDL_GameController* c, SDL_GameControllerAxis a) {
+    return static_cast<float>(SDL_GameControllerGetAxis(c, a)) /
+           static_cast<float>(GamepadReading::kAxisFull);
+  };
   for (auto& pad : pads_) {
     SDL_GameController* c = pad->controller;
-    auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-    GamepadReading reading;
-    reading.leftX = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
-    reading.leftY = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
-    reading.rightTrigger = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-    reading.a = button(SDL_CONTROLLER_BUTTON_A);
-    reading.b = button(SDL_CONTROLLER_BUTTON_B);
-    reading.x = button(SDL_CONTROLLER_BUTTON_X);
-    reading.y = button(SDL_CONTROLLER_BUTTON_Y);
-    reading.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-    reading.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-    const GamepadState s = GamepadStateOf(reading);
-    if (state.gamepadPointer()) {
-      pad->touches.Release(state);
-      pad->pointer.Apply(s, reading.a, dt, state);
-    } else {
-      pad->pointer.Release(state);
-      pad->touches.Apply(s, state);
+    for (const auto& b : kButtons) {
+      if (SDL_GameControllerGetButton(c, b.sdl) != 0) {
+        state.PressPadButton(pad->slot, b.button);
+      } else {
+        state.ReleasePadButton(pad->slot, b.button);
+      }
     }
+    // The driver's sticks point down in y; the game's up.
+    state.MovePadStick(pad->slot, PadSide::Left,
+                       {axis(c, SDL_CONTROLLER_AXIS_LEFTX), -axis(c, SDL_CONTROLLER_AXIS_LEFTY)});
+    state.MovePadStick(pad->slot, PadSide::Right,
+                       {axis(c, SDL_CONTROLLER_AXIS_RIGHTX), -axis(c, SDL_CONTROLLER_AXIS_RIGHTY)});
+    state.PullPadTrigger(pad->slot, PadSide::Left, axis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    state.PullPadTrigger(pad->slot, PadSide::Right, axis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
   }
 }
 
