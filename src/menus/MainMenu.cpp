@@ -262,7 +262,7 @@ void MainMenu::PressTab(int32_t screen) {
   Click(select2);
 }
 
-void MainMenu::Tick() {
+void MainMenu::CountDownReset() {
   if (resetArmed <= 0.0f) return;
   resetArmed -= Time::DeltaTime();
   if (resetArmed <= 0.0f) DisarmReset();
@@ -445,6 +445,7 @@ void MainMenu::UnlockAllLevels() {
 // M switches the mode on every screen of the menu; until the player has, the mode follows the
 // device (a pad plugged in while the menu is open brings touch's controls).
 void MainMenu::Tick() {
+  CountDownReset();
   FollowDeviceControlMode();
   if (Input::GetKeyDown(Key::M)) SwitchControlMode();
 }

@@ -71,7 +71,6 @@ class MainMenu : public Component, public MainMenuState {
   void OnCreate() override;
   void Tick() override;
   void OnGui() override;
-  void Tick() override;
 
   // The GUI buttons of the screen shown now, in the current screen's pixels from the top-left;
   // none while the help panel is open. OnGui draws these; the layout check measures them.
@@ -120,6 +119,7 @@ class MainMenu : public Component, public MainMenuState {
   SpriteRef LevelPicture(int index) const;
 
   void DisarmReset();
+  void CountDownReset();
 
   float resetArmed = 0.0f;  // seconds left for the second tap on Reset
   std::string resetCaption;
