@@ -190,35 +190,39 @@ void MainMenu::OnGui() {
   for (const GuiButton& button : buttons) {
     if (!Gui::Button(button.rect, Lite)) continue;
     // One button takes a click; a press may change the screen, so the rest wait a frame.
-    // Any other button takes back a Reset that asked for a second tap.
-    if (button.action != GuiAction::Reset) DisarmReset();
-    switch (button.action) {
-      case GuiAction::Play:
-        PressPlay();
-        break;
-      case GuiAction::Tab:
-        PressTab(button.index);
-        break;
-      case GuiAction::Reset:
-        PressReset();
-        break;
-      case GuiAction::Volume:
-        PressVolume();
-        break;
-      case GuiAction::Joystick:
-        PressJoystick();
-        break;
-      case GuiAction::NextPage:
-        PressNextPage();
-        break;
-      case GuiAction::PreviousPage:
-        PressPreviousPage();
-        break;
-      case GuiAction::Slot:
-        PressSlot(button.index);
-        break;
-    }
+    PressGuiButton(button);
     return;
+  }
+}
+
+void MainMenu::PressGuiButton(const GuiButton& button) {
+  // Any other button takes back a Reset that asked for a second tap.
+  if (button.action != GuiAction::Reset) DisarmReset();
+  switch (button.action) {
+    case GuiAction::Play:
+      PressPlay();
+      break;
+    case GuiAction::Tab:
+      PressTab(button.index);
+      break;
+    case GuiAction::Reset:
+      PressReset();
+      break;
+    case GuiAction::Volume:
+      PressVolume();
+      break;
+    case GuiAction::Joystick:
+      PressJoystick();
+      break;
+    case GuiAction::NextPage:
+      PressNextPage();
+      break;
+    case GuiAction::PreviousPage:
+      PressPreviousPage();
+      break;
+    case GuiAction::Slot:
+      PressSlot(button.index);
+      break;
   }
 }
 

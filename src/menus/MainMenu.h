@@ -81,6 +81,8 @@ class MainMenu : public Component, public MainMenuState {
     GuiRect rect;
   };
   std::vector<GuiButton> GuiButtons() const;
+  // What a click on that button does (the GUI pass, and the keyboard's focus).
+  void PressGuiButton(const GuiButton& button);
   // True while Reset waits for its second tap.
   bool resetAsked() const { return resetArmed > 0.0f; }
 

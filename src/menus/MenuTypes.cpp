@@ -10,6 +10,7 @@
 #include "menus/LevelOutcomeBanner.h"
 #include "menus/LocalizeTextMesh.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuFocus.h"
 #include "menus/MenuPointer.h"
 #include "menus/MenuTextSize.h"
 #include "menus/QuitGameOnEscape.h"
@@ -81,6 +82,8 @@ void RegisterMainMenu(TypeRegistry& r) {
       .Field("joystickValue", &MainMenu::joystickValue)
       .Field("resetLabel", &MainMenu::resetLabel);
   r.Add<MenuTextSize>("MenuTextSize").Field("Size", &MenuTextSize::Size);
+  r.Add<MenuFocus>("MenuFocus").Field("frame", &MenuFocus::frame);
+  r.Static("MenuFocus.focused", &MenuFocus::focused);
   r.Add<ControlModeButton>("ControlModeButton")
       .Field("caption", &ControlModeButton::caption)
       .Field("touchText", &ControlModeButton::touchText)

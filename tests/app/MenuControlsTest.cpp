@@ -35,6 +35,11 @@ std::string Key(double t, const std::string& key) {
          R"(, "key": ")" + key + R"(", "down": false})";
 }
 
+std::string Pad(double t, const std::string& button) {
+  return R"({"t": )" + At(t) + R"(, "padButton": ")" + button + R"(", "down": true}, {"t": )" + At(t + 0.05) +
+         R"(, "padButton": ")" + button + R"(", "down": false})";
+}
+
 // Return leaves the language screen that comes first in every run; the rest follows it.
 std::string FromTheMenu(const std::string& events) { return "[" + Key(0.3, "Return") + ", " + events + "]"; }
 
@@ -194,6 +199,77 @@ TEST_F(MenuControlsTest, TheSettingsScreenShowsTheStoredValues) {
   EXPECT_EQ(colour(Fields(dump, "Button Easy", "Image")), chosen);
   EXPECT_EQ(colour(Fields(dump, "Button Normal", "Image")), other);
   NoErrors(dump);
+}
+
+// Without a mouse: the first key shows the focus on Play, the arrows (the d-pad) move it to the
+// levels tab and back, Return (A) presses; the language screen before takes Return (A) too.
+TEST_F(MenuControlsTest, KeysAndThePadReachTheLevelsTabAndPlay) {
+  const struct {
+    const char* how;
+    std::string (*press)(double, const std::string&);
+    const char *ok, *left, *right;
+  } cases[] = {{"keys", Key, "Return", "Left Arrow", "Right Arrow"}, {"pad", Pad, "a", "left", "right"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::string toTab = c.press(0.3, c.ok) + ", " + c.press(0.6, c.left) + ", " + c.press(0.7, c.left) +
+                              ", " + c.press(0.8, c.ok);
+    nlohmann::json dump =
+        Run({"--size", "1280x720", "--input", Script("[" + toTab + "]"), "--seconds", "0.95"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+    EXPECT_EQ(Fields(dump, "MainMenu", "MainMenu")["slide"], 3);
+    EXPECT_EQ(dump["statics"]["MenuFocus.focused"], "GUI tab 3");
+    const nlohmann::json* frame = Object(dump, "Frame");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ((*frame)["activeSelf"], true) << "the focus is drawn";
+
+    dump = Run({"--size", "1280x720", "--input",
+                Script("[" + toTab + ", " + c.press(0.9, c.right) + ", " + c.press(1.0, c.ok) + "]"),
+                "--seconds", "1.3"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "Tutorial");
+    NoErrors(dump);
+  }
+}
+
+// Each other menu screen back to the menu without a mouse, and on to Play: Tab to Back and
+// Return, the arrows to Back and Return, Backspace, the pad's B.
+TEST_F(MenuControlsTest, EverySettingsScreenGoesBackAndOnToPlayWithoutAMouse) {
+  std::string tabs;
+  for (int i = 0; i < 9; ++i) tabs += Key(0.3 + 0.05 * i, "Tab") + ", ";  // the first shows the focus
+  const struct {
+    const char* scene;
+    std::string back;
+  } cases[] = {{"Settings", tabs + Key(0.9, "Return")},
+               {"Customise", Key(0.3, "Down Arrow") + ", " + Key(0.4, "Down Arrow") + ", " +
+                                 Key(0.5, "Down Arrow") + ", " + Key(0.9, "Return")},
+               {"Settings", Key(0.9, "Backspace")},
+               {"Customise", Pad(0.9, "b")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + ": " + c.back);
+    nlohmann::json dump =
+        Run({"--size", "1280x720", "--scene", c.scene, "--set", "SceneController.hasVisitedLanguages=true",
+             "--input", Script("[" + c.back + ", " + Key(1.3, "Return") + "]"), "--seconds", "1.2"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+    dump = Run({"--size", "1280x720", "--scene", c.scene, "--set", "SceneController.hasVisitedLanguages=true",
+                "--input", Script("[" + c.back + ", " + Key(1.3, "Return") + "]"), "--seconds", "1.6"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "Tutorial");
+    NoErrors(dump);
+  }
+}
+
+// Backspace and the pad's B close the help panel, the topmost thing on the menu, and stay there.
+TEST_F(MenuControlsTest, BackspaceAndThePadsBCloseTheHelpPanel) {
+  for (const std::string& back : {Key(0.9, "Backspace"), Pad(0.9, "b")}) {
+    SCOPED_TRACE(back);
+    const nlohmann::json dump = RunMenu(Click(0.6, kHelpX, kHelpY) + ", " + back, "1.1");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "MainMenu");
+    EXPECT_EQ((*Object(dump, "Panel"))["activeSelf"], false);
+    NoErrors(dump);
+  }
 }
 
 TEST_F(MenuControlsTest, TheCommunityButtonOpensTheForum) {
