@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
+#include "player/WeaponCatalogue.h"
 #include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
@@ -26,14 +28,14 @@ namespace shamble {
 
 namespace {
 
-struct GunRow {
+struct ShopRow {
   const char* name;
   int32_t price;
   int picture;  // index into GunSprites
 };
 
 // The entry's index is the gun number the weapon catalogue knows.
-constexpr GunRow kGunTable[MainMenu::kGuns] = {
+constexpr ShopRow kGunTable[MainMenu::kGuns] = {
     {"USP", 0, 0},          {"Uzi", 0, 7},         {"Negev", 400, 2},       {"Sawed-off", 1100, 4},
     {"Crossbow", 1800, 5},  {"AK47", 2700, 1},     {"MK2", 5200, 9},        {"M3", 8700, 6},
     {"Famas", 11500, 8},    {"AWP", 18000, 3},     {"VSS", 33000, 12},      {"RPG", 46000, 10},
@@ -74,6 +76,36 @@ void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* o = object.Get()) o->SetActive(active);
 }
 
+// A "Menu" entry with its "{0}" filled in; the English where no language is loaded.
+std::string Localized(const std::string& entry, const std::string& english, const std::string& value) {
+  std::string text = Localization::FindText({"Menu", entry}).value_or(english);
+  const size_t at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+// A number as the shop shows it: whole, or to one decimal ("0.7").
+std::string ShopNumber(float value) {
+  const float tenths = std::round(value * 10.0f);
+  if (std::fmod(tenths, 10.0f) == 0.0f) return std::to_string(static_cast<int>(tenths / 10.0f));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(tenths / 10.0f));
+  return text;
+}
+
+// What the weapon catalogue says of gun `number`, a line each in the order of the shop's legend:
+// damage, shots a second, magazine and reserve, reload seconds and range; above them, when the
+// money does not reach the price, what it lacks ("\u2212700").
+std::string GunStats(int32_t number, int32_t price, int32_t money) {
+  const GunRow* gun = FindGun(number);
+  if (!gun) return {};
+  std::string text = money < price ? "\u2212" + std::to_string(price - money) + "\n" : "";
+  const std::string rate = gun->RateOfFire > 0.0f ? ShopNumber(1.0f / gun->RateOfFire) : "1";
+  return text + ShopNumber(gun->Damage) + "\n" + rate + "/s\n" + std::to_string(gun->Magazine) + " + " +
+         std::to_string(gun->Ammo) + "\n" + ShopNumber(gun->Reload) + " s \u00b7 " +
+         ShopNumber(gun->max_range);
+}
+
 // "60 %": the sign kept on the number's line.
 std::string Percent(float fraction) {
   return std::to_string(static_cast<int>(std::lround(fraction * 100.0f))) + "\u00a0%";
@@ -95,7 +127,7 @@ void MainMenu::OnCreate() {
     Log::Error(who + "LevelSprites has " + std::to_string(LevelSprites.size()) + " of the " +
                std::to_string(Levelslength) + " level pictures; the missing ones show no picture");
   Guns.clear();
-  for (const GunRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
+  for (const ShopRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
@@ -146,6 +178,11 @@ Image* MainMenu::Slot(int k) const {
 Label* MainMenu::NameLabel(int k) const {
   const Ref<Label>* names[] = {&Name1, &Name2, &Name3, &Name4, &Name5};
   return names[k]->Get();
+}
+
+Label* MainMenu::StatsLabel(int k) const {
+  const Ref<Label>* stats[] = {&Stats1, &Stats2, &Stats3, &Stats4, &Stats5};
+  return stats[k]->Get();
 }
 
 Label* MainMenu::PriceLabel(int k) const {
@@ -404,6 +441,7 @@ void MainMenu::Colorise() {
       }
       if (Label* name = NameLabel(k)) name->text = ShownGunName(Guns[e].GunName);
       if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
+      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gunsPage + k, Guns[e].price, MONEY);
     }
   }
   if (slide == 3) {
@@ -415,7 +453,12 @@ void MainMenu::Colorise() {
         if (SelectedLevel - levelsPage == k) slot->color = kChosen;
       }
       if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
-      if (Label* price = PriceLabel(k - 1)) price->text = std::to_string(Levels[e].LevelNumber);
+      if (Label* price = PriceLabel(k - 1)) {
+        // A locked level's card says what unlocks it: the level before.
+        price->text = LEVELS < levelsPage + k ? Localized("level_locked", "After level {0}",
+                                                          std::to_string(Levels[e].LevelNumber - 1))
+                                              : std::to_string(Levels[e].LevelNumber);
+      }
     }
   }
   // The GUI pass puts the pictures in place too; done here as well, a new page never shows the

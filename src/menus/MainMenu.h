@@ -50,6 +50,8 @@ class MainMenu : public Component, public MainMenuState {
   Ref<Image> S1, S2, S3, S4, S5;
   Ref<Label> Name1, Name2, Name3, Name4, Name5;
   Ref<Label> Price1, Price2, Price3, Price4, Price5;
+  // The gun shop's word from the weapon catalogue under each card (empty on the level screen).
+  Ref<Label> Stats1, Stats2, Stats3, Stats4, Stats5;
   std::vector<SpriteRef> GunSprites;
   std::vector<SpriteRef> LevelSprites;
   GuiStyleRef Lite;
@@ -117,6 +119,7 @@ class MainMenu : public Component, public MainMenuState {
   Image* Slot(int k) const;
   Label* NameLabel(int k) const;
   Label* PriceLabel(int k) const;
+  Label* StatsLabel(int k) const;
   SpriteRef GunPicture(int index) const;
   SpriteRef LevelPicture(int index) const;
 

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/Button.h"
+#include "player/WeaponCatalogue.h"
 #include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
@@ -67,6 +68,34 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
   }
 }
 
+// Each gun's card says what the weapon catalogue says of it and, above, what the money lacks; a
+// locked level's card says which level unlocks it. Clicking either still chooses nothing.
+TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksALevel) {
+  Preferences::SetInt("money", 1000);
+  Preferences::SetInt("levels", 2);
+  PlayerShootingState::GUN = 0;
+  MainMenu& menu = MakeMenu();
+  menu.PressTab(2);
+  EXPECT_EQ(menu.Stats1->text, "10\n5/s\n12 + 150\n0.7 s \u00b7 16");           // USP
+  EXPECT_EQ(menu.Stats4->text, "\u2212100\n15\n2/s\n2 + 40\n1.2 s \u00b7 20");  // Sawed-off, 1100
+  const Ref<Label>* stats[] = {&menu.Stats1, &menu.Stats2, &menu.Stats3, &menu.Stats4, &menu.Stats5};
+  for (int k = 0; k < 5; ++k) {
+    const GunRow* gun = FindGun(k);
+    ASSERT_TRUE(gun);
+    EXPECT_NE((*stats[k])->text.find(std::to_string(gun->Magazine) + " + " + std::to_string(gun->Ammo)),
+              std::string::npos)
+        << gun->shopName;
+  }
+  menu.PressNextPage();  // guns 5 to 9: the AK47 and dearer
+  EXPECT_EQ(menu.Stats1->text.rfind("\u22121700\n", 0), 0u) << menu.Stats1->text;
+  menu.PressSlot(0);
+  EXPECT_EQ(PlayerShootingState::GUN, 0) << "an unaffordable gun is not chosen";
+
+  menu.PressTab(3);
+  EXPECT_EQ(menu.Price2->text, "2");
+  EXPECT_EQ(menu.Price3->text, "After level 2");
+}
+
 TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
   Preferences::SetInt("money", 400);
   Preferences::SetInt("levels", 2);
@@ -78,7 +107,7 @@ TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
   EXPECT_FALSE(menu.canvas2->activeSelf());
   EXPECT_TRUE(menu.canvas3->activeSelf());
   EXPECT_EQ(Names(menu), "Tutorial|Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|");
-  EXPECT_EQ(menu.Price5->text, "5");
+  EXPECT_EQ(menu.Price5->text, "After level 4") << "a locked level says what unlocks it";
   const Color levels[] = {kChosen, kDim, kRed, kRed, kRed};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(SlotColor(menu, k), levels[k]) << "level slot " << k;
   EXPECT_EQ(menu.s3->color, (Color{1, 1, 1, 0.9f}));
