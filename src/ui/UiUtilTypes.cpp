@@ -3,6 +3,7 @@
 #include "platform/data/TypeRegistry.h"
 #include "ui/ClosePanel.h"
 #include "ui/FrameTimeLabel.h"
+#include "ui/KeyboardHint.h"
 #include "ui/OpenUrlOnClick.h"
 #include "ui/PanelColumns.h"
 #include "ui/ToggleCanvasVisibility.h"
@@ -40,6 +41,7 @@ void RegisterUiUtilityTypes(TypeRegistry& r) {
   r.Add<UIPositionScaler>("UIPositionScaler")
       .Field("referenceResolution", &UIPositionScaler::referenceResolution);
   r.Add<FrameTimeLabel>("FrameTimeLabel").Field("label", &FrameTimeLabel::label);
+  r.Add<KeyboardHint>("KeyboardHint");
   r.Add<PanelColumns>("PanelColumns")
       .Field("rows", &PanelColumns::rows)
       .Field("footer", &PanelColumns::footer)

@@ -272,6 +272,39 @@ TEST_F(MenuControlsTest, BackspaceAndThePadsBCloseTheHelpPanel) {
   }
 }
 
+// A phone has no keys: the language screen's key line goes and the control button's caption
+// leaves out its M; a desktop keeps both.
+TEST_F(MenuControlsTest, NoKeyboardHintsOnATouchScreen) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch screen" : "no touch screen");
+    const std::string device = R"({"t": 0, "touchScreen": )" + std::string(touch ? "true" : "false") + "}";
+    nlohmann::json dump =
+        Run({"--size", "1280x720", "--input", Script("[" + device + "]"), "--seconds", "0.3"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], "Languages");
+    EXPECT_EQ(Fields(dump, "Keys", "Label").is_null(), false);
+    bool shown = false;
+    for (const auto& c : (*Object(dump, "Keys"))["components"]) {
+      if (c["type"] == "Label") shown = c["enabled"];
+    }
+    EXPECT_EQ(shown, !touch);
+
+    dump = Run({"--size", "1280x720", "--input",
+                Script("[" + device + ", " + Key(0.3, "Return") + ", " + Click(0.6, kTab1X, kTabY) + "]"),
+                "--seconds", "1.0"});
+    ASSERT_TRUE(dump.is_object());
+    std::string caption;
+    for (const auto& o : dump["objects"]) {
+      if (o["name"] != "Caption" || o["parent"] != "Button Controls") continue;
+      for (const auto& c : o["components"]) {
+        if (c["type"] == "Label") caption = c["fields"]["text"];
+      }
+    }
+    EXPECT_EQ(caption, touch ? "Controls: touch" : "Controls: keyboard and mouse (M)");
+    NoErrors(dump);
+  }
+}
+
 TEST_F(MenuControlsTest, TheCommunityButtonOpensTheForum) {
   const std::string handler = home / "handler.sh";
   const std::string got = home / "got.txt";

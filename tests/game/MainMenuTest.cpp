@@ -368,7 +368,8 @@ namespace shamble::test {
 
 // A tablet with a keyboard: the settings' button turns on keyboard and mouse and shows the mode
 // in force, also the "Touch" the menu offers a touch screen; M does the same on every screen of
-// the menu, also where the button is not.
+// the menu, also where the button is not. The caption names the M key only once a key has been
+// pressed: a touch screen without keys (a phone) has none to press.
 TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   Input::State().SetTouchScreen(true);
   MakeMenu();
@@ -380,11 +381,11 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
     root.AddComponent<ControlModeButton>().caption = caption;
   });
   Frames(1);
-  EXPECT_EQ(caption->text, "Controls: touch (M)");
+  EXPECT_EQ(caption->text, "Controls: touch");
   button->Click();
   Frames(1);
   EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
-  EXPECT_EQ(caption->text, "Controls: keyboard and mouse (M)");
+  EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
 
   // M does the same.
