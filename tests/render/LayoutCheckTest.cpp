@@ -156,12 +156,6 @@ struct Known {
   const char* why;
 };
 constexpr Known kKnown[] = {
-    {"\"CommunityButton/Community\" is", "phone landscape", "a tenth of the screen's height"},
-    {"\"Menu/Canvas1/Button ", "phone landscape", "the settings rows are 9 % of the height"},
-    {"\"Menu/Canvas2/AdSlot/Button WatchAd\" is", "phone landscape", "the ad's row is 7 % of the height"},
-    {"Text\" leaves its frame", "phone landscape", "the help panel's lines are 18 px in rows of 37"},
-    {"\"HowToPlay/Panel/Window/Title\"", "phone upright", "\"Comment jouer\" at 52 px"},
-    {"\"HowToPlay/Panel/Window/Page 1/Heading\" leaves", "phone upright", "the Russian heading at 28 px"},
     {"\"Menu/NavButtons/Button Customise/Caption\" leaves", "phone upright",
      "\"Personnaliser\" and \"Оформление\" in a 51 px button"},
     {"\"Palette/Row/Legend/Legend\" leaves", "phone upright", "the editor's Portuguese legend"},
