@@ -10,7 +10,9 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
 #include "settings/ReturnToMainMenu.h"
 #include "state/DebugControllerState.h"
 #include "ui/UIPanelController.h"
@@ -150,6 +152,11 @@ void MenuFocus::Press(const Target& target) {
 }
 
 void MenuFocus::Back() {
+  // The topmost thing first: an open dropdown's list, then a panel, then the screen itself.
+  if (Dropdown* open = OpenDropdown(world())) {
+    open->Hide();
+    return;
+  }
   for (UIPanelController* panel : world().FindObjectsOfType<UIPanelController>()) {
     const GameObject* shown = panel->UIPanel.Get();
     if (shown && shown->activeInHierarchy()) {

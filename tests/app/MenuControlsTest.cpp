@@ -260,6 +260,22 @@ TEST_F(MenuControlsTest, EverySettingsScreenGoesBackAndOnToPlayWithoutAMouse) {
   }
 }
 
+// Backspace closes the colour screen's open list first, and only then goes back.
+TEST_F(MenuControlsTest, BackspaceClosesAnOpenListBeforeItGoesBack) {
+  const std::string openList = Click(0.4, 0.14, 0.675);  // the muzzle-flash dropdown
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "twice" : "once");
+    std::string events = openList + ", " + Key(0.8, "Backspace");
+    if (twice) events += ", " + Key(1.0, "Backspace");
+    const nlohmann::json dump = Run({"--size", "1280x720", "--scene", "Customise", "--set",
+                                     "SceneController.hasVisitedLanguages=true", "--input",
+                                     Script("[" + events + "]"), "--seconds", "1.3"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"]["name"], twice ? "MainMenu" : "Customise");
+    NoErrors(dump);
+  }
+}
+
 // Backspace and the pad's B close the help panel, the topmost thing on the menu, and stay there.
 TEST_F(MenuControlsTest, BackspaceAndThePadsBCloseTheHelpPanel) {
   for (const std::string& back : {Key(0.9, "Backspace"), Pad(0.9, "b")}) {
