@@ -95,11 +95,11 @@ std::string ShopNumber(float value) {
 
 // What the weapon catalogue says of gun `number`, a line each in the order of the shop's legend:
 // damage, shots a second, magazine and reserve, reload seconds and range; above them, when the
-// money does not reach the price, what it lacks ("\u2212700").
+// money does not reach the price, what it lacks ("-700": a sign every font of the game has).
 std::string GunStats(int32_t number, int32_t price, int32_t money) {
   const GunRow* gun = FindGun(number);
   if (!gun) return {};
-  std::string text = money < price ? "\u2212" + std::to_string(price - money) + "\n" : "";
+  std::string text = money < price ? "-" + std::to_string(price - money) + "\n" : "";
   const std::string rate = gun->RateOfFire > 0.0f ? ShopNumber(1.0f / gun->RateOfFire) : "1";
   return text + ShopNumber(gun->Damage) + "\n" + rate + "/s\n" + std::to_string(gun->Magazine) + " + " +
          std::to_string(gun->Ammo) + "\n" + ShopNumber(gun->Reload) + " s \u00b7 " +

@@ -76,8 +76,8 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
   PlayerShootingState::GUN = 0;
   MainMenu& menu = MakeMenu();
   menu.PressTab(2);
-  EXPECT_EQ(menu.Stats1->text, "10\n5/s\n12 + 150\n0.7 s \u00b7 16");           // USP
-  EXPECT_EQ(menu.Stats4->text, "\u2212100\n15\n2/s\n2 + 40\n1.2 s \u00b7 20");  // Sawed-off, 1100
+  EXPECT_EQ(menu.Stats1->text, "10\n5/s\n12 + 150\n0.7 s \u00b7 16");      // USP
+  EXPECT_EQ(menu.Stats4->text, "-100\n15\n2/s\n2 + 40\n1.2 s \u00b7 20");  // Sawed-off, 1100
   const Ref<Label>* stats[] = {&menu.Stats1, &menu.Stats2, &menu.Stats3, &menu.Stats4, &menu.Stats5};
   for (int k = 0; k < 5; ++k) {
     const GunRow* gun = FindGun(k);
@@ -87,7 +87,7 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
         << gun->shopName;
   }
   menu.PressNextPage();  // guns 5 to 9: the AK47 and dearer
-  EXPECT_EQ(menu.Stats1->text.rfind("\u22121700\n", 0), 0u) << menu.Stats1->text;
+  EXPECT_EQ(menu.Stats1->text.rfind("-1700\n", 0), 0u) << menu.Stats1->text;
   menu.PressSlot(0);
   EXPECT_EQ(PlayerShootingState::GUN, 0) << "an unaffordable gun is not chosen";
 
