@@ -213,8 +213,12 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   const page = await browser.newPage({ viewport: kPhone, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const problems = [];
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
+  // Every file the page asks for is there, its icon included.
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`${response.status()} for ${response.url()}`);
+  });
   page.on('console', (message) => {
-    if (message.type() === 'error' && !/favicon/.test(message.location().url)) {
+    if (message.type() === 'error') {
       problems.push('console error: ' + message.text());
     }
     if (/^\[(error|warning)\]/.test(message.text())) console.log('game: ' + message.text());
@@ -267,6 +271,37 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   if (menu.scene.name !== 'MainMenu') problems.push(`the tap on OK opened "${menu.scene.name}", not the main menu`);
   if (menu.statics['MainMenu.ControlMode'] !== 'Touch') problems.push('the main menu did not set touch control');
   await page.screenshot({ path: screenshot.replace(/\.png$/, '-menu.png') });
+
+  // The phone turned in the menu and back: the full-screen button lies over none of the menu's
+  // controls either way, and the tap on Play below still lands (the menu's click areas follow
+  // the screen).
+  const kMenuControls = {  // fractions of the screen from the bottom-left: [x0, y0, x1, y1]
+    'Play': [0.8, 0, 1, 0.2], 'the tabs': [0.2, 0, 0.8, 0.2], 'the next page': [0.9, 0.5, 1, 0.7],
+    'the previous page': [0, 0.5, 0.1, 0.7], 'the slots': [0.1, 0.5, 0.89, 0.7],
+    'How to play': [0.42, 0.74, 0.58, 0.86], 'the ad': [0.6, 0.79, 0.98, 0.86],
+    'the scene buttons': [0.7, 0.75, 0.98, 0.98], 'Community': [0.005, 0.05, 0.195, 0.15],
+  };
+  for (const turned of [{ width: kPhone.height, height: kPhone.width }, { ...kPhone }]) {
+    await page.setViewportSize(turned);
+    view = turned;
+    await page.waitForTimeout(1000);
+    const box = await page.evaluate(() => {
+      const b = document.getElementById('fullscreen');
+      const r = b.getBoundingClientRect();
+      return { shown: getComputedStyle(b).display !== 'none', x0: r.left, y0: r.top, x1: r.right, y1: r.bottom };
+    });
+    const where = `${turned.width}x${turned.height}`;
+    if (!box.shown) {
+      console.log(`menu ${where}: no full-screen button (the browser cannot fill the screen)`);
+      continue;
+    }
+    console.log(`menu ${where}: full-screen button at (${box.x0}, ${box.y0}) - (${box.x1}, ${box.y1})`);
+    for (const [name, [fx0, fy0, fx1, fy1]] of Object.entries(kMenuControls)) {
+      const c = { x0: fx0 * turned.width, x1: fx1 * turned.width, y0: (1 - fy1) * turned.height, y1: (1 - fy0) * turned.height };
+      if (box.x0 < c.x1 && c.x0 < box.x1 && box.y0 < c.y1 && c.y0 < box.y1)
+        problems.push(`menu ${where}: the full-screen button covers ${name}`);
+    }
+  }
 
   // A phone's browser holds audio back until a gesture and the first tap starts it. Headless
   // chromium starts it at once, even with --autoplay-policy=user-gesture-required, so this only

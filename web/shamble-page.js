@@ -3,11 +3,28 @@
 (function() {
   var canvas = document.getElementById('canvas');
   var message = document.getElementById('message');
+  var status = document.getElementById('status');
+  var progress = document.getElementById('progress');
 
   function show(text, isError) {
-    message.textContent = text;
+    status.textContent = text;
+    progress.style.display = 'none';
     message.className = isError ? 'error' : '';
     message.style.display = text ? 'flex' : 'none';
+  }
+
+  // emscripten reports the download as "Downloading data... (got/total)": a bar and a percentage
+  // say more to a player than bytes do.
+  function loading(text) {
+    var bytes = /\((\d+)\/(\d+)\)/.exec(text || '');
+    if (!bytes || +bytes[2] <= 0) {
+      show(text ? 'Loading…' : '', false);
+      return;
+    }
+    var percent = Math.min(100, Math.floor(100 * +bytes[1] / +bytes[2]));
+    show('Loading… ' + percent + ' %', false);
+    progress.style.display = 'block';
+    progress.firstElementChild.style.width = percent + '%';
   }
 
   if (!document.createElement('canvas').getContext('webgl2')) {
@@ -42,6 +59,14 @@
     });
     canvas.focus();
   });
+  // Where the button goes follows the screen the game shows, so it never lies over a control.
+  var placeFor = { MainMenu: 'menu', Languages: 'corner', Settings: 'corner', Customise: 'corner' };
+  setInterval(function() {
+    if (!window.Module || !Module.calledRun || !Module.ccall) return;
+    var state = JSON.parse(Module.ccall('shamble_state', 'string', [], []));
+    var place = state && state.scene ? placeFor[state.scene.name] || '' : '';
+    if (button.className !== place) button.className = place;
+  }, 250);
   document.addEventListener('fullscreenchange', showButton);
   document.addEventListener('webkitfullscreenchange', showButton);
   showButton();
@@ -51,7 +76,7 @@
     arguments: [],
     print: function(text) { console.log(text); },
     printErr: function(text) { console.warn(text); },
-    setStatus: function(text) { show(text ? 'Loading… ' + text.replace(/^Downloading data\.\.\. /, '') : '', false); },
+    setStatus: loading,
     monitorRunDependencies: function(left) { if (left === 0) show('', false); },
     onRuntimeInitialized: function() { show('', false); },
     onAbort: function(what) { show('Shamble stopped: ' + what, true); },

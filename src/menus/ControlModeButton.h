@@ -20,6 +20,9 @@ class ControlModeButton : public Component {
   void OnCreate() override;
   void LateTick() override;
   void Switch();
+
+ private:
+  bool keySeen_ = false;
 };
 
 }  // namespace shamble

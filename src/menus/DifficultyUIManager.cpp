@@ -1,6 +1,10 @@
 #include "menus/DifficultyUIManager.h"
 
+#include "menus/DifficultyButton.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/locale/Localization.h"
+#include "platform/ui/Image.h"
 #include "state/GameManagerState.h"
 
 namespace shamble {
@@ -31,6 +35,11 @@ std::string DifficultyUIManager::GetDifficultyKey() const {
 // The binding is made afresh on the entry of the current difficulty; assigning it releases the
 // one before, so an earlier difficulty's name can never arrive later.
 void DifficultyUIManager::UpdateDifficultyText() {
+  const int32_t current = static_cast<int32_t>(GameManagerState::CurrentDifficulty);
+  for (DifficultyButton* button : world().FindObjectsOfType<DifficultyButton>(true)) {
+    if (Image* image = button->GetComponent<Image>())
+      image->color = button->difficulty == current ? chosenColor : otherColor;
+  }
   binding.Release();
   entry.SetRef({"UI Feedback", GetDifficultyKey()});
   binding = entry.Bind([this](const std::string& text) { OnStringChanged(text); });

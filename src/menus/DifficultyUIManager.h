@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/locale/Locale.h"
 #include "platform/locale/LocalizedString.h"
@@ -14,6 +15,9 @@ namespace shamble {
 class DifficultyUIManager : public Component {
  public:
   Ref<Label> difficultyText;
+  // The difficulty buttons' colours: the one in force stands out.
+  Color chosenColor{0.227f, 0.431f, 0.647f, 1.0f};  // #3A6EA5
+  Color otherColor{0.173f, 0.204f, 0.251f, 1.0f};   // #2C3440
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputState.h"
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "state/PreferenceKeys.h"
@@ -22,9 +24,15 @@ void LanguageSelector::OnCreate() {
 }
 
 void LanguageSelector::Tick() {
-  if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) GoToMainMenu();
-  if (Input::GetKeyDown(Key::A) || Input::GetKeyDown(Key::LeftArrow)) PreviousLanguage();
-  if (Input::GetKeyDown(Key::D) || Input::GetKeyDown(Key::RightArrow)) NextLanguage();
+  // The pad does what the keys do: A for Return, the d-pad for the arrows.
+  const InputState& in = Input::State();
+  if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) || in.PadButtonWentDown(PadButton::A))
+    GoToMainMenu();
+  if (Input::GetKeyDown(Key::A) || Input::GetKeyDown(Key::LeftArrow) || in.PadButtonWentDown(PadButton::Left))
+    PreviousLanguage();
+  if (Input::GetKeyDown(Key::D) || Input::GetKeyDown(Key::RightArrow) ||
+      in.PadButtonWentDown(PadButton::Right))
+    NextLanguage();
 }
 
 // Without languages there is nothing to step through (and nothing to divide by).

@@ -1,12 +1,16 @@
 #include "menus/MainMenu.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "hud/HudLayout.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/gui/Gui.h"
@@ -14,6 +18,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
+#include "player/WeaponCatalogue.h"
 #include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
@@ -23,14 +28,14 @@ namespace shamble {
 
 namespace {
 
-struct GunRow {
+struct ShopRow {
   const char* name;
   int32_t price;
   int picture;  // index into GunSprites
 };
 
 // The entry's index is the gun number the weapon catalogue knows.
-constexpr GunRow kGunTable[MainMenu::kGuns] = {
+constexpr ShopRow kGunTable[MainMenu::kGuns] = {
     {"USP", 0, 0},          {"Uzi", 0, 7},         {"Negev", 400, 2},       {"Sawed-off", 1100, 4},
     {"Crossbow", 1800, 5},  {"AK47", 2700, 1},     {"MK2", 5200, 9},        {"M3", 8700, 6},
     {"Famas", 11500, 8},    {"AWP", 18000, 3},     {"VSS", 33000, 12},      {"RPG", 46000, 10},
@@ -71,6 +76,41 @@ void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* o = object.Get()) o->SetActive(active);
 }
 
+// A "Menu" entry with its "{0}" filled in; the English where no language is loaded.
+std::string Localized(const std::string& entry, const std::string& english, const std::string& value) {
+  std::string text = Localization::FindText({"Menu", entry}).value_or(english);
+  const size_t at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+// A number as the shop shows it: whole, or to one decimal ("0.7").
+std::string ShopNumber(float value) {
+  const float tenths = std::round(value * 10.0f);
+  if (std::fmod(tenths, 10.0f) == 0.0f) return std::to_string(static_cast<int>(tenths / 10.0f));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(tenths / 10.0f));
+  return text;
+}
+
+// What the weapon catalogue says of gun `number`, a line each in the order of the shop's legend:
+// damage, shots a second, magazine and reserve, reload seconds and range; above them, when the
+// money does not reach the price, what it lacks ("-700": a sign every font of the game has).
+std::string GunStats(int32_t number, int32_t price, int32_t money) {
+  const GunRow* gun = FindGun(number);
+  if (!gun) return {};
+  std::string text = money < price ? "-" + std::to_string(price - money) + "\n" : "";
+  const std::string rate = gun->RateOfFire > 0.0f ? ShopNumber(1.0f / gun->RateOfFire) : "1";
+  return text + ShopNumber(gun->Damage) + "\n" + rate + "/s\n" + std::to_string(gun->Magazine) + " + " +
+         std::to_string(gun->Ammo) + "\n" + ShopNumber(gun->Reload) + " s \u00b7 " +
+         ShopNumber(gun->max_range);
+}
+
+// "60 %": the sign kept on the number's line.
+std::string Percent(float fraction) {
+  return std::to_string(static_cast<int>(std::lround(fraction * 100.0f))) + "\u00a0%";
+}
+
 void Tint(const Ref<Image>& image, Color color) {
   if (Image* i = image.Get()) i->color = color;
 }
@@ -78,8 +118,6 @@ void Tint(const Ref<Image>& image, Color color) {
 }  // namespace
 
 void MainMenu::OnCreate() {
-  x = static_cast<float>(Input::ScreenWidth());
-  y = static_cast<float>(Input::ScreenHeight());
   audio = GetComponent<SoundSource>();
   const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
   if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
@@ -89,7 +127,7 @@ void MainMenu::OnCreate() {
     Log::Error(who + "LevelSprites has " + std::to_string(LevelSprites.size()) + " of the " +
                std::to_string(Levelslength) + " level pictures; the missing ones show no picture");
   Guns.clear();
-  for (const GunRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
+  for (const ShopRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
@@ -142,6 +180,11 @@ Label* MainMenu::NameLabel(int k) const {
   return names[k]->Get();
 }
 
+Label* MainMenu::StatsLabel(int k) const {
+  const Ref<Label>* stats[] = {&Stats1, &Stats2, &Stats3, &Stats4, &Stats5};
+  return stats[k]->Get();
+}
+
 Label* MainMenu::PriceLabel(int k) const {
   const Ref<Label>* prices[] = {&Price1, &Price2, &Price3, &Price4, &Price5};
   return prices[k]->Get();
@@ -152,30 +195,71 @@ bool MainMenu::HelpPanelOpen() const {
   return panel && panel->activeSelf();
 }
 
-void MainMenu::OnGui() {
-  if (HelpPanelOpen()) return;
-  auto rect = [this](float left, float top, float width, float height) {
-    return GuiRect{left * x, top * y, width * x, height * y};
+std::vector<MainMenu::GuiButton> MainMenu::GuiButtons() const {
+  std::vector<GuiButton> out;
+  if (HelpPanelOpen()) return out;
+  const float w = static_cast<float>(Input::ScreenWidth());
+  const float h = static_cast<float>(Input::ScreenHeight());
+  auto add = [&](GuiAction action, int32_t k, float left, float top, float width, float height) {
+    out.push_back({action, k, GuiRect{left * w, top * h, width * w, height * h}});
   };
-  if (Gui::Button(rect(0.8f, 0.8f, 0.2f, 0.2f), Lite)) PressPlay();
-  if (Gui::Button(rect(0.2f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(1);
-  if (Gui::Button(rect(0.4f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(2);
-  if (Gui::Button(rect(0.6f, 0.8f, 0.2f, 0.2f), Lite)) PressTab(3);
+  add(GuiAction::Play, 0, 0.8f, 0.8f, 0.2f, 0.2f);
+  add(GuiAction::Tab, 1, 0.2f, 0.8f, 0.2f, 0.2f);
+  add(GuiAction::Tab, 2, 0.4f, 0.8f, 0.2f, 0.2f);
+  add(GuiAction::Tab, 3, 0.6f, 0.8f, 0.2f, 0.2f);
   if (slide == 1) {
-    if (Gui::Button(rect(0.6f, 0.3f, 0.2f, 0.2f), Lite)) {
-      PressReset();
-      return;
-    }
-    if (Gui::Button(rect(0.4f, 0.3f, 0.2f, 0.2f), Lite)) PressVolume();
-    if (Gui::Button(rect(0.2f, 0.3f, 0.2f, 0.2f), Lite)) PressJoystick();
+    add(GuiAction::Reset, 0, 0.6f, 0.3f, 0.2f, 0.2f);
+    add(GuiAction::Volume, 0, 0.4f, 0.3f, 0.2f, 0.2f);
+    add(GuiAction::Joystick, 0, 0.2f, 0.3f, 0.2f, 0.2f);
+  } else if (slide == 2 || slide == 3) {
+    add(GuiAction::NextPage, 0, 0.9f, 0.3f, 0.1f, 0.2f);
+    add(GuiAction::PreviousPage, 0, 0.0f, 0.3f, 0.1f, 0.2f);
+    for (int32_t k = 0; k < 5; ++k) add(GuiAction::Slot, k, kSlotLeft[k], 0.3f, 0.15f, 0.2f);
+  }
+  return out;
+}
+
+void MainMenu::OnGui() {
+  // Measured on the screen as it is in this frame (a resized window, F11, a phone turned), so the
+  // buttons lie over their pictures.
+  const std::vector<GuiButton> buttons = GuiButtons();
+  if (slide == 2 || slide == 3) ShowSlots();
+  for (const GuiButton& button : buttons) {
+    if (!Gui::Button(button.rect, Lite)) continue;
+    // One button takes a click; a press may change the screen, so the rest wait a frame.
+    PressGuiButton(button);
     return;
   }
-  if (slide != 2 && slide != 3) return;
-  ShowSlots();
-  if (Gui::Button(rect(0.9f, 0.3f, 0.1f, 0.2f), Lite)) PressNextPage();
-  if (Gui::Button(rect(0.0f, 0.3f, 0.1f, 0.2f), Lite)) PressPreviousPage();
-  for (int k = 0; k < 5; ++k) {
-    if (Gui::Button(rect(kSlotLeft[k], 0.3f, 0.15f, 0.2f), Lite)) PressSlot(k);
+}
+
+void MainMenu::PressGuiButton(const GuiButton& button) {
+  // Any other button takes back a Reset that asked for a second tap.
+  if (button.action != GuiAction::Reset) DisarmReset();
+  switch (button.action) {
+    case GuiAction::Play:
+      PressPlay();
+      break;
+    case GuiAction::Tab:
+      PressTab(button.index);
+      break;
+    case GuiAction::Reset:
+      PressReset();
+      break;
+    case GuiAction::Volume:
+      PressVolume();
+      break;
+    case GuiAction::Joystick:
+      PressJoystick();
+      break;
+    case GuiAction::NextPage:
+      PressNextPage();
+      break;
+    case GuiAction::PreviousPage:
+      PressPreviousPage();
+      break;
+    case GuiAction::Slot:
+      PressSlot(button.index);
+      break;
   }
 }
 
@@ -219,7 +303,33 @@ void MainMenu::PressTab(int32_t screen) {
   Click(select2);
 }
 
+void MainMenu::CountDownReset() {
+  if (resetArmed <= 0.0f) return;
+  resetArmed -= Time::DeltaTime();
+  if (resetArmed <= 0.0f) DisarmReset();
+}
+
+void MainMenu::DisarmReset() {
+  if (resetArmed > 0.0f || !resetCaption.empty()) {
+    if (Label* label = resetLabel.Get()) label->text = resetCaption;
+  }
+  resetArmed = 0.0f;
+  resetCaption.clear();
+}
+
+// The first tap only asks: one stray tap beside Volume must not delete every stored key.
 void MainMenu::PressReset() {
+  if (resetArmed <= 0.0f) {
+    resetArmed = kResetConfirmSeconds;
+    if (Label* label = resetLabel.Get()) {
+      resetCaption = label->text;
+      label->text = Localization::FindText({"Menu", "reset_confirm"}).value_or("Tap again to reset");
+    }
+    Log::Info("MainMenu: Reset asks for a second tap");
+    Click(select);
+    return;
+  }
+  resetArmed = 0.0f;
   Preferences::DeleteAll();
   world().LoadScene(0);
   SelectedLevel = 1;
@@ -293,6 +403,9 @@ void MainMenu::Colorise() {
     Image* marker = selected.Get();
     RectFrame* frame = marker ? marker->GetComponent<RectFrame>() : nullptr;
     if (frame) frame->SetAnchors({0.16f * j - 0.06f, 0.41f}, {0.16f * j + 0.1f, 0.7f});
+    // A choice on another page has no slot here: the frame would land on the arrows or off
+    // the screen.
+    if (marker) marker->SetEnabled(j >= 1 && j <= 5);
   };
   if (slide == 1) {
     Tint(s1, kBright);
@@ -313,6 +426,8 @@ void MainMenu::Colorise() {
   }
   if (Image* j = joy.Get()) j->transform().SetLocalScale({2.0f * joystickSize, 2.0f * joystickSize, 0.0f});
   Tint(vol, volume != 0.0f ? Color{1, 1, 1, volume} : Color{1, 0, 0, 0.3f});
+  if (Label* v = volumeValue.Get()) v->text = Percent(volume);
+  if (Label* j = joystickValue.Get()) j->text = Percent(joystickSize);
   for (int k = 0; k < 5; ++k) {
     if (Image* slot = Slot(k)) slot->color = kDim;
   }
@@ -326,6 +441,7 @@ void MainMenu::Colorise() {
       }
       if (Label* name = NameLabel(k)) name->text = ShownGunName(Guns[e].GunName);
       if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
+      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gunsPage + k, Guns[e].price, MONEY);
     }
   }
   if (slide == 3) {
@@ -337,7 +453,12 @@ void MainMenu::Colorise() {
         if (SelectedLevel - levelsPage == k) slot->color = kChosen;
       }
       if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
-      if (Label* price = PriceLabel(k - 1)) price->text = std::to_string(Levels[e].LevelNumber);
+      if (Label* price = PriceLabel(k - 1)) {
+        // A locked level's card says what unlocks it: the level before.
+        price->text = LEVELS < levelsPage + k ? Localized("level_locked", "After level {0}",
+                                                          std::to_string(Levels[e].LevelNumber - 1))
+                                              : std::to_string(Levels[e].LevelNumber);
+      }
     }
   }
   // The GUI pass puts the pictures in place too; done here as well, a new page never shows the
@@ -371,6 +492,7 @@ void MainMenu::UnlockAllLevels() {
 // M switches the mode on every screen of the menu; until the player has, the mode follows the
 // device (a pad plugged in while the menu is open brings touch's controls).
 void MainMenu::Tick() {
+  CountDownReset();
   FollowDeviceControlMode();
   if (Input::GetKeyDown(Key::M)) SwitchControlMode();
 }

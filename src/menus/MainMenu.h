@@ -7,6 +7,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/gui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/MainMenuState.h"
@@ -49,12 +50,20 @@ class MainMenu : public Component, public MainMenuState {
   Ref<Image> S1, S2, S3, S4, S5;
   Ref<Label> Name1, Name2, Name3, Name4, Name5;
   Ref<Label> Price1, Price2, Price3, Price4, Price5;
+  // The gun shop's word from the weapon catalogue under each card (empty on the level screen).
+  Ref<Label> Stats1, Stats2, Stats3, Stats4, Stats5;
   std::vector<SpriteRef> GunSprites;
   std::vector<SpriteRef> LevelSprites;
   GuiStyleRef Lite;
   // The help panel: it lies over the menu but not over the GUI pass, so while it is open the GUI
   // buttons are left out (they would take clicks meant for the panel).
   Ref<GameObject> helpPanel;
+  // What the settings screen shows of the stored values, and the reset button's label, which
+  // asks for a second tap before anything is deleted.
+  Ref<Label> volumeValue;
+  Ref<Label> joystickValue;
+  Ref<Label> resetLabel;
+  static constexpr float kResetConfirmSeconds = 4.0f;
 
   static constexpr int32_t kGuns = 15;
   static constexpr int32_t kLevels = 6;
@@ -64,6 +73,20 @@ class MainMenu : public Component, public MainMenuState {
   void OnCreate() override;
   void Tick() override;
   void OnGui() override;
+
+  // The GUI buttons of the screen shown now, in the current screen's pixels from the top-left;
+  // none while the help panel is open. OnGui draws these; the layout check measures them.
+  enum class GuiAction { Play, Tab, Reset, Volume, Joystick, NextPage, PreviousPage, Slot };
+  struct GuiButton {
+    GuiAction action;
+    int32_t index;  // the tab (1-3) or the slot (0-4)
+    GuiRect rect;
+  };
+  std::vector<GuiButton> GuiButtons() const;
+  // What a click on that button does (the GUI pass, and the keyboard's focus).
+  void PressGuiButton(const GuiButton& button);
+  // True while Reset waits for its second tap.
+  bool resetAsked() const { return resetArmed > 0.0f; }
 
   void Colorise();
   void UpdateMoneyText();
@@ -96,13 +119,17 @@ class MainMenu : public Component, public MainMenuState {
   Image* Slot(int k) const;
   Label* NameLabel(int k) const;
   Label* PriceLabel(int k) const;
+  Label* StatsLabel(int k) const;
   SpriteRef GunPicture(int index) const;
   SpriteRef LevelPicture(int index) const;
 
+  void DisarmReset();
+  void CountDownReset();
+
+  float resetArmed = 0.0f;  // seconds left for the second tap on Reset
+  std::string resetCaption;
   int32_t gunsPage = 0;
   int32_t levelsPage = 0;
-  float x = 0.0f;
-  float y = 0.0f;
   Ref<SoundSource> audio;
   int32_t Gunslength = kGuns;
   std::vector<Gun> Guns;

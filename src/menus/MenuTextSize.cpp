@@ -12,7 +12,9 @@ namespace shamble {
 void MenuTextSize::OnCreate() {
   if (!GetComponent<Label>())
     Log::Error("MenuTextSize on \"" + gameObject().name() + "\": no Label on its object; nothing is sized");
-  LateTick();
+  // A template may carry one switched off (the help panel's button keeps its own size outside
+  // the menu), so only a sizer that runs sizes at creation.
+  if (enabled()) LateTick();
 }
 
 void MenuTextSize::LateTick() {

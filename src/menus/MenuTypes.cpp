@@ -10,6 +10,7 @@
 #include "menus/LevelOutcomeBanner.h"
 #include "menus/LocalizeTextMesh.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuFocus.h"
 #include "menus/MenuPointer.h"
 #include "menus/MenuTextSize.h"
 #include "menus/QuitGameOnEscape.h"
@@ -73,11 +74,21 @@ void RegisterMainMenu(TypeRegistry& r) {
       .Field("Price3", &MainMenu::Price3)
       .Field("Price4", &MainMenu::Price4)
       .Field("Price5", &MainMenu::Price5)
+      .Field("Stats1", &MainMenu::Stats1)
+      .Field("Stats2", &MainMenu::Stats2)
+      .Field("Stats3", &MainMenu::Stats3)
+      .Field("Stats4", &MainMenu::Stats4)
+      .Field("Stats5", &MainMenu::Stats5)
       .Field("GunSprites", &MainMenu::GunSprites)
       .Field("LevelSprites", &MainMenu::LevelSprites)
       .Field("Lite", &MainMenu::Lite)
-      .Field("helpPanel", &MainMenu::helpPanel);
+      .Field("helpPanel", &MainMenu::helpPanel)
+      .Field("volumeValue", &MainMenu::volumeValue)
+      .Field("joystickValue", &MainMenu::joystickValue)
+      .Field("resetLabel", &MainMenu::resetLabel);
   r.Add<MenuTextSize>("MenuTextSize").Field("Size", &MenuTextSize::Size);
+  r.Add<MenuFocus>("MenuFocus").Field("frame", &MenuFocus::frame);
+  r.Static("MenuFocus.focused", &MenuFocus::focused);
   r.Add<ControlModeButton>("ControlModeButton")
       .Field("caption", &ControlModeButton::caption)
       .Field("touchText", &ControlModeButton::touchText)
@@ -113,7 +124,9 @@ void RegisterLanguage(TypeRegistry& r) {
 void RegisterDifficulty(TypeRegistry& r) {
   r.Add<GameManager>("GameManager");
   r.Add<DifficultyUIManager>("DifficultyUIManager")
-      .Field("difficultyText", &DifficultyUIManager::difficultyText);
+      .Field("difficultyText", &DifficultyUIManager::difficultyText)
+      .Field("chosenColor", &DifficultyUIManager::chosenColor)
+      .Field("otherColor", &DifficultyUIManager::otherColor);
   r.Add<DifficultyButton>("DifficultyButton").Field("difficulty", &DifficultyButton::difficulty);
 }
 

@@ -9,6 +9,12 @@ namespace shamble {
 
 void TextMeshToggle::OnCreate() {
   if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Toggle(); });
+  // The screen opens showing whether the story texts are on, not only after a click.
+  TextMeshManager* manager = TextMeshManager::Instance.Get();
+  if (manager && feedbackText) {
+    manager->feedbackText = feedbackText;
+    manager->UpdateFeedbackText();
+  }
 }
 
 void TextMeshToggle::Toggle() {

@@ -161,9 +161,32 @@ void ChangeParticleColorDropdown::OnCreate() {
     if (ChangeParticleColorDropdown* me = self.Get()) me->OnColorSelected(index);
   });
   Show(colorChangeText.Get(), false);
-  for (const Ref<GameObject>& preview : previewImages) {
-    if (GameObject* object = preview.Get()) object->SetActive(false);
+  for (const Ref<GameObject>& image : previewImages) {
+    if (GameObject* object = image.Get()) object->SetActive(false);
   }
+  // The list opens on the stored choice; showing it stores nothing.
+  const int stored = StoredIndex();
+  dropdown->SetValueWithoutNotify(stored >= 0 ? stored : 0);
+  if (stored >= 0) {
+    if (GameObject* object = previewImages[static_cast<size_t>(stored)].Get()) object->SetActive(true);
+  }
+}
+
+std::string ChangeParticleColorDropdown::StoredText(size_t index) const {
+  Color color;
+  if (index >= hexColors.size() || index >= opacities.size() || !ParseColorString(hexColors[index], color))
+    return {};
+  color.a = opacities[index];
+  return "#" + ColorToHexRGBA(color);
+}
+
+int ChangeParticleColorDropdown::StoredIndex() const {
+  if (!Preferences::HasKey(PreferenceKeys::kSelectedParticleColor)) return -1;
+  const std::string stored = Preferences::GetString(PreferenceKeys::kSelectedParticleColor, "");
+  for (size_t i = 0; i < hexColors.size(); ++i) {
+    if (StoredText(i) == stored) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void ChangeParticleColorDropdown::OnColorSelected(int index) {
@@ -173,8 +196,8 @@ void ChangeParticleColorDropdown::OnColorSelected(int index) {
     return;
   }
   const auto i = static_cast<size_t>(index);
-  for (const Ref<GameObject>& preview : previewImages) {
-    if (GameObject* object = preview.Get()) object->SetActive(false);
+  for (const Ref<GameObject>& image : previewImages) {
+    if (GameObject* object = image.Get()) object->SetActive(false);
   }
   if (i < previewImages.size()) {
     if (GameObject* object = previewImages[i].Get()) object->SetActive(true);
@@ -184,11 +207,14 @@ void ChangeParticleColorDropdown::OnColorSelected(int index) {
     Log::Error("Invalid Hex Color Code!");
     return;
   }
-  color.a = opacities[i];
   // ColorByte rounds the single-precision product, so 0.45 gives 114.75 and then 115.
-  const std::string s = "#" + ColorToHexRGBA(color);
+  const std::string s = StoredText(i);
   Preferences::SetString(PreferenceKeys::kSelectedParticleColor, s);
   Preferences::Flush();
+  if (GameObject* shown = preview.Get()) {
+    shown->SetActive(false);
+    shown->SetActive(true);
+  }
   if (Label* label = colorChangeText.Get()) {
     label->text = WithColour("flash_selected", "Selected muzzle flash color:  {0}", colorNames[i]);
     Show(label, true);

@@ -51,14 +51,20 @@ class ChangeParticleColorDropdown : public Component {
   Ref<Dropdown> colorDropdown;
   Ref<Label> colorChangeText;
   std::vector<Ref<GameObject>> previewImages;
+  // Shown again after each choice, so what reads the colour when enabled (a ParticleColorUpdater)
+  // shows the new one at once.
+  Ref<GameObject> preview;
 
   void OnCreate() override;
   void OnColorSelected(int index);
+  // The option whose colour the store holds, or -1 (nothing stored, or a colour not offered).
+  int StoredIndex() const;
 
  private:
   std::vector<std::string> hexColors;
   std::vector<float> opacities;
   std::vector<std::string> colorNames;
+  std::string StoredText(size_t index) const;
 };
 
 // Gives the muzzle flash its stored colour whenever it is enabled, creation included.

@@ -34,7 +34,8 @@ void RegisterSettingsTypes(TypeRegistry& r) {
   r.Add<ChangeParticleColorDropdown>("ChangeParticleColorDropdown")
       .Field("colorDropdown", &ChangeParticleColorDropdown::colorDropdown)
       .Field("colorChangeText", &ChangeParticleColorDropdown::colorChangeText)
-      .Field("previewImages", &ChangeParticleColorDropdown::previewImages);
+      .Field("previewImages", &ChangeParticleColorDropdown::previewImages)
+      .Field("preview", &ChangeParticleColorDropdown::preview);
   r.Add<ParticleColorUpdater>("ParticleColorUpdater")
       .Field("particleSystem", &ParticleColorUpdater::particleSystem);
 }

@@ -3,7 +3,9 @@
 #include "platform/data/TypeRegistry.h"
 #include "ui/ClosePanel.h"
 #include "ui/FrameTimeLabel.h"
+#include "ui/KeyboardHint.h"
 #include "ui/OpenUrlOnClick.h"
+#include "ui/PanelColumns.h"
 #include "ui/ToggleCanvasVisibility.h"
 #include "ui/ToggleUIPanel.h"
 #include "ui/UIAnimationScript.h"
@@ -39,6 +41,19 @@ void RegisterUiUtilityTypes(TypeRegistry& r) {
   r.Add<UIPositionScaler>("UIPositionScaler")
       .Field("referenceResolution", &UIPositionScaler::referenceResolution);
   r.Add<FrameTimeLabel>("FrameTimeLabel").Field("label", &FrameTimeLabel::label);
+  r.Add<KeyboardHint>("KeyboardHint");
+  r.Add<PanelColumns>("PanelColumns")
+      .Field("rows", &PanelColumns::rows)
+      .Field("footer", &PanelColumns::footer)
+      .Field("top", &PanelColumns::top)
+      .Field("step", &PanelColumns::step)
+      .Field("margin", &PanelColumns::margin)
+      .Field("columnWidth", &PanelColumns::columnWidth)
+      .Field("screenMargin", &PanelColumns::screenMargin);
+  r.Add<ButtonRows>("ButtonRows")
+      .Field("minWidth", &ButtonRows::minWidth)
+      .Field("minHeight", &ButtonRows::minHeight)
+      .Field("gap", &ButtonRows::gap);
 }
 
 }  // namespace shamble

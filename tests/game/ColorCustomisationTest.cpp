@@ -40,6 +40,7 @@ class ColorCustomisationTest : public GameTest {
   ChangeParticleColorDropdown& MakeDropdown(size_t previews = 13, bool withDropdown = true) {
     GameObject& object = Make("Flash colours", [&](GameObject& root) {
       Dropdown& dropdown = root.AddComponent<Dropdown>();
+      dropdown.options.assign(ChangeParticleColorDropdown::kColorCount, "option");
       auto& d = root.AddComponent<ChangeParticleColorDropdown>();
       if (withDropdown) d.colorDropdown = &dropdown;
       d.colorChangeText = &MakeLabel();
@@ -93,6 +94,51 @@ TEST_F(ColorCustomisationTest, TheDropdownReachesTheHandlerAndRefusesIndicesOutO
     EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#00C8FFCC") << index;
     EXPECT_TRUE(previewObjects[9]->activeSelf()) << index;
   }
+}
+
+// The list opens on the stored choice with its preview shown, and opening it stores nothing (a
+// choice of Default after Blue must be a change). A colour no option has opens on Default.
+TEST_F(ColorCustomisationTest, TheDropdownOpensOnTheStoredChoiceAndStoresNothing) {
+  const struct {
+    const char* stored;
+    int shown;
+    bool preview;
+  } cases[] = {{nullptr, 0, false}, {"#00C8FFCC", 9, true}, {"#2600FFBF", 7, true}, {"#123456FF", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
+    Preferences::DeleteAll();
+    if (c.stored) Preferences::SetString("SelectedParticleColor", c.stored);
+    previewObjects.clear();
+    ChangeParticleColorDropdown& d = MakeDropdown();
+    EXPECT_EQ(d.colorDropdown->value(), c.shown);
+    EXPECT_EQ(Preferences::HasKey("SelectedParticleColor"), c.stored != nullptr);
+    if (c.stored) {
+      EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), c.stored);
+    }
+    for (size_t p = 0; p < previewObjects.size(); ++p)
+      EXPECT_EQ(previewObjects[p]->activeSelf(), c.preview && static_cast<int>(p) == c.shown) << p;
+  }
+  // Default chosen after Blue is a change, so it is stored.
+  Preferences::SetString("SelectedParticleColor", "#2600FFBF");
+  ChangeParticleColorDropdown& d = MakeDropdown();
+  d.colorDropdown->options.assign(13, "option");
+  d.colorDropdown->SetValue(0);
+  EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#FFEE0073");
+}
+
+// A choice shows the scene's preview again, so what reads the colour when enabled (the sparks'
+// ParticleColorUpdater) takes the new one at once.
+TEST_F(ColorCustomisationTest, AChoiceReachesThePreviewAtOnce) {
+  GameObject& sparks = Make("Sparks", [](GameObject& root) {
+    ParticleSystem& particles = root.AddComponent<ParticleSystem>();
+    root.AddComponent<ParticleColorUpdater>().particleSystem = &particles;
+  });
+  ChangeParticleColorDropdown& d = MakeDropdown();
+  d.preview = &sparks;
+  d.OnColorSelected(9);  // Deep Sky Blue, #00C8FFCC
+  EXPECT_EQ(sparks.GetComponent<ParticleSystem>()->startColor,
+            (Color{0.0f, 200.0f / 255.0f, 1.0f, 204.0f / 255.0f}));
+  EXPECT_TRUE(sparks.activeSelf());
 }
 
 TEST_F(ColorCustomisationTest, ABrokenDropdownSetUpSaysWhyAndStaysOut) {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/Button.h"
+#include "player/WeaponCatalogue.h"
 #include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
@@ -68,6 +69,34 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
   }
 }
 
+// Each gun's card says what the weapon catalogue says of it and, above, what the money lacks; a
+// locked level's card says which level unlocks it. Clicking either still chooses nothing.
+TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksALevel) {
+  Preferences::SetInt("money", 1000);
+  Preferences::SetInt("levels", 2);
+  PlayerShootingState::GUN = 0;
+  MainMenu& menu = MakeMenu();
+  menu.PressTab(2);
+  EXPECT_EQ(menu.Stats1->text, "10\n5/s\n12 + 150\n0.7 s \u00b7 16");      // USP
+  EXPECT_EQ(menu.Stats4->text, "-100\n15\n2/s\n2 + 40\n1.2 s \u00b7 20");  // Sawed-off, 1100
+  const Ref<Label>* stats[] = {&menu.Stats1, &menu.Stats2, &menu.Stats3, &menu.Stats4, &menu.Stats5};
+  for (int k = 0; k < 5; ++k) {
+    const GunRow* gun = FindGun(k);
+    ASSERT_TRUE(gun);
+    EXPECT_NE((*stats[k])->text.find(std::to_string(gun->Magazine) + " + " + std::to_string(gun->Ammo)),
+              std::string::npos)
+        << gun->shopName;
+  }
+  menu.PressNextPage();  // guns 5 to 9: the AK47 and dearer
+  EXPECT_EQ(menu.Stats1->text.rfind("-1700\n", 0), 0u) << menu.Stats1->text;
+  menu.PressSlot(0);
+  EXPECT_EQ(PlayerShootingState::GUN, 0) << "an unaffordable gun is not chosen";
+
+  menu.PressTab(3);
+  EXPECT_EQ(menu.Price2->text, "2");
+  EXPECT_EQ(menu.Price3->text, "After level 2");
+}
+
 TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
   Preferences::SetInt("money", 400);
   Preferences::SetInt("levels", 2);
@@ -79,7 +108,7 @@ TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
   EXPECT_FALSE(menu.canvas2->activeSelf());
   EXPECT_TRUE(menu.canvas3->activeSelf());
   EXPECT_EQ(Names(menu), "Tutorial|Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|");
-  EXPECT_EQ(menu.Price5->text, "5");
+  EXPECT_EQ(menu.Price5->text, "After level 4") << "a locked level says what unlocks it";
   const Color levels[] = {kChosen, kDim, kRed, kRed, kRed};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(SlotColor(menu, k), levels[k]) << "level slot " << k;
   EXPECT_EQ(menu.s3->color, (Color{1, 1, 1, 0.9f}));
@@ -155,6 +184,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
     menu.PressVolume();
     EXPECT_NEAR(MainMenuState::volume, expected, 1e-6f);
     EXPECT_NEAR(Preferences::GetFloat("sound", -1.0f), expected, 1e-6f);
+    EXPECT_EQ(menu.volumeValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
   EXPECT_EQ(menu.vol->color, (Color{1, 0, 0, 0.3f})) << "silent: the indicator turns red";
   const auto& shots = menu.GetComponent<SoundSource>()->oneShots();
@@ -164,6 +194,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
     menu.PressJoystick();
     EXPECT_NEAR(MainMenuState::joystickSize, expected, 1e-6f);
     EXPECT_NEAR(menu.joy->transform().localScale().x, 2 * expected, 1e-6f);
+    EXPECT_EQ(menu.joystickValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
 }
 
@@ -177,6 +208,7 @@ TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
   EXPECT_EQ(MainMenuState::MONEY, 900);
   menu.PressTab(1);
   menu.PressReset();
+  menu.PressReset();
   EXPECT_EQ(MainMenuState::SelectedLevel, 1);
   EXPECT_EQ(PlayerShootingState::GUN, 1);
   EXPECT_FALSE(Preferences::HasKey("money"));
@@ -188,6 +220,25 @@ TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
   EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
   EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
   EXPECT_EQ(SlotColor(again, 1), kChosen) << "Uzi";
+}
+
+// One stray tap beside Volume deletes nothing: the first asks, on the button's own label, and
+// the question lapses after a few seconds.
+TEST_F(MenuTest, ResetAsksFirstAndTheQuestionLapses) {
+  Preferences::SetInt("money", 900);
+  MainMenu& menu = MakeMenu();
+  menu.PressTab(1);
+  menu.PressReset();
+  EXPECT_TRUE(menu.resetAsked());
+  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_EQ(menu.resetLabel->text, "Tap again to reset");
+  Frames(static_cast<int>(MainMenu::kResetConfirmSeconds / kDt) + 2);
+  EXPECT_FALSE(menu.resetAsked());
+  EXPECT_EQ(menu.resetLabel->text, "Reset progress");
+  menu.PressReset();
+  EXPECT_TRUE(menu.resetAsked()) << "a tap after the question lapsed asks again";
+  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_FALSE(world().SceneLoadPending());
 }
 
 TEST_F(MenuTest, PlayLoadsTheSelectedLevelOrSaysItHasNoSceneYet) {
@@ -335,7 +386,8 @@ namespace shamble::test {
 
 // A tablet with a keyboard: the settings' button turns on keyboard and mouse and shows the mode
 // in force, also the "Touch" the menu offers a touch screen; M does the same on every screen of
-// the menu, also where the button is not.
+// the menu, also where the button is not. The caption names the M key only once a key has been
+// pressed: a touch screen without keys (a phone) has none to press.
 TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   Input::State().SetTouchScreen(true);
   MakeMenu();
@@ -347,11 +399,11 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
     root.AddComponent<ControlModeButton>().caption = caption;
   });
   Frames(1);
-  EXPECT_EQ(caption->text, "Controls: touch (M)");
+  EXPECT_EQ(caption->text, "Controls: touch");
   button->Click();
   Frames(1);
   EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
-  EXPECT_EQ(caption->text, "Controls: keyboard and mouse (M)");
+  EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
 
   // M does the same.

@@ -62,15 +62,21 @@ class MenuTest : public GameTest {
         label.AddComponent<Label>();
         m.moneytext = &label;
       }
+      m.volumeValue = &child("VolumeValue").AddComponent<Label>();
+      m.joystickValue = &child("JoystickValue").AddComponent<Label>();
+      m.resetLabel = &child("ResetLabel").AddComponent<Label>();
+      m.resetLabel->text = "Reset progress";
       m.select = SoundRef{"select"};
       m.select2 = SoundRef{"select2"};
       Ref<Image>* slots[] = {&m.S1, &m.S2, &m.S3, &m.S4, &m.S5};
       Ref<Label>* names[] = {&m.Name1, &m.Name2, &m.Name3, &m.Name4, &m.Name5};
       Ref<Label>* prices[] = {&m.Price1, &m.Price2, &m.Price3, &m.Price4, &m.Price5};
+      Ref<Label>* stats[] = {&m.Stats1, &m.Stats2, &m.Stats3, &m.Stats4, &m.Stats5};
       for (int k = 0; k < 5; ++k) {
         *slots[k] = &child("S" + std::to_string(k + 1)).AddComponent<Image>();
         *names[k] = &child("Name" + std::to_string(k + 1)).AddComponent<Label>();
         *prices[k] = &child("Price" + std::to_string(k + 1)).AddComponent<Label>();
+        *stats[k] = &child("Stats" + std::to_string(k + 1)).AddComponent<Label>();
       }
       for (int i = 0; i < gunSprites; ++i) m.GunSprites.push_back(SpriteRef{"gun" + std::to_string(i)});
       for (int i = 0; i < levelSprites; ++i) m.LevelSprites.push_back(SpriteRef{"level" + std::to_string(i)});

@@ -76,6 +76,7 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
       {"AdsManager.answeredLevelEnd", 0},
       {"LastLevelOutcome.serial", 0},
       {"LevelOutcomeBanner.told", 0},
+      {"MenuFocus.focused", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,8 +88,9 @@ TEST(ProgramState, TheDeclaredProgramStartValues) {
     }
   }
   // Seven of MainMenu, 21 of PlayerShooting, 13 of Player, eight more, four of the last level,
-  // two of the ads and two of the menu's word on the last level (its count of ends, the one told).
-  EXPECT_EQ(s.size(), 7u + 21u + 13u + 8u + 4u + 2u + 2u);
+  // two of the ads, two of the menu's word on the last level (its count of ends, the one told)
+  // and the menu's keyboard focus.
+  EXPECT_EQ(s.size(), 7u + 21u + 13u + 8u + 4u + 2u + 2u + 1u);
 }
 
 TEST(ProgramState, ResetRestoresEveryClassWideField) {

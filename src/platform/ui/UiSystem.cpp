@@ -64,8 +64,16 @@ UiQuad Quad(UiRect rect, Color color, SpriteRef sprite) {
   return quad;
 }
 
-UiRect ListRow(const UiRect& frame, int row) {
-  return {frame.x, frame.y - static_cast<float>(row + 1) * frame.height, frame.width, frame.height};
+// The open list lies over the widget (its choice shows once, as the list's own row) and down
+// from there; one that would leave the screen moves up onto it, and one taller than the screen
+// gets rows that share its height.
+UiRect ListRow(const UiRect& frame, int row, size_t rows) {
+  const float screen = Canvas::ScreenSize().y;
+  const float count = static_cast<float>(std::max<size_t>(rows, 1));
+  const float height = std::min(frame.height, screen / count);
+  float top = std::min(frame.yMax(), screen);
+  if (top - height * count < 0.0f) top = height * count;
+  return {frame.x, top - static_cast<float>(row + 1) * height, frame.width, height};
 }
 
 // What a fill leaves of an image; false when nothing is left to draw.
@@ -124,7 +132,7 @@ UiCanvasDraw ListOverlay(const Dropdown& dropdown) {
     style.color = caption->color;
   }
   for (size_t i = 0; i < dropdown.options.size(); ++i) {
-    UiRect row = ListRow(frame, static_cast<int>(i));
+    UiRect row = ListRow(frame, static_cast<int>(i), dropdown.options.size());
     overlay.items.emplace_back(Quad(row, dropdown.listColor, {}));
     overlay.items.emplace_back(UiText{row, dropdown.options[i], style.font,
                                       static_cast<float>(style.fontSize), style.color,
@@ -191,7 +199,7 @@ UiSystem::Hit UiSystem::HitAt(World& world, Vector2 point) const {
     // An open list takes every press: a row selects, anything else closes it.
     UiRect frame = PlaceOnScreen(open->gameObject()).Rect();
     for (size_t i = 0; i < open->options.size(); ++i) {
-      if (ListRow(frame, static_cast<int>(i)).Contains(point)) {
+      if (ListRow(frame, static_cast<int>(i), open->options.size()).Contains(point)) {
         hit.widget = open;
         hit.row = static_cast<int>(i);
         return hit;

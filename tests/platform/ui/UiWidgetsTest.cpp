@@ -56,6 +56,34 @@ TEST_F(UiTest, DropdownNotifiesOncePerChangeAndClampsTheIndex) {
   EXPECT_EQ(heard, (std::vector<int>{2, 0}));
 }
 
+// A list that would run off the bottom of the screen moves up onto it; one taller than the
+// screen shares its height between the rows.
+TEST_F(UiTest, DropdownListStaysOnTheScreen) {
+  const struct {
+    float bottom;  // the widget's lower anchor
+    size_t options;
+    float firstRowY, rowHeight;
+  } cases[] = {{0.5f, 3, 540.0f, 108.0f}, {0.05f, 3, 216.0f, 108.0f}, {0.05f, 20, 1080.0f - 54.0f, 54.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bottom) + ", " + std::to_string(c.options));
+    GameObject& canvas = MakeCanvas("UI " + std::to_string(c.options) + std::to_string(c.bottom));
+    GameObject& object = MakeFrame(canvas, "Colours", {0, c.bottom}, {0.2f, c.bottom + 0.1f});  // 108 px high
+    Dropdown& dropdown = object.AddComponent<Dropdown>();
+    dropdown.options.assign(c.options, "Red");
+    Click(At(0.1f, c.bottom + 0.05f));
+    ASSERT_TRUE(dropdown.expanded());
+    const auto& drawn = ui.Draw(world);
+    const UiRect first = std::get<UiQuad>(drawn.back().items[0]).rect;
+    const UiRect last = std::get<UiQuad>(drawn.back().items[2 * (c.options - 1)]).rect;
+    EXPECT_NEAR(first.y, c.firstRowY, 0.01f);
+    EXPECT_NEAR(first.height, c.rowHeight, 0.01f);
+    EXPECT_GE(last.y, -0.01f) << "the last row is on the screen";
+    Click(At(0.9f, 0.9f));
+    EXPECT_FALSE(dropdown.expanded());
+    canvas.SetActive(false);
+  }
+}
+
 TEST_F(UiTest, DropdownListOpensOnClickAndSelectsTheClickedRow) {
   GameObject& canvas = MakeCanvas("UI");
   Button& beneath = MakeFrame(canvas, "Beneath", {0, 0}, {1, 1}).AddComponent<Button>();
@@ -75,9 +103,11 @@ TEST_F(UiTest, DropdownListOpensOnClickAndSelectsTheClickedRow) {
   EXPECT_EQ(drawn.back().sortOrder, UiCanvasDraw::kOverlaySortOrder);
   ASSERT_EQ(drawn.back().items.size(), 6u);  // a row and its text per option
   EXPECT_EQ(std::get<UiText>(drawn.back().items[3]).text, "White");
-  EXPECT_EQ(std::get<UiQuad>(drawn.back().items[2]).rect.y, 540.0f - 2 * 108.0f);
+  // The list lies over the widget, so "Default" shows once: as its first row.
+  EXPECT_EQ(std::get<UiQuad>(drawn.back().items[0]).rect.y, 540.0f);
+  EXPECT_EQ(std::get<UiQuad>(drawn.back().items[2]).rect.y, 648.0f - 2 * 108.0f);
 
-  Click({100, 540.0f - 1.5f * 108.0f});  // the second row
+  Click({100, 648.0f - 1.5f * 108.0f});  // the second row
   EXPECT_FALSE(dropdown.expanded());
   EXPECT_EQ(dropdown.value(), 1);
 
