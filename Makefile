@@ -43,7 +43,7 @@ bot:
 bench:
 	tools/deps.sh build
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target shamble-bench-horde sprite_bench
+	cmake --build --preset release -j $(JOBS) --target shamble-bench-horde shamble-bench-scene sprite_bench
 	./build/release/bench/shamble-bench-horde $(ARGS)
 
 test:
