@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteCatalog.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
@@ -158,6 +160,36 @@ TEST_F(GlEffectsTest, MotionBlurSmearsAMovingSprite) {
     } else {
       EXPECT_LE(At(moved, 32, 64).r, 2);
     }
+  }
+}
+
+TEST_F(GlEffectsTest, MotionBlurLeavesAMovingWorldTextSharpAndTrailFree) {
+  // The brightest red in the columns [x0, x1) of the picture.
+  auto brightest = [](const std::vector<unsigned char>& pixels, int x0, int x1) {
+    int best = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = x0; x < x1; ++x) best = std::max(best, At(pixels, x, y).r);
+    }
+    return best;
+  };
+  for (bool blur : {false, true}) {
+    test::EngineTest::TearDown();
+    engine = std::make_unique<Engine>();
+    AddCamera({0, 0, 0, 1});
+    GameObject& label = world().CreateObject("Label");
+    label.transform().SetPosition({-0.5f, 0.0f, 0.0f});
+    TextMesh& text = label.AddComponent<TextMesh>();
+    text.text = "MM";
+    text.fontSize = 5;
+    text.anchor = TextAnchor::MiddleCenter;
+    text.color = {1, 1, 1, 1};
+    if (blur) VolumeWith(EffectKind::MotionBlur);
+    EXPECT_GE(brightest(Frame(), 0, 64), 250) << "blur " << blur;
+    Frame();
+    label.transform().SetPosition({0.5f, 0.0f, 0.0f});
+    const std::vector<unsigned char> moved = Frame();
+    EXPECT_GE(brightest(moved, 64, kSize), 250) << "blur " << blur;  // sharp where it is now
+    EXPECT_LE(brightest(moved, 0, 64), 2) << "blur " << blur;        // no trail where it was
   }
 }
 

@@ -24,13 +24,14 @@ class GlPost {
   ~GlPost();
 
   // Draws `scene` into the viewport (x, y, w, h) of the default framebuffer. `frame` moves the
-  // film grain.
+  // film grain. `overlay` (premultiplied, the size of `scene`), when given, goes over the scene
+  // after motion blur and before the other effects: what it holds is never smeared.
   void Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w, GLsizei h,
-            int64_t frame);
+            int64_t frame, const GlTarget* overlay = nullptr);
 
  private:
   GlPost() = default;
-  const GlTarget& MotionBlur(const GlTarget& scene, float intensity);
+  const GlTarget& MotionBlur(const GlTarget& scene, float intensity, const GlTarget* overlay);
   void Bloom(const GlTarget& source, float threshold, float scatter);
   void Fullscreen() const { glDrawArrays(GL_TRIANGLES, 0, 3); }
 
@@ -39,7 +40,9 @@ class GlPost {
   GLuint bloomDownProgram_ = 0;
   GLuint bloomUpProgram_ = 0;
   GLuint postProgram_ = 0;
-  GlTarget history_[2];  // the blurred picture of the last frame, and the one being made
+  GlTarget history_[2];         // the blurred picture of the last frame, and the one being made
+  GlTarget picture_;            // the blurred picture with the overlay over it
+  GLuint bothFramebuffer_ = 0;  // writes the next history and picture_ in one pass
   int historyIndex_ = 0;
   bool historyValid_ = false;
   std::vector<std::unique_ptr<GlTarget>> bloomLevels_;  // half, quarter, ... of the picture
