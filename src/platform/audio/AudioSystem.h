@@ -10,6 +10,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/audio/Synth.h"
 
 namespace shamble {
 
@@ -50,6 +51,9 @@ class AudioSystem {
 
   const SoundLibrary& sounds_;
   std::unique_ptr<AudioBackend> backend_;
+  // With a device, the library's clips are made on a worker from the start, so no first play
+  // waits for its synthesis; a silent run makes none.
+  std::unique_ptr<SoundPreparer> preparer_;
   std::unordered_map<uint64_t, Voices> voices_;  // by source object id
   std::set<std::string, std::less<>> unknown_;
 };
