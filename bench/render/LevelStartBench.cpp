@@ -113,5 +113,13 @@ int main(int argc, char** argv) {
       "worst_first_play_ms=%.2f over_2x_with_first_play=%d\n",
       scene.c_str(), frames.size(), median, sorted.back(), over, firstPlayFrames, worstFirstPlay,
       overWithFirstPlay);
+  // The clips played so far and what their samples hold.
+  size_t made = 0, samples = 0;
+  for (const auto& [name, clip] : Sounds().clips()) {
+    made += !clip->Pending();
+    samples += clip->samples.size();
+  }
+  std::printf("SOUNDS clips=%zu played=%zu samples_mb=%.1f\n", Sounds().size(), made,
+              static_cast<double>(samples * sizeof(float)) / (1024.0 * 1024.0));
   return 0;
 }
