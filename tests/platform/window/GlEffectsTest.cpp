@@ -209,6 +209,35 @@ TEST_F(GlEffectsTest, ColorAdjustmentsShiftAKnownColour) {
   EXPECT_NEAR(At(Frame(), 64, 64).b, plain.b, 1);
 }
 
+// Without an effect on, the view is drawn straight to the screen; with one that changes nothing
+// (colour adjustments at their neutral values) it goes through the picture and the last pass.
+// Both give the same pixels, lights and unlit sprites included.
+TEST_F(GlEffectsTest, TheViewDrawnStraightToTheScreenMatchesTheOneThroughThePicture) {
+  AddCamera({0.1f, 0.2f, 0.3f, 1});
+  AddBox(0.0f, 0.0f, 1.2f, 1.2f, {0.9f, 0.5f, 0.2f, 1});
+  AddBox(0.3f, 0.3f, 0.6f, 0.6f, {0.2f, 0.8f, 0.4f, 0.5f});
+  AddBox(-0.6f, -0.6f, 0.3f, 0.3f, {1, 1, 1, 1}).lit = false;
+  GameObject& lamp = world().CreateObject("Lamp");
+  lamp.transform().SetPosition({0.2f, 0.1f, 0.0f});
+  Light2D& light = lamp.AddComponent<Light2D>();
+  light.kind = LightKind::Point;
+  light.range = 1.0f;
+  world().CreateObject("Ambient").AddComponent<Light2D>().kind = LightKind::Global;
+  world().Find("Ambient")->GetComponent<Light2D>()->intensity = 0.3f;
+  const std::vector<unsigned char> straight = Frame();
+  ColorAdjustments& neutral = *VolumeWith(EffectKind::ColorAdjustments).colorAdjustments;
+  neutral.contrast = 0.0f;
+  neutral.saturation = 0.0f;
+  const std::vector<unsigned char> through = Frame();
+  int worst = 0;
+  for (size_t i = 0; i < straight.size(); i += 4) {
+    for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(straight[i + c] - through[i + c]));
+  }
+  EXPECT_LE(worst, 1);
+  EXPECT_GE(At(straight, 24, 24).Sum(), 760);                          // the unlit box, at full brightness
+  EXPECT_LT(At(straight, 100, 20).Sum(), At(straight, 76, 70).Sum());  // the lamp lights its part
+}
+
 TEST_F(GlEffectsTest, AConeLightInTheDarkLightsOnlyWhatIsInsideTheCone) {
   AddCamera({0, 0, 0, 1});
   AddBox(0.0f, 0.0f, 2.0f, 2.0f, {1, 1, 1, 1});  // a white floor over the whole view

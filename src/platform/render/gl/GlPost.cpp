@@ -45,7 +45,9 @@ std::unique_ptr<GlPost> GlPost::Create(GlslDialect dialect, std::string& error) 
 
 GlPost::~GlPost() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (bothFramebuffer_) glDeleteFramebuffers(1, &bothFramebuffer_);
+  for (GLuint framebuffer : bothFramebuffers_) {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  }
   for (GLuint program : {motionBlurProgram_, bloomDownProgram_, bloomUpProgram_, postProgram_}) {
     if (program) glDeleteProgram(program);
   }
@@ -55,18 +57,24 @@ const GlTarget& GlPost::MotionBlur(const GlTarget& scene, float intensity, const
   GlTarget& last = history_[historyIndex_];
   GlTarget& next = history_[1 - historyIndex_];
   const bool resized = last.Resize(scene.width(), scene.height());
-  next.Resize(scene.width(), scene.height());
+  const bool nextResized = next.Resize(scene.width(), scene.height());
+  if (resized || nextResized) bothValid_[0] = bothValid_[1] = false;
   // A history from another size, or from before the blur was switched on, would smear an old
   // picture over the new one: start from this frame.
   const float keep = historyValid_ && !resized ? std::clamp(intensity, 0.0f, 1.0f) * 0.9f : 0.0f;
   if (overlay) {
-    picture_.Resize(scene.width(), scene.height());
-    if (!bothFramebuffer_) glGenFramebuffers(1, &bothFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, bothFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, next.texture(), 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, picture_.texture(), 0);
-    const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, both);
+    if (picture_.Resize(scene.width(), scene.height())) bothValid_[0] = bothValid_[1] = false;
+    const int slot = 1 - historyIndex_;
+    GLuint& framebuffer = bothFramebuffers_[slot];
+    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (!bothValid_[slot]) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, next.texture(), 0);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, picture_.texture(), 0);
+      const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+      glDrawBuffers(2, both);
+      bothValid_[slot] = true;
+    }
     glViewport(0, 0, scene.width(), scene.height());
     BindTexture(2, overlay->texture());
   } else {
@@ -117,6 +125,12 @@ void GlPost::Bloom(const GlTarget& source, float threshold, float scatter) {
     Fullscreen();
   }
   glDisable(GL_BLEND);
+}
+
+bool GlPost::AnyOn(const PostProcessProfile* profile) {
+  if (!profile) return false;
+  return std::any_of(std::begin(kAllEffects), std::end(kAllEffects),
+                     [profile](EffectKind kind) { return profile->IsOn(kind); });
 }
 
 void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w,

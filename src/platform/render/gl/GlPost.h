@@ -28,6 +28,10 @@ class GlPost {
   // after motion blur and before the other effects: what it holds is never smeared.
   void Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w, GLsizei h,
             int64_t frame, const GlTarget* overlay = nullptr);
+  // Whether any effect of the profile is on; without one the picture may go to the screen as is.
+  static bool AnyOn(const PostProcessProfile* profile);
+  // A frame drawn without Draw: the motion blur's history no longer follows the picture.
+  void Skip() { historyValid_ = false; }
 
  private:
   GlPost() = default;
@@ -40,9 +44,12 @@ class GlPost {
   GLuint bloomDownProgram_ = 0;
   GLuint bloomUpProgram_ = 0;
   GLuint postProgram_ = 0;
-  GlTarget history_[2];         // the blurred picture of the last frame, and the one being made
-  GlTarget picture_;            // the blurred picture with the overlay over it
-  GLuint bothFramebuffer_ = 0;  // writes the next history and picture_ in one pass
+  GlTarget history_[2];  // the blurred picture of the last frame, and the one being made
+  GlTarget picture_;     // the blurred picture with the overlay over it
+  // Write the next history (by its index) and picture_ in one pass; attached anew only after a
+  // resize made new textures, since changing attachments costs the driver a revalidation.
+  GLuint bothFramebuffers_[2] = {0, 0};
+  bool bothValid_[2] = {false, false};
   int historyIndex_ = 0;
   bool historyValid_ = false;
   std::vector<std::unique_ptr<GlTarget>> bloomLevels_;  // half, quarter, ... of the picture

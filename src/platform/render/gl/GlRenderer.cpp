@@ -51,6 +51,30 @@ GLuint LoadTexture(const std::string& path) {
   return texture;
 }
 
+// Whether any quad of the list reaches into the view (clip space -1..1 on x and y): a text
+// layer is worth its full-size passes only then.
+bool AnyQuadInView(const DrawList& list, const Matrix4& viewProjection) {
+  const std::vector<DrawVertex>& vertices = list.vertices();
+  for (size_t q = 0; q + 4 <= vertices.size(); q += 4) {
+    float minX = 2.0f, maxX = -2.0f, minY = 2.0f, maxY = -2.0f;
+    bool behind = false;
+    for (size_t k = q; k < q + 4; ++k) {
+      float clip[4];
+      viewProjection.TransformHomogeneous({vertices[k].x, vertices[k].y, vertices[k].z}, clip);
+      if (!(clip[3] > 0.0f)) {
+        behind = true;
+        break;
+      }
+      minX = std::min(minX, clip[0] / clip[3]);
+      maxX = std::max(maxX, clip[0] / clip[3]);
+      minY = std::min(minY, clip[1] / clip[3]);
+      maxY = std::max(maxY, clip[1] / clip[3]);
+    }
+    if (behind || (maxX >= -1.0f && minX <= 1.0f && maxY >= -1.0f && minY <= 1.0f)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(const SpriteCatalog& sprites) : sprites_(sprites) {}
@@ -232,7 +256,7 @@ void GlRenderer::DrawCamera(const Camera& camera, GLuint target, int width, int 
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(x, y, w, h);
   DrawBatches(textList_, textFirst, true);
-  if (!lights.empty()) {
+  if (!lights.empty() && textList_.quadCount() > 0) {
     lights_->Multiply(textLayer->framebuffer(), x, y, w, h);
     glUseProgram(program_);
     glBindVertexArray(vao_);
@@ -270,16 +294,30 @@ void GlRenderer::Render(const World& world) {
 
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
-  if (main) {
+  const PostProcessProfile* profile = volume ? &volume->profile : nullptr;
+  if (main && renderWidth() == drawableWidth_ && renderHeight() == drawableHeight_ &&
+      !GlPost::AnyOn(profile)) {
+    // Nothing between the picture and the screen: the view draws there itself, which spares a
+    // full-size target and the pass that would copy it over.
+    post_->Skip();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth_, drawableHeight_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawCamera(*main, 0, drawableWidth_, drawableHeight_, lights);
+  } else if (main) {
     scene_->Resize(renderWidth(), renderHeight());
     scene_->Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (textsApart_) texts_.Resize(scene_->width(), scene_->height());
+    // Texts out of the view draw with the rest (clipped away): no layer for them.
+    const Matrix4 view =
+        main->ViewProjection({static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)});
+    const bool layer = textsApart_ && (AnyQuadInView(textList_, view) || AnyQuadInView(unlitTextList_, view));
+    if (layer) texts_.Resize(scene_->width(), scene_->height());
     DrawCamera(*main, scene_->framebuffer(), scene_->width(), scene_->height(), lights,
-               textsApart_ ? &texts_ : nullptr);
-    post_->Draw(*scene_, volume ? &volume->profile : nullptr, 0, 0, drawableWidth_, drawableHeight_, frames_,
-                textsApart_ ? &texts_ : nullptr);
+               layer ? &texts_ : nullptr);
+    post_->Draw(*scene_, profile, 0, 0, drawableWidth_, drawableHeight_, frames_, layer ? &texts_ : nullptr);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth_, drawableHeight_);
