@@ -32,8 +32,13 @@ GLuint LoadTexture(const std::string& path) {
     Log::Error("Sprite atlas " + path + ": " + IMG_GetError());
     return 0;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
+  // An RGBA PNG arrives in the byte order GL wants: converting it would only hold a second
+  // copy of the whole atlas at the peak of the start.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!rgba) return 0;
   GLuint texture = 0;
   glGenTextures(1, &texture);
