@@ -27,6 +27,14 @@ AudioSystem::~AudioSystem() {
   for (auto& [key, voices] : voices_) StopAll(voices);
 }
 
+void AudioSystem::PrepareSceneSounds() {
+  if (!preparer_) return;  // a silent backend: nothing is ever played
+  for (SoundSource* source : SoundSource::All()) {
+    const SoundClip* clip = source->clip.empty() ? nullptr : sounds_.Find(source->clip);
+    if (clip && clip->Pending()) clip->Samples();
+  }
+}
+
 void AudioSystem::Update(double deltaSeconds) {
   for (auto& [key, voices] : voices_) voices.seen = false;
   for (SoundSource* source : SoundSource::All()) {

@@ -26,6 +26,10 @@ class AudioSystem {
 
   // `deltaSeconds`: the game time of the frame that just ran.
   void Update(double deltaSeconds);
+  // Makes the clips of every sound source now in the world (a scene just loaded: its music), so
+  // their first play in the scene's first frame finds them made; on the desktop the worker has
+  // usually made them already, on the web this is where they are made. Nothing without a device.
+  void PrepareSceneSounds();
 
   AudioBackend& backend() { return *backend_; }
 
