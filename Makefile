@@ -43,7 +43,7 @@ bot:
 bench:
 	tools/deps.sh build
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target shamble-bench-horde sprite_bench
+	cmake --build --preset release -j $(JOBS) --target shamble-bench-horde shamble-bench-scene sprite_bench post_bench level_start_bench startup_bench bare_window
 	./build/release/bench/shamble-bench-horde $(ARGS)
 
 test:

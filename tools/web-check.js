@@ -226,8 +226,14 @@ const point = (p) => `(${p[0].toFixed(2)}, ${p[1].toFixed(2)})`;
   const gameState = () => page.evaluate(() => JSON.parse(Module.ccall('shamble_state', 'string', [], [])));
   const running = () => page.waitForFunction(() => window.Module && Module.calledRun &&
     Module.ccall('shamble_state', 'string', [], []) !== 'null', null, { timeout: 60000 });
+  const asked = Date.now();
   await page.goto(url);
   await running();
+  // The first frame the main loop ran, from the moment the page was asked for (the download, the
+  // compile of the wasm, the start and the first scene included).
+  await page.waitForFunction(() => window.Browser && Browser.mainLoop && Browser.mainLoop.currentFrameNumber >= 1,
+    null, { timeout: 60000 }).catch(() => {});
+  console.log(`first frame: ${Date.now() - asked} ms after the page was asked for`);
   await page.waitForTimeout(kSettleMs);
 
   // Fingers through the DevTools protocol: a touchStart presses the fingers of its list that

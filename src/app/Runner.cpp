@@ -334,6 +334,8 @@ void WireEngine(Engine& engine, PhysicsWorld& physics, AudioSystem& audio, GuiCo
   engine.SetPhysics(&physics);
   engine.SetGuiPass(&gui);
   engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
+  // A scene's sounds are made while it loads, not in its first frame.
+  engine.world().AddSceneLoadedListener([&audio](const SceneInfo&) { audio.PrepareSceneSounds(); });
   engine.AddHook(FramePoint::AfterLateTick, [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
   // The game asks to quit through the system services; the frame loop stops after this frame.
   engine.AddHook(FramePoint::AfterGui, [&engine] {

@@ -13,17 +13,22 @@ TargetSearch::Result TargetSearch::Find(const World& world, Vector3 from, float 
                                         uint32_t mask) {
   Result result;
   candidates.clear();
+  uint32_t order = 0;
   for (GameObject* enemy : world.FindAllWithTag("Enemy")) {
     const float d = (enemy->transform().position() - from).Length();
-    if (d < kNoTarget && d < range) candidates.push_back({d, enemy});
+    if (d < kNoTarget && d < range) candidates.push_back({d, order, enemy});
+    ++order;
   }
-  // Stable: of equal distances the one listed first stays first.
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-
   PhysicsWorld* physics = PhysicsWorld::Current();
   if (!physics) return result;
-  for (const Candidate& c : candidates) {
+  // A min-heap by distance, then by list order: the same sequence a stable sort would give.
+  const auto farther = [](const Candidate& a, const Candidate& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.order > b.order;
+  };
+  std::make_heap(candidates.begin(), candidates.end(), farther);
+  for (auto end = candidates.end(); end != candidates.begin(); --end) {
+    std::pop_heap(candidates.begin(), end, farther);
+    const Candidate& c = *(end - 1);
     const Vector2 toward = c.enemy->transform().position().XY() - from.XY();
     result.lastRay = physics->Raycast(from.XY(), toward, rayLength, mask);
     if (!result.lastRay || !result.lastRay->gameObject || result.lastRay->gameObject->CompareTag("Wall"))

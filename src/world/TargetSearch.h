@@ -18,11 +18,12 @@ class World;
 // not meet a wall first; a ray that meets nothing hides the enemy too. Ties go to the one the
 // tag list names first.
 //
-// Only the range decides who can win, so the candidates are sorted by distance and rays are cast
-// from the nearest until one sees: usually one or two rays instead of one per enemy. Candidates
-// come from the tag list, not from the physics' broad phase: an enemy without an enabled collider
-// can still be picked (its ray passes it and meets something else), and the tag list also gives
-// the tie order; walking it costs a few nanoseconds an enemy, a ray a microsecond or more.
+// Only the range decides who can win, so the candidates are taken nearest first (a heap: most
+// searches end at the first, so sorting them all would be wasted) and rays are cast until one sees: usually
+// one or two rays instead of one per enemy. Candidates come from the tag list, not from the physics' broad
+// phase: an enemy without an enabled collider can still be picked (its ray passes it and meets something
+// else), and the tag list also gives the tie order; walking it costs a few nanoseconds an enemy, a ray a
+// microsecond or more.
 class TargetSearch {
  public:
   static constexpr uint32_t kSightMask = layer::kWallsAndEnemies;
@@ -41,6 +42,7 @@ class TargetSearch {
  private:
   struct Candidate {
     float distance;
+    uint32_t order;  // in the tag list: ties go to the earlier
     GameObject* enemy;
   };
   std::vector<Candidate> candidates;  // kept between searches so a frame allocates nothing

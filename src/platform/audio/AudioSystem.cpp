@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -18,10 +19,20 @@ float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 }  // namespace
 
 AudioSystem::AudioSystem(const SoundLibrary& sounds, std::unique_ptr<AudioBackend> backend)
-    : sounds_(sounds), backend_(std::move(backend)) {}
+    : sounds_(sounds), backend_(std::move(backend)) {
+  if (std::string_view(backend_->name()) != "silent") preparer_ = std::make_unique<SoundPreparer>(sounds_);
+}
 
 AudioSystem::~AudioSystem() {
   for (auto& [key, voices] : voices_) StopAll(voices);
+}
+
+void AudioSystem::PrepareSceneSounds() {
+  if (!preparer_) return;  // a silent backend: nothing is ever played
+  for (SoundSource* source : SoundSource::All()) {
+    const SoundClip* clip = source->clip.empty() ? nullptr : sounds_.Find(source->clip);
+    if (clip && clip->Pending()) clip->Samples();
+  }
 }
 
 void AudioSystem::Update(double deltaSeconds) {

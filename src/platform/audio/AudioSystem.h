@@ -10,6 +10,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/audio/Synth.h"
 
 namespace shamble {
 
@@ -25,6 +26,10 @@ class AudioSystem {
 
   // `deltaSeconds`: the game time of the frame that just ran.
   void Update(double deltaSeconds);
+  // Makes the clips of every sound source now in the world (a scene just loaded: its music), so
+  // their first play in the scene's first frame finds them made; on the desktop the worker has
+  // usually made them already, on the web this is where they are made. Nothing without a device.
+  void PrepareSceneSounds();
 
   AudioBackend& backend() { return *backend_; }
 
@@ -50,6 +55,9 @@ class AudioSystem {
 
   const SoundLibrary& sounds_;
   std::unique_ptr<AudioBackend> backend_;
+  // With a device, the library's clips are made on a worker from the start, so no first play
+  // waits for its synthesis; a silent run makes none.
+  std::unique_ptr<SoundPreparer> preparer_;
   std::unordered_map<uint64_t, Voices> voices_;  // by source object id
   std::set<std::string, std::less<>> unknown_;
 };

@@ -1,9 +1,18 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <numbers>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/SoundLibrary.h"
 
 namespace shamble {
 
@@ -236,9 +245,100 @@ SoundClip SynthesizeLater(SoundPatch patch, std::string name) {
   return clip;
 }
 
+// Samples made ahead by a SoundPreparer, waiting for their clip's first play.
+struct SoundPreparer::State {
+  std::mutex mutex;
+  std::map<const SoundClip*, std::vector<float>> made;
+  std::atomic<bool> stop{false};
+  bool done = false;
+  std::condition_variable finished;
+#ifndef __EMSCRIPTEN__
+  std::thread worker;
+#endif
+};
+
+namespace {
+
+std::mutex preparedMutex;
+std::shared_ptr<SoundPreparer::State>& Prepared() {
+  static std::shared_ptr<SoundPreparer::State> state;
+  return state;
+}
+
+bool TakePrepared(const SoundClip& clip, std::vector<float>& samples) {
+  std::shared_ptr<SoundPreparer::State> state;
+  {
+    std::lock_guard<std::mutex> lock(preparedMutex);
+    state = Prepared();
+  }
+  if (!state) return false;
+  std::lock_guard<std::mutex> lock(state->mutex);
+  auto it = state->made.find(&clip);
+  if (it == state->made.end()) return false;
+  samples = std::move(it->second);
+  state->made.erase(it);
+  return true;
+}
+
+}  // namespace
+
+SoundPreparer::SoundPreparer(const SoundLibrary& sounds) : state_(std::make_shared<State>()) {
+#ifndef __EMSCRIPTEN__
+  struct Job {
+    const SoundClip* clip;
+    std::shared_ptr<const SoundPatch> patch;
+    std::string name;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [name, clip] : sounds.clips()) {
+    if (clip->Pending()) jobs.push_back({clip.get(), clip->pending, clip->name});
+  }
+  // The longest first: the music a level starts with costs the most to make on the spot.
+  std::stable_sort(jobs.begin(), jobs.end(),
+                   [](const Job& a, const Job& b) { return a.clip->frames() > b.clip->frames(); });
+  {
+    std::lock_guard<std::mutex> lock(preparedMutex);
+    Prepared() = state_;
+  }
+  state_->worker = std::thread([state = state_.get(), jobs = std::move(jobs)] {
+    for (const Job& job : jobs) {
+      if (state->stop) break;
+      std::vector<float> samples = Synthesize(*job.patch, job.name).samples;
+      std::lock_guard<std::mutex> lock(state->mutex);
+      state->made.emplace(job.clip, std::move(samples));
+    }
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->done = true;
+    state->finished.notify_all();
+  });
+#else
+  (void)sounds;
+  state_->done = true;
+#endif
+}
+
+SoundPreparer::~SoundPreparer() {
+  state_->stop = true;
+#ifndef __EMSCRIPTEN__
+  state_->worker.join();
+#endif
+  std::lock_guard<std::mutex> lock(preparedMutex);
+  if (Prepared() == state_) Prepared().reset();
+}
+
+size_t SoundPreparer::waiting() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->made.size();
+}
+
+void SoundPreparer::Wait() {
+  std::unique_lock<std::mutex> lock(state_->mutex);
+  state_->finished.wait(lock, [this] { return state_->done; });
+}
+
 const std::vector<float>& SoundClip::Samples() const {
   if (pending) {
-    samples = Synthesize(*pending, name).samples;
+    if (!TakePrepared(*this, samples)) samples = Synthesize(*pending, name).samples;
     pending.reset();
   }
   return samples;

@@ -32,6 +32,9 @@ enum Hook : uint32_t {
   kHookDestroy = 1u << 12,
 };
 
+// No place in a list.
+inline constexpr uint32_t kNoSlot = ~0u;
+
 // A behaviour attached to a game object. Subclasses override the hooks they need (public, so
 // the engine can see which ones); the engine calls nothing else.
 class Component : public Object {
@@ -82,6 +85,9 @@ class Component : public Object {
   bool running_ = false;  // OnEnable seen last, not yet OnDisable
   bool started_ = false;
   bool removed_ = false;  // destroyed; waiting for the end of the frame
+  // Where the world's per-frame lists hold this component (the four tick lists, then the list
+  // waiting to start), so taking it out costs the same however long the lists are.
+  uint32_t listSlots_[5] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot};
   std::list<Sequence> sequences_;
 };
 

@@ -107,6 +107,8 @@ class GameObject : public Object {
   bool destroying_ = false;
   bool persistent_ = false;  // survives scene loads
   bool reaped_ = false;      // its farewell calls are done; deleted in this destruction round
+  uint32_t objectSlot_ = 0;  // its place in the world's objects and in its tag's list
+  uint32_t tagSlot_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

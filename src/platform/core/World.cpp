@@ -10,10 +10,8 @@ namespace shamble {
 
 namespace {
 
-template <class T>
-void EraseValue(std::vector<T*>& list, T* value) {
-  list.erase(std::remove(list.begin(), list.end(), value), list.end());
-}
+// A list is compacted once its holes outnumber its entries, so each removal pays O(1) on average.
+bool WorthCompacting(size_t holes, size_t size) { return holes >= 16 && holes * 2 > size; }
 
 }  // namespace
 
@@ -28,7 +26,7 @@ World::World() = default;
 World::~World() {
   // Everything goes, survivors included, with the usual OnDisable / OnDestroy calls.
   for (const auto& object : objects_) {
-    if (!object->transform_.parent()) MarkDestroying(*object);
+    if (object && !object->transform_.parent()) MarkDestroying(*object);
   }
   ProcessDestruction();
 }
@@ -38,7 +36,10 @@ World::~World() {
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
-  tagIndex_[object.tag_].push_back(&object);
+  object.objectSlot_ = static_cast<uint32_t>(objects_.size() - 1);
+  std::vector<GameObject*>& tagged = tagIndex_[object.tag_].objects;
+  object.tagSlot_ = static_cast<uint32_t>(tagged.size());
+  tagged.push_back(&object);
   if (parent) object.transform_.SetParent(parent, false);
   return object;
 }
@@ -115,10 +116,11 @@ void World::ProcessDestruction() {
     }
 
     // Nothing may point at a removed component or object after this.
+    for (Component* c : components) Unlist(c);
+    for (GameObject* object : objects) {
+      for (const auto& c : object->components_) Unlist(c.get());
+    }
     auto gone = [](Component* c) { return c->removed_; };
-    for (auto& list : lists_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
-                        pendingStart_.end());
     for (auto& build : builds_) build.erase(std::remove_if(build.begin(), build.end(), gone), build.end());
 
     for (Component* c : components) {
@@ -128,17 +130,80 @@ void World::ProcessDestruction() {
     }
     if (objects.empty()) continue;
     for (GameObject* object : objects) {
-      EraseValue(tagIndex_[object->tag_], object);
+      Untag(*object, object->tag_);
       Transform* parent = object->transform_.parent();
       if (parent && !parent->gameObject().destroying_) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
       }
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return o->reaped_; }),
-                   objects_.end());
+    // Deleted in creation order, as ever: the ids that deletion frees are handed out again in
+    // that order, and what the physics does with them depends on it.
+    std::sort(objects.begin(), objects.end(),
+              [](const GameObject* a, const GameObject* b) { return a->objectSlot_ < b->objectSlot_; });
+    for (GameObject* object : objects) {
+      objects_[object->objectSlot_].reset();
+      ++objectHoles_;
+    }
+    if (WorthCompacting(objectHoles_, objects_.size())) CompactObjects();
   }
+  for (int list = 0; list < kListCount; ++list) {
+    if (WorthCompacting(listHoles_[list], lists_[list].size())) CompactList(static_cast<TickList>(list));
+  }
+}
+
+void World::Unlist(Component* c) {
+  for (int list = 0; list < kListCount; ++list) {
+    uint32_t& slot = c->listSlots_[list];
+    if (slot == kNoSlot) continue;
+    lists_[list][slot] = nullptr;
+    ++listHoles_[list];
+    slot = kNoSlot;
+  }
+  uint32_t& pending = c->listSlots_[kPendingStartSlot];
+  if (pending != kNoSlot) {
+    pendingStart_[pending] = nullptr;
+    pending = kNoSlot;
+  }
+}
+
+void World::CompactList(TickList which) {
+  std::vector<Component*>& list = lists_[which];
+  size_t kept = 0;
+  for (Component* c : list) {
+    if (!c) continue;
+    c->listSlots_[which] = static_cast<uint32_t>(kept);
+    list[kept++] = c;
+  }
+  list.resize(kept);
+  listHoles_[which] = 0;
+}
+
+void World::CompactObjects() const {
+  size_t kept = 0;
+  for (auto& object : objects_) {
+    if (!object) continue;
+    object->objectSlot_ = static_cast<uint32_t>(kept);
+    objects_[kept++] = std::move(object);
+  }
+  objects_.resize(kept);
+  objectHoles_ = 0;
+}
+
+void World::Untag(GameObject& object, std::string_view tag) {
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return;
+  TagList& list = it->second;
+  list.objects[object.tagSlot_] = nullptr;
+  if (!WorthCompacting(++list.holes, list.objects.size())) return;
+  size_t kept = 0;
+  for (GameObject* tagged : list.objects) {
+    if (!tagged) continue;
+    tagged->tagSlot_ = static_cast<uint32_t>(kept);
+    list.objects[kept++] = tagged;
+  }
+  list.objects.resize(kept);
+  list.holes = 0;
 }
 
 // ---- finding ------------------------------------------------------------------------------
@@ -146,8 +211,8 @@ void World::ProcessDestruction() {
 GameObject* World::FindWithTag(std::string_view tag) const {
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;
-  for (GameObject* object : it->second) {
-    if (Findable(*object, false)) return object;
+  for (GameObject* object : it->second.objects) {
+    if (object && Findable(*object, false)) return object;
   }
   return nullptr;
 }
@@ -156,8 +221,8 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includ
   std::vector<GameObject*> found;
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return found;
-  for (GameObject* object : it->second) {
-    if (Findable(*object, includeInactive)) found.push_back(object);
+  for (GameObject* object : it->second.objects) {
+    if (object && Findable(*object, includeInactive)) found.push_back(object);
   }
   return found;
 }
@@ -167,29 +232,34 @@ GameObject* World::Find(std::string_view path) const {
   std::string_view rootName = path.substr(0, slash);
   std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   for (const auto& object : objects_) {
-    if (object->transform_.parent() || object->name_ != rootName) continue;
+    if (!object || object->transform_.parent() || object->name_ != rootName) continue;
     Transform* found = object->transform_.Find(rest);
     if (found && Findable(found->gameObject(), false)) return &found->gameObject();
   }
   if (slash != std::string_view::npos) return nullptr;
   for (const auto& object : objects_) {
-    if (object->name_ == path && Findable(*object, false)) return object.get();
+    if (object && object->name_ == path && Findable(*object, false)) return object.get();
   }
   return nullptr;
 }
 
 void World::Retag(GameObject& object, const std::string& oldTag) {
-  EraseValue(tagIndex_[oldTag], &object);
-  tagIndex_[object.tag_].push_back(&object);
+  Untag(object, oldTag);
+  std::vector<GameObject*>& tagged = tagIndex_[object.tag_].objects;
+  object.tagSlot_ = static_cast<uint32_t>(tagged.size());
+  tagged.push_back(&object);
 }
 
 // ---- the component life cycle -------------------------------------------------------------
 
 void World::Register(Component* c) {
-  if (c->hooks_ & kHookTick) lists_[kTickList].push_back(c);
-  if (c->hooks_ & kHookLateTick) lists_[kLateTickList].push_back(c);
-  if (c->hooks_ & kHookPhysicsTick) lists_[kPhysicsTickList].push_back(c);
-  if (c->hooks_ & kHookGui) lists_[kGuiList].push_back(c);
+  constexpr uint32_t kListHooks[kListCount] = {kHookTick, kHookLateTick, kHookPhysicsTick, kHookGui};
+  for (int list = 0; list < kListCount; ++list) {
+    if (!(c->hooks_ & kListHooks[list])) continue;
+    c->listSlots_[list] = static_cast<uint32_t>(lists_[list].size());
+    lists_[list].push_back(c);
+  }
+  c->listSlots_[kPendingStartSlot] = static_cast<uint32_t>(pendingStart_.size());
   pendingStart_.push_back(c);
   if (!builds_.empty()) {
     builds_.back().push_back(c);
@@ -236,13 +306,19 @@ void World::RunPendingStarts() {
     Component* c = pendingStart_[i];
     if (!c || !c->running_ || c->owner_->destroying_) continue;
     pendingStart_[i] = nullptr;
+    c->listSlots_[kPendingStartSlot] = kNoSlot;
     any = true;
     c->started_ = true;
     if (c->hooks_ & kHookStart) c->OnStart();
   }
-  if (any)
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
-                        pendingStart_.end());
+  if (!any) return;
+  size_t kept = 0;
+  for (Component* c : pendingStart_) {
+    if (!c) continue;
+    c->listSlots_[kPendingStartSlot] = static_cast<uint32_t>(kept);
+    pendingStart_[kept++] = c;
+  }
+  pendingStart_.resize(kept);
 }
 
 void World::RunList(TickList which, void (Component::*hook)()) {
@@ -351,7 +427,7 @@ bool World::PerformSceneLoad(int index) {
   }
   // The old scene goes first; survivors stay.
   for (const auto& object : objects_) {
-    if (!object->transform_.parent() && !object->persistent_) MarkDestroying(*object);
+    if (object && !object->transform_.parent() && !object->persistent_) MarkDestroying(*object);
   }
   ProcessDestruction();
 

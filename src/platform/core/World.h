@@ -41,7 +41,10 @@ class World {
   void KeepAcrossScenes(GameObject& object);
 
   // Every object, destroyed ones awaiting removal included, in creation order.
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const {
+    if (objectHoles_) CompactObjects();
+    return objects_;
+  }
   // The first active object with the tag, in a stable order.
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool includeInactive = false) const;
@@ -51,7 +54,7 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& object : objects_) {
-      if (!Findable(*object, includeInactive)) continue;
+      if (!object || !Findable(*object, includeInactive)) continue;
       for (const auto& c : object->components_) {
         if (auto* typed = dynamic_cast<T*>(c.get());
             typed && !c->removed_ && (includeInactive || c->enabled_))
@@ -65,7 +68,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
-      if (!Findable(*object, includeInactive)) continue;
+      if (!object || !Findable(*object, includeInactive)) continue;
       for (const auto& c : object->components_) {
         if (auto* typed = dynamic_cast<T*>(c.get());
             typed && !c->removed_ && (includeInactive || c->enabled_))
@@ -116,6 +119,14 @@ class World {
   friend class GameObject;
   friend class Component;
   enum TickList { kTickList, kLateTickList, kPhysicsTickList, kGuiList, kListCount };
+  static constexpr int kPendingStartSlot = kListCount;  // the slot of `pendingStart_` in listSlots_
+
+  // Objects of one tag in the order they took it. Removal leaves a hole (null) that a later
+  // compaction closes, so destruction and retagging cost O(1) per object and the order stays.
+  struct TagList {
+    std::vector<GameObject*> objects;
+    size_t holes = 0;
+  };
 
   static bool Findable(const GameObject& object, bool includeInactive) {
     return !object.destroying_ && (includeInactive || object.activeInHierarchy_);
@@ -132,10 +143,18 @@ class World {
   // Stopped sequences wait here until no sequence is running, since one may stop itself.
   void Retire(Sequence sequence) { retiredSequences_.push_back(std::move(sequence)); }
   void Retag(GameObject& object, const std::string& oldTag);
+  void Untag(GameObject& object, std::string_view tag);
+  // Takes the component out of the tick lists and the start list (a hole each).
+  void Unlist(Component* component);
+  void CompactList(TickList which);
+  void CompactObjects() const;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
+  // Destroyed objects leave holes (null) here until a compaction; objects() never shows one.
+  mutable std::vector<std::unique_ptr<GameObject>> objects_;
+  mutable size_t objectHoles_ = 0;
+  std::map<std::string, TagList, std::less<>> tagIndex_;
   std::vector<Component*> lists_[kListCount];
+  size_t listHoles_[kListCount] = {};
   std::vector<Component*> pendingStart_;
   std::vector<std::vector<Component*>> builds_;
   std::vector<GameObject*> doomed_;

@@ -1,5 +1,7 @@
 #include "platform/data/ObjectTree.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/data/ComponentType.h"
 
@@ -12,10 +14,23 @@ Object* Instance::Resolve(const ObjectLink& link) const {
   return components[object][static_cast<size_t>(link.component)];
 }
 
+void ObjectTree::IndexChildren() const {
+  // Objects are only ever appended while a file is read; a tree emptied by a move starts over.
+  if (indexed_ > objects.size()) {
+    children_.clear();
+    indexed_ = 0;
+  }
+  children_.resize(objects.size() + 1);
+  for (; indexed_ < objects.size(); ++indexed_) {
+    children_[static_cast<size_t>(objects[indexed_].parent + 1)].push_back(static_cast<int>(indexed_));
+  }
+}
+
 int ObjectTree::FindPath(std::string_view path, std::string& error, int root,
                          std::string_view rootName) const {
-  // Every object matching the path so far; a path that names several objects is refused, since
-  // which one a file meant cannot be told.
+  IndexChildren();
+  // Every object matching the path so far, in file order; a path that names several objects is
+  // refused, since which one a file meant cannot be told.
   std::vector<int> matches{-1};
   size_t start = 0;
   if (root >= 0) {
@@ -29,11 +44,12 @@ int ObjectTree::FindPath(std::string_view path, std::string& error, int root,
     const std::string_view part =
         path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
     std::vector<int> next;
-    for (size_t i = 0; i < objects.size(); ++i) {
-      for (int parent : matches) {
-        if (objects[i].parent == parent && objects[i].name == part) next.push_back(static_cast<int>(i));
+    for (int parent : matches) {
+      for (int child : children_[static_cast<size_t>(parent + 1)]) {
+        if (objects[static_cast<size_t>(child)].name == part) next.push_back(child);
       }
     }
+    std::sort(next.begin(), next.end());
     matches = std::move(next);
     start = slash == std::string_view::npos ? path.npos : slash + 1;
   }

@@ -47,6 +47,14 @@ class ObjectTree {
   // Creates every object, then every component, then sets the fields; returns the first root.
   // Runs inside the world's build batch, so no component hears OnCreate before all stand.
   GameObject* Build(World& world) const;
+
+ private:
+  void IndexChildren() const;
+
+  // Each object's children by index (a root's under slot 0, object i's under i + 1), kept up to
+  // date as objects are appended, so a path costs what its objects' children do, not the file.
+  mutable std::vector<std::vector<int>> children_;
+  mutable size_t indexed_ = 0;
 };
 
 }  // namespace shamble

@@ -137,9 +137,12 @@ void CollectDrawables(const World& world, const SpriteCatalog& sprites, GlyphSou
                  sprite->sortingOrder, t.position().z);
   }
   CollectParticles(world, sprites, list, pass);
-  if (!glyphs) return;
+  if (glyphs) CollectTexts(world, *glyphs, list, pass);
+}
+
+void CollectTexts(const World& world, GlyphSource& glyphs, DrawList& list, LightPass pass) {
   for (const TextMesh* text : world.FindObjectsOfType<TextMesh>()) {
-    if (Takes(pass, text->lit)) LayoutText(*text, text->transform(), *glyphs, list);
+    if (Takes(pass, text->lit)) LayoutText(*text, text->transform(), glyphs, list);
   }
 }
 

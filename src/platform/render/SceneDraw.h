@@ -22,6 +22,9 @@ enum class LightPass { All, Lit, Unlit };
 void CollectDrawables(const World& world, const SpriteCatalog& sprites, GlyphSource* glyphs, DrawList& list,
                       LightPass pass = LightPass::All);
 
+// Only the world texts of CollectDrawables.
+void CollectTexts(const World& world, GlyphSource& glyphs, DrawList& list, LightPass pass = LightPass::All);
+
 // The live particles of the world's active systems, one quad each, facing the camera, at their
 // size and colour of the moment. A system without a picture of its own takes "particle" (or,
 // without that, "white").

@@ -4,10 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/Synth.h"
+#include "platform/audio/SynthPatch.h"
 #include "platform/audio/sdl/OpenAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -90,6 +94,32 @@ TEST_F(MixerBackendTest, TheAudioSystemDrivesTheMixer) {
   for (int i = 0; i < 5; ++i) audio.Update(0.05);
   EXPECT_FALSE(source.isPlaying());
   EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_TRUE(Log::Entries().empty());
+}
+
+// With a device, the clips of the world's sources are made when asked (after a scene load);
+// a silent run leaves them to be made, as it never plays them.
+TEST_F(MixerBackendTest, TheSourcesClipsAreMadeAheadOnlyWithADevice) {
+  UseDriver("dummy");
+  std::string error;
+  const std::optional<SoundPatch> patch = ParseSoundPatch(
+      "hum.json",
+      R"({"version": 1, "rate": 8000, "layers": [{"wave": "sine", "frequency": 200, "duration": 0.2}]})",
+      error);
+  ASSERT_TRUE(patch) << error;
+  const std::vector<float> made = Synthesize(*patch, "hum").samples;
+  for (bool silent : {false, true}) {
+    SoundLibrary sounds;
+    const SoundClip& hum = sounds.Add(SynthesizeLater(*patch, "hum"));
+    AudioSystem audio(sounds, OpenAudioBackend(silent));
+    World world;
+    world.CreateObject("Speaker").AddComponent<SoundSource>().clip = {"hum"};
+    audio.PrepareSceneSounds();
+    EXPECT_EQ(hum.Pending(), silent) << "silent " << silent;
+    if (!silent) {
+      EXPECT_EQ(hum.samples, made);
+    }
+  }
   EXPECT_TRUE(Log::Entries().empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Signal.h"
 #include "platform/audio/SoundLibrary.h"
@@ -238,6 +240,30 @@ TEST(Synth, ALoadedPatchIsMadeWhenItsSamplesAreFirstAskedFor) {
   EXPECT_EQ(later.Samples(), now.samples);
   EXPECT_FALSE(later.Pending());
   EXPECT_EQ(later.frames(), now.frames());
+}
+
+// Made ahead on a worker: a play while it works, and every play after it, get exactly the
+// samples a synthesis on the spot gives, and the plays after it take what the worker made.
+TEST(Synth, APreparerMakesThePendingClipsAheadWithTheSameSamples) {
+  SoundLibrary library;
+  for (int i = 0; i < 4; ++i) {
+    const std::string text = R"({"version": 1, "rate": 8000, "seed": )" + std::to_string(i + 1) +
+                             R"(, "layers": [{"wave": "noise", "duration": 0.3}]})";
+    const std::string path = JoinPath(testing::TempDir(), "ahead" + std::to_string(i) + ".json");
+    ASSERT_TRUE(WriteFileAtomic(path, text));
+    ASSERT_TRUE(library.LoadFile(path));
+  }
+  std::vector<std::pair<const SoundClip*, std::vector<float>>> expected;
+  for (const auto& [name, clip] : library.clips()) {
+    ASSERT_TRUE(clip->Pending());
+    expected.emplace_back(clip.get(), Synthesize(*clip->pending, name).samples);
+  }
+  SoundPreparer preparer(library);
+  EXPECT_EQ(expected.front().first->Samples(), expected.front().second);  // while it works
+  preparer.Wait();
+  EXPECT_GE(preparer.waiting(), expected.size() - 1);
+  for (const auto& [clip, samples] : expected) EXPECT_EQ(clip->Samples(), samples) << clip->name;
+  EXPECT_LE(preparer.waiting(), 1u);  // at most the one played before the worker reached it
 }
 
 }  // namespace

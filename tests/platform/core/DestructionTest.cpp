@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/EngineFixture.h"
 
 namespace shamble::test {
@@ -145,6 +148,65 @@ TEST_F(EngineTest, TearingDownTheWorldSaysFarewellToEveryone) {
   EXPECT_EQ(CountOf("Keeper.destroy"), 1);
   EXPECT_EQ(CountOf("Local.destroy"), 1);
   EXPECT_EQ(Object::LiveCount(), before - 4);  // two objects, two components
+}
+
+// Destroying most of a crowd, in an order unlike the one it was made in, and retagging some of
+// the rest: the tag lists, the tick order and the object list keep their order, and the objects
+// are deleted in creation order (so the ids they free are handed out again as they always were).
+TEST_F(EngineTest, ACrowdThinnedOutKeepsEveryOrderAndDeletesInCreationOrder) {
+  constexpr int kCrowd = 200;
+  AddScene("Level", [](World& w) {
+    for (int i = 0; i < kCrowd; ++i) {
+      GameObject& o = w.CreateObject("O" + std::to_string(i));
+      o.SetTag(i % 2 ? "Untagged" : "Enemy");
+      o.AddComponent<Recorder>();
+      w.CreateObject("C" + std::to_string(i), &o.transform());
+    }
+  });
+  engine->Start(0);
+  Frames(1);
+  // The survivors: every fifth, and "O7" and "O8" retagged (to the ends of their new lists).
+  auto survives = [](int i) { return i % 5 == 0 || i == 7 || i == 8; };
+  ObjectId lastDoomed;
+  for (int i = kCrowd - 1; i >= 0; --i) {
+    GameObject* o = world().Find("O" + std::to_string(i));
+    ASSERT_NE(o, nullptr);
+    if (survives(i)) continue;
+    if (!lastDoomed.generation) lastDoomed = o->transform().children().front()->gameObject().id();
+    world().Destroy(o);
+  }
+  world().Find("O8")->SetTag("Player");
+  world().Find("O7")->SetTag("Enemy");
+  world().Find("O10")->SetTag("Untagged");
+  world().Find("O10")->SetTag("Enemy");
+  Frames(1);
+
+  std::vector<std::string> enemies, objects, ticks;
+  for (GameObject* o : world().FindAllWithTag("Enemy")) enemies.push_back(o->name());
+  for (const auto& o : world().objects()) objects.push_back(o->name());
+  std::vector<std::string> wantEnemies, wantObjects, wantTicks;
+  for (int i = 0; i < kCrowd; ++i) {
+    if (!survives(i)) continue;
+    if (i % 2 == 0 && i != 8 && i != 10) wantEnemies.push_back("O" + std::to_string(i));
+    wantObjects.push_back("O" + std::to_string(i));
+    wantObjects.push_back("C" + std::to_string(i));
+    wantTicks.push_back("O" + std::to_string(i) + ".tick");
+  }
+  wantEnemies.push_back("O7");
+  wantEnemies.push_back("O10");
+  EXPECT_EQ(enemies, wantEnemies);
+  EXPECT_EQ(world().FindWithTag("Enemy")->name(), "O0");
+  EXPECT_EQ(world().FindWithTag("Player")->name(), "O8");
+  EXPECT_EQ(objects, wantObjects);
+
+  // The object made last of the destroyed ones (a child) went last: its slot is reused first.
+  EXPECT_EQ(world().CreateObject("Newcomer").id().slot, lastDoomed.slot);
+  Calls().clear();
+  Frames(1);
+  for (const std::string& call : Calls()) {
+    if (call.ends_with(".tick")) ticks.push_back(call);
+  }
+  EXPECT_EQ(ticks, wantTicks);
 }
 
 }  // namespace shamble::test

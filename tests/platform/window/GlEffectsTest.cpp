@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteCatalog.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
@@ -161,6 +163,36 @@ TEST_F(GlEffectsTest, MotionBlurSmearsAMovingSprite) {
   }
 }
 
+TEST_F(GlEffectsTest, MotionBlurLeavesAMovingWorldTextSharpAndTrailFree) {
+  // The brightest red in the columns [x0, x1) of the picture.
+  auto brightest = [](const std::vector<unsigned char>& pixels, int x0, int x1) {
+    int best = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = x0; x < x1; ++x) best = std::max(best, At(pixels, x, y).r);
+    }
+    return best;
+  };
+  for (bool blur : {false, true}) {
+    test::EngineTest::TearDown();
+    engine = std::make_unique<Engine>();
+    AddCamera({0, 0, 0, 1});
+    GameObject& label = world().CreateObject("Label");
+    label.transform().SetPosition({-0.5f, 0.0f, 0.0f});
+    TextMesh& text = label.AddComponent<TextMesh>();
+    text.text = "MM";
+    text.fontSize = 5;
+    text.anchor = TextAnchor::MiddleCenter;
+    text.color = {1, 1, 1, 1};
+    if (blur) VolumeWith(EffectKind::MotionBlur);
+    EXPECT_GE(brightest(Frame(), 0, 64), 250) << "blur " << blur;
+    Frame();
+    label.transform().SetPosition({0.5f, 0.0f, 0.0f});
+    const std::vector<unsigned char> moved = Frame();
+    EXPECT_GE(brightest(moved, 64, kSize), 250) << "blur " << blur;  // sharp where it is now
+    EXPECT_LE(brightest(moved, 0, 64), 2) << "blur " << blur;        // no trail where it was
+  }
+}
+
 TEST_F(GlEffectsTest, ColorAdjustmentsShiftAKnownColour) {
   AddCamera({0.2f, 0.4f, 0.6f, 1});
   const Rgb plain = At(Frame(), 64, 64);
@@ -175,6 +207,35 @@ TEST_F(GlEffectsTest, ColorAdjustmentsShiftAKnownColour) {
   EXPECT_NEAR(grey.r, grey.b, 2);
   profile.colorAdjustments->active = false;
   EXPECT_NEAR(At(Frame(), 64, 64).b, plain.b, 1);
+}
+
+// Without an effect on, the view is drawn straight to the screen; with one that changes nothing
+// (colour adjustments at their neutral values) it goes through the picture and the last pass.
+// Both give the same pixels, lights and unlit sprites included.
+TEST_F(GlEffectsTest, TheViewDrawnStraightToTheScreenMatchesTheOneThroughThePicture) {
+  AddCamera({0.1f, 0.2f, 0.3f, 1});
+  AddBox(0.0f, 0.0f, 1.2f, 1.2f, {0.9f, 0.5f, 0.2f, 1});
+  AddBox(0.3f, 0.3f, 0.6f, 0.6f, {0.2f, 0.8f, 0.4f, 0.5f});
+  AddBox(-0.6f, -0.6f, 0.3f, 0.3f, {1, 1, 1, 1}).lit = false;
+  GameObject& lamp = world().CreateObject("Lamp");
+  lamp.transform().SetPosition({0.2f, 0.1f, 0.0f});
+  Light2D& light = lamp.AddComponent<Light2D>();
+  light.kind = LightKind::Point;
+  light.range = 1.0f;
+  world().CreateObject("Ambient").AddComponent<Light2D>().kind = LightKind::Global;
+  world().Find("Ambient")->GetComponent<Light2D>()->intensity = 0.3f;
+  const std::vector<unsigned char> straight = Frame();
+  ColorAdjustments& neutral = *VolumeWith(EffectKind::ColorAdjustments).colorAdjustments;
+  neutral.contrast = 0.0f;
+  neutral.saturation = 0.0f;
+  const std::vector<unsigned char> through = Frame();
+  int worst = 0;
+  for (size_t i = 0; i < straight.size(); i += 4) {
+    for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(straight[i + c] - through[i + c]));
+  }
+  EXPECT_LE(worst, 1);
+  EXPECT_GE(At(straight, 24, 24).Sum(), 760);                          // the unlit box, at full brightness
+  EXPECT_LT(At(straight, 100, 20).Sum(), At(straight, 76, 70).Sum());  // the lamp lights its part
 }
 
 TEST_F(GlEffectsTest, AConeLightInTheDarkLightsOnlyWhatIsInsideTheCone) {

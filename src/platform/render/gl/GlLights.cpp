@@ -74,7 +74,11 @@ void GlLights::Apply(const std::vector<const Light2D*>& lights, const Matrix4& v
     glUniform1f(light_.cosOuter, cone ? std::cos(0.5f * light->outerAngle * kDegToRad) : -2.0f);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
+  Multiply(target, x, y, w, h);
+}
 
+void GlLights::Multiply(GLuint target, GLint x, GLint y, GLsizei w, GLsizei h) {
+  glBindVertexArray(vao_);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(x, y, w, h);
   glUseProgram(compositeProgram_);

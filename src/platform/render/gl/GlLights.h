@@ -26,6 +26,9 @@ class GlLights {
   // viewport, and the alpha blend on.
   void Apply(const std::vector<const Light2D*>& lights, const Matrix4& viewProjection, GLuint target, GLint x,
              GLint y, GLsizei w, GLsizei h);
+  // Multiplies the light buffer of the last Apply into the same viewport of another target
+  // (one drawn apart from the view, premultiplied: its colours darken, its coverage stays).
+  void Multiply(GLuint target, GLint x, GLint y, GLsizei w, GLsizei h);
 
  private:
   GlLights() = default;

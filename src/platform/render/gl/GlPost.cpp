@@ -35,6 +35,7 @@ std::unique_ptr<GlPost> GlPost::Create(GlslDialect dialect, std::string& error) 
   glUseProgram(post->motionBlurProgram_);
   glUniform1i(Uniform(post->motionBlurProgram_, "uCurrent"), 0);
   glUniform1i(Uniform(post->motionBlurProgram_, "uHistory"), 1);
+  glUniform1i(Uniform(post->motionBlurProgram_, "uOverlay"), 2);
   glUseProgram(post->postProgram_);
   glUniform1i(Uniform(post->postProgram_, "uScene"), 0);
   glUniform1i(Uniform(post->postProgram_, "uBloom"), 1);
@@ -44,28 +45,50 @@ std::unique_ptr<GlPost> GlPost::Create(GlslDialect dialect, std::string& error) 
 
 GlPost::~GlPost() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
+  for (GLuint framebuffer : bothFramebuffers_) {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  }
   for (GLuint program : {motionBlurProgram_, bloomDownProgram_, bloomUpProgram_, postProgram_}) {
     if (program) glDeleteProgram(program);
   }
 }
 
-const GlTarget& GlPost::MotionBlur(const GlTarget& scene, float intensity) {
+const GlTarget& GlPost::MotionBlur(const GlTarget& scene, float intensity, const GlTarget* overlay) {
   GlTarget& last = history_[historyIndex_];
   GlTarget& next = history_[1 - historyIndex_];
   const bool resized = last.Resize(scene.width(), scene.height());
-  next.Resize(scene.width(), scene.height());
+  const bool nextResized = next.Resize(scene.width(), scene.height());
+  if (resized || nextResized) bothValid_[0] = bothValid_[1] = false;
   // A history from another size, or from before the blur was switched on, would smear an old
   // picture over the new one: start from this frame.
   const float keep = historyValid_ && !resized ? std::clamp(intensity, 0.0f, 1.0f) * 0.9f : 0.0f;
-  next.Bind();
+  if (overlay) {
+    if (picture_.Resize(scene.width(), scene.height())) bothValid_[0] = bothValid_[1] = false;
+    const int slot = 1 - historyIndex_;
+    GLuint& framebuffer = bothFramebuffers_[slot];
+    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (!bothValid_[slot]) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, next.texture(), 0);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, picture_.texture(), 0);
+      const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+      glDrawBuffers(2, both);
+      bothValid_[slot] = true;
+    }
+    glViewport(0, 0, scene.width(), scene.height());
+    BindTexture(2, overlay->texture());
+  } else {
+    next.Bind();
+  }
   glUseProgram(motionBlurProgram_);
   glUniform1f(Uniform(motionBlurProgram_, "uKeep"), keep);
+  glUniform1i(Uniform(motionBlurProgram_, "uOverlayOn"), overlay != nullptr);
   BindTexture(0, scene.texture());
   BindTexture(1, last.texture());
   Fullscreen();
   historyIndex_ = 1 - historyIndex_;
   historyValid_ = true;
-  return next;
+  return overlay ? picture_ : next;
 }
 
 void GlPost::Bloom(const GlTarget& source, float threshold, float scatter) {
@@ -104,8 +127,14 @@ void GlPost::Bloom(const GlTarget& source, float threshold, float scatter) {
   glDisable(GL_BLEND);
 }
 
+bool GlPost::AnyOn(const PostProcessProfile* profile) {
+  if (!profile) return false;
+  return std::any_of(std::begin(kAllEffects), std::end(kAllEffects),
+                     [profile](EffectKind kind) { return profile->IsOn(kind); });
+}
+
 void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w,
-                  GLsizei h, int64_t frame) {
+                  GLsizei h, int64_t frame, const GlTarget* overlay) {
   static const PostProcessProfile kNone;
   const PostProcessProfile& p = profile ? *profile : kNone;
   glBindVertexArray(vao_);
@@ -113,7 +142,7 @@ void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLin
 
   const GlTarget* picture = &scene;
   if (p.IsOn(EffectKind::MotionBlur)) {
-    picture = &MotionBlur(scene, p.motionBlur->intensity);
+    picture = &MotionBlur(scene, p.motionBlur->intensity, overlay);
   } else {
     historyValid_ = false;
   }

@@ -24,13 +24,18 @@ class GlPost {
   ~GlPost();
 
   // Draws `scene` into the viewport (x, y, w, h) of the default framebuffer. `frame` moves the
-  // film grain.
+  // film grain. `overlay` (premultiplied, the size of `scene`), when given, goes over the scene
+  // after motion blur and before the other effects: what it holds is never smeared.
   void Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w, GLsizei h,
-            int64_t frame);
+            int64_t frame, const GlTarget* overlay = nullptr);
+  // Whether any effect of the profile is on; without one the picture may go to the screen as is.
+  static bool AnyOn(const PostProcessProfile* profile);
+  // A frame drawn without Draw: the motion blur's history no longer follows the picture.
+  void Skip() { historyValid_ = false; }
 
  private:
   GlPost() = default;
-  const GlTarget& MotionBlur(const GlTarget& scene, float intensity);
+  const GlTarget& MotionBlur(const GlTarget& scene, float intensity, const GlTarget* overlay);
   void Bloom(const GlTarget& source, float threshold, float scatter);
   void Fullscreen() const { glDrawArrays(GL_TRIANGLES, 0, 3); }
 
@@ -40,6 +45,11 @@ class GlPost {
   GLuint bloomUpProgram_ = 0;
   GLuint postProgram_ = 0;
   GlTarget history_[2];  // the blurred picture of the last frame, and the one being made
+  GlTarget picture_;     // the blurred picture with the overlay over it
+  // Write the next history (by its index) and picture_ in one pass; attached anew only after a
+  // resize made new textures, since changing attachments costs the driver a revalidation.
+  GLuint bothFramebuffers_[2] = {0, 0};
+  bool bothValid_[2] = {false, false};
   int historyIndex_ = 0;
   bool historyValid_ = false;
   std::vector<std::unique_ptr<GlTarget>> bloomLevels_;  // half, quarter, ... of the picture

@@ -32,8 +32,13 @@ GLuint LoadTexture(const std::string& path) {
     Log::Error("Sprite atlas " + path + ": " + IMG_GetError());
     return 0;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
+  // An RGBA PNG arrives in the byte order GL wants: converting it would only hold a second
+  // copy of the whole atlas at the peak of the start.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!rgba) return 0;
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -49,6 +54,30 @@ GLuint LoadTexture(const std::string& path) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   SDL_FreeSurface(rgba);
   return texture;
+}
+
+// Whether any quad of the list reaches into the view (clip space -1..1 on x and y): a text
+// layer is worth its full-size passes only then.
+bool AnyQuadInView(const DrawList& list, const Matrix4& viewProjection) {
+  const std::vector<DrawVertex>& vertices = list.vertices();
+  for (size_t q = 0; q + 4 <= vertices.size(); q += 4) {
+    float minX = 2.0f, maxX = -2.0f, minY = 2.0f, maxY = -2.0f;
+    bool behind = false;
+    for (size_t k = q; k < q + 4; ++k) {
+      float clip[4];
+      viewProjection.TransformHomogeneous({vertices[k].x, vertices[k].y, vertices[k].z}, clip);
+      if (!(clip[3] > 0.0f)) {
+        behind = true;
+        break;
+      }
+      minX = std::min(minX, clip[0] / clip[3]);
+      maxX = std::max(maxX, clip[0] / clip[3]);
+      minY = std::min(minY, clip[1] / clip[3]);
+      maxY = std::max(maxY, clip[1] / clip[3]);
+    }
+    if (behind || (maxX >= -1.0f && minX <= 1.0f && maxY >= -1.0f && minY <= 1.0f)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -134,18 +163,24 @@ GLuint GlRenderer::TextureOf(int texture) const {
 }
 
 void GlRenderer::Upload() {
-  const std::vector<DrawVertex>& lit = list_.vertices();
-  const std::vector<DrawVertex>& unlit = unlitList_.vertices();
-  const auto litBytes = static_cast<GLsizeiptr>(lit.size() * sizeof(DrawVertex));
-  const auto unlitBytes = static_cast<GLsizeiptr>(unlit.size() * sizeof(DrawVertex));
+  const DrawList* lists[] = {&list_, &unlitList_, &textList_, &unlitTextList_};
+  GLsizeiptr total = 0;
+  size_t quads = 0;
+  for (const DrawList* list : lists) {
+    total += static_cast<GLsizeiptr>(list->vertices().size() * sizeof(DrawVertex));
+    quads += list->quadCount();
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  // A fresh store each frame lets the driver keep drawing from the last one meanwhile. The unlit
-  // quads follow the lit ones.
-  glBufferData(GL_ARRAY_BUFFER, litBytes + unlitBytes, nullptr, GL_STREAM_DRAW);
-  if (litBytes) glBufferSubData(GL_ARRAY_BUFFER, 0, litBytes, lit.data());
-  if (unlitBytes) glBufferSubData(GL_ARRAY_BUFFER, litBytes, unlitBytes, unlit.data());
-  const size_t quads = list_.quadCount() + unlitList_.quadCount();
+  // A fresh store each frame lets the driver keep drawing from the last one meanwhile. The lists
+  // follow each other in the order above.
+  glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_STREAM_DRAW);
+  GLsizeiptr offset = 0;
+  for (const DrawList* list : lists) {
+    const auto bytes = static_cast<GLsizeiptr>(list->vertices().size() * sizeof(DrawVertex));
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, list->vertices().data());
+    offset += bytes;
+  }
   if (quads > indexQuads_) {
     indexQuads_ = std::max(quads, indexQuads_ * 2);
     std::vector<GLuint> indices(indexQuads_ * 6);
@@ -159,11 +194,16 @@ void GlRenderer::Upload() {
   }
 }
 
-void GlRenderer::DrawBatches(const DrawList& list, uint32_t firstQuad) {
+void GlRenderer::DrawBatches(const DrawList& list, uint32_t firstQuad, bool premultiplied) {
   for (const DrawBatch& batch : list.batches()) {
     const GLuint texture = TextureOf(batch.texture);
     if (!texture) continue;
-    glBlendFunc(GL_SRC_ALPHA, batch.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    const GLenum destination = batch.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    if (premultiplied) {
+      glBlendFuncSeparate(GL_SRC_ALPHA, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+      glBlendFunc(GL_SRC_ALPHA, destination);
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    ByteOffset(static_cast<size_t>(firstQuad + batch.firstQuad) * 6 * sizeof(GLuint)));
@@ -173,7 +213,7 @@ void GlRenderer::DrawBatches(const DrawList& list, uint32_t firstQuad) {
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, GLuint target, int width, int height,
-                            const std::vector<const Light2D*>& lights) {
+                            const std::vector<const Light2D*>& lights, const GlTarget* textLayer) {
   const Vector2 screen{static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
   const PixelRect rect = camera.PixelViewport(screen);
   const float toPixelsX = static_cast<float>(width) / screen.x;
@@ -198,23 +238,53 @@ void GlRenderer::DrawCamera(const Camera& camera, GLuint target, int width, int 
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
+  const auto unlitFirst = static_cast<uint32_t>(list_.quadCount());
+  const auto textFirst = unlitFirst + static_cast<uint32_t>(unlitList_.quadCount());
+  const auto unlitTextFirst = textFirst + static_cast<uint32_t>(textList_.quadCount());
   DrawBatches(list_, 0);
+  if (textsApart_ && !textLayer) DrawBatches(textList_, textFirst);
   if (!lights.empty()) {
     lights_->Apply(lights, viewProjection, target, x, y, w, h);
     glUseProgram(program_);
     glBindVertexArray(vao_);
     glActiveTexture(GL_TEXTURE0);
   }
-  DrawBatches(unlitList_, static_cast<uint32_t>(list_.quadCount()));
+  DrawBatches(unlitList_, unlitFirst);
+  if (!textsApart_) return;
+  if (!textLayer) {
+    DrawBatches(unlitTextList_, unlitTextFirst);
+    return;
+  }
+  // The texts in a layer of their own, lit by the same light buffer.
+  glBindFramebuffer(GL_FRAMEBUFFER, textLayer->framebuffer());
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);  // all of it: the whole layer goes over the picture
+  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(x, y, w, h);
+  DrawBatches(textList_, textFirst, true);
+  if (!lights.empty() && textList_.quadCount() > 0) {
+    lights_->Multiply(textLayer->framebuffer(), x, y, w, h);
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  DrawBatches(unlitTextList_, unlitTextFirst, true);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlRenderer::Render(const World& world) {
-  list_.Clear();
-  unlitList_.Clear();
-  CollectDrawables(world, sprites_, font_.get(), list_, LightPass::Lit);
-  CollectDrawables(world, sprites_, font_.get(), unlitList_, LightPass::Unlit);
-  list_.Finish();
-  unlitList_.Finish();
+  const Camera* main = Camera::Main(world);
+  const PostProcessVolume* volume = main ? PostProcessVolume::Current(world) : nullptr;
+  textsApart_ = volume && volume->profile.IsOn(EffectKind::MotionBlur);
+  GlyphSource* inLists = textsApart_ ? nullptr : font_.get();
+  for (DrawList* list : {&list_, &unlitList_, &textList_, &unlitTextList_}) list->Clear();
+  CollectDrawables(world, sprites_, inLists, list_, LightPass::Lit);
+  CollectDrawables(world, sprites_, inLists, unlitList_, LightPass::Unlit);
+  if (textsApart_) {
+    CollectTexts(world, *font_, textList_, LightPass::Lit);
+    CollectTexts(world, *font_, unlitTextList_, LightPass::Unlit);
+    textsApart_ = textList_.quadCount() + unlitTextList_.quadCount() > 0;
+  }
+  for (DrawList* list : {&list_, &unlitList_, &textList_, &unlitTextList_}) list->Finish();
   Upload();
 
   std::vector<const Light2D*> lights;
@@ -224,20 +294,35 @@ void GlRenderer::Render(const World& world) {
   std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  const Camera* main = Camera::Main(world);
   ++frames_;
   drawCalls_ = 0;
 
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
-  if (main) {
+  const PostProcessProfile* profile = volume ? &volume->profile : nullptr;
+  if (main && renderWidth() == drawableWidth_ && renderHeight() == drawableHeight_ &&
+      !GlPost::AnyOn(profile)) {
+    // Nothing between the picture and the screen: the view draws there itself, which spares a
+    // full-size target and the pass that would copy it over.
+    post_->Skip();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth_, drawableHeight_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawCamera(*main, 0, drawableWidth_, drawableHeight_, lights);
+  } else if (main) {
     scene_->Resize(renderWidth(), renderHeight());
     scene_->Bind();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawCamera(*main, scene_->framebuffer(), scene_->width(), scene_->height(), lights);
-    const PostProcessVolume* volume = PostProcessVolume::Current(world);
-    post_->Draw(*scene_, volume ? &volume->profile : nullptr, 0, 0, drawableWidth_, drawableHeight_, frames_);
+    // Texts out of the view draw with the rest (clipped away): no layer for them.
+    const Matrix4 view =
+        main->ViewProjection({static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)});
+    const bool layer = textsApart_ && (AnyQuadInView(textList_, view) || AnyQuadInView(unlitTextList_, view));
+    if (layer) texts_.Resize(scene_->width(), scene_->height());
+    DrawCamera(*main, scene_->framebuffer(), scene_->width(), scene_->height(), lights,
+               layer ? &texts_ : nullptr);
+    post_->Draw(*scene_, profile, 0, 0, drawableWidth_, drawableHeight_, frames_, layer ? &texts_ : nullptr);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth_, drawableHeight_);

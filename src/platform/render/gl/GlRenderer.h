@@ -25,7 +25,9 @@ class SpriteCatalog;
 // camera draws into an offscreen picture at the render scale, which the screen effects of the
 // world's post-processing volume carry to the screen; the other cameras (a minimap) draw over
 // that, in increasing depth. In the main view the lit drawables come first, then the lights are
-// multiplied over them, then the unlit ones go on top; the other views are not lit.
+// multiplied over them, then the unlit ones go on top; the other views are not lit. With motion
+// blur on, the world's texts are drawn apart (lit the same way) and laid over the blurred
+// picture, so a moving text stays readable; they then draw over the sprites of their pass.
 class GlRenderer final : public Renderer {
  public:
   // Nothing, with `error` saying why, when the shaders do not build. The catalog's atlas images
@@ -58,15 +60,18 @@ class GlRenderer final : public Renderer {
   bool Init(const std::string& fontFolder, std::string& error);
   void Upload();
   // The camera's view into the framebuffer `target` of `width` x `height` pixels.
+  // `textLayer`: the main view's texts go there instead (cleared first), when they are drawn apart.
   void DrawCamera(const Camera& camera, GLuint target, int width, int height,
-                  const std::vector<const Light2D*>& lights);
-  void DrawBatches(const DrawList& list, uint32_t firstQuad);
+                  const std::vector<const Light2D*>& lights, const GlTarget* textLayer = nullptr);
+  // `premultiplied`: into a layer cleared to transparent that is laid over a picture later.
+  void DrawBatches(const DrawList& list, uint32_t firstQuad, bool premultiplied = false);
 
   const SpriteCatalog& sprites_;
   std::unique_ptr<GlFont> font_;
   std::unique_ptr<GlLights> lights_;
   std::unique_ptr<GlPost> post_;
   std::unique_ptr<GlTarget> scene_;  // the main camera's picture
+  GlTarget texts_;                   // the main view's texts, when drawn apart
   std::vector<GLuint> atlasTextures_;
   GLuint program_ = 0;
   GLint viewProjection_ = -1;
@@ -82,6 +87,10 @@ class GlRenderer final : public Renderer {
   int64_t frames_ = 0;
   DrawList list_;       // lit
   DrawList unlitList_;  // drawn after the lights
+  // The world's texts, when drawn apart from the lists above (lit, unlit).
+  DrawList textList_;
+  DrawList unlitTextList_;
+  bool textsApart_ = false;
   int drawCalls_ = 0;
 };
 
