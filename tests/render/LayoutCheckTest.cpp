@@ -156,11 +156,7 @@ struct Known {
   const char* why;
 };
 constexpr Known kKnown[] = {
-    {"\"Menu/NavButtons/Button Customise/Caption\" leaves", "phone upright",
-     "\"Personnaliser\" and \"Оформление\" in a 51 px button"},
     {"\"Palette/Row/Legend/Legend\" leaves", "phone upright", "the editor's Portuguese legend"},
-    {"\"Menu/Lines/Name4\" leaves", "phone upright",
-     "\"Abgesägte\" (German) is one word wider than its slot"},
 };
 
 struct Findings {

@@ -328,8 +328,9 @@ TEST(TextFit, EveryLevelOutcomeBannerFitsInEveryLanguageAndScreen) {
 
 // The shop's slots show five names at a time, set by code when the menu opens: the scenes' check
 // sees the first page in English only. Every page in every language, on every screen but a phone
-// held upright: there a slot is 15 % of 412 px, narrower than several names ("Abgesägte", "Canon
-// scié", "Lance-grenades") at the menu's smallest font, and the names run past it into the gap.
+// held upright: there a slot is 15 % of the width, and though the long names stay whole by being
+// drawn a little smaller ("Abgesägte") or broken after their hyphen ("Lance-" / "grenades"), the
+// Spanish "Lanzagranadas" is still wider than its slot at three quarters of the size.
 TEST(TextFit, EveryGunNameFitsItsSlotInEveryLanguageOnAScreenHeldAcross) {
   TtfMeasure glyphs(kFontFolder, GlFont::kRasterSize);
   if (!glyphs.ready()) GTEST_SKIP() << "no DejaVu fonts in " << kFontFolder;

@@ -56,7 +56,24 @@ void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource
       i = wordStart;  // the spaces at the break go
       if (word <= limit) continue;
     }
-    // A word wider than a whole line: as many characters as fit, at least one.
+    // A word wider than a whole line breaks after a hyphen where its first part fits
+    // ("Lance-" / "grenades"); else as many characters as fit, at least one.
+    float part = 0.0f;
+    size_t afterHyphen = 0;
+    for (size_t k = wordStart; k + 1 < end; ++k) {
+      part += Advance(glyphs, font, chars[k]);
+      if (part > limit) break;
+      if (chars[k] == '-') afterHyphen = k + 1;
+    }
+    if (afterHyphen > 0) {
+      line.chars.assign(chars.begin() + static_cast<std::ptrdiff_t>(wordStart),
+                        chars.begin() + static_cast<std::ptrdiff_t>(afterHyphen));
+      for (const uint32_t c : line.chars) line.width += Advance(glyphs, font, c);
+      lines.push_back(std::move(line));
+      line = Line{};
+      i = afterHyphen;
+      continue;
+    }
     broken.splitWord = true;
     size_t k = wordStart;
     while (k < end) {
@@ -82,6 +99,28 @@ float ScaleOf(const UiText& text, const FontMetrics& metrics) {
   return text.fontSize / em;
 }
 
+// A wrapped label whose widest word is wider than its rectangle is drawn smaller, down to
+// kSmallest of its size, so a long name ("Abgesägte" in a gun's slot on a phone) stays whole
+// rather than broken between characters; a word that does not fit even then is cut as before.
+constexpr float kSmallest = 0.75f;
+
+float FittedScale(const UiText& text, GlyphSource& glyphs, float scale) {
+  if (!text.wrap || !(text.rect.width > 0.0f)) return scale;
+  float widest = 0.0f, word = 0.0f;
+  for (const uint32_t c : DecodeUtf8(text.text)) {
+    if (c == ' ' || c == '\n') {
+      word = 0.0f;
+      continue;
+    }
+    word += Advance(glyphs, text.font, c);
+    widest = std::max(widest, word);
+    if (c == '-') word = 0.0f;  // a line may break after a hyphen
+  }
+  const float fitted = text.rect.width / widest;
+  // A word that fits at neither size is cut at the label's own size.
+  return fitted >= scale || fitted < scale * kSmallest ? scale : fitted;
+}
+
 Broken BreakText(const UiText& text, GlyphSource& glyphs, float scale) {
   const float limit = text.wrap ? text.rect.width / scale : 1e30f;
   Broken broken;
@@ -105,7 +144,7 @@ UiTextExtent MeasureUiText(const UiText& text, GlyphSource& glyphs) {
   if (text.text.empty() || !(text.fontSize > 0.0f)) return extent;
   const FontMetrics metrics = glyphs.Metrics(text.font);
   if (!(metrics.lineHeight > 0.0f)) return extent;
-  const float scale = ScaleOf(text, metrics);
+  const float scale = FittedScale(text, glyphs, ScaleOf(text, metrics));
   const Broken broken = BreakText(text, glyphs, scale);
   extent.lines = static_cast<int>(broken.lines.size());
   for (const Line& line : broken.lines) extent.width = std::max(extent.width, line.width * scale);
@@ -118,7 +157,7 @@ void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQu
   if (text.text.empty() || !(text.fontSize > 0.0f)) return;
   const FontMetrics metrics = glyphs.Metrics(text.font);
   if (!(metrics.lineHeight > 0.0f)) return;
-  const float scale = ScaleOf(text, metrics);
+  const float scale = FittedScale(text, glyphs, ScaleOf(text, metrics));
   const std::vector<Line> lines = BreakText(text, glyphs, scale).lines;
 
   const int anchor = static_cast<int>(text.alignment);

@@ -51,6 +51,23 @@ UiText Text(std::string text, float width, TextAlignment alignment, bool wrap = 
 
 }  // namespace
 
+// A word a little wider than its box is drawn smaller to stay whole (at most a quarter
+// smaller); the measure says the size it is drawn at.
+TEST(UiTextLayout, AWordALittleTooWideIsDrawnSmallerRatherThanCut) {
+  FixedGlyphs glyphs;
+  std::vector<UiGlyphQuad> quads;
+  const UiText text = Text("abcdefgh", 70, TextAlignment::UpperLeft, true);
+  LayoutUiText(text, glyphs, quads);
+  EXPECT_EQ(
+      Lines(quads),
+      (std::vector<std::vector<float>>{{100, 108.75f, 117.5f, 126.25f, 135, 143.75f, 152.5f, 161.25f}}));
+  const UiTextExtent extent = MeasureUiText(text, glyphs);
+  EXPECT_EQ(extent.lines, 1);
+  EXPECT_FALSE(extent.splitWord);
+  EXPECT_FLOAT_EQ(extent.width, 70.0f);
+  EXPECT_FLOAT_EQ(extent.height, 12.0f * 0.875f);
+}
+
 TEST(UiTextLayout, WrapsBetweenWordsAndBreaksWordsLongerThanTheLine) {
   struct Case {
     std::string text;
@@ -63,6 +80,8 @@ TEST(UiTextLayout, WrapsBetweenWordsAndBreaksWordsLongerThanTheLine) {
       {"aa bb cc", 55, true, {{100, 110, 130, 140}, {100, 110}}},
       {"aa bb cc", 35, false, {{100, 110, 130, 140, 160, 170}}},
       {"abcdefgh", 35, true, {{100, 110, 120}, {100, 110, 120}, {100, 110}}},
+      // A word too wide for its line breaks after its hyphen rather than inside a part.
+      {"ab-cdef", 45, true, {{100, 110, 120}, {100, 110, 120, 130}}},
       {"a\nb", 200, false, {{100}, {100}}},
       // French puts a space before "!": a plain one lets the mark start a line, a no-break one
       // keeps it with its word.
