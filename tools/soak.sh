@@ -45,10 +45,12 @@ import json, random, sys
 seconds, seed, pads = float(sys.argv[1]), int(sys.argv[2]), sys.argv[3] == "1"
 rng = random.Random(seed)
 # No Escape (nor the pad's back): in a level it goes to the main menu, where it quits, which
-# ended every run within seconds of its start and left the rest of the hour unplayed.
+# ended every run within seconds of its start and left the rest of the hour unplayed. No Tab
+# (nor the pad's Start) either: the pause they open offers Leave level, and random presses in it
+# sent most levels back to the menu and on into the tutorial.
 keys = ["W", "A", "S", "D", "Space", "P", "Return", "R", "Q", "M", "E", "Keypad Enter",
-        "1", "2", "3", "4", "Left Shift", "Tab"]
-buttons = ["a", "b", "x", "y", "start", "leftShoulder", "rightShoulder", "up", "down", "left", "right"]
+        "1", "2", "3", "4", "Left Shift"]
+buttons = ["a", "b", "x", "y", "leftShoulder", "rightShoulder", "up", "down", "left", "right"]
 held, pressed, touches, events, t = set(), set(), set(), [], 0.0
 
 
