@@ -35,29 +35,10 @@ constexpr float kTopUpShare = 0.5f;
 // Seconds of waiting for enemies with no kill before it goes after them, and how near it goes.
 constexpr double kHuntAfter = 5.0;
 constexpr float kHuntDistance = 2.5f;
-// Half the player's body, for the rays that tell whether it can walk straight to a supply.
-constexpr float kBodyHalfWidth = 0.35f;
 
 bool Blocked(Vector2 from, Vector2 direction, float length) {
   PhysicsWorld* physics = PhysicsWorld::Current();
   return physics && physics->Raycast(from, direction, length, kSolidMask).has_value();
-}
-
-// The player's body can walk straight from `from` to `to`: no wall, door or crate but `target`
-// in the way (enemies are on a layer of their own and do not count).
-bool ClearWalk(Vector2 from, Vector2 to, const GameObject* target = nullptr) {
-  PhysicsWorld* physics = PhysicsWorld::Current();
-  if (!physics) return false;
-  const Vector2 way = to - from;
-  const float length = way.Length();
-  if (length <= 0.0f) return true;
-  const Vector2 direction = way / length;
-  const Vector2 side = Vector2{-direction.y, direction.x} * kBodyHalfWidth;
-  for (const Vector2 start : {from, from + side, from - side}) {
-    const std::optional<RaycastHit> hit = physics->Raycast(start, direction, length, kSolidMask);
-    if (hit && (!target || hit->gameObject != target)) return false;
-  }
-  return true;
 }
 
 std::vector<Vector2> EnemyPositions(const World& world) {
@@ -109,24 +90,11 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     const bool fighting = waiting || steering.hasTarget;
     if (!fighting || FinishState::currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
     killsSeen_ = FinishState::currentKills;
-    if (fighting && frameStartTime > huntFrom_) {
-      // One it can walk straight to, if any: a straight line into a pillar gets nowhere.
-      const float reach = waiting ? point.range : kStandRange;
-      std::optional<Vector2> prey = NearestEnemy(at, reach, true);
-      if (!prey) prey = NearestEnemy(at, reach);
-      if (prey) {
-        steering.goal = prey;
-        steering.radius = kHuntDistance;
-        steering.hasTarget = false;  // walk up to it even while aiming at it
-      }
-    }
-  }
-  // Dry at a wait the route does not move on, so nothing brings the next supply nearer: it
-  // walks to one it can see, as a player does (a crate fills the reserve every time).
-  if (dry) {
-    if (const std::optional<Vector2> supply = NearestAmmunition(at)) {
-      steering.goal = supply;
-      steering.radius = 0.0f;  // right onto it: a crate gives only when touched
+    if (const std::optional<Vector2> prey = NearestEnemy(at, waiting ? point.range : kStandRange);
+        fighting && prey && frameStartTime > huntFrom_) {
+      steering.goal = prey;
+      steering.radius = kHuntDistance;
+      steering.hasTarget = false;  // walk up to it even while aiming at it
     }
   }
   presses_.walk = SteerDirection(steering, Blocked);
@@ -235,31 +203,14 @@ std::optional<Vector2> PlaythroughBot::Goal(const Waypoint& point) const {
   return point.until == WaitFor::Gone ? std::nullopt : std::optional<Vector2>(point.at);
 }
 
-std::optional<Vector2> PlaythroughBot::NearestEnemy(Vector2 player, float range, bool walkable) const {
+std::optional<Vector2> PlaythroughBot::NearestEnemy(Vector2 player, float range) const {
   std::optional<Vector2> nearest;
   float best = range;
   for (const Vector2& enemy : EnemyPositions(world_)) {
     const float d = Vector2::Distance(enemy, player);
-    if (d < best && (!walkable || ClearWalk(player, enemy))) {
+    if (d < best) {
       best = d;
       nearest = enemy;
-    }
-  }
-  return nearest;
-}
-
-std::optional<Vector2> PlaythroughBot::NearestAmmunition(Vector2 player) const {
-  std::optional<Vector2> nearest;
-  float best = 0.0f;
-  for (const char* tag : {"Box", "Bonus"}) {
-    for (GameObject* supply : world_.FindAllWithTag(tag)) {
-      const Vector2 place = supply->transform().position().XY();
-      if (supply->name().find("Ammo") == std::string::npos || !ClearWalk(player, place, supply)) continue;
-      const float d = Vector2::Distance(place, player);
-      if (!nearest || d < best) {
-        best = d;
-        nearest = place;
-      }
     }
   }
   return nearest;

@@ -45,10 +45,7 @@ class PlaythroughBot : public InputSource {
   bool Acted(const Waypoint& point);
   bool ConditionHolds(const Waypoint& point, Vector2 player) const;
   std::optional<Vector2> Goal(const Waypoint& point) const;
-  // With `walkable`, only one the player can walk straight to.
-  std::optional<Vector2> NearestEnemy(Vector2 player, float range, bool walkable = false) const;
-  // The nearest ammunition crate or pick-up the player can walk straight to.
-  std::optional<Vector2> NearestAmmunition(Vector2 player) const;
+  std::optional<Vector2> NearestEnemy(Vector2 player, float range) const;
   bool EnemiesNear(Vector2 player, float range) const;
   bool SpawnerUnspentNear(Vector2 player, float range) const;
   void Fire();

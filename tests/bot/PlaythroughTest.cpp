@@ -166,17 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythrough, ::testing::ValuesIn(LevelRuns
                            return std::string(param.param.scene) + "_" + param.param.controls;
                          });
 
-// Emptied at the last stand of Lost By Turns, with the arena's crate in sight: it used to stand
-// there with nothing in the gun until the time ran out, where a player fetches ammunition.
-TEST_F(Playthrough, ADryGunAtAWaitWalksToTheCrateInSightAndFinishes) {
-  for (const char* controls : {"touch", "gamepad"}) {
-    home = std::make_unique<TempFolder>();
-    EXPECT_EQ(Bot(std::string("--scene 6 --set PlayerShooting.GUN=1 --seed 8 --controls ") + controls), 0)
-        << controls << "\n"
-        << Log();
-  }
-}
-
 TEST_F(Playthrough, ARunThatCannotFinishSaysWhyWithItsOwnExitCode) {
   const struct {
     const char* args;
