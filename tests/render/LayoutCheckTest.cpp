@@ -134,20 +134,6 @@ struct Control {
   bool reachable = true;  // false under a panel that covers the screen
 };
 
-// Where the lines of a measured text sit: its block, aligned in its frame as the layout aligns it.
-UiRect Block(const UiText& text, const UiTextExtent& extent) {
-  const int column = static_cast<int>(text.alignment) % 3;
-  const int row = static_cast<int>(text.alignment) / 3;
-  const UiRect& r = text.rect;
-  const float x = column == 0   ? r.x
-                  : column == 1 ? r.x + (r.width - extent.width) * 0.5f
-                                : r.xMax() - extent.width;
-  const float top = row == 0   ? r.yMax()
-                    : row == 1 ? r.y + (r.height + extent.height) * 0.5f
-                               : r.y + extent.height;
-  return {x, top - extent.height, extent.width, extent.height};
-}
-
 // What is still wrong and waits for its own change; each entry must still be found, so a mended
 // one is taken off the list.
 struct Known {
@@ -276,7 +262,7 @@ void Look(Engine& engine, const Screen& screen, const Shape& shape, const char* 
       const UiText text = LabelText(*label);
       const UiTextExtent extent = MeasureUiText(text, glyphs);
       if (extent.lines == 0) continue;
-      const UiRect block = Block(text, extent);
+      const UiRect block = UiTextBlock(text, extent);
       std::string shown = label->text.substr(0, 40);
       while (!shown.empty() && shown.size() < label->text.size() &&
              (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)

@@ -98,20 +98,6 @@ void CheckUiText(const UiText& text, const std::string& name, const std::string&
                      where);
 }
 
-// Where the lines of a measured text sit: its block, aligned in its frame as the layout aligns it.
-UiRect Block(const UiText& text, const UiTextExtent& extent) {
-  const int column = static_cast<int>(text.alignment) % 3;
-  const int row = static_cast<int>(text.alignment) / 3;
-  const UiRect& r = text.rect;
-  const float x = column == 0   ? r.x
-                  : column == 1 ? r.x + (r.width - extent.width) * 0.5f
-                                : r.xMax() - extent.width;
-  const float top = row == 0   ? r.yMax()
-                    : row == 1 ? r.y + (r.height + extent.height) * 0.5f
-                               : r.y + extent.height;
-  return {x, top - extent.height, extent.width, extent.height};
-}
-
 bool Overlap(const UiRect& a, const UiRect& b) {
   return a.x + 0.5f < b.xMax() && b.x + 0.5f < a.xMax() && a.y + 0.5f < b.yMax() && b.y + 0.5f < a.yMax();
 }
@@ -261,7 +247,7 @@ TEST(TextFit, EveryHouseAdCardFitsInEveryLanguageAndScreen) {
                 if (const UiText* text = std::get_if<UiText>(&item)) {
                   CheckUiText(*text, "card \"" + card.name + "\"", where, glyphs, faults);
                   if (!text->text.empty())
-                    blocks.emplace_back(text, Block(*text, MeasureUiText(*text, glyphs)));
+                    blocks.emplace_back(text, UiTextBlock(*text, MeasureUiText(*text, glyphs)));
                   ++looked;
                 }
               }

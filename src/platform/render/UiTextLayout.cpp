@@ -153,6 +153,19 @@ UiTextExtent MeasureUiText(const UiText& text, GlyphSource& glyphs) {
   return extent;
 }
 
+UiRect UiTextBlock(const UiText& text, const UiTextExtent& extent) {
+  const int column = static_cast<int>(text.alignment) % 3;
+  const int row = static_cast<int>(text.alignment) / 3;
+  const UiRect& r = text.rect;
+  const float x = column == 0   ? r.x
+                  : column == 1 ? r.x + (r.width - extent.width) * 0.5f
+                                : r.xMax() - extent.width;
+  const float top = row == 0   ? r.yMax()
+                    : row == 1 ? r.y + (r.height + extent.height) * 0.5f
+                               : r.y + extent.height;
+  return {x, top - extent.height, extent.width, extent.height};
+}
+
 void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQuad>& out) {
   if (text.text.empty() || !(text.fontSize > 0.0f)) return;
   const FontMetrics metrics = glyphs.Metrics(text.font);
@@ -160,14 +173,11 @@ void LayoutUiText(const UiText& text, GlyphSource& glyphs, std::vector<UiGlyphQu
   const float scale = FittedScale(text, glyphs, ScaleOf(text, metrics));
   const std::vector<Line> lines = BreakText(text, glyphs, scale).lines;
 
-  const int anchor = static_cast<int>(text.alignment);
-  const int column = anchor % 3;  // left, centre, right
-  const int row = anchor / 3;     // upper, middle, lower
+  const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
   const float lineHeight = metrics.lineHeight * scale;
-  const float blockHeight = static_cast<float>(lines.size()) * lineHeight;
-  const float top = row == 0   ? text.rect.yMax()
-                    : row == 1 ? text.rect.y + (text.rect.height + blockHeight) * 0.5f
-                               : text.rect.y + blockHeight;
+  UiTextExtent block;
+  block.height = static_cast<float>(lines.size()) * lineHeight;
+  const float top = UiTextBlock(text, block).yMax();
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
     const float width = line.width * scale;

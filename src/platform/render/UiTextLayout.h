@@ -34,4 +34,7 @@ struct UiTextExtent {
 };
 UiTextExtent MeasureUiText(const UiText& text, GlyphSource& glyphs);
 
+// Where a measured text's block of lines sits in its rectangle, aligned as LayoutUiText aligns it.
+UiRect UiTextBlock(const UiText& text, const UiTextExtent& extent);
+
 }  // namespace shamble
