@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -14,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Engine.h"
 #include "player/PlayerAIM.h"
+#include "state/Layers.h"
 #include "state/PlayerState.h"
 #include "world/Bullet.h"
 #include "world/Delete.h"

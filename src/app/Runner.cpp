@@ -12,12 +12,12 @@
 #include <memory>
 #include <system_error>
 
-#include "ads/HouseAdActions.h"
-#include "app/Demo.h"
 #include "app/Registration.h"
 #include "app/WebState.h"
 #include "app/WindowedRun.h"
+#include "demo/Demo.h"
 #include "editor/GameStateManager.h"
+#include "menus/HouseAdActions.h"
 #include "platform/adservice/AdService.h"
 #include "platform/adservice/HouseAdClient.h"
 #include "platform/audio/AudioSystem.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "bot/Steering.h"
-#include "game/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "state/FinishState.h"
+#include "state/Layers.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
 

@@ -1,9 +1,9 @@
 #include "hud/HintText.h"
 
-#include "menus/LocalizeTextMesh.h"
 #include "platform/core/GameObject.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
+#include "uikit/LocalizeTextMesh.h"
 
 namespace shamble {
 

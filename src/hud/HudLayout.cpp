@@ -10,7 +10,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/ui/Image.h"
 #include "state/MainMenuState.h"
-#include "ui/FrameTimeLabel.h"
+#include "uikit/FrameTimeLabel.h"
 
 namespace shamble {
 

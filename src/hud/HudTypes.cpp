@@ -5,16 +5,16 @@
 #include "hud/HUDToggle.h"
 #include "hud/HealthFeedback.h"
 #include "hud/HintText.h"
+#include "hud/HudGauges.h"
 #include "hud/HudLayout.h"
 #include "hud/JSize.h"
 #include "hud/MinimapFog.h"
 #include "hud/MinimapFollow.h"
-#include "hud/PassIcons.h"
 #include "hud/TEXTS.h"
 #include "hud/TextSize.h"
 #include "hud/TurnPhoneCard.h"
-#include "hud/UI.h"
 #include "platform/data/TypeRegistry.h"
+#include "player/PassIcons.h"
 
 namespace shamble {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Layers.h"
 #include "hud/MinimapView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -13,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
 #include "platform/ui/RectFrame.h"
+#include "state/Layers.h"
 #include "state/PlayerState.h"
 
 namespace shamble {

@@ -11,7 +11,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
 #include "state/MainMenuState.h"
-#include "ui/KeyboardHint.h"
+#include "uikit/KeyboardHint.h"
 
 namespace shamble {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/UiSystem.h"
 #include "settings/ReturnToMainMenu.h"
 #include "state/DebugControllerState.h"
-#include "ui/UIPanelController.h"
+#include "uikit/UIPanelController.h"
 
 namespace shamble {
 

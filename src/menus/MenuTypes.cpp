@@ -8,7 +8,6 @@
 #include "menus/GameManager.h"
 #include "menus/LanguageSelector.h"
 #include "menus/LevelOutcomeBanner.h"
-#include "menus/LocalizeTextMesh.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuFocus.h"
 #include "menus/MenuPointer.h"
@@ -24,6 +23,7 @@
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/SceneControllerState.h"
+#include "uikit/LocalizeTextMesh.h"
 
 namespace shamble {
 

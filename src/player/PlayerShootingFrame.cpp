@@ -2,7 +2,6 @@
 // feeds the burst, the automatic reload and the inputs that follow it.
 #include <algorithm>
 
-#include "game/Layers.h"
 #include "pause/PauseScreen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "player/PlayerShooting.h"
 #include "player/ShootingZones.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/GameTypes.h"
+#include "app/GameTypes.h"
 #include "platform/data/StaticsSnapshot.h"
 #include "state/DebugControllerState.h"
 #include "state/EnemyState.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/Money.h"
 #include "state/PlayerState.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/Layers.h"
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
+#include "state/Layers.h"
 
 namespace shamble {
 

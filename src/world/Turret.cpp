@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "world/Bullet.h"
 

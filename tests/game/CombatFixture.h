@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "game/Layers.h"
 #include "platform/render/Sprite.h"
+#include "state/Layers.h"
 #include "world/Bullet.h"
 #include "world/Enemy.h"
 #include "world/Explosion.h"

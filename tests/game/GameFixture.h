@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Layers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/Preferences.h"
 #include "player/Player.h"
+#include "state/Layers.h"
 #include "state/ProgramState.h"
 #include "support/EngineFixture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/HouseAdActions.h"
 #include "game/AdsFixture.h"
+#include "menus/HouseAdActions.h"
 #include "platform/adservice/HouseAdClient.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/ui/Button.h"

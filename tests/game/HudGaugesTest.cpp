@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "hud/UI.h"
+#include "hud/HudGauges.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "state/PlayerShootingState.h"

@@ -7,7 +7,6 @@
 #include "menus/DifficultyUIManager.h"
 #include "menus/GameManager.h"
 #include "menus/LanguageSelector.h"
-#include "menus/LocalizeTextMesh.h"
 #include "menus/TextMeshManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/locale/LocalizedLabel.h"
@@ -15,6 +14,7 @@
 #include "platform/store/Preferences.h"
 #include "state/GameManagerState.h"
 #include "state/TextMeshManagerState.h"
+#include "uikit/LocalizeTextMesh.h"
 
 namespace shamble::test {
 

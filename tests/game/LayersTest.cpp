@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/core/Math.h"
 #include "platform/data/Project.h"
 #include "platform/store/Files.h"
+#include "state/Layers.h"
 
 namespace shamble {
 

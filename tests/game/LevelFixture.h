@@ -4,8 +4,8 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "game/Layers.h"
 #include "platform/core/Log.h"
+#include "state/Layers.h"
 
 namespace shamble::test {
 

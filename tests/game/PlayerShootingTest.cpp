@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerShooting.h"
 #include "player/ShootingZones.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerAIMState.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/GameTypes.h"
+#include "app/GameTypes.h"
 #include "platform/data/TypeRegistry.h"
 #include "state/DebugControllerState.h"
 #include "state/EnemyState.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "game/Layers.h"
 #include "platform/core/Transform.h"
+#include "state/Layers.h"
 #include "world/TargetSearch.h"
 
 namespace shamble::test {

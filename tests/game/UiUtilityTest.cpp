@@ -20,14 +20,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
 #include "support/TempFolder.h"
-#include "ui/ClosePanel.h"
-#include "ui/FrameTimeLabel.h"
-#include "ui/OpenUrlOnClick.h"
-#include "ui/ToggleCanvasVisibility.h"
-#include "ui/ToggleUIPanel.h"
-#include "ui/UIAnimationScript.h"
-#include "ui/UIPanelController.h"
-#include "ui/UIPositionScaler.h"
+#include "uikit/ClosePanel.h"
+#include "uikit/FrameTimeLabel.h"
+#include "uikit/OpenUrlOnClick.h"
+#include "uikit/ToggleCanvasVisibility.h"
+#include "uikit/ToggleUIPanel.h"
+#include "uikit/UIAnimationScript.h"
+#include "uikit/UIPanelController.h"
+#include "uikit/UIPositionScaler.h"
 
 namespace shamble::test {
 

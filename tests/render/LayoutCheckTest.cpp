@@ -24,7 +24,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TempFolder.h"
-#include "ui/UIPanelController.h"
+#include "uikit/UIPanelController.h"
 
 namespace shamble {
 

@@ -1,4 +1,4 @@
-#include "app/Demo.h"
+#include "demo/Demo.h"
 
 #include <cmath>
 #include <string>

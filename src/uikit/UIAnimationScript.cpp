@@ -1,4 +1,4 @@
-#include "ui/UIAnimationScript.h"
+#include "uikit/UIAnimationScript.h"
 
 #include <cmath>
 

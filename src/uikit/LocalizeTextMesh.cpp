@@ -1,4 +1,4 @@
-#include "menus/LocalizeTextMesh.h"
+#include "uikit/LocalizeTextMesh.h"
 
 #include "platform/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "ui/UIPositionScaler.h"
+#include "uikit/UIPositionScaler.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "hud/PassIcons.h"
+#include "player/PassIcons.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

@@ -1,4 +1,4 @@
-#include "hud/UI.h"
+#include "hud/HudGauges.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include "ads/AdsTypes.h"
 #include "devtools/DevtoolsTypes.h"
@@ -10,7 +10,7 @@
 #include "pause/PauseTypes.h"
 #include "player/PlayerTypes.h"
 #include "settings/SettingsTypes.h"
-#include "ui/UiUtilTypes.h"
+#include "uikit/UiUtilTypes.h"
 #include "world/WorldTypes.h"
 
 namespace shamble {

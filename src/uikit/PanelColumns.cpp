@@ -1,4 +1,4 @@
-#include "ui/PanelColumns.h"
+#include "uikit/PanelColumns.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/KeyboardHint.h"
+#include "uikit/KeyboardHint.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "ui/UIPanelController.h"
+#include "uikit/UIPanelController.h"
 
 #include <string>
 

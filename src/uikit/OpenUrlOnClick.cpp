@@ -1,4 +1,4 @@
-#include "ui/OpenUrlOnClick.h"
+#include "uikit/OpenUrlOnClick.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/system/Links.h"

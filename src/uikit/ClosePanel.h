@@ -3,7 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
-#include "ui/ButtonBindings.h"
+#include "uikit/ButtonBindings.h"
 
 namespace shamble {
 

@@ -1,4 +1,4 @@
-#include "ui/ToggleCanvasVisibility.h"
+#include "uikit/ToggleCanvasVisibility.h"
 
 #include "platform/input/Input.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ToggleUIPanel.h"
+#include "uikit/ToggleUIPanel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/FrameTimeLabel.h"
+#include "uikit/FrameTimeLabel.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ui/ClosePanel.h"
+#include "uikit/ClosePanel.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

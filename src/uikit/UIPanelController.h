@@ -6,7 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "ui/ButtonBindings.h"
+#include "uikit/ButtonBindings.h"
 
 namespace shamble {
 

@@ -1,16 +1,16 @@
-#include "ui/UiUtilTypes.h"
+#include "uikit/UiUtilTypes.h"
 
 #include "platform/data/TypeRegistry.h"
-#include "ui/ClosePanel.h"
-#include "ui/FrameTimeLabel.h"
-#include "ui/KeyboardHint.h"
-#include "ui/OpenUrlOnClick.h"
-#include "ui/PanelColumns.h"
-#include "ui/ToggleCanvasVisibility.h"
-#include "ui/ToggleUIPanel.h"
-#include "ui/UIAnimationScript.h"
-#include "ui/UIPanelController.h"
-#include "ui/UIPositionScaler.h"
+#include "uikit/ClosePanel.h"
+#include "uikit/FrameTimeLabel.h"
+#include "uikit/KeyboardHint.h"
+#include "uikit/OpenUrlOnClick.h"
+#include "uikit/PanelColumns.h"
+#include "uikit/ToggleCanvasVisibility.h"
+#include "uikit/ToggleUIPanel.h"
+#include "uikit/UIAnimationScript.h"
+#include "uikit/UIPanelController.h"
+#include "uikit/UIPositionScaler.h"
 
 namespace shamble {
 

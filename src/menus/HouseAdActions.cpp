@@ -1,4 +1,4 @@
-#include "ads/HouseAdActions.h"
+#include "menus/HouseAdActions.h"
 
 #include "menus/MainMenu.h"
 #include "platform/core/Log.h"

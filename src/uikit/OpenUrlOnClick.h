@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "state/ConfigState.h"
-#include "ui/ButtonBindings.h"
+#include "uikit/ButtonBindings.h"
 
 namespace shamble {
 
