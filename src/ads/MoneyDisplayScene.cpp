@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "menus/MainMenu.h"
+#include "ads/ShowsPrices.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/Preferences.h"
@@ -19,8 +19,7 @@ void MoneyDisplayScene::AddMoney(int32_t amount) {
   Preferences::SetInt(PreferenceKeys::kMoney, MONEY);
   Preferences::Flush();
   UpdateMoneyText();
-  // The shop's slots show at once what the money reaches now, not only after the next click.
-  if (MainMenu* menu = world().FindObjectOfType<MainMenu>()) menu->Colorise();
+  if (ShowsPrices* shop = world().FindObjectOfType<ShowsPrices>()) shop->MoneyChanged();
 }
 
 void MoneyDisplayScene::UpdateMoneyText() {

@@ -24,7 +24,7 @@ void Fill(const Ref<Image>& image, float fraction) {
 }  // namespace
 
 // Checked once here, so a missing gauge is one line rather than one a frame.
-void UI::OnCreate() {
+void HudGauges::OnCreate() {
   const struct {
     const Ref<Image>* image;
     const char* field;
@@ -38,7 +38,7 @@ void UI::OnCreate() {
   }
 }
 
-void UI::Tick() {
+void HudGauges::Tick() {
   const float magazineLevel =
       Ratio(static_cast<float>(Shooting::curMagazine), static_cast<float>(Shooting::Magazine));
   Fill(cooldown, Shooting::curRateOfFire <= 0.0f

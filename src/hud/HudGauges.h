@@ -8,7 +8,7 @@ namespace shamble {
 
 // The level's gauges: every frame each image's fill shows one of the player's or the weapon's
 // class-wide values. The fill styles (radial, horizontal, ...) are the scene's.
-class UI : public Component {
+class HudGauges : public Component {
  public:
   Ref<Image> cooldown;
   Ref<Image> reload;

@@ -14,19 +14,18 @@
 #include "hud/TextSize.h"
 #include "hud/TurnPhoneCard.h"
 #include "platform/data/TypeRegistry.h"
-#include "player/PassIcons.h"
 
 namespace shamble {
 
 void RegisterHudTypes(TypeRegistry& r) {
-  r.Add<UI>("UI")
-      .Field("cooldown", &UI::cooldown)
-      .Field("reload", &UI::reload)
-      .Field("magazine", &UI::magazine)
-      .Field("HP", &UI::HP)
-      .Field("Ammo", &UI::Ammo)
-      .Field("Turret", &UI::Turret)
-      .Field("Mine", &UI::Mine);
+  r.Add<HudGauges>("UI")
+      .Field("cooldown", &HudGauges::cooldown)
+      .Field("reload", &HudGauges::reload)
+      .Field("magazine", &HudGauges::magazine)
+      .Field("HP", &HudGauges::HP)
+      .Field("Ammo", &HudGauges::Ammo)
+      .Field("Turret", &HudGauges::Turret)
+      .Field("Mine", &HudGauges::Mine);
   r.Add<HUDToggle>("HUDToggle")
       .Field("hudCanvas", &HUDToggle::hudCanvas)
       .Field("minimapCamera", &HUDToggle::minimapCamera);
@@ -34,10 +33,6 @@ void RegisterHudTypes(TypeRegistry& r) {
   r.Add<TEXTS>("TEXTS");
   r.Add<TextSize>("TextSize").Field("Size", &TextSize::Size);
   r.Add<JSize>("JSize");
-  r.Add<PassIcons>("PassIcons")
-      .Field("Pass1", &PassIcons::Pass1)
-      .Field("Pass2", &PassIcons::Pass2)
-      .Field("Pass3", &PassIcons::Pass3);
   r.Add<MinimapFollow>("MinimapFollow")
       .Field("size", &MinimapFollow::size)
       .Field("margin", &MinimapFollow::margin)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ShowsPrices.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -20,8 +21,9 @@ class SoundSource;
 // three screens (settings, gun shop, level choice) whose caption-less GUI buttons lie over the
 // scene's images at fixed fractions of the screen. Every change ends in `Colorise`, which brings
 // images, texts and colours up to date.
-class MainMenu : public Component, public MainMenuState {
+class MainMenu : public Component, public MainMenuState, public ShowsPrices {
  public:
+  void MoneyChanged() override { Colorise(); }
   struct Gun {
     std::string GunName;
     SpriteRef GunSprite;

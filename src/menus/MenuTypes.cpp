@@ -23,7 +23,6 @@
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/SceneControllerState.h"
-#include "uikit/LocalizeTextMesh.h"
 
 namespace shamble {
 
@@ -113,7 +112,6 @@ void RegisterLanguage(TypeRegistry& r) {
       .Field("mainMenuButton", &LanguageSelector::mainMenuButton)
       .Field("languageText", &LanguageSelector::languageText)
       .Field("localizedText", &LanguageSelector::localizedText);
-  r.Add<LocalizeTextMesh>("LocalizeTextMesh").Field("localizedString", &LocalizeTextMesh::localizedString);
   r.Add<TextMeshManager>("TextMeshManager")
       .Field("feedbackText", &TextMeshManager::feedbackText)
       .Field("storylinesAppear", &TextMeshManager::storylinesAppear)

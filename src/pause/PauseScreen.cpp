@@ -6,6 +6,7 @@
 
 #include "hud/HudLayout.h"
 #include "hud/TurnPhoneCard.h"
+#include "level/LeaveLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -13,7 +14,6 @@
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
-#include "player/Player.h"
 #include "state/MainMenuState.h"
 #include "state/PreferenceKeys.h"
 

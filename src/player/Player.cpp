@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "level/LeaveLevel.h"
 #include "pause/PauseScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -88,11 +89,6 @@ void Player::Tick() {
   if (PauseScreen::IsOpen()) return;
   KeyboardMovement(dt);
   TouchJoystick();
-}
-
-void LeaveLevel(World& world) {
-  LastLevelState::End(LevelOutcome::Escaped, world.activeScene().index, MainMenuState::MONEY, false);
-  world.LoadScene(0);
 }
 
 void Player::Regenerate(float dt) {

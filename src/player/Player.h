@@ -13,12 +13,7 @@
 namespace shamble {
 
 class Collider;
-class World;
 class Collision;
-
-// Leaves the level for the main menu as Escape does: the money of this run is lost, the cards
-// are kept, nothing is stored.
-void LeaveLevel(World& world);
 
 // The player character: walks by keys or the touch joystick, keeps its health, collects
 // pick-ups, refills at supply boxes, plays the level's music and ends the run at death.

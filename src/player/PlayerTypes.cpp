@@ -3,6 +3,7 @@
 #include "platform/data/TypeRegistry.h"
 #include "player/CameraShake.h"
 #include "player/FollowScript.h"
+#include "player/PassIcons.h"
 #include "player/Player.h"
 #include "player/PlayerAIM.h"
 #include "player/PlayerShooting.h"
@@ -149,6 +150,10 @@ void RegisterPlayerTypes(TypeRegistry& registry) {
   RegisterPlayer(registry);
   RegisterAim(registry);
   RegisterWeapon(registry);
+  registry.Add<PassIcons>("PassIcons")
+      .Field("Pass1", &PassIcons::Pass1)
+      .Field("Pass2", &PassIcons::Pass2)
+      .Field("Pass3", &PassIcons::Pass3);
 }
 
 }  // namespace shamble

@@ -4,6 +4,7 @@
 #include "uikit/ClosePanel.h"
 #include "uikit/FrameTimeLabel.h"
 #include "uikit/KeyboardHint.h"
+#include "uikit/LocalizeTextMesh.h"
 #include "uikit/OpenUrlOnClick.h"
 #include "uikit/PanelColumns.h"
 #include "uikit/ToggleCanvasVisibility.h"
@@ -54,6 +55,7 @@ void RegisterUiUtilityTypes(TypeRegistry& r) {
       .Field("minWidth", &ButtonRows::minWidth)
       .Field("minHeight", &ButtonRows::minHeight)
       .Field("gap", &ButtonRows::gap);
+  r.Add<LocalizeTextMesh>("LocalizeTextMesh").Field("localizedString", &LocalizeTextMesh::localizedString);
 }
 
 }  // namespace shamble

@@ -26,7 +26,7 @@ class HudGaugesTest : public GameTest {
 
   void MakeHud(const std::vector<bool>& wired = std::vector<bool>(kGauges, true)) {
     Make("HUD", [&](GameObject& root) {
-      UI& ui = root.AddComponent<UI>();
+      HudGauges& ui = root.AddComponent<HudGauges>();
       Ref<Image>* fields[] = {&ui.cooldown, &ui.reload, &ui.magazine, &ui.HP, &ui.Ammo, &ui.Turret, &ui.Mine};
       for (int i = 0; i < kGauges; ++i) {
         Image& image =
