@@ -4,7 +4,6 @@
 // its limit.
 // Fuzz seeds: fuzz/seeds/editor_save/* fuzz/seeds/savegame/*
 // Fuzz links: shamble_game
-// Fuzz sources: src/app/Registration.cpp src/demo/Demo.cpp
 
 #include "LevelWorld.h"
 #include "editor/GameStateManager.h"
