@@ -4,14 +4,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "state/PlayerShootingState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 namespace {
-
-using Shooting = PlayerShootingState;
 
 // A stock the weapon does not have (a gun without a magazine, no mines at all) reads as an
 // empty gauge rather than as 0 / 0.
@@ -39,20 +36,25 @@ void UI::OnCreate() {
 }
 
 void UI::Tick() {
-  const float magazineLevel =
-      Ratio(static_cast<float>(Shooting::curMagazine), static_cast<float>(Shooting::Magazine));
-  Fill(cooldown, Shooting::curRateOfFire <= 0.0f
+  const float magazineLevel = Ratio(static_cast<float>(ThePlayer().weapon.curMagazine),
+                                    static_cast<float>(ThePlayer().weapon.Magazine));
+  Fill(cooldown, ThePlayer().weapon.curRateOfFire <= 0.0f
                      ? 1.0f
-                     : Ratio(Shooting::RateOfFire - Shooting::curRateOfFire, Shooting::RateOfFire));
+                     : Ratio(ThePlayer().weapon.RateOfFire - ThePlayer().weapon.curRateOfFire,
+                             ThePlayer().weapon.RateOfFire));
   // A one-by-one reload starts with Reload + RateOfFire to go, so its gauge stays empty (below
   // zero, clamped) until the remaining time falls below Reload.
-  Fill(reload, Shooting::curReload > 0.0f ? Ratio(Shooting::Reload - Shooting::curReload, Shooting::Reload)
-                                          : magazineLevel);
+  Fill(reload,
+       ThePlayer().weapon.curReload > 0.0f
+           ? Ratio(ThePlayer().weapon.Reload - ThePlayer().weapon.curReload, ThePlayer().weapon.Reload)
+           : magazineLevel);
   Fill(magazine, magazineLevel);
-  Fill(HP, Ratio(PlayerState::curHP, PlayerState::HP));
-  Fill(Ammo, Ratio(static_cast<float>(Shooting::curAmmo), static_cast<float>(Shooting::Ammo)));
-  Fill(Turret, Shooting::turret ? 1.0f : 0.0f);
-  Fill(Mine, Ratio(static_cast<float>(Shooting::curmines), static_cast<float>(Shooting::mines)));
+  Fill(HP, Ratio(ThePlayer().curHP, ThePlayer().HP));
+  Fill(Ammo,
+       Ratio(static_cast<float>(ThePlayer().weapon.curAmmo), static_cast<float>(ThePlayer().weapon.Ammo)));
+  Fill(Turret, ThePlayer().weapon.turret ? 1.0f : 0.0f);
+  Fill(Mine,
+       Ratio(static_cast<float>(ThePlayer().weapon.curmines), static_cast<float>(ThePlayer().weapon.mines)));
 }
 
 }  // namespace shamble

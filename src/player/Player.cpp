@@ -13,10 +13,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/store/Preferences.h"
-#include "state/LastLevelState.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 #include "state/Money.h"
-#include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
 #include "world/DeviceBoxManager.h"
 #include "world/PassCard.h"
@@ -43,7 +41,7 @@ int32_t RoundHalfToEven(double value) {
 }
 
 // The movement force is weighed down by the gun.
-float ForceFactor() { return PlayerState::speed / (1.0f + 0.1f * PlayerShootingState::weight); }
+float ForceFactor() { return ThePlayer().speed / (1.0f + 0.1f * ThePlayer().weapon.weight); }
 
 // Unsigned angle between two vectors in degrees, 0 when either has no length.
 float AngleBetween(Vector2 a, Vector2 b) {
@@ -55,8 +53,8 @@ float AngleBetween(Vector2 a, Vector2 b) {
 }  // namespace
 
 void Player::OnCreate() {
-  curHP = HP;
-  LastLevelState::Begin(MainMenuState::MONEY);
+  ThePlayer().curHP = ThePlayer().HP;
+  Game().lastLevel.Begin(Game().mainMenu.MONEY);
   audio = GetComponent<SoundSource>();
   const struct {
     Ref<SoundSource>* emitter;
@@ -70,7 +68,7 @@ void Player::OnCreate() {
     if (track.clip->empty()) continue;
     source.clip = *track.clip;
     source.loop = true;
-    source.volume = MainMenuState::volume;
+    source.volume = Game().mainMenu.volume;
     source.Play();
   }
   if (!Body) Log::Error("Player \"" + gameObject().name() + "\": Body is not set; the player cannot move");
@@ -78,10 +76,10 @@ void Player::OnCreate() {
 
 void Player::Tick() {
   const float dt = Time::DeltaTime();
-  go = false;
-  Player_Pos = transform().position().XY();
+  ThePlayer().go = false;
+  ThePlayer().Player_Pos = transform().position().XY();
   Regenerate(dt);
-  if (curHP <= 0.0f) Death();
+  if (ThePlayer().curHP <= 0.0f) Death();
   // Escape leaves at once, paused or not.
   if (Input::GetKey(Key::Escape)) LeaveLevel(world());
   // The pause's taps and clicks are not the player's steps.
@@ -91,17 +89,18 @@ void Player::Tick() {
 }
 
 void LeaveLevel(World& world) {
-  LastLevelState::End(LevelOutcome::Escaped, world.activeScene().index, MainMenuState::MONEY, false);
+  Game().lastLevel.End(LevelOutcome::Escaped, world.activeScene().index, Game().mainMenu.MONEY, false,
+                       Game().lastLevelOutcome);
   world.LoadScene(0);
 }
 
 void Player::Regenerate(float dt) {
-  if (delayTimer > 0.0f) {
-    delayTimer -= dt;
-  } else if (curHP < HP) {
-    curHP += regen * dt;
+  if (ThePlayer().delayTimer > 0.0f) {
+    ThePlayer().delayTimer -= dt;
+  } else if (ThePlayer().curHP < ThePlayer().HP) {
+    ThePlayer().curHP += regen * dt;
   }
-  if (curHP >= HP) curHP = HP;
+  if (ThePlayer().curHP >= ThePlayer().HP) ThePlayer().curHP = ThePlayer().HP;
 }
 
 void Player::KeyboardMovement(float dt) {
@@ -117,14 +116,14 @@ void Player::KeyboardMovement(float dt) {
   for (const auto& k : keys) {
     if (!Input::GetKey(k.key)) continue;
     if (Body) Body->AddForce(k.force);
-    go = true;
-    Move_Angle = k.angle;
+    ThePlayer().go = true;
+    ThePlayer().Move_Angle = k.angle;
   }
 }
 
 void Player::TouchJoystick() {
   const int touches = Input::TouchCount();
-  const float s = MainMenuState::joystickSize;
+  const float s = Game().mainMenu.joystickSize;
   const auto width = static_cast<float>(Input::ScreenWidth());
   const auto height = static_cast<float>(Input::ScreenHeight());
   for (int i = 0; i < touches; ++i) {
@@ -134,24 +133,25 @@ void Player::TouchJoystick() {
       // The way the finger leans from the zone's centre as the player sees it, in pixels: in
       // screen fractions a finger held at 45 degrees would walk steeper on a wide screen.
       direction = {at.x - 0.5f * s * width, at.y - 0.75f * s * height};
-      go = true;
+      ThePlayer().go = true;
     }
   }
   if (touches == 0) return;
-  Move_Angle = AngleBetween({0.0f, 1.0f}, direction);
-  if (direction.x > 0.0f) Move_Angle = 360.0f - Move_Angle;
+  ThePlayer().Move_Angle = AngleBetween({0.0f, 1.0f}, direction);
+  if (direction.x > 0.0f) ThePlayer().Move_Angle = 360.0f - ThePlayer().Move_Angle;
 }
 
 void Player::LateTick() {
   // The level's music follows the volume (the pause screen changes it).
   for (const Ref<SoundSource>* emitter : {&soundEmitter1, &soundEmitter2, &soundEmitter3}) {
-    if (SoundSource* source = emitter->Get()) source->volume = MainMenuState::volume;
+    if (SoundSource* source = emitter->Get()) source->volume = Game().mainMenu.volume;
   }
-  if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(Move_Angle));
+  if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(ThePlayer().Move_Angle));
 }
 
 void Player::PhysicsTick() {
-  if (go && Input::TouchCount() > 0 && Body) Body->AddForce(direction.Normalized() * ForceFactor());
+  if (ThePlayer().go && Input::TouchCount() > 0 && Body)
+    Body->AddForce(direction.Normalized() * ForceFactor());
 }
 
 void Player::OnTriggerEnter(Collider& other) {
@@ -174,7 +174,7 @@ void Player::EnemyBullet(GameObject& bullet) {
   world().Destroy(&bullet);
   Spawn(Blood1, "Blood1", at, a + static_cast<float>(Random::Range(-15, 15)) + 180.0f);
   // A bullet's hit does not pause the regeneration; only touching enemies do.
-  curHP -= kEnemyBulletDamage;
+  ThePlayer().curHP -= kEnemyBulletDamage;
 }
 
 void Player::PickUp(GameObject& pickUp) {
@@ -183,29 +183,29 @@ void Player::PickUp(GameObject& pickUp) {
     world().Destroy(&pickUp);
     PlayBonus();
   };
-  if (Contains(name, "HP") && curHP < HP) {
+  if (Contains(name, "HP") && ThePlayer().curHP < ThePlayer().HP) {
     consume();
-    curHP += kHealthPickUp;
-    if (curHP > HP) curHP = HP;
+    ThePlayer().curHP += kHealthPickUp;
+    if (ThePlayer().curHP > ThePlayer().HP) ThePlayer().curHP = ThePlayer().HP;
   }
-  if (Contains(name, "Ammo") && PlayerShootingState::curAmmo < PlayerShootingState::Ammo) {
+  if (Contains(name, "Ammo") && ThePlayer().weapon.curAmmo < ThePlayer().weapon.Ammo) {
     consume();
-    PlayerShootingState::curAmmo += RoundHalfToEven(static_cast<double>(PlayerShootingState::Ammo) * 0.25);
-    if (PlayerShootingState::curAmmo > PlayerShootingState::Ammo)
-      PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+    ThePlayer().weapon.curAmmo += RoundHalfToEven(static_cast<double>(ThePlayer().weapon.Ammo) * 0.25);
+    if (ThePlayer().weapon.curAmmo > ThePlayer().weapon.Ammo)
+      ThePlayer().weapon.curAmmo = ThePlayer().weapon.Ammo;
   }
-  if (Contains(name, "Turret") && !PlayerShootingState::turret) {
+  if (Contains(name, "Turret") && !ThePlayer().weapon.turret) {
     consume();
-    PlayerShootingState::turret = true;
+    ThePlayer().weapon.turret = true;
   }
-  if (Contains(name, "Mine") && PlayerShootingState::curmines < PlayerShootingState::mines) {
+  if (Contains(name, "Mine") && ThePlayer().weapon.curmines < ThePlayer().weapon.mines) {
     consume();
-    PlayerShootingState::curmines += 1;
+    ThePlayer().weapon.curmines += 1;
   }
   if (Contains(name, "Money")) {
     consume();
     // Stored only when the run ends by death or by the exit.
-    MainMenuState::MONEY = SaturatingAdd(MainMenuState::MONEY, kMoneyPickUp);
+    Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, kMoneyPickUp);
   }
   if (Contains(name, "Pass")) {
     const PassCard* card = pickUp.GetComponent<PassCard>();
@@ -213,7 +213,7 @@ void Player::PickUp(GameObject& pickUp) {
       Log::Error("Pick-up \"" + name + "\" has no PassCard: it stays where it is");
       return;
     }
-    PassCards.push_back(card->Pass);
+    ThePlayer().PassCards.push_back(card->Pass);
     ShowPassIcons();
     consume();
   }
@@ -225,7 +225,7 @@ void Player::ShowPassIcons() {
     const Ref<GameObject>* icon;
     const char* field;
   } icons[] = {{"Red", &Pass1, "Pass1"}, {"Blue", &Pass2, "Pass2"}, {"Green", &Pass3, "Pass3"}};
-  for (const std::string& carried : PassCards) {
+  for (const std::string& carried : ThePlayer().PassCards) {
     for (const auto& icon : icons) {
       if (carried != icon.card) continue;
       if (GameObject* shown = icon.icon->Get()) {
@@ -246,11 +246,11 @@ void Player::SupplyBox(GameObject& box) {
   const std::string& name = box.name();
   if (Contains(name, "HP")) {
     PlayBonus();
-    curHP = HP;
+    ThePlayer().curHP = ThePlayer().HP;
   }
   if (Contains(name, "Ammo")) {
     PlayBonus();
-    PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+    ThePlayer().weapon.curAmmo = ThePlayer().weapon.Ammo;
   }
   if (Contains(name, "Device")) {
     PlayBonus();
@@ -263,7 +263,7 @@ void Player::SupplyBox(GameObject& box) {
 
 void Player::PlayBonus() {
   if (SoundSource* source = audio.Get()) {
-    source->PlayOneShot(bonus, MainMenuState::volume * 0.5f);
+    source->PlayOneShot(bonus, Game().mainMenu.volume * 0.5f);
   } else {
     Log::Error("Player \"" + gameObject().name() + "\": no sound source for the pick-up sound");
   }
@@ -279,14 +279,15 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
 
 void Player::Death() {
   if (revive_) {
-    curHP = HP;
-    delayTimer = 0.0f;
+    ThePlayer().curHP = ThePlayer().HP;
+    ThePlayer().delayTimer = 0.0f;
     revive_(*this);
     return;
   }
-  Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
-  LastLevelState::End(LevelOutcome::Died, world().activeScene().index, MainMenuState::MONEY, false);
-  PassCards.clear();
+  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+  Game().lastLevel.End(LevelOutcome::Died, world().activeScene().index, Game().mainMenu.MONEY, false,
+                       Game().lastLevelOutcome);
+  ThePlayer().PassCards.clear();
   world().LoadScene(0);
 }
 

@@ -2,32 +2,33 @@
 
 #include "platform/core/Log.h"
 #include "player/WeaponCatalogue.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void PlayerShooting::OnCreate() {
-  BurstFire = 0;
-  ExplosionRange = 0.0f;
+  ThePlayer().weapon.BurstFire = 0;
+  ThePlayer().weapon.ExplosionRange = 0.0f;
   Volley = 1;
   ReloadType = "all";
   SelectedCase = {};
   // A number without a row keeps the previous statistics, and the multipliers below apply to
   // them once more: the shop never produces such a number.
-  if (const GunRow* row = FindGun(GUN)) WriteRow(*row);
-  Reload *= GlobalReload;
-  weight *= GlobalWeight;
-  repulsion *= GlobalRepulsion;
+  if (const GunRow* row = FindGun(ThePlayer().weapon.GUN)) WriteRow(*row);
+  ThePlayer().weapon.Reload *= GlobalReload;
+  ThePlayer().weapon.weight *= GlobalWeight;
+  ThePlayer().weapon.repulsion *= GlobalRepulsion;
   accuracy *= GlobalAccuracy;
   shoot_range *= GlobalShoot_range;
   destabilization *= GlobalDestabilization;
   aiming *= GlobalAiming;
   max_range *= GlobalMax_range;
   audio = GetComponent<SoundSource>();
-  turret = true;
-  curMagazine = Magazine;
-  curAmmo = Ammo;
-  curReload = 0.0f;
-  curmines = mines;
+  ThePlayer().weapon.turret = true;
+  ThePlayer().weapon.curMagazine = ThePlayer().weapon.Magazine;
+  ThePlayer().weapon.curAmmo = ThePlayer().weapon.Ammo;
+  ThePlayer().weapon.curReload = 0.0f;
+  ThePlayer().weapon.curmines = ThePlayer().weapon.mines;
   ReportMissingParts();
 }
 
@@ -36,22 +37,23 @@ void PlayerShooting::ReportMissingParts() {
   const std::string who = "PlayerShooting \"" + gameObject().name() + "\": ";
   if (!audio) Log::Error(who + "no sound source on its object; the weapon is silent");
   if (!SelectedBullet)
-    Log::Error(who + "gun " + std::to_string(GUN) + " has no projectile template; it fires nothing");
+    Log::Error(who + "gun " + std::to_string(ThePlayer().weapon.GUN) +
+               " has no projectile template; it fires nothing");
   if (SelectedCase && !ExtractorPoint) Log::Error(who + "ExtractorPoint is not set; no casings are ejected");
 }
 
 void PlayerShooting::WriteRow(const GunRow& row) {
-  Damage = row.Damage;
-  ExplosionRange = row.ExplosionRange;
-  Bleeding = row.Bleeding;
-  BulletSpeed = row.BulletSpeed;
-  RateOfFire = row.RateOfFire;
-  Magazine = row.Magazine;
-  BurstFire = row.BurstFire;
-  Ammo = row.Ammo;
-  Reload = row.Reload;
-  weight = row.weight;
-  repulsion = row.repulsion;
+  ThePlayer().weapon.Damage = row.Damage;
+  ThePlayer().weapon.ExplosionRange = row.ExplosionRange;
+  ThePlayer().weapon.Bleeding = row.Bleeding;
+  ThePlayer().weapon.BulletSpeed = row.BulletSpeed;
+  ThePlayer().weapon.RateOfFire = row.RateOfFire;
+  ThePlayer().weapon.Magazine = row.Magazine;
+  ThePlayer().weapon.BurstFire = row.BurstFire;
+  ThePlayer().weapon.Ammo = row.Ammo;
+  ThePlayer().weapon.Reload = row.Reload;
+  ThePlayer().weapon.weight = row.weight;
+  ThePlayer().weapon.repulsion = row.repulsion;
   Volley = row.Volley;
   ReloadType = row.ReloadType;
   accuracy = row.accuracy;

@@ -10,8 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "player/PlayerShooting.h"
 #include "player/ShootingZones.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -38,18 +37,18 @@ void PlayerShooting::Tick() {
   const float dt = Time::DeltaTime();
   ProbePointBlank();
   Steady(dt);
-  if (curRateOfFire > 0.0f) curRateOfFire -= dt;
-  if (curReload > 0.0f) ReloadStep(dt);
-  if (curBurstFire >= 1) Shoot();
+  if (ThePlayer().weapon.curRateOfFire > 0.0f) ThePlayer().weapon.curRateOfFire -= dt;
+  if (ThePlayer().weapon.curReload > 0.0f) ReloadStep(dt);
+  if (ThePlayer().weapon.curBurstFire >= 1) Shoot();
   if (Range > accuracy + curStabil) {
     Range -= dt * aiming;
   } else {
     Range = accuracy + curStabil;
   }
-  if (curMagazine <= 0 && curAmmo >= 1) Rld();
+  if (ThePlayer().weapon.curMagazine <= 0 && ThePlayer().weapon.curAmmo >= 1) Rld();
   // The pause's clicks and taps are not shots; nor is a press of the pause button.
   if (!PauseScreen::IsOpen()) {
-    if (MainMenuState::ControlMode == "Mouse") KeyboardAndMouse();
+    if (Game().mainMenu.ControlMode == "Mouse") KeyboardAndMouse();
     Touches();
   }
   TurnRangeLines();
@@ -59,24 +58,24 @@ void PlayerShooting::Tick() {
 // and, with the mouse, whether a shot would leave the barrel inside a wall.
 void PlayerShooting::ProbePointBlank() {
   const Vector3 muzzle = transform().position();
-  const Vector2 from = PlayerState::Player_Pos;
+  const Vector2 from = ThePlayer().Player_Pos;
   const float length = (muzzle - Vector3{from.x, from.y, 0.0f}).Length();
   PhysicsWorld* physics = PhysicsWorld::Current();
   const auto hit = physics ? physics->Raycast(from, muzzle.XY() - from, length, kPointBlankMask)
                            : std::optional<RaycastHit>{};
   if (!hit || !hit->gameObject) {
-    PointBlank = "";
+    ThePlayer().weapon.PointBlank = "";
   } else if (hit->gameObject->CompareTag("Wall")) {
-    PointBlank = "Wall";
+    ThePlayer().weapon.PointBlank = "Wall";
   } else if (hit->gameObject->CompareTag("Enemy")) {
-    PointBlank = "Enemy";
+    ThePlayer().weapon.PointBlank = "Enemy";
   }
 }
 
 // Walking shakes the aim up to `destabilization` in two thirds of a second; standing still
 // steadies it at once.
 void PlayerShooting::Steady(float dt) {
-  if (!PlayerState::go) {
+  if (!ThePlayer().go) {
     curStabil = 0.0f;
   } else if (curStabil < destabilization) {
     curStabil += destabilization * dt * 1.5f;
@@ -86,39 +85,43 @@ void PlayerShooting::Steady(float dt) {
 }
 
 void PlayerShooting::ReloadStep(float dt) {
-  curReload -= dt;
-  if (ReloadType == "one" && curReload <= 0.0f && curMagazine < Magazine && curAmmo >= 1) {
-    curMagazine += 1;
-    curAmmo -= 1;
+  ThePlayer().weapon.curReload -= dt;
+  if (ReloadType == "one" && ThePlayer().weapon.curReload <= 0.0f &&
+      ThePlayer().weapon.curMagazine < ThePlayer().weapon.Magazine && ThePlayer().weapon.curAmmo >= 1) {
+    ThePlayer().weapon.curMagazine += 1;
+    ThePlayer().weapon.curAmmo -= 1;
     PlayOnce(OneReload);
-    if (curMagazine < Magazine && curAmmo >= 1) curReload = Reload;
+    if (ThePlayer().weapon.curMagazine < ThePlayer().weapon.Magazine && ThePlayer().weapon.curAmmo >= 1)
+      ThePlayer().weapon.curReload = ThePlayer().weapon.Reload;
   }
-  if (ReloadType == "all" && curReload <= 0.0f) {
-    const int32_t n = std::min(Magazine - curMagazine, curAmmo);
-    curMagazine += n;
-    curAmmo -= n;
+  if (ReloadType == "all" && ThePlayer().weapon.curReload <= 0.0f) {
+    const int32_t n =
+        std::min(ThePlayer().weapon.Magazine - ThePlayer().weapon.curMagazine, ThePlayer().weapon.curAmmo);
+    ThePlayer().weapon.curMagazine += n;
+    ThePlayer().weapon.curAmmo -= n;
   }
 }
 
 bool PlayerShooting::CanStartBurst() const {
-  return BurstFire >= 1 && curBurstFire <= 0 && curRateOfFire <= 0.0f &&
-         (curReload <= 0.0f || ReloadType == "one");
+  return ThePlayer().weapon.BurstFire >= 1 && ThePlayer().weapon.curBurstFire <= 0 &&
+         ThePlayer().weapon.curRateOfFire <= 0.0f &&
+         (ThePlayer().weapon.curReload <= 0.0f || ReloadType == "one");
 }
 
 void PlayerShooting::StartBurst() {
-  curBurstFire = BurstFire;
+  ThePlayer().weapon.curBurstFire = ThePlayer().weapon.BurstFire;
   Shoot();
 }
 
 void PlayerShooting::KeyboardAndMouse() {
-  if (BurstFire == 0 && FireHeld()) {
+  if (ThePlayer().weapon.BurstFire == 0 && FireHeld()) {
     Shoot();
   } else if (CanStartBurst() && FirePressed()) {
     StartBurst();
   }
   if (Input::GetKeyDown(Key::R)) Rld();
-  if (Input::GetKeyDown(Key::E) && turret) PlaceTurret();
-  if (Input::GetKeyDown(Key::Q) && curmines >= 1) PlaceMine();
+  if (Input::GetKeyDown(Key::E) && ThePlayer().weapon.turret) PlaceTurret();
+  if (Input::GetKeyDown(Key::Q) && ThePlayer().weapon.curmines >= 1) PlaceMine();
 }
 
 // Every finger counts, in index order; only the automatic fire reacts to a finger that stays, so
@@ -132,7 +135,7 @@ void PlayerShooting::Touches() {
     const bool began = touch.phase == TouchPhase::Began;
     switch (ShootingZoneAt(touch.position.x / width, touch.position.y / height)) {
       case ShootingZone::Fire:
-        if (BurstFire == 0) {
+        if (ThePlayer().weapon.BurstFire == 0) {
           Shoot();
         } else if (began && CanStartBurst()) {
           StartBurst();
@@ -142,10 +145,10 @@ void PlayerShooting::Touches() {
         if (began) Rld();
         break;
       case ShootingZone::Turret:
-        if (began && turret) PlaceTurret();
+        if (began && ThePlayer().weapon.turret) PlaceTurret();
         break;
       case ShootingZone::Mine:
-        if (began && curmines >= 1) PlaceMine();
+        if (began && ThePlayer().weapon.curmines >= 1) PlaceMine();
         break;
       case ShootingZone::None:
         break;
