@@ -36,25 +36,21 @@ void UI::OnCreate() {
 }
 
 void UI::Tick() {
-  const float magazineLevel = Ratio(static_cast<float>(ThePlayer().weapon.curMagazine),
-                                    static_cast<float>(ThePlayer().weapon.Magazine));
-  Fill(cooldown, ThePlayer().weapon.curRateOfFire <= 0.0f
+  WeaponState& weapon = ThePlayer().weapon;
+  const float magazineLevel =
+      Ratio(static_cast<float>(weapon.curMagazine), static_cast<float>(weapon.Magazine));
+  Fill(cooldown, weapon.curRateOfFire <= 0.0f
                      ? 1.0f
-                     : Ratio(ThePlayer().weapon.RateOfFire - ThePlayer().weapon.curRateOfFire,
-                             ThePlayer().weapon.RateOfFire));
+                     : Ratio(weapon.RateOfFire - weapon.curRateOfFire, weapon.RateOfFire));
   // A one-by-one reload starts with Reload + RateOfFire to go, so its gauge stays empty (below
   // zero, clamped) until the remaining time falls below Reload.
   Fill(reload,
-       ThePlayer().weapon.curReload > 0.0f
-           ? Ratio(ThePlayer().weapon.Reload - ThePlayer().weapon.curReload, ThePlayer().weapon.Reload)
-           : magazineLevel);
+       weapon.curReload > 0.0f ? Ratio(weapon.Reload - weapon.curReload, weapon.Reload) : magazineLevel);
   Fill(magazine, magazineLevel);
   Fill(HP, Ratio(ThePlayer().curHP, ThePlayer().HP));
-  Fill(Ammo,
-       Ratio(static_cast<float>(ThePlayer().weapon.curAmmo), static_cast<float>(ThePlayer().weapon.Ammo)));
-  Fill(Turret, ThePlayer().weapon.turret ? 1.0f : 0.0f);
-  Fill(Mine,
-       Ratio(static_cast<float>(ThePlayer().weapon.curmines), static_cast<float>(ThePlayer().weapon.mines)));
+  Fill(Ammo, Ratio(static_cast<float>(weapon.curAmmo), static_cast<float>(weapon.Ammo)));
+  Fill(Turret, weapon.turret ? 1.0f : 0.0f);
+  Fill(Mine, Ratio(static_cast<float>(weapon.curmines), static_cast<float>(weapon.mines)));
 }
 
 }  // namespace shamble

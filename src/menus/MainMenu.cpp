@@ -117,6 +117,7 @@ void Tint(const Ref<Image>& image, Color color) {
 }  // namespace
 
 void MainMenu::OnCreate() {
+  MainMenuState& menu = Game().mainMenu;
   audio = GetComponent<SoundSource>();
   const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
   if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
@@ -130,14 +131,13 @@ void MainMenu::OnCreate() {
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
-  Game().mainMenu.MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
+  menu.MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   UpdateMoneyText();
-  Game().mainMenu.LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
-  Game().mainMenu.volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
-  Game().mainMenu.joystickSize =
-      Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
+  menu.LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
+  menu.volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
+  menu.joystickSize = Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
   if (GameObject* m = moneytext.Get()) {
-    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
+    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(menu.MONEY);
   }
   Colorise();
   ReportLastLevel();
@@ -338,19 +338,21 @@ void MainMenu::PressReset() {
 }
 
 void MainMenu::PressVolume() {
-  Game().mainMenu.volume += 0.2f;
-  if (Game().mainMenu.volume > 1.0f) Game().mainMenu.volume = 0.0f;
+  MainMenuState& menu = Game().mainMenu;
+  menu.volume += 0.2f;
+  if (menu.volume > 1.0f) menu.volume = 0.0f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
+  Preferences::SetFloat(PreferenceKeys::kSound, menu.volume);
 }
 
 void MainMenu::PressJoystick() {
-  Game().mainMenu.joystickSize += 0.05f;
-  if (Game().mainMenu.joystickSize > 0.5f) Game().mainMenu.joystickSize = 0.2f;
+  MainMenuState& menu = Game().mainMenu;
+  menu.joystickSize += 0.05f;
+  if (menu.joystickSize > 0.5f) menu.joystickSize = 0.2f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kJoystick, Game().mainMenu.joystickSize);
+  Preferences::SetFloat(PreferenceKeys::kJoystick, menu.joystickSize);
 }
 
 void MainMenu::PressNextPage() {
@@ -377,15 +379,16 @@ void MainMenu::PressPreviousPage() {
 }
 
 void MainMenu::PressSlot(int32_t k) {
+  MainMenuState& menu = Game().mainMenu;
   if (k < 0 || k > 4) return;
   if (slide == 2) {
     const int32_t gun = gunsPage + k;
-    if (gun >= Gunslength || Game().mainMenu.MONEY < Guns[static_cast<size_t>(gun)].price) return;
+    if (gun >= Gunslength || menu.MONEY < Guns[static_cast<size_t>(gun)].price) return;
     ThePlayer().weapon.GUN = gun;
   } else if (slide == 3) {
     const int32_t level = levelsPage + k + 1;
-    if (Game().mainMenu.LEVELS < level) return;
-    Game().mainMenu.SelectedLevel = level;
+    if (menu.LEVELS < level) return;
+    menu.SelectedLevel = level;
   } else {
     return;
   }
@@ -481,8 +484,9 @@ void MainMenu::UpdateMoneyText() {
 }
 
 void MainMenu::AddMoney(int32_t amount) {
-  Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, amount);
-  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+  MainMenuState& menu = Game().mainMenu;
+  menu.MONEY = SaturatingAdd(menu.MONEY, amount);
+  Preferences::SetInt(PreferenceKeys::kMoney, menu.MONEY);
   Preferences::Flush();
   UpdateMoneyText();
 }
@@ -503,15 +507,16 @@ void MainMenu::Tick() {
 }
 
 void MainMenu::SwitchControlMode() {
-  Game().mainMenu.controlModeChosen = true;
-  if (Game().mainMenu.ControlMode == "Mouse") {
-    Game().mainMenu.ControlMode = "Touch";
+  MainMenuState& menu = Game().mainMenu;
+  menu.controlModeChosen = true;
+  if (menu.ControlMode == "Mouse") {
+    menu.ControlMode = "Touch";
     Log::Info("Switched control mode to Touch");
   } else {
-    Game().mainMenu.ControlMode = "Mouse";
+    menu.ControlMode = "Mouse";
     Log::Info("Switched control mode to Mouse");
   }
-  Preferences::SetString(PreferenceKeys::kControlMode, Game().mainMenu.ControlMode);
+  Preferences::SetString(PreferenceKeys::kControlMode, menu.ControlMode);
   Preferences::Flush();
 }
 

@@ -95,12 +95,13 @@ void LeaveLevel(World& world) {
 }
 
 void Player::Regenerate(float dt) {
-  if (ThePlayer().delayTimer > 0.0f) {
-    ThePlayer().delayTimer -= dt;
-  } else if (ThePlayer().curHP < ThePlayer().HP) {
-    ThePlayer().curHP += regen * dt;
+  PlayerState& player = ThePlayer();
+  if (player.delayTimer > 0.0f) {
+    player.delayTimer -= dt;
+  } else if (player.curHP < player.HP) {
+    player.curHP += regen * dt;
   }
-  if (ThePlayer().curHP >= ThePlayer().HP) ThePlayer().curHP = ThePlayer().HP;
+  if (player.curHP >= player.HP) player.curHP = player.HP;
 }
 
 void Player::KeyboardMovement(float dt) {
@@ -243,14 +244,15 @@ void Player::OnCollisionEnter(Collision& collision) {
 }
 
 void Player::SupplyBox(GameObject& box) {
+  PlayerState& player = ThePlayer();
   const std::string& name = box.name();
   if (Contains(name, "HP")) {
     PlayBonus();
-    ThePlayer().curHP = ThePlayer().HP;
+    player.curHP = player.HP;
   }
   if (Contains(name, "Ammo")) {
     PlayBonus();
-    ThePlayer().weapon.curAmmo = ThePlayer().weapon.Ammo;
+    player.weapon.curAmmo = player.weapon.Ammo;
   }
   if (Contains(name, "Device")) {
     PlayBonus();
@@ -278,16 +280,17 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
 }
 
 void Player::Death() {
+  PlayerState& player = ThePlayer();
   if (revive_) {
-    ThePlayer().curHP = ThePlayer().HP;
-    ThePlayer().delayTimer = 0.0f;
+    player.curHP = player.HP;
+    player.delayTimer = 0.0f;
     revive_(*this);
     return;
   }
   Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   Game().lastLevel.End(LevelOutcome::Died, world().activeScene().index, Game().mainMenu.MONEY, false,
                        Game().lastLevelOutcome);
-  ThePlayer().PassCards.clear();
+  player.PassCards.clear();
   world().LoadScene(0);
 }
 

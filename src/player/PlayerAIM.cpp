@@ -66,6 +66,7 @@ void PlayerAIM::FindTarget() {
 }
 
 void PlayerAIM::TouchZoom() {
+  AimState& aim = ThePlayer().aim;
   const float width = static_cast<float>(Input::ScreenWidth());
   const float height = static_cast<float>(Input::ScreenHeight());
   if (width <= 0.0f || height <= 0.0f) return;
@@ -75,10 +76,10 @@ void PlayerAIM::TouchZoom() {
     const float x = touch.position.x / width;
     const float y = touch.position.y / height;
     if (!(y > 0.7f && y < 0.85f)) continue;
-    if (x > 0.1f && x < 0.2f && ThePlayer().aim.CamZoom < kMaxZoom) {
-      ThePlayer().aim.CamZoom += 1.0f;
-    } else if (x <= 0.1f && ThePlayer().aim.CamZoom > kMinZoom) {
-      ThePlayer().aim.CamZoom -= 1.0f;
+    if (x > 0.1f && x < 0.2f && aim.CamZoom < kMaxZoom) {
+      aim.CamZoom += 1.0f;
+    } else if (x <= 0.1f && aim.CamZoom > kMinZoom) {
+      aim.CamZoom -= 1.0f;
     }
   }
 }
@@ -100,11 +101,10 @@ void PlayerAIM::LateTick() {
 }
 
 void PlayerAIM::WheelZoom() {
+  AimState& aim = ThePlayer().aim;
   if (PauseScreen::IsOpen()) return;
-  if (Input::GetAxis("Mouse ScrollWheel") < 0.0f && ThePlayer().aim.CamZoom < kMaxZoom)
-    ThePlayer().aim.CamZoom += 1.0f;
-  if (Input::GetAxis("Mouse ScrollWheel") > 0.0f && ThePlayer().aim.CamZoom > kMinZoom)
-    ThePlayer().aim.CamZoom -= 1.0f;
+  if (Input::GetAxis("Mouse ScrollWheel") < 0.0f && aim.CamZoom < kMaxZoom) aim.CamZoom += 1.0f;
+  if (Input::GetAxis("Mouse ScrollWheel") > 0.0f && aim.CamZoom > kMinZoom) aim.CamZoom -= 1.0f;
 }
 
 // The pivot and the cursor's point share the play plane, so the shortest turn of the x axis onto

@@ -7,28 +7,29 @@
 namespace shamble {
 
 void PlayerShooting::OnCreate() {
-  ThePlayer().weapon.BurstFire = 0;
-  ThePlayer().weapon.ExplosionRange = 0.0f;
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.BurstFire = 0;
+  weapon.ExplosionRange = 0.0f;
   Volley = 1;
   ReloadType = "all";
   SelectedCase = {};
   // A number without a row keeps the previous statistics, and the multipliers below apply to
   // them once more: the shop never produces such a number.
-  if (const GunRow* row = FindGun(ThePlayer().weapon.GUN)) WriteRow(*row);
-  ThePlayer().weapon.Reload *= GlobalReload;
-  ThePlayer().weapon.weight *= GlobalWeight;
-  ThePlayer().weapon.repulsion *= GlobalRepulsion;
+  if (const GunRow* row = FindGun(weapon.GUN)) WriteRow(*row);
+  weapon.Reload *= GlobalReload;
+  weapon.weight *= GlobalWeight;
+  weapon.repulsion *= GlobalRepulsion;
   accuracy *= GlobalAccuracy;
   shoot_range *= GlobalShoot_range;
   destabilization *= GlobalDestabilization;
   aiming *= GlobalAiming;
   max_range *= GlobalMax_range;
   audio = GetComponent<SoundSource>();
-  ThePlayer().weapon.turret = true;
-  ThePlayer().weapon.curMagazine = ThePlayer().weapon.Magazine;
-  ThePlayer().weapon.curAmmo = ThePlayer().weapon.Ammo;
-  ThePlayer().weapon.curReload = 0.0f;
-  ThePlayer().weapon.curmines = ThePlayer().weapon.mines;
+  weapon.turret = true;
+  weapon.curMagazine = weapon.Magazine;
+  weapon.curAmmo = weapon.Ammo;
+  weapon.curReload = 0.0f;
+  weapon.curmines = weapon.mines;
   ReportMissingParts();
 }
 
@@ -43,17 +44,18 @@ void PlayerShooting::ReportMissingParts() {
 }
 
 void PlayerShooting::WriteRow(const GunRow& row) {
-  ThePlayer().weapon.Damage = row.Damage;
-  ThePlayer().weapon.ExplosionRange = row.ExplosionRange;
-  ThePlayer().weapon.Bleeding = row.Bleeding;
-  ThePlayer().weapon.BulletSpeed = row.BulletSpeed;
-  ThePlayer().weapon.RateOfFire = row.RateOfFire;
-  ThePlayer().weapon.Magazine = row.Magazine;
-  ThePlayer().weapon.BurstFire = row.BurstFire;
-  ThePlayer().weapon.Ammo = row.Ammo;
-  ThePlayer().weapon.Reload = row.Reload;
-  ThePlayer().weapon.weight = row.weight;
-  ThePlayer().weapon.repulsion = row.repulsion;
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.Damage = row.Damage;
+  weapon.ExplosionRange = row.ExplosionRange;
+  weapon.Bleeding = row.Bleeding;
+  weapon.BulletSpeed = row.BulletSpeed;
+  weapon.RateOfFire = row.RateOfFire;
+  weapon.Magazine = row.Magazine;
+  weapon.BurstFire = row.BurstFire;
+  weapon.Ammo = row.Ammo;
+  weapon.Reload = row.Reload;
+  weapon.weight = row.weight;
+  weapon.repulsion = row.repulsion;
   Volley = row.Volley;
   ReloadType = row.ReloadType;
   accuracy = row.accuracy;

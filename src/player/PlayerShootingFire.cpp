@@ -20,39 +20,37 @@ constexpr float kMineAhead = 0.25f;  // a mine lies just in front of the muzzle
 }  // namespace
 
 void PlayerShooting::Shoot() {
+  WeaponState& weapon = ThePlayer().weapon;
   ShowRangeLines();
-  const bool freeMuzzle = Game().mainMenu.ControlMode == "Mouse" && ThePlayer().weapon.PointBlank != "Wall";
+  const bool freeMuzzle = Game().mainMenu.ControlMode == "Mouse" && weapon.PointBlank != "Wall";
   const bool aimed = freeMuzzle || ThePlayer().aim.HasTarget;
   const bool oneByOne = ReloadType == "one";
-  if (ThePlayer().weapon.curMagazine <= 0 || !aimed || ThePlayer().weapon.curRateOfFire > 0.0f ||
-      !(oneByOne || ThePlayer().weapon.curReload <= 0.0f))
+  if (weapon.curMagazine <= 0 || !aimed || weapon.curRateOfFire > 0.0f ||
+      !(oneByOne || weapon.curReload <= 0.0f))
     return;
-  if (oneByOne && ThePlayer().weapon.curReload > 0.0f)
-    ThePlayer().weapon.curReload = 0.0f;  // firing cuts a one-by-one reload short
+  if (oneByOne && weapon.curReload > 0.0f) weapon.curReload = 0.0f;  // firing cuts a one-by-one reload short
   PlayOnce(SelectedShoot);
   FireVolley();
   EjectCase();
-  if (ThePlayer().weapon.GUN != 4 && Flash) Flash->Play();  // the crossbow has no muzzle flash
-  ThePlayer().weapon.curRateOfFire = ThePlayer().weapon.RateOfFire;
-  ThePlayer().weapon.curMagazine -= 1;
-  ThePlayer().weapon.curBurstFire -= 1;
+  if (weapon.GUN != 4 && Flash) Flash->Play();  // the crossbow has no muzzle flash
+  weapon.curRateOfFire = weapon.RateOfFire;
+  weapon.curMagazine -= 1;
+  weapon.curBurstFire -= 1;
   Range = std::min(Range + shoot_range, accuracy + max_range);
-  if (ThePlayer().weapon.curMagazine <= 0 && ThePlayer().weapon.curReload <= 0.0f &&
-      ThePlayer().weapon.curAmmo >= 1) {
-    ThePlayer().weapon.curBurstFire = 0;
+  if (weapon.curMagazine <= 0 && weapon.curReload <= 0.0f && weapon.curAmmo >= 1) {
+    weapon.curBurstFire = 0;
     // A round-by-round reload waits for the cooldown of the last shot as well.
-    ThePlayer().weapon.curReload =
-        ThePlayer().weapon.Reload + (oneByOne ? ThePlayer().weapon.RateOfFire : 0.0f);
+    weapon.curReload = weapon.Reload + (oneByOne ? weapon.RateOfFire : 0.0f);
     PlayOnce(reload);
   }
 }
 
 void PlayerShooting::Rld() {
-  ThePlayer().weapon.curBurstFire = 0;
-  if (ThePlayer().weapon.curMagazine < ThePlayer().weapon.Magazine && ThePlayer().weapon.curAmmo >= 1 &&
-      ThePlayer().weapon.curReload <= 0.0f) {
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.curBurstFire = 0;
+  if (weapon.curMagazine < weapon.Magazine && weapon.curAmmo >= 1 && weapon.curReload <= 0.0f) {
     PlayOnce(reload);
-    ThePlayer().weapon.curReload = ThePlayer().weapon.Reload;
+    weapon.curReload = weapon.Reload;
   }
 }
 
@@ -88,16 +86,17 @@ void PlayerShooting::EjectCase() {
 }
 
 void PlayerShooting::BulletSettings(GameObject& bul) {
+  WeaponState& weapon = ThePlayer().weapon;
   Bullet* bullet = bul.GetComponent<Bullet>();
   if (!bullet) {
     Log::Error("PlayerShooting: the projectile \"" + bul.name() + "\" has no Bullet; it carries no damage");
     return;
   }
-  bullet->damage = ThePlayer().weapon.Damage;
-  bullet->explosionRange = ThePlayer().weapon.ExplosionRange;
-  bullet->bleeding = ThePlayer().weapon.Bleeding;
-  bullet->speed = ThePlayer().weapon.BulletSpeed;
-  bullet->repulsion = ThePlayer().weapon.repulsion;
+  bullet->damage = weapon.Damage;
+  bullet->explosionRange = weapon.ExplosionRange;
+  bullet->bleeding = weapon.Bleeding;
+  bullet->speed = weapon.BulletSpeed;
+  bullet->repulsion = weapon.repulsion;
 }
 
 // A casing thrown against an enemy at the muzzle would bounce back into the player's face.

@@ -34,18 +34,19 @@ bool FirePressed() {
 }  // namespace
 
 void PlayerShooting::Tick() {
+  WeaponState& weapon = ThePlayer().weapon;
   const float dt = Time::DeltaTime();
   ProbePointBlank();
   Steady(dt);
-  if (ThePlayer().weapon.curRateOfFire > 0.0f) ThePlayer().weapon.curRateOfFire -= dt;
-  if (ThePlayer().weapon.curReload > 0.0f) ReloadStep(dt);
-  if (ThePlayer().weapon.curBurstFire >= 1) Shoot();
+  if (weapon.curRateOfFire > 0.0f) weapon.curRateOfFire -= dt;
+  if (weapon.curReload > 0.0f) ReloadStep(dt);
+  if (weapon.curBurstFire >= 1) Shoot();
   if (Range > accuracy + curStabil) {
     Range -= dt * aiming;
   } else {
     Range = accuracy + curStabil;
   }
-  if (ThePlayer().weapon.curMagazine <= 0 && ThePlayer().weapon.curAmmo >= 1) Rld();
+  if (weapon.curMagazine <= 0 && weapon.curAmmo >= 1) Rld();
   // The pause's clicks and taps are not shots; nor is a press of the pause button.
   if (!PauseScreen::IsOpen()) {
     if (Game().mainMenu.ControlMode == "Mouse") KeyboardAndMouse();
@@ -57,6 +58,7 @@ void PlayerShooting::Tick() {
 // What stands between the player's centre and the muzzle decides whether the casing may bounce
 // and, with the mouse, whether a shot would leave the barrel inside a wall.
 void PlayerShooting::ProbePointBlank() {
+  WeaponState& weapon = ThePlayer().weapon;
   const Vector3 muzzle = transform().position();
   const Vector2 from = ThePlayer().Player_Pos;
   const float length = (muzzle - Vector3{from.x, from.y, 0.0f}).Length();
@@ -64,11 +66,11 @@ void PlayerShooting::ProbePointBlank() {
   const auto hit = physics ? physics->Raycast(from, muzzle.XY() - from, length, kPointBlankMask)
                            : std::optional<RaycastHit>{};
   if (!hit || !hit->gameObject) {
-    ThePlayer().weapon.PointBlank = "";
+    weapon.PointBlank = "";
   } else if (hit->gameObject->CompareTag("Wall")) {
-    ThePlayer().weapon.PointBlank = "Wall";
+    weapon.PointBlank = "Wall";
   } else if (hit->gameObject->CompareTag("Enemy")) {
-    ThePlayer().weapon.PointBlank = "Enemy";
+    weapon.PointBlank = "Enemy";
   }
 }
 
@@ -85,27 +87,26 @@ void PlayerShooting::Steady(float dt) {
 }
 
 void PlayerShooting::ReloadStep(float dt) {
-  ThePlayer().weapon.curReload -= dt;
-  if (ReloadType == "one" && ThePlayer().weapon.curReload <= 0.0f &&
-      ThePlayer().weapon.curMagazine < ThePlayer().weapon.Magazine && ThePlayer().weapon.curAmmo >= 1) {
-    ThePlayer().weapon.curMagazine += 1;
-    ThePlayer().weapon.curAmmo -= 1;
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.curReload -= dt;
+  if (ReloadType == "one" && weapon.curReload <= 0.0f && weapon.curMagazine < weapon.Magazine &&
+      weapon.curAmmo >= 1) {
+    weapon.curMagazine += 1;
+    weapon.curAmmo -= 1;
     PlayOnce(OneReload);
-    if (ThePlayer().weapon.curMagazine < ThePlayer().weapon.Magazine && ThePlayer().weapon.curAmmo >= 1)
-      ThePlayer().weapon.curReload = ThePlayer().weapon.Reload;
+    if (weapon.curMagazine < weapon.Magazine && weapon.curAmmo >= 1) weapon.curReload = weapon.Reload;
   }
-  if (ReloadType == "all" && ThePlayer().weapon.curReload <= 0.0f) {
-    const int32_t n =
-        std::min(ThePlayer().weapon.Magazine - ThePlayer().weapon.curMagazine, ThePlayer().weapon.curAmmo);
-    ThePlayer().weapon.curMagazine += n;
-    ThePlayer().weapon.curAmmo -= n;
+  if (ReloadType == "all" && weapon.curReload <= 0.0f) {
+    const int32_t n = std::min(weapon.Magazine - weapon.curMagazine, weapon.curAmmo);
+    weapon.curMagazine += n;
+    weapon.curAmmo -= n;
   }
 }
 
 bool PlayerShooting::CanStartBurst() const {
-  return ThePlayer().weapon.BurstFire >= 1 && ThePlayer().weapon.curBurstFire <= 0 &&
-         ThePlayer().weapon.curRateOfFire <= 0.0f &&
-         (ThePlayer().weapon.curReload <= 0.0f || ReloadType == "one");
+  WeaponState& weapon = ThePlayer().weapon;
+  return weapon.BurstFire >= 1 && weapon.curBurstFire <= 0 && weapon.curRateOfFire <= 0.0f &&
+         (weapon.curReload <= 0.0f || ReloadType == "one");
 }
 
 void PlayerShooting::StartBurst() {
@@ -114,19 +115,21 @@ void PlayerShooting::StartBurst() {
 }
 
 void PlayerShooting::KeyboardAndMouse() {
-  if (ThePlayer().weapon.BurstFire == 0 && FireHeld()) {
+  WeaponState& weapon = ThePlayer().weapon;
+  if (weapon.BurstFire == 0 && FireHeld()) {
     Shoot();
   } else if (CanStartBurst() && FirePressed()) {
     StartBurst();
   }
   if (Input::GetKeyDown(Key::R)) Rld();
-  if (Input::GetKeyDown(Key::E) && ThePlayer().weapon.turret) PlaceTurret();
-  if (Input::GetKeyDown(Key::Q) && ThePlayer().weapon.curmines >= 1) PlaceMine();
+  if (Input::GetKeyDown(Key::E) && weapon.turret) PlaceTurret();
+  if (Input::GetKeyDown(Key::Q) && weapon.curmines >= 1) PlaceMine();
 }
 
 // Every finger counts, in index order; only the automatic fire reacts to a finger that stays, so
 // holding a button reloads or places at most once.
 void PlayerShooting::Touches() {
+  WeaponState& weapon = ThePlayer().weapon;
   const auto width = static_cast<float>(Input::ScreenWidth());
   const auto height = static_cast<float>(Input::ScreenHeight());
   if (width <= 0.0f || height <= 0.0f) return;
@@ -135,7 +138,7 @@ void PlayerShooting::Touches() {
     const bool began = touch.phase == TouchPhase::Began;
     switch (ShootingZoneAt(touch.position.x / width, touch.position.y / height)) {
       case ShootingZone::Fire:
-        if (ThePlayer().weapon.BurstFire == 0) {
+        if (weapon.BurstFire == 0) {
           Shoot();
         } else if (began && CanStartBurst()) {
           StartBurst();
@@ -145,10 +148,10 @@ void PlayerShooting::Touches() {
         if (began) Rld();
         break;
       case ShootingZone::Turret:
-        if (began && ThePlayer().weapon.turret) PlaceTurret();
+        if (began && weapon.turret) PlaceTurret();
         break;
       case ShootingZone::Mine:
-        if (began && ThePlayer().weapon.curmines >= 1) PlaceMine();
+        if (began && weapon.curmines >= 1) PlaceMine();
         break;
       case ShootingZone::None:
         break;
