@@ -12,7 +12,7 @@ struct MenuFocusState {
   bool operator==(const MenuFocusState&) const = default;
 };
 
-// The last level end already told (LastLevelOutcomeState::serial): a later visit of the menu
+// The last level end already told (`LastLevelOutcomeState.serial`): a later visit of the menu
 // (back from the settings) says nothing again.
 struct LevelOutcomeBannerState {
   int32_t told = 0;
