@@ -13,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Engine.h"
 #include "player/PlayerAIM.h"
+#include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/PlayerState.h"
 #include "world/Bullet.h"
@@ -43,7 +44,7 @@ class Orbit : public Component {
     const float t = static_cast<float>(static_cast<double>(frame++) * frameDt);
     const Vector2 p{radius * std::cos(speed * t), radius * std::sin(speed * t)};
     transform().SetPosition(p);
-    PlayerState::Player_Pos = p;
+    ThePlayer().Player_Pos = p;
   }
 };
 

@@ -47,7 +47,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Links.h"
 #include "state/ConfigFile.h"
-#include "state/ConfigState.h"
+#include "state/GameState.h"
 #include "state/ProgramState.h"
 
 namespace shamble {
@@ -403,8 +403,8 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
     GuiContext gui;
     HouseAdClient::Settings adSettings;
-    adSettings.loadSeconds = ConfigState::houseAdLoadSeconds;
-    adSettings.failureShare = ConfigState::houseAdFailureShare;
+    adSettings.loadSeconds = Game().config.houseAdLoadSeconds;
+    adSettings.failureShare = Game().config.houseAdFailureShare;
     // On the desktop the system's handler opens it, on the web a new tab.
     adSettings.openLink = [](const std::string& link) { OpenLink(link); };
     adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;

@@ -25,7 +25,7 @@
 #include "platform/store/Paths.h"
 #include "platform/window/FrameDriver.h"
 #include "platform/window/Window.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -148,7 +148,7 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     GamepadZones zones = settings->gamepad;
     float fittedSize = 0.0f;
     hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [&zones, &fittedSize, &input] {
-      const float size = MainMenuState::joystickSize;
+      const float size = Game().mainMenu.joystickSize;
       if (size <= 0.0f || size == fittedSize) return;
       fittedSize = size;
       zones.FitJoystick(size);

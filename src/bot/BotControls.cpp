@@ -3,11 +3,11 @@
 #include "bot/GamepadControls.h"
 #include "bot/MouseControls.h"
 #include "bot/TouchControls.h"
-#include "state/PlayerAIMState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
-bool BotControls::SeesTarget(const InputState&) { return PlayerAIMState::HasTarget; }
+bool BotControls::SeesTarget(const InputState&) { return ThePlayer().aim.HasTarget; }
 
 std::optional<ControlScheme> ControlSchemeFromName(const std::string& name) {
   if (name == "touch") return ControlScheme::Touch;

@@ -13,10 +13,7 @@
 #include "platform/input/Key.h"
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
-#include "state/FinishState.h"
-#include "state/LastLevelState.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -119,7 +116,7 @@ void CampaignBot::InMenu(MainMenu& menu) {
   // The dearest gun the money reaches: from gun 2 on the prices rise with the number.
   int best = 0;
   for (size_t g = 0; g < menu.guns().size(); ++g) {
-    if (menu.guns()[g].price <= MainMenuState::MONEY) best = static_cast<int>(g);
+    if (menu.guns()[g].price <= Game().mainMenu.MONEY) best = static_cast<int>(g);
   }
   steps_.push_back({kTab2, std::nullopt});
   const int page = std::min(best / 5 * 5, MainMenu::kGuns - 5);
@@ -195,8 +192,8 @@ void CampaignBot::EndLevel(double time) {
   line.level = levelIndex_;
   line.name = levelName_;
   line.seconds = time - levelStart_;
-  line.kills = FinishState::currentKills;
-  line.money = LastLevelState::moneyGained;
+  line.kills = Game().finish.currentKills;
+  line.money = Game().lastLevel.moneyGained;
   const std::string progress = level_->Progress();
   level_.reset();
   steps_.clear();

@@ -11,8 +11,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "state/FinishState.h"
+#include "state/GameState.h"
 #include "state/Layers.h"
-#include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
 
 namespace shamble {
@@ -65,9 +65,9 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   }
   GameObject* player = world_.FindWithTag("Player");
   if (!player) return;
-  if (lastHealth_ && PlayerState::curHP < *lastHealth_) healthLost_ += *lastHealth_ - PlayerState::curHP;
-  lastHealth_ = PlayerState::curHP;
-  kills_ = FinishState::currentKills;
+  if (lastHealth_ && ThePlayer().curHP < *lastHealth_) healthLost_ += *lastHealth_ - ThePlayer().curHP;
+  lastHealth_ = ThePlayer().curHP;
+  kills_ = Game().finish.currentKills;
   const Vector2 at = player->transform().position().XY();
   presses_ = {};
   hasTarget_ = controls_->SeesTarget(state);
@@ -78,7 +78,7 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   steering.enemies = EnemyPositions(world_);
   // With the gun dry there is nothing to stand and fire for: it walks on, as a player goes for
   // the next ammunition.
-  const bool dry = PlayerShootingState::curMagazine < 1 && PlayerShootingState::curAmmo < 1;
+  const bool dry = ThePlayer().weapon.curMagazine < 1 && ThePlayer().weapon.curAmmo < 1;
   steering.hasTarget = hasTarget_ && !dry;
   if (next_ < route_.waypoints.size()) {
     const Waypoint& point = route_.waypoints[next_];
@@ -88,8 +88,8 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     // rather than waited for or shot at for ever: a spread gun's pellets miss from afar.
     const bool waiting = arrived_ && acted_ && point.until == WaitFor::Enemies;
     const bool fighting = waiting || steering.hasTarget;
-    if (!fighting || FinishState::currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
-    killsSeen_ = FinishState::currentKills;
+    if (!fighting || Game().finish.currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
+    killsSeen_ = Game().finish.currentKills;
     if (const std::optional<Vector2> prey = NearestEnemy(at, waiting ? point.range : kStandRange);
         fighting && prey && frameStartTime > huntFrom_) {
       steering.goal = prey;
@@ -107,8 +107,8 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
 void PlaythroughBot::LevelOver(double time, InputState& state) {
   // Death loads scene 0 with no health left; the exit loads it with health to spare. The health
   // is class-wide, so it still reads as the level left it.
-  outcome_ = PlayerState::curHP > 0.0f ? Outcome::Finished : Outcome::Died;
-  if (lastHealth_ && PlayerState::curHP < *lastHealth_) healthLost_ += *lastHealth_ - PlayerState::curHP;
+  outcome_ = ThePlayer().curHP > 0.0f ? Outcome::Finished : Outcome::Died;
+  if (lastHealth_ && ThePlayer().curHP < *lastHealth_) healthLost_ += *lastHealth_ - ThePlayer().curHP;
   endTime_ = time;
   controls_->Apply({}, state);
   if (quitWhenOver_) engine_.RequestQuit();
@@ -120,7 +120,7 @@ void PlaythroughBot::FollowRoute(Vector2 player, double time) {
     if (!arrived_) {
       arrived_ = Arrived(point, player) || GaveUpWaiting(point, player, time);
       if (!arrived_) return;
-      minesOnArrival_ = PlayerShootingState::curmines;
+      minesOnArrival_ = ThePlayer().weapon.curmines;
     }
     acted_ = acted_ || Acted(point);
     if (!acted_ || !ConditionHolds(point, player)) return;
@@ -162,17 +162,17 @@ bool PlaythroughBot::Acted(const Waypoint& point) {
     case BotAction::None:
       return true;
     case BotAction::Reload:
-      if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1 ||
-          PlayerShootingState::curMagazine >= PlayerShootingState::Magazine)
+      if (ThePlayer().weapon.curReload > 0.0f || ThePlayer().weapon.curAmmo < 1 ||
+          ThePlayer().weapon.curMagazine >= ThePlayer().weapon.Magazine)
         return true;
       tapsTried_ += Tap(BotButton::Reload) ? 1 : 0;
       return false;
     case BotAction::Turret:
-      if (!PlayerShootingState::turret) return true;
+      if (!ThePlayer().weapon.turret) return true;
       tapsTried_ += Tap(BotButton::Turret) ? 1 : 0;
       return false;
     case BotAction::Mine:
-      if (minesOnArrival_ < 1 || PlayerShootingState::curmines < minesOnArrival_) return true;
+      if (minesOnArrival_ < 1 || ThePlayer().weapon.curmines < minesOnArrival_) return true;
       tapsTried_ += Tap(BotButton::Mine) ? 1 : 0;
       return false;
   }
@@ -238,18 +238,18 @@ bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
 
 void PlaythroughBot::Fire() {
   // A burst gun fires once per press: let go when the burst is over, press again next frame.
-  const bool burstOver = PlayerShootingState::BurstFire >= 1 && PlayerShootingState::curBurstFire <= 0 &&
-                         PlayerShootingState::curRateOfFire <= 0.0f;
+  const bool burstOver = ThePlayer().weapon.BurstFire >= 1 && ThePlayer().weapon.curBurstFire <= 0 &&
+                         ThePlayer().weapon.curRateOfFire <= 0.0f;
   fireHeld_ = hasTarget_ && !(fireHeld_ && burstOver);
   presses_.fire = fireHeld_;
 }
 
 void PlaythroughBot::Reload(Vector2 player) {
-  if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1) return;
-  const int32_t magazine = PlayerShootingState::curMagazine;
+  if (ThePlayer().weapon.curReload > 0.0f || ThePlayer().weapon.curAmmo < 1) return;
+  const int32_t magazine = ThePlayer().weapon.curMagazine;
   const bool empty = magazine <= 0;
   const bool quiet = !hasTarget_ && !EnemiesNear(player, kStandRange) &&
-                     magazine < PlayerShootingState::Magazine * kTopUpShare;
+                     magazine < ThePlayer().weapon.Magazine * kTopUpShare;
   if (empty || quiet) Tap(BotButton::Reload);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/data/StaticsSnapshot.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
@@ -33,9 +32,9 @@ void DemoWalker::Tick() {
   } keys[] = {{Key::W, {0, 1}}, {Key::A, {-1, 0}}, {Key::S, {0, -1}}, {Key::D, {1, 0}}};
   for (const auto& k : keys) {
     if (Input::GetKey(k.key)) direction += k.step;
-    if (Input::GetKeyDown(k.key)) ++keyPresses;
+    if (Input::GetKeyDown(k.key)) ++Demo().keyPresses;
   }
-  Vector2 step = direction.Normalized() * (speed * Time::DeltaTime());
+  Vector2 step = direction.Normalized() * (Demo().speed * Time::DeltaTime());
   transform().Translate(step);
   distance += step.Length();
 }
@@ -44,8 +43,8 @@ void DemoSpinner::Tick() { transform().RotateZ(degreesPerSecond * Time::DeltaTim
 
 void DemoCamera::LateTick() {
   const float wheel = Input::GetAxis("Mouse ScrollWheel");
-  if (wheel < 0.0f && zoom < 8.0f) zoom += 1.0f;
-  if (wheel > 0.0f && zoom > 3.0f) zoom -= 1.0f;
+  if (wheel < 0.0f && Demo().zoom < 8.0f) Demo().zoom += 1.0f;
+  if (wheel > 0.0f && Demo().zoom > 3.0f) Demo().zoom -= 1.0f;
   Camera* camera = GetComponent<Camera>();
   if (camera && Input::GetKeyDown(Key::X)) {
     camera->SetOrthographic(!camera->orthographic());
@@ -53,14 +52,14 @@ void DemoCamera::LateTick() {
               (camera->orthographic() ? "Orthographic" : "Perspective"));
   }
   // An orthographic view shows as much of the plane as the perspective one does at this distance.
-  if (camera) camera->orthographicSize = zoom * std::tan(camera->fieldOfView * kDegToRad * 0.5f);
+  if (camera) camera->orthographicSize = Demo().zoom * std::tan(camera->fieldOfView * kDegToRad * 0.5f);
   const Vector3 at = target ? target->transform().position() : Vector3{};
-  transform().SetPosition({at.x, at.y, -zoom});
+  transform().SetPosition({at.x, at.y, -Demo().zoom});
 }
 
 void DemoCursor::LateTick() {
   if (Input::GetMouseButtonDown(0)) {
-    ++clicks;
+    ++Demo().clicks;
     if (SoundSource* speaker = GetComponent<SoundSource>()) speaker->PlayOneShot(SoundRef{"shoot8"}, 0.6f);
   }
   if (std::optional<Vector2> point = PointerOnPlane(world())) transform().SetPosition(*point);
@@ -77,7 +76,7 @@ void DemoTouches::Tick() {
   Vector2 direction;
   for (int i = 0; i < Input::TouchCount(); ++i) {
     const Touch touch = Input::GetTouch(i);
-    if (touch.phase == TouchPhase::Began) ++touchesBegun;
+    if (touch.phase == TouchPhase::Began) ++Demo().touchesBegun;
     const Vector2 f{touch.position.x / width, touch.position.y / height};
     if (f.x < 0.3f && f.y < 0.45f) direction = Vector2{f.x - 0.15f, f.y - 0.225f}.Normalized();
     if (camera && static_cast<size_t>(i) < markers.size()) {
@@ -88,20 +87,21 @@ void DemoTouches::Tick() {
   }
   for (size_t i = 0; i < markers.size(); ++i)
     markers[i]->gameObject().SetActive(static_cast<int>(i) < Input::TouchCount());
-  if (walker) walker->transform().Translate(direction * (speed * Time::DeltaTime()));
+  if (walker) walker->transform().Translate(direction * (Demo().speed * Time::DeltaTime()));
 }
 
 void DemoStatus::LateTick() {
   if (TextMesh* text = GetComponent<TextMesh>()) {
-    text->text = "keys " + std::to_string(keyPresses) + "   clicks " + std::to_string(clicks) +
-                 "   touches " + std::to_string(touchesBegun) + "   zoom " +
-                 std::to_string(static_cast<int>(zoom)) + "   ui " + std::to_string(uiClicks) + "   gui " +
-                 std::to_string(guiClicks);
+    const DemoState& d = Demo();
+    text->text = "keys " + std::to_string(d.keyPresses) + "   clicks " + std::to_string(d.clicks) +
+                 "   touches " + std::to_string(d.touchesBegun) + "   zoom " +
+                 std::to_string(static_cast<int>(d.zoom)) + "   ui " + std::to_string(d.uiClicks) +
+                 "   gui " + std::to_string(d.guiClicks);
   }
 }
 
 void DemoUiButton::OnCreate() {
-  if (Button* button = GetComponent<Button>()) button->onClick.Add([] { ++uiClicks; });
+  if (Button* button = GetComponent<Button>()) button->onClick.Add([] { ++Demo().uiClicks; });
 }
 
 void DemoSpinToggle::OnCreate() {
@@ -138,14 +138,14 @@ void DemoGuiButton::OnGui() {
     return s;
   }();
   if (Gui::Button({x, y, width, height}, style, Localization::Text(StringRef{"Demo", "gui_button"})))
-    ++guiClicks;
+    ++Demo().guiClicks;
 }
 
 void DemoFlashlight::LateTick() {
-  if (Input::GetKeyDown(Key::L)) dark = !dark;
-  if (Light2D* light = GetComponent<Light2D>()) light->SetEnabled(dark);
+  if (Input::GetKeyDown(Key::L)) Demo().dark = !Demo().dark;
+  if (Light2D* light = GetComponent<Light2D>()) light->SetEnabled(Demo().dark);
   if (ambient) {
-    if (Light2D* level = ambient->GetComponent<Light2D>()) level->SetEnabled(dark);
+    if (Light2D* level = ambient->GetComponent<Light2D>()) level->SetEnabled(Demo().dark);
   }
   if (std::optional<Vector2> point = PointerOnPlane(world())) {
     const Vector2 to = *point - transform().position().XY();
@@ -165,16 +165,16 @@ void DemoEffects::Tick() {
   const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
                       Key::Digit5, Key::Digit6, Key::Digit7};
   for (int i = 0; i < 7; ++i) {
-    if (Input::GetKeyDown(keys[i])) effects ^= 1 << i;
+    if (Input::GetKeyDown(keys[i])) Demo().effects ^= 1 << i;
   }
-  if (Input::GetKeyDown(Key::Digit0)) effects = effects == 0x7F ? 0 : 0x7F;
+  if (Input::GetKeyDown(Key::Digit0)) Demo().effects = Demo().effects == 0x7F ? 0 : 0x7F;
   if (PostProcessVolume* volume = GetComponent<PostProcessVolume>()) {
-    for (int i = 0; i < 7; ++i) volume->profile.Add(kAllEffects[i]).active = (effects >> i) & 1;
+    for (int i = 0; i < 7; ++i) volume->profile.Add(kAllEffects[i]).active = (Demo().effects >> i) & 1;
   }
-  if (Input::GetKeyDown(Key::H)) halfResolution = !halfResolution;
+  if (Input::GetKeyDown(Key::H)) Demo().halfResolution = !Demo().halfResolution;
   const bool halfNow = fullWidth > 0;
-  if (halfResolution != halfNow) {
-    if (halfResolution) {
+  if (Demo().halfResolution != halfNow) {
+    if (Demo().halfResolution) {
       fullWidth = Screen::width();
       fullHeight = Screen::height();
       Screen::SetResolution(fullWidth / 2, fullHeight / 2, Screen::fullScreen());
@@ -190,13 +190,23 @@ void DemoEffects::Tick() {
   }
 }
 
+namespace {
+
+// The member is found afresh at each access, so the binding outlives a reset.
+template <class V>
+auto DemoField(V DemoState::*field) {
+  return [field]() -> V& { return Demo().*field; };
+}
+
+}  // namespace
+
 void RegisterDemoTypes(TypeRegistry& registry) {
   registry.Add<DemoFlashlight>("DemoFlashlight").Field("ambient", &DemoFlashlight::ambient);
   registry.Add<DemoFlash>("DemoFlash");
   registry.Add<DemoEffects>("DemoEffects").Field("minimap", &DemoEffects::minimap);
-  registry.Static("DemoFlashlight.dark", &DemoState::dark);
-  registry.Static("DemoEffects.effects", &DemoState::effects);
-  registry.Static("DemoEffects.halfResolution", &DemoState::halfResolution);
+  registry.Static("DemoFlashlight.dark", DemoField(&DemoState::dark));
+  registry.Static("DemoEffects.effects", DemoField(&DemoState::effects));
+  registry.Static("DemoEffects.halfResolution", DemoField(&DemoState::halfResolution));
   registry.Add<DemoUiButton>("DemoUiButton");
   registry.Add<DemoSpinToggle>("DemoSpinToggle").Field("spinner", &DemoSpinToggle::spinner);
   registry.Add<DemoLanguage>("DemoLanguage");
@@ -205,33 +215,21 @@ void RegisterDemoTypes(TypeRegistry& registry) {
       .Field("y", &DemoGuiButton::y)
       .Field("width", &DemoGuiButton::width)
       .Field("height", &DemoGuiButton::height);
-  registry.Static("DemoUiButton.clicks", &DemoState::uiClicks);
-  registry.Static("DemoGuiButton.clicks", &DemoState::guiClicks);
+  registry.Static("DemoUiButton.clicks", DemoField(&DemoState::uiClicks));
+  registry.Static("DemoGuiButton.clicks", DemoField(&DemoState::guiClicks));
   registry.Add<DemoCamera>("DemoCamera").Field("target", &DemoCamera::target);
   registry.Add<DemoCursor>("DemoCursor");
   registry.Add<DemoTouches>("DemoTouches").Field("walker", &DemoTouches::walker);
   registry.Add<DemoStatus>("DemoStatus");
-  registry.Static("DemoCursor.clicks", &DemoState::clicks);
-  registry.Static("DemoTouches.touchesBegun", &DemoState::touchesBegun);
-  registry.Static("DemoCamera.zoom", &DemoState::zoom);
+  registry.Static("DemoCursor.clicks", DemoField(&DemoState::clicks));
+  registry.Static("DemoTouches.touchesBegun", DemoField(&DemoState::touchesBegun));
+  registry.Static("DemoCamera.zoom", DemoField(&DemoState::zoom));
   registry.Add<DemoWalker>("DemoWalker").Field("distance", &DemoWalker::distance);
   registry.Add<DemoSpinner>("DemoSpinner").Field("degreesPerSecond", &DemoSpinner::degreesPerSecond);
-  registry.Static("DemoWalker.speed", &DemoState::speed);
-  registry.Static("DemoWalker.keyPresses", &DemoState::keyPresses);
+  registry.Static("DemoWalker.speed", DemoField(&DemoState::speed));
+  registry.Static("DemoWalker.keyPresses", DemoField(&DemoState::keyPresses));
 }
 
-namespace {
-
-const StaticsSnapshot& DemoAtProgramStart() {
-  static const StaticsSnapshot snapshot(RegisterDemoTypes);
-  return snapshot;
-}
-
-// Taken before main(), before a run has changed a field.
-[[maybe_unused]] const StaticsSnapshot& kDemoTakenAtStart = DemoAtProgramStart();
-
-}  // namespace
-
-void ResetDemoState() { DemoAtProgramStart().Restore(); }
+void ResetDemoState() { Demo() = DemoState{}; }
 
 }  // namespace shamble

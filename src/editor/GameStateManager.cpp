@@ -27,6 +27,7 @@
 #include "platform/store/JsonText.h"
 #include "platform/store/Paths.h"
 #include "player/Player.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -273,8 +274,8 @@ void GameStateManager::OnCreate() {
       Say("revived", "You fell: back on your feet, the layout stays");
     });
   }
-  if (recoveryWritten_) {
-    recoveryWritten_ = false;
+  if (Game().levelEditor.recoveryWritten) {
+    Game().levelEditor.recoveryWritten = false;
     Say("recovered", "Your unsaved layout was kept in savegame.recovery.json");
   }
 }
@@ -300,7 +301,7 @@ void GameStateManager::KeepUnsavedLayout() {
     Log::Error("Level editor: the unsaved layout could not be kept in " + path + ": " + error);
     return;
   }
-  recoveryWritten_ = true;
+  Game().levelEditor.recoveryWritten = true;
   Log::Info("Level editor: the unsaved layout (" + std::to_string(now_->placedItems.size()) +
             " items) was kept in " + path);
 }

@@ -103,8 +103,6 @@ class GameStateManager : public Component {
   std::string message_;
   double messageUntil_ = 0.0;
   Vector3 start_;
-  // Set when a left editor kept its layout; the next editor says so.
-  static inline bool recoveryWritten_ = false;
 };
 
 }  // namespace shamble

@@ -17,8 +17,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "player/ShootingZones.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -140,7 +139,7 @@ bool LevelEditorManager::OnPlayersControls(Vector2 pixels) const {
   if (width <= 0.0f || height <= 0.0f) return false;
   const float x = pixels.x / width;
   const float y = pixels.y / height;
-  const float joystick = MainMenuState::joystickSize;
+  const float joystick = Game().mainMenu.joystickSize;
   if (x < joystick && y < 1.5f * joystick) return true;
   if (PauseScreen::ButtonRect().Contains(pixels)) return true;
   return ShootingZoneAt(x, y) != ShootingZone::None;
@@ -184,8 +183,8 @@ void LevelEditorManager::ReadTouches() {
 }
 
 void LevelEditorManager::ReadGamepad(int slot) {
-  const float radians = PlayerState::Move_Angle * 3.14159265f / 180.0f;
-  const Vector2 player = PlayerState::Player_Pos;
+  const float radians = ThePlayer().Move_Angle * 3.14159265f / 180.0f;
+  const Vector2 player = ThePlayer().Player_Pos;
   // Move_Angle is measured from up, counter-clockwise.
   const Vector2 cursor{player.x - std::sin(radians) * kPadReach, player.y + std::cos(radians) * kPadReach};
   if (slot == kPadPlace) {

@@ -15,9 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "state/FinishState.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -38,11 +36,11 @@ Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
 // What the HUD covers on this screen in the layout in force: an arrow stays off it.
 std::vector<UiRect> HudParts(float w, float h) {
-  const HudArrangement a = ArrangeHud(CurrentHudMode(), w, h, MainMenuState::joystickSize);
+  const HudArrangement a = ArrangeHud(CurrentHudMode(), w, h, Game().mainMenu.joystickSize);
   std::vector<UiRect> parts = {a.minimap,   a.remaining, a.health, a.weapon, a.passes[0], a.passes[1],
                                a.passes[2], a.fire,      a.reload, a.turret, a.mine};
   if (a.plates) {
-    parts.push_back({0.0f, 0.0f, MainMenuState::joystickSize * w, 1.5f * MainMenuState::joystickSize * h});
+    parts.push_back({0.0f, 0.0f, Game().mainMenu.joystickSize * w, 1.5f * Game().mainMenu.joystickSize * h});
     parts.push_back({0.0f, 0.7f * h, 0.2f * w, 0.15f * h});  // the zoom plates
   }
   return parts;
@@ -95,14 +93,14 @@ void EnemyLocator::LateTick() {
     const TextMesh* count = exit ? exit->text.Get() : nullptr;
     shown->text = count ? count->text : std::string();
   }
-  const int32_t remaining = exit ? exit->Kills - FinishState::currentKills : 0;
+  const int32_t remaining = exit ? exit->Kills - Game().finish.currentKills : 0;
   if (remaining <= 0 || remaining > revealAt) {
     Hide(0);
     return;
   }
 
   // The counted enemies alive now, and the spawners that will still bring some, nearest first.
-  const Vector2 player = PlayerState::Player_Pos;
+  const Vector2 player = ThePlayer().Player_Pos;
   std::vector<Vector2> targets;
   for (const GameObject* enemy : world().FindAllWithTag("Enemy"))
     targets.push_back(Flat(enemy->transform().position()));

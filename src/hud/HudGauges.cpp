@@ -4,14 +4,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "state/PlayerShootingState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 namespace {
-
-using Shooting = PlayerShootingState;
 
 // A stock the weapon does not have (a gun without a magazine, no mines at all) reads as an
 // empty gauge rather than as 0 / 0.
@@ -39,20 +36,21 @@ void HudGauges::OnCreate() {
 }
 
 void HudGauges::Tick() {
+  WeaponState& weapon = ThePlayer().weapon;
   const float magazineLevel =
-      Ratio(static_cast<float>(Shooting::curMagazine), static_cast<float>(Shooting::Magazine));
-  Fill(cooldown, Shooting::curRateOfFire <= 0.0f
+      Ratio(static_cast<float>(weapon.curMagazine), static_cast<float>(weapon.Magazine));
+  Fill(cooldown, weapon.curRateOfFire <= 0.0f
                      ? 1.0f
-                     : Ratio(Shooting::RateOfFire - Shooting::curRateOfFire, Shooting::RateOfFire));
+                     : Ratio(weapon.RateOfFire - weapon.curRateOfFire, weapon.RateOfFire));
   // A one-by-one reload starts with Reload + RateOfFire to go, so its gauge stays empty (below
   // zero, clamped) until the remaining time falls below Reload.
-  Fill(reload, Shooting::curReload > 0.0f ? Ratio(Shooting::Reload - Shooting::curReload, Shooting::Reload)
-                                          : magazineLevel);
+  Fill(reload,
+       weapon.curReload > 0.0f ? Ratio(weapon.Reload - weapon.curReload, weapon.Reload) : magazineLevel);
   Fill(magazine, magazineLevel);
-  Fill(HP, Ratio(PlayerState::curHP, PlayerState::HP));
-  Fill(Ammo, Ratio(static_cast<float>(Shooting::curAmmo), static_cast<float>(Shooting::Ammo)));
-  Fill(Turret, Shooting::turret ? 1.0f : 0.0f);
-  Fill(Mine, Ratio(static_cast<float>(Shooting::curmines), static_cast<float>(Shooting::mines)));
+  Fill(HP, Ratio(ThePlayer().curHP, ThePlayer().HP));
+  Fill(Ammo, Ratio(static_cast<float>(weapon.curAmmo), static_cast<float>(weapon.Ammo)));
+  Fill(Turret, weapon.turret ? 1.0f : 0.0f);
+  Fill(Mine, Ratio(static_cast<float>(weapon.curmines), static_cast<float>(weapon.mines)));
 }
 
 }  // namespace shamble

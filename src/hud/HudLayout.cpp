@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Image.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "uikit/FrameTimeLabel.h"
 
@@ -83,7 +84,7 @@ bool Overlaps(const UiRect& a, const UiRect& b) {
 }
 
 HudMode CurrentHudMode() {
-  if (MainMenuState::ControlMode == "Mouse") return HudMode::Mouse;
+  if (Game().mainMenu.ControlMode == "Mouse") return HudMode::Mouse;
   return Input::GamepadCount() > 0 ? HudMode::Gamepad : HudMode::Touch;
 }
 
@@ -92,7 +93,7 @@ const char* DeviceControlMode() {
 }
 
 void FollowDeviceControlMode() {
-  if (!MainMenuState::controlModeChosen) MainMenuState::ControlMode = DeviceControlMode();
+  if (!Game().mainMenu.controlModeChosen) Game().mainMenu.ControlMode = DeviceControlMode();
 }
 
 HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
@@ -208,8 +209,8 @@ void HudLayout::OnCreate() {
 }
 
 void HudLayout::SwitchControlMode() {
-  MainMenuState::ControlMode = MainMenuState::ControlMode == "Mouse" ? "Touch" : "Mouse";
-  MainMenuState::controlModeChosen = true;
+  Game().mainMenu.ControlMode = Game().mainMenu.ControlMode == "Mouse" ? "Touch" : "Mouse";
+  Game().mainMenu.controlModeChosen = true;
 }
 
 void HudLayout::Tick() {
@@ -218,7 +219,7 @@ void HudLayout::Tick() {
 
 void HudLayout::LateTick() {
   if (!applied_ || CurrentHudMode() != mode_ || Input::ScreenWidth() != width_ ||
-      Input::ScreenHeight() != height_ || MainMenuState::joystickSize != joystickSize_)
+      Input::ScreenHeight() != height_ || Game().mainMenu.joystickSize != joystickSize_)
     Apply();
 }
 
@@ -227,7 +228,7 @@ void HudLayout::Apply() {
   mode_ = CurrentHudMode();
   width_ = Input::ScreenWidth();
   height_ = Input::ScreenHeight();
-  joystickSize_ = MainMenuState::joystickSize;
+  joystickSize_ = Game().mainMenu.joystickSize;
   const HudArrangement a = ArrangeHud(mode_, static_cast<float>(std::max(width_, 1)),
                                       static_cast<float>(std::max(height_, 1)), joystickSize_);
   for (RectFrame* plate : {joystick.Get(), zoomIn.Get(), zoomOut.Get()}) {

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectFrame.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -16,7 +16,7 @@ void JSize::OnCreate() {
                "\": needs an Image and a RectFrame on its object; the joystick image keeps its size");
     return;
   }
-  const float size = MainMenuState::joystickSize;
+  const float size = Game().mainMenu.joystickSize;
   frame->anchorMax = {size, 1.5f * size};
 }
 

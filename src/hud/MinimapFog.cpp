@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
 #include "platform/ui/RectFrame.h"
+#include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/PlayerState.h"
 
@@ -97,7 +98,7 @@ void MinimapFog::LateTick() {
   const MinimapView view = MinimapView::Of(*map);
   // Looking and shading five times a second is enough for the eye; the shaded margin covers the
   // steps in between, and a jump beyond it (a teleport) shades at once.
-  const Vector2 eye = PlayerState::Player_Pos;
+  const Vector2 eye = ThePlayer().Player_Pos;
   shadeTimer_ -= Time::DeltaTime();
   if (shadeTimer_ <= 0.0f || (eye - shadedAt_).Length() > 0.5f * kShadeMargin) {
     lights_ = GatherLights(world());
@@ -111,7 +112,7 @@ void MinimapFog::LateTick() {
 
 void MinimapFog::Reveal() {
   inSight_.clear();
-  const Vector2 eye = PlayerState::Player_Pos;
+  const Vector2 eye = ThePlayer().Player_Pos;
   const float side = std::max(cell, 0.05f);
   PhysicsWorld* physics = PhysicsWorld::Current();
   // How far the player sees around the circle: each ray to the first wall (its face counts).

@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -39,7 +39,7 @@ void MinimapFollow::Place(Camera& camera) const {
     rim->anchoredPosition = {-margin * shorter, -margin * shorter};
     rim->sizeDelta = {size * shorter, size * shorter};
   }
-  transform().SetPosition({PlayerState::Player_Pos.x, PlayerState::Player_Pos.y, -distance});
+  transform().SetPosition({ThePlayer().Player_Pos.x, ThePlayer().Player_Pos.y, -distance});
 }
 
 }  // namespace shamble

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -77,7 +77,7 @@ void Door::Unlock() {
     PassAccess = true;
     return;
   }
-  for (const std::string& card : PlayerState::PassCards) {
+  for (const std::string& card : ThePlayer().PassCards) {
     if (card != Pass) continue;
     PassAccess = true;
     if (Sprite* marker = PassColor.Get()) marker->color.a = kUsedMarkerAlpha;

@@ -8,15 +8,13 @@
 #include "platform/locale/Localization.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Preferences.h"
-#include "state/LastLevelState.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 
 namespace shamble {
 
 void Finish::OnCreate() {
-  currentKills = 0;
+  Game().finish.currentKills = 0;
   const std::string who = "Finish \"" + gameObject().name() + "\": ";
   if (!text) Log::Error(who + "text is not set; the remaining kills are not shown");
   if (!KillAll) return;
@@ -35,7 +33,7 @@ void Finish::OnCreate() {
 void Finish::Tick() {
   TextMesh* shown = text.Get();
   if (!shown) return;  // reported at creation
-  const int32_t remaining = Kills - currentKills;
+  const int32_t remaining = Kills - Game().finish.currentKills;
   if (remaining <= 0) {
     shown->text.clear();
     return;
@@ -49,17 +47,18 @@ void Finish::Tick() {
 }
 
 void Finish::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag("Player") || currentKills < Kills) return;
-  Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
+  if (!other.gameObject().CompareTag("Player") || Game().finish.currentKills < Kills) return;
+  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   // A level's number is its scene index; finishing an earlier level again unlocks nothing.
   const int32_t finished = world().activeScene().index;
-  const bool unlocks = finished >= MainMenuState::LEVELS;
+  const bool unlocks = finished >= Game().mainMenu.LEVELS;
   if (unlocks) {
-    MainMenuState::LEVELS = finished + 1;
+    Game().mainMenu.LEVELS = finished + 1;
     Preferences::SetInt(PreferenceKeys::kLevels, finished + 1);
   }
-  LastLevelState::End(LevelOutcome::Finished, finished, MainMenuState::MONEY, unlocks);
-  PlayerState::PassCards.clear();
+  Game().lastLevel.End(LevelOutcome::Finished, finished, Game().mainMenu.MONEY, unlocks,
+                       Game().lastLevelOutcome);
+  ThePlayer().PassCards.clear();
   world().LoadScene(0);
 }
 

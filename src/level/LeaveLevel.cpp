@@ -2,13 +2,13 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "state/LastLevelState.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void LeaveLevel(World& world) {
-  LastLevelState::End(LevelOutcome::Escaped, world.activeScene().index, MainMenuState::MONEY, false);
+  Game().lastLevel.End(LevelOutcome::Escaped, world.activeScene().index, Game().mainMenu.MONEY, false,
+                       Game().lastLevelOutcome);
   world.LoadScene(0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -13,7 +13,7 @@ void PlaySound::OnCreate() {
     Log::Error("PlaySound \"" + gameObject().name() + "\": no sound source on its object");
     return;
   }
-  source->PlayOneShot(sound, volume * MainMenuState::volume);
+  source->PlayOneShot(sound, volume * Game().mainMenu.volume);
 }
 
 }  // namespace shamble

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -12,7 +12,7 @@ void PlaySoundOnTrigger::OnCreate() {
   if (!source) return;
   source->clip = soundClip;
   source->loop = false;
-  source->volume = MainMenuState::volume;
+  source->volume = Game().mainMenu.volume;
 }
 
 void PlaySoundOnTrigger::OnTriggerEnter(Collider& other) {

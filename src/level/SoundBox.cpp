@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -36,7 +36,7 @@ void SoundBox::Tick() {
   const float d =
       Vector2::Distance(soundBox->transform().position().XY(), player->transform().position().XY());
   if (d < maxDistance) {
-    source->volume = (1.0f - d / maxDistance) * MainMenuState::volume;
+    source->volume = (1.0f - d / maxDistance) * Game().mainMenu.volume;
   } else if (isPlaying) {
     source->Stop();
     isPlaying = false;

@@ -3,7 +3,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -21,7 +21,7 @@ void BackgroundMusicController::Tick() {
 }
 
 void BackgroundMusicController::UpdateVolume() {
-  if (SoundSource* source = audioSource.Get()) source->volume = MainMenuState::volume;
+  if (SoundSource* source = audioSource.Get()) source->volume = Game().mainMenu.volume;
 }
 
 }  // namespace shamble

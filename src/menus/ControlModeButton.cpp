@@ -10,6 +10,7 @@
 #include "platform/input/InputState.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "uikit/KeyboardHint.h"
 
@@ -24,7 +25,7 @@ void ControlModeButton::LateTick() {
   Label* label = caption.Get();
   if (!label) return;
   // The selected language's words; the fields are the English ones (and stand without a language).
-  const bool mouse = MainMenuState::ControlMode == "Mouse";
+  const bool mouse = Game().mainMenu.ControlMode == "Mouse";
   label->text = Localization::FindText({"Menu", mouse ? "controls_mouse" : "controls_touch"})
                     .value_or(mouse ? mouseText : touchText);
   // A phone has no M key to press: on a touch screen the caption leaves its key out until a key

@@ -3,7 +3,7 @@
 #include "menus/MainMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -22,7 +22,7 @@ bool FollowHouseAdAction(World& world, const std::string& action) {
     if (menu) {
       menu->PressPlay();
     } else {
-      world.LoadScene(MainMenuState::SelectedLevel);
+      world.LoadScene(Game().mainMenu.SelectedLevel);
     }
   } else if (action == "shop") {
     if (menu) {

@@ -19,9 +19,8 @@
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
 #include "player/WeaponCatalogue.h"
-#include "state/LastLevelState.h"
+#include "state/GameState.h"
 #include "state/Money.h"
-#include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
 
 namespace shamble {
@@ -118,6 +117,7 @@ void Tint(const Ref<Image>& image, Color color) {
 }  // namespace
 
 void MainMenu::OnCreate() {
+  MainMenuState& menu = Game().mainMenu;
   audio = GetComponent<SoundSource>();
   const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
   if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
@@ -131,13 +131,13 @@ void MainMenu::OnCreate() {
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
-  MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
+  menu.MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   UpdateMoneyText();
-  LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
-  volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
-  joystickSize = Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
+  menu.LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
+  menu.volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
+  menu.joystickSize = Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
   if (GameObject* m = moneytext.Get()) {
-    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(MONEY);
+    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(menu.MONEY);
   }
   Colorise();
   ReportLastLevel();
@@ -145,15 +145,15 @@ void MainMenu::OnCreate() {
 
 // What the last level came to, once per return from it (later screens show it to the player).
 void MainMenu::ReportLastLevel() {
-  if (LastLevelState::outcome == LevelOutcome::None) return;
-  const char* how = LastLevelState::outcome == LevelOutcome::Finished ? "finished"
-                    : LastLevelState::outcome == LevelOutcome::Died   ? "died in"
-                                                                      : "left";
-  std::string line = "MainMenu: " + std::string(how) + " level " + std::to_string(LastLevelState::level) +
-                     ", " + std::to_string(LastLevelState::moneyGained) + " money earned";
-  if (LastLevelState::outcome == LevelOutcome::Escaped) line += " and not kept";
-  if (LastLevelState::levelUnlocked)
-    line += ", level " + std::to_string(LastLevelState::level + 1) + " unlocked";
+  if (Game().lastLevel.outcome == LevelOutcome::None) return;
+  const char* how = Game().lastLevel.outcome == LevelOutcome::Finished ? "finished"
+                    : Game().lastLevel.outcome == LevelOutcome::Died   ? "died in"
+                                                                       : "left";
+  std::string line = "MainMenu: " + std::string(how) + " level " + std::to_string(Game().lastLevel.level) +
+                     ", " + std::to_string(Game().lastLevel.moneyGained) + " money earned";
+  if (Game().lastLevel.outcome == LevelOutcome::Escaped) line += " and not kept";
+  if (Game().lastLevel.levelUnlocked)
+    line += ", level " + std::to_string(Game().lastLevel.level + 1) + " unlocked";
   Log::Info(line);
 }
 
@@ -278,13 +278,14 @@ void MainMenu::ShowSlots() {
 }
 
 void MainMenu::Click(const SoundRef& clip) {
-  if (SoundSource* source = audio.Get()) source->PlayOneShot(clip, volume);
+  if (SoundSource* source = audio.Get()) source->PlayOneShot(clip, Game().mainMenu.volume);
 }
 
 void MainMenu::PressPlay() {
-  const int scene = SceneOfLevel(SelectedLevel);
+  const int scene = SceneOfLevel(Game().mainMenu.SelectedLevel);
   if (scene < 0) {
-    Log::Error("MainMenu: level " + std::to_string(SelectedLevel) + " has no scene in the scene list yet");
+    Log::Error("MainMenu: level " + std::to_string(Game().mainMenu.SelectedLevel) +
+               " has no scene in the scene list yet");
     return;
   }
   world().LoadScene(scene);
@@ -332,24 +333,26 @@ void MainMenu::PressReset() {
   resetArmed = 0.0f;
   Preferences::DeleteAll();
   world().LoadScene(0);
-  SelectedLevel = 1;
-  PlayerShootingState::GUN = 1;
+  Game().mainMenu.SelectedLevel = 1;
+  ThePlayer().weapon.GUN = 1;
 }
 
 void MainMenu::PressVolume() {
-  volume += 0.2f;
-  if (volume > 1.0f) volume = 0.0f;
+  MainMenuState& menu = Game().mainMenu;
+  menu.volume += 0.2f;
+  if (menu.volume > 1.0f) menu.volume = 0.0f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kSound, volume);
+  Preferences::SetFloat(PreferenceKeys::kSound, menu.volume);
 }
 
 void MainMenu::PressJoystick() {
-  joystickSize += 0.05f;
-  if (joystickSize > 0.5f) joystickSize = 0.2f;
+  MainMenuState& menu = Game().mainMenu;
+  menu.joystickSize += 0.05f;
+  if (menu.joystickSize > 0.5f) menu.joystickSize = 0.2f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kJoystick, joystickSize);
+  Preferences::SetFloat(PreferenceKeys::kJoystick, menu.joystickSize);
 }
 
 void MainMenu::PressNextPage() {
@@ -376,15 +379,16 @@ void MainMenu::PressPreviousPage() {
 }
 
 void MainMenu::PressSlot(int32_t k) {
+  MainMenuState& menu = Game().mainMenu;
   if (k < 0 || k > 4) return;
   if (slide == 2) {
     const int32_t gun = gunsPage + k;
-    if (gun >= Gunslength || MONEY < Guns[static_cast<size_t>(gun)].price) return;
-    PlayerShootingState::GUN = gun;
+    if (gun >= Gunslength || menu.MONEY < Guns[static_cast<size_t>(gun)].price) return;
+    ThePlayer().weapon.GUN = gun;
   } else if (slide == 3) {
     const int32_t level = levelsPage + k + 1;
-    if (LEVELS < level) return;
-    SelectedLevel = level;
+    if (menu.LEVELS < level) return;
+    menu.SelectedLevel = level;
   } else {
     return;
   }
@@ -416,18 +420,20 @@ void MainMenu::Colorise() {
     Tint(s2, kBright);
     SetActive(canvas2, true);
     SetActive(lines, true);
-    mark(PlayerShootingState::GUN - gunsPage + 1);
+    mark(ThePlayer().weapon.GUN - gunsPage + 1);
   }
   if (slide == 3) {
     Tint(s3, kBright);
     SetActive(canvas3, true);
     SetActive(lines, true);
-    mark(SelectedLevel - levelsPage);
+    mark(Game().mainMenu.SelectedLevel - levelsPage);
   }
-  if (Image* j = joy.Get()) j->transform().SetLocalScale({2.0f * joystickSize, 2.0f * joystickSize, 0.0f});
-  Tint(vol, volume != 0.0f ? Color{1, 1, 1, volume} : Color{1, 0, 0, 0.3f});
-  if (Label* v = volumeValue.Get()) v->text = Percent(volume);
-  if (Label* j = joystickValue.Get()) j->text = Percent(joystickSize);
+  if (Image* j = joy.Get())
+    j->transform().SetLocalScale(
+        {2.0f * Game().mainMenu.joystickSize, 2.0f * Game().mainMenu.joystickSize, 0.0f});
+  Tint(vol, Game().mainMenu.volume != 0.0f ? Color{1, 1, 1, Game().mainMenu.volume} : Color{1, 0, 0, 0.3f});
+  if (Label* v = volumeValue.Get()) v->text = Percent(Game().mainMenu.volume);
+  if (Label* j = joystickValue.Get()) j->text = Percent(Game().mainMenu.joystickSize);
   for (int k = 0; k < 5; ++k) {
     if (Image* slot = Slot(k)) slot->color = kDim;
   }
@@ -436,12 +442,13 @@ void MainMenu::Colorise() {
       const size_t e = static_cast<size_t>(gunsPage + k);
       if (e >= Guns.size()) continue;
       if (Image* slot = Slot(k)) {
-        if (MONEY < Guns[e].price) slot->color = kUnavailable;
-        if (PlayerShootingState::GUN == gunsPage + k) slot->color = kChosen;
+        if (Game().mainMenu.MONEY < Guns[e].price) slot->color = kUnavailable;
+        if (ThePlayer().weapon.GUN == gunsPage + k) slot->color = kChosen;
       }
       if (Label* name = NameLabel(k)) name->text = ShownGunName(Guns[e].GunName);
       if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
-      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gunsPage + k, Guns[e].price, MONEY);
+      if (Label* stats = StatsLabel(k))
+        stats->text = GunStats(gunsPage + k, Guns[e].price, Game().mainMenu.MONEY);
     }
   }
   if (slide == 3) {
@@ -449,15 +456,16 @@ void MainMenu::Colorise() {
       const size_t e = static_cast<size_t>(levelsPage + k - 1);
       if (e >= Levels.size()) continue;
       if (Image* slot = Slot(k - 1)) {
-        if (LEVELS < levelsPage + k) slot->color = kUnavailable;
-        if (SelectedLevel - levelsPage == k) slot->color = kChosen;
+        if (Game().mainMenu.LEVELS < levelsPage + k) slot->color = kUnavailable;
+        if (Game().mainMenu.SelectedLevel - levelsPage == k) slot->color = kChosen;
       }
       if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
       if (Label* price = PriceLabel(k - 1)) {
         // A locked level's card says what unlocks it: the level before.
-        price->text = LEVELS < levelsPage + k ? Localized("level_locked", "After level {0}",
-                                                          std::to_string(Levels[e].LevelNumber - 1))
-                                              : std::to_string(Levels[e].LevelNumber);
+        price->text =
+            Game().mainMenu.LEVELS < levelsPage + k
+                ? Localized("level_locked", "After level {0}", std::to_string(Levels[e].LevelNumber - 1))
+                : std::to_string(Levels[e].LevelNumber);
       }
     }
   }
@@ -472,18 +480,19 @@ void MainMenu::UpdateMoneyText() {
     Log::Error("moneytext SceneNode is not assigned!");
     return;
   }
-  if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(MONEY);
+  if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
 }
 
 void MainMenu::AddMoney(int32_t amount) {
-  MONEY = SaturatingAdd(MONEY, amount);
-  Preferences::SetInt(PreferenceKeys::kMoney, MONEY);
+  MainMenuState& menu = Game().mainMenu;
+  menu.MONEY = SaturatingAdd(menu.MONEY, amount);
+  Preferences::SetInt(PreferenceKeys::kMoney, menu.MONEY);
   Preferences::Flush();
   UpdateMoneyText();
 }
 
 void MainMenu::UnlockAllLevels() {
-  LEVELS = Levelslength;
+  Game().mainMenu.LEVELS = Levelslength;
   Preferences::SetInt(PreferenceKeys::kLevels, Levelslength);
   Preferences::Flush();
   Colorise();
@@ -498,15 +507,16 @@ void MainMenu::Tick() {
 }
 
 void MainMenu::SwitchControlMode() {
-  controlModeChosen = true;
-  if (ControlMode == "Mouse") {
-    ControlMode = "Touch";
+  MainMenuState& menu = Game().mainMenu;
+  menu.controlModeChosen = true;
+  if (menu.ControlMode == "Mouse") {
+    menu.ControlMode = "Touch";
     Log::Info("Switched control mode to Touch");
   } else {
-    ControlMode = "Mouse";
+    menu.ControlMode = "Mouse";
     Log::Info("Switched control mode to Mouse");
   }
-  Preferences::SetString(PreferenceKeys::kControlMode, ControlMode);
+  Preferences::SetString(PreferenceKeys::kControlMode, menu.ControlMode);
   Preferences::Flush();
 }
 

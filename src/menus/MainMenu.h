@@ -21,7 +21,7 @@ class SoundSource;
 // three screens (settings, gun shop, level choice) whose caption-less GUI buttons lie over the
 // scene's images at fixed fractions of the screen. Every change ends in `Colorise`, which brings
 // images, texts and colours up to date.
-class MainMenu : public Component, public MainMenuState, public ShowsPrices {
+class MainMenu : public Component, public ShowsPrices {
  public:
   void MoneyChanged() override { Colorise(); }
   struct Gun {

@@ -15,6 +15,7 @@
 #include "platform/ui/UiSystem.h"
 #include "settings/ReturnToMainMenu.h"
 #include "state/DebugControllerState.h"
+#include "state/GameState.h"
 #include "uikit/UIPanelController.h"
 
 namespace shamble {
@@ -62,11 +63,11 @@ bool PadDown(PadButton button) { return Input::State().PadButtonWentDown(button)
 }  // namespace
 
 void MenuFocus::OnCreate() {
-  focused.clear();
+  Game().menuFocus.focused.clear();
   ShowFrame(nullptr);
 }
 
-void MenuFocus::OnDestroy() { focused.clear(); }
+void MenuFocus::OnDestroy() { Game().menuFocus.focused.clear(); }
 
 std::vector<MenuFocus::Target> MenuFocus::Targets() const {
   // The topmost panel that covers the screen (the help panel's backdrop) keeps the focus inside.
@@ -138,7 +139,7 @@ void MenuFocus::Focus(const Target& target) {
   widget_ = target.widget;
   action_ = target.gui.action;
   index_ = target.gui.index;
-  focused = target.name;
+  Game().menuFocus.focused = target.name;
   shown_ = true;
   ShowFrame(&target);
 }
@@ -180,7 +181,7 @@ void MenuFocus::ShowFrame(const Target* target) {
 }
 
 void MenuFocus::Tick() {
-  if (DebugControllerState::consoleOpen) return;
+  if (Game().console.consoleOpen) return;
   if (Input::GetMouseButtonDown(0) || Input::TouchCount() > 0) {
     shown_ = false;
     ShowFrame(nullptr);

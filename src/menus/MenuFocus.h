@@ -23,10 +23,6 @@ class MenuFocus : public Component {
  public:
   Ref<RectFrame> frame;
 
-  // The focused control's name (a GUI button's: "GUI Play", "GUI tab 3", "GUI slot 2", ...),
-  // empty while there is none; for the state dump and the tests.
-  static inline std::string focused;
-
   void OnCreate() override;
   void OnDestroy() override;
   void Tick() override;

@@ -2,13 +2,13 @@
 
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
-#include "state/DebugControllerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void QuitGameOnEscape::Tick() {
   // While the console is open, Escape belongs to its text field (it reverts the edit).
-  if (Input::GetKeyDown(Key::Escape) && !DebugControllerState::consoleOpen) QuitGame();
+  if (Input::GetKeyDown(Key::Escape) && !Game().console.consoleOpen) QuitGame();
 }
 
 // On the web the page stays and so does the game: Escape there does nothing.

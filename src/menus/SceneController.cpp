@@ -1,23 +1,24 @@
 #include "menus/SceneController.h"
 
 #include "platform/core/World.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void SceneController::OnCreate() {
-  if (instance) {
+  if (Game().sceneController.instance) {
     world().Destroy(&gameObject());
     return;
   }
-  instance = this;
+  Game().sceneController.instance = this;
   world().KeepAcrossScenes(gameObject());
 }
 
 void SceneController::OnStart() {
-  if (instance.Get() != this) return;
-  if (world().activeScene().name == "MainMenu" && !hasVisitedLanguages) {
+  if (Game().sceneController.instance.Get() != this) return;
+  if (world().activeScene().name == "MainMenu" && !Game().sceneController.hasVisitedLanguages) {
     world().LoadScene("Languages");
-    hasVisitedLanguages = true;
+    Game().sceneController.hasVisitedLanguages = true;
   }
 }
 

@@ -14,10 +14,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/store/Preferences.h"
-#include "state/LastLevelState.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 #include "state/Money.h"
-#include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
 #include "world/DeviceBoxManager.h"
 #include "world/PassCard.h"
@@ -44,7 +42,7 @@ int32_t RoundHalfToEven(double value) {
 }
 
 // The movement force is weighed down by the gun.
-float ForceFactor() { return PlayerState::speed / (1.0f + 0.1f * PlayerShootingState::weight); }
+float ForceFactor() { return ThePlayer().speed / (1.0f + 0.1f * ThePlayer().weapon.weight); }
 
 // Unsigned angle between two vectors in degrees, 0 when either has no length.
 float AngleBetween(Vector2 a, Vector2 b) {
@@ -56,8 +54,8 @@ float AngleBetween(Vector2 a, Vector2 b) {
 }  // namespace
 
 void Player::OnCreate() {
-  curHP = HP;
-  LastLevelState::Begin(MainMenuState::MONEY);
+  ThePlayer().curHP = ThePlayer().HP;
+  Game().lastLevel.Begin(Game().mainMenu.MONEY);
   audio = GetComponent<SoundSource>();
   const struct {
     Ref<SoundSource>* emitter;
@@ -71,7 +69,7 @@ void Player::OnCreate() {
     if (track.clip->empty()) continue;
     source.clip = *track.clip;
     source.loop = true;
-    source.volume = MainMenuState::volume;
+    source.volume = Game().mainMenu.volume;
     source.Play();
   }
   if (!Body) Log::Error("Player \"" + gameObject().name() + "\": Body is not set; the player cannot move");
@@ -79,10 +77,10 @@ void Player::OnCreate() {
 
 void Player::Tick() {
   const float dt = Time::DeltaTime();
-  go = false;
-  Player_Pos = transform().position().XY();
+  ThePlayer().go = false;
+  ThePlayer().Player_Pos = transform().position().XY();
   Regenerate(dt);
-  if (curHP <= 0.0f) Death();
+  if (ThePlayer().curHP <= 0.0f) Death();
   // Escape leaves at once, paused or not.
   if (Input::GetKey(Key::Escape)) LeaveLevel(world());
   // The pause's taps and clicks are not the player's steps.
@@ -92,12 +90,13 @@ void Player::Tick() {
 }
 
 void Player::Regenerate(float dt) {
-  if (delayTimer > 0.0f) {
-    delayTimer -= dt;
-  } else if (curHP < HP) {
-    curHP += regen * dt;
+  PlayerState& player = ThePlayer();
+  if (player.delayTimer > 0.0f) {
+    player.delayTimer -= dt;
+  } else if (player.curHP < player.HP) {
+    player.curHP += regen * dt;
   }
-  if (curHP >= HP) curHP = HP;
+  if (player.curHP >= player.HP) player.curHP = player.HP;
 }
 
 void Player::KeyboardMovement(float dt) {
@@ -113,14 +112,14 @@ void Player::KeyboardMovement(float dt) {
   for (const auto& k : keys) {
     if (!Input::GetKey(k.key)) continue;
     if (Body) Body->AddForce(k.force);
-    go = true;
-    Move_Angle = k.angle;
+    ThePlayer().go = true;
+    ThePlayer().Move_Angle = k.angle;
   }
 }
 
 void Player::TouchJoystick() {
   const int touches = Input::TouchCount();
-  const float s = MainMenuState::joystickSize;
+  const float s = Game().mainMenu.joystickSize;
   const auto width = static_cast<float>(Input::ScreenWidth());
   const auto height = static_cast<float>(Input::ScreenHeight());
   for (int i = 0; i < touches; ++i) {
@@ -130,24 +129,25 @@ void Player::TouchJoystick() {
       // The way the finger leans from the zone's centre as the player sees it, in pixels: in
       // screen fractions a finger held at 45 degrees would walk steeper on a wide screen.
       direction = {at.x - 0.5f * s * width, at.y - 0.75f * s * height};
-      go = true;
+      ThePlayer().go = true;
     }
   }
   if (touches == 0) return;
-  Move_Angle = AngleBetween({0.0f, 1.0f}, direction);
-  if (direction.x > 0.0f) Move_Angle = 360.0f - Move_Angle;
+  ThePlayer().Move_Angle = AngleBetween({0.0f, 1.0f}, direction);
+  if (direction.x > 0.0f) ThePlayer().Move_Angle = 360.0f - ThePlayer().Move_Angle;
 }
 
 void Player::LateTick() {
   // The level's music follows the volume (the pause screen changes it).
   for (const Ref<SoundSource>* emitter : {&soundEmitter1, &soundEmitter2, &soundEmitter3}) {
-    if (SoundSource* source = emitter->Get()) source->volume = MainMenuState::volume;
+    if (SoundSource* source = emitter->Get()) source->volume = Game().mainMenu.volume;
   }
-  if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(Move_Angle));
+  if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(ThePlayer().Move_Angle));
 }
 
 void Player::PhysicsTick() {
-  if (go && Input::TouchCount() > 0 && Body) Body->AddForce(direction.Normalized() * ForceFactor());
+  if (ThePlayer().go && Input::TouchCount() > 0 && Body)
+    Body->AddForce(direction.Normalized() * ForceFactor());
 }
 
 void Player::OnTriggerEnter(Collider& other) {
@@ -170,7 +170,7 @@ void Player::EnemyBullet(GameObject& bullet) {
   world().Destroy(&bullet);
   Spawn(Blood1, "Blood1", at, a + static_cast<float>(Random::Range(-15, 15)) + 180.0f);
   // A bullet's hit does not pause the regeneration; only touching enemies do.
-  curHP -= kEnemyBulletDamage;
+  ThePlayer().curHP -= kEnemyBulletDamage;
 }
 
 void Player::PickUp(GameObject& pickUp) {
@@ -179,29 +179,29 @@ void Player::PickUp(GameObject& pickUp) {
     world().Destroy(&pickUp);
     PlayBonus();
   };
-  if (Contains(name, "HP") && curHP < HP) {
+  if (Contains(name, "HP") && ThePlayer().curHP < ThePlayer().HP) {
     consume();
-    curHP += kHealthPickUp;
-    if (curHP > HP) curHP = HP;
+    ThePlayer().curHP += kHealthPickUp;
+    if (ThePlayer().curHP > ThePlayer().HP) ThePlayer().curHP = ThePlayer().HP;
   }
-  if (Contains(name, "Ammo") && PlayerShootingState::curAmmo < PlayerShootingState::Ammo) {
+  if (Contains(name, "Ammo") && ThePlayer().weapon.curAmmo < ThePlayer().weapon.Ammo) {
     consume();
-    PlayerShootingState::curAmmo += RoundHalfToEven(static_cast<double>(PlayerShootingState::Ammo) * 0.25);
-    if (PlayerShootingState::curAmmo > PlayerShootingState::Ammo)
-      PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+    ThePlayer().weapon.curAmmo += RoundHalfToEven(static_cast<double>(ThePlayer().weapon.Ammo) * 0.25);
+    if (ThePlayer().weapon.curAmmo > ThePlayer().weapon.Ammo)
+      ThePlayer().weapon.curAmmo = ThePlayer().weapon.Ammo;
   }
-  if (Contains(name, "Turret") && !PlayerShootingState::turret) {
+  if (Contains(name, "Turret") && !ThePlayer().weapon.turret) {
     consume();
-    PlayerShootingState::turret = true;
+    ThePlayer().weapon.turret = true;
   }
-  if (Contains(name, "Mine") && PlayerShootingState::curmines < PlayerShootingState::mines) {
+  if (Contains(name, "Mine") && ThePlayer().weapon.curmines < ThePlayer().weapon.mines) {
     consume();
-    PlayerShootingState::curmines += 1;
+    ThePlayer().weapon.curmines += 1;
   }
   if (Contains(name, "Money")) {
     consume();
     // Stored only when the run ends by death or by the exit.
-    MainMenuState::MONEY = SaturatingAdd(MainMenuState::MONEY, kMoneyPickUp);
+    Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, kMoneyPickUp);
   }
   if (Contains(name, "Pass")) {
     const PassCard* card = pickUp.GetComponent<PassCard>();
@@ -209,7 +209,7 @@ void Player::PickUp(GameObject& pickUp) {
       Log::Error("Pick-up \"" + name + "\" has no PassCard: it stays where it is");
       return;
     }
-    PassCards.push_back(card->Pass);
+    ThePlayer().PassCards.push_back(card->Pass);
     ShowPassIcons();
     consume();
   }
@@ -221,7 +221,7 @@ void Player::ShowPassIcons() {
     const Ref<GameObject>* icon;
     const char* field;
   } icons[] = {{"Red", &Pass1, "Pass1"}, {"Blue", &Pass2, "Pass2"}, {"Green", &Pass3, "Pass3"}};
-  for (const std::string& carried : PassCards) {
+  for (const std::string& carried : ThePlayer().PassCards) {
     for (const auto& icon : icons) {
       if (carried != icon.card) continue;
       if (GameObject* shown = icon.icon->Get()) {
@@ -239,14 +239,15 @@ void Player::OnCollisionEnter(Collision& collision) {
 }
 
 void Player::SupplyBox(GameObject& box) {
+  PlayerState& player = ThePlayer();
   const std::string& name = box.name();
   if (Contains(name, "HP")) {
     PlayBonus();
-    curHP = HP;
+    player.curHP = player.HP;
   }
   if (Contains(name, "Ammo")) {
     PlayBonus();
-    PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+    player.weapon.curAmmo = player.weapon.Ammo;
   }
   if (Contains(name, "Device")) {
     PlayBonus();
@@ -259,7 +260,7 @@ void Player::SupplyBox(GameObject& box) {
 
 void Player::PlayBonus() {
   if (SoundSource* source = audio.Get()) {
-    source->PlayOneShot(bonus, MainMenuState::volume * 0.5f);
+    source->PlayOneShot(bonus, Game().mainMenu.volume * 0.5f);
   } else {
     Log::Error("Player \"" + gameObject().name() + "\": no sound source for the pick-up sound");
   }
@@ -274,15 +275,17 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
 }
 
 void Player::Death() {
+  PlayerState& player = ThePlayer();
   if (revive_) {
-    curHP = HP;
-    delayTimer = 0.0f;
+    player.curHP = player.HP;
+    player.delayTimer = 0.0f;
     revive_(*this);
     return;
   }
-  Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
-  LastLevelState::End(LevelOutcome::Died, world().activeScene().index, MainMenuState::MONEY, false);
-  PassCards.clear();
+  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+  Game().lastLevel.End(LevelOutcome::Died, world().activeScene().index, Game().mainMenu.MONEY, false,
+                       Game().lastLevelOutcome);
+  player.PassCards.clear();
   world().LoadScene(0);
 }
 

@@ -17,7 +17,7 @@ class Collision;
 
 // The player character: walks by keys or the touch joystick, keeps its health, collects
 // pick-ups, refills at supply boxes, plays the level's music and ends the run at death.
-class Player : public Component, public PlayerState {
+class Player : public Component {
  public:
   SoundRef backgroundMusic1;
   SoundRef backgroundMusic2;

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
-#include "state/PlayerAIMState.h"
+#include "state/AimState.h"
 #include "world/TargetSearch.h"
 
 namespace shamble {
@@ -14,7 +14,7 @@ namespace shamble {
 // Sits on the player's aim pivot, which carries the weapon. With touch control it turns the pivot
 // to the nearest enemy no wall hides and marks it; with the mouse it turns to the cursor and
 // draws a laser sight. In both it keeps the camera above the player at the chosen zoom.
-class PlayerAIM : public Component, public PlayerAIMState {
+class PlayerAIM : public Component {
  public:
   Ref<GameObject> Camera;
   Ref<GameObject> Marker;

@@ -8,9 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/PlayerShooting.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerAIMState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 #include "world/Bullet.h"
 
 namespace shamble {
@@ -22,33 +20,37 @@ constexpr float kMineAhead = 0.25f;  // a mine lies just in front of the muzzle
 }  // namespace
 
 void PlayerShooting::Shoot() {
+  WeaponState& weapon = ThePlayer().weapon;
   ShowRangeLines();
-  const bool freeMuzzle = MainMenuState::ControlMode == "Mouse" && PointBlank != "Wall";
-  const bool aimed = freeMuzzle || PlayerAIMState::HasTarget;
+  const bool freeMuzzle = Game().mainMenu.ControlMode == "Mouse" && weapon.PointBlank != "Wall";
+  const bool aimed = freeMuzzle || ThePlayer().aim.HasTarget;
   const bool oneByOne = ReloadType == "one";
-  if (curMagazine <= 0 || !aimed || curRateOfFire > 0.0f || !(oneByOne || curReload <= 0.0f)) return;
-  if (oneByOne && curReload > 0.0f) curReload = 0.0f;  // firing cuts a one-by-one reload short
+  if (weapon.curMagazine <= 0 || !aimed || weapon.curRateOfFire > 0.0f ||
+      !(oneByOne || weapon.curReload <= 0.0f))
+    return;
+  if (oneByOne && weapon.curReload > 0.0f) weapon.curReload = 0.0f;  // firing cuts a one-by-one reload short
   PlayOnce(SelectedShoot);
   FireVolley();
   EjectCase();
-  if (GUN != 4 && Flash) Flash->Play();  // the crossbow has no muzzle flash
-  curRateOfFire = RateOfFire;
-  curMagazine -= 1;
-  curBurstFire -= 1;
+  if (weapon.GUN != 4 && Flash) Flash->Play();  // the crossbow has no muzzle flash
+  weapon.curRateOfFire = weapon.RateOfFire;
+  weapon.curMagazine -= 1;
+  weapon.curBurstFire -= 1;
   Range = std::min(Range + shoot_range, accuracy + max_range);
-  if (curMagazine <= 0 && curReload <= 0.0f && curAmmo >= 1) {
-    curBurstFire = 0;
+  if (weapon.curMagazine <= 0 && weapon.curReload <= 0.0f && weapon.curAmmo >= 1) {
+    weapon.curBurstFire = 0;
     // A round-by-round reload waits for the cooldown of the last shot as well.
-    curReload = Reload + (oneByOne ? RateOfFire : 0.0f);
+    weapon.curReload = weapon.Reload + (oneByOne ? weapon.RateOfFire : 0.0f);
     PlayOnce(reload);
   }
 }
 
 void PlayerShooting::Rld() {
-  curBurstFire = 0;
-  if (curMagazine < Magazine && curAmmo >= 1 && curReload <= 0.0f) {
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.curBurstFire = 0;
+  if (weapon.curMagazine < weapon.Magazine && weapon.curAmmo >= 1 && weapon.curReload <= 0.0f) {
     PlayOnce(reload);
-    curReload = Reload;
+    weapon.curReload = weapon.Reload;
   }
 }
 
@@ -84,21 +86,22 @@ void PlayerShooting::EjectCase() {
 }
 
 void PlayerShooting::BulletSettings(GameObject& bul) {
+  WeaponState& weapon = ThePlayer().weapon;
   Bullet* bullet = bul.GetComponent<Bullet>();
   if (!bullet) {
     Log::Error("PlayerShooting: the projectile \"" + bul.name() + "\" has no Bullet; it carries no damage");
     return;
   }
-  bullet->damage = Damage;
-  bullet->explosionRange = ExplosionRange;
-  bullet->bleeding = Bleeding;
-  bullet->speed = BulletSpeed;
-  bullet->repulsion = repulsion;
+  bullet->damage = weapon.Damage;
+  bullet->explosionRange = weapon.ExplosionRange;
+  bullet->bleeding = weapon.Bleeding;
+  bullet->speed = weapon.BulletSpeed;
+  bullet->repulsion = weapon.repulsion;
 }
 
 // A casing thrown against an enemy at the muzzle would bounce back into the player's face.
 void PlayerShooting::CaseSettings(GameObject& c) {
-  if (PointBlank != "Enemy") return;
+  if (ThePlayer().weapon.PointBlank != "Enemy") return;
   if (BoxCollider* box = c.GetComponent<BoxCollider>()) box->SetIsTrigger(true);
 }
 
@@ -109,9 +112,9 @@ void PlayerShooting::PlaceTurret() {
     Log::Error("PlayerShooting \"" + gameObject().name() + "\": Turret_1 is not set; no turret is placed");
     return;
   }
-  const Vector2 at = PlayerState::Player_Pos;
+  const Vector2 at = ThePlayer().Player_Pos;
   if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
-  turret = false;
+  ThePlayer().weapon.turret = false;
 }
 
 void PlayerShooting::PlaceMine() {
@@ -122,14 +125,14 @@ void PlayerShooting::PlaceMine() {
   }
   const Vector3 at = transform().position() + transform().right() * kMineAhead;
   if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
-  curmines -= 1;
+  ThePlayer().weapon.curmines -= 1;
 }
 
 void PlayerShooting::PlayOnce(const SoundRef& clip) {
   if (clip.empty()) return;  // a sound the scene left out stays silent
   SoundSource* source = audio.Get();
   if (!source) return;  // reported at creation
-  source->PlayOneShot(clip, MainMenuState::volume);
+  source->PlayOneShot(clip, Game().mainMenu.volume);
 }
 
 void PlayerShooting::ShowRangeLines() {

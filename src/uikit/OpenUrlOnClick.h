@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "state/ConfigState.h"
+#include "state/GameState.h"
 #include "uikit/ButtonBindings.h"
 
 namespace shamble {
@@ -12,7 +13,7 @@ namespace shamble {
 // build opens a new tab. The platform refuses, and reports, anything but http, https and mailto.
 class OpenUrlOnClick : public Component {
  public:
-  std::string url = ConfigState::communityUrl;  // data/config.json's "communityUrl"
+  std::string url = Game().config.communityUrl;  // data/config.json's "communityUrl"
 
   // Binds OpenWebUrl to the Button of its own object, when it has one.
   void OnCreate() override;

@@ -14,10 +14,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
+#include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/Money.h"
-#include "state/PlayerState.h"
 #include "world/Bullet.h"
 
 namespace shamble {
@@ -34,9 +34,9 @@ Vector3 OnPlane(Vector3 p) { return {p.x, p.y, 0.0f}; }
 }  // namespace
 
 void Enemy::OnCreate() {
-  if (GameManagerState::CurrentDifficulty == Difficulty::Easy) {
+  if (Game().gameManager.CurrentDifficulty == Difficulty::Easy) {
     HP *= 0.75f;
-  } else if (GameManagerState::CurrentDifficulty == Difficulty::Hard) {
+  } else if (Game().gameManager.CurrentDifficulty == Difficulty::Hard) {
     HP *= 1.5f;
   }
   curHP = HP;
@@ -66,7 +66,7 @@ void Enemy::OnCreate() {
 void Enemy::Tick() {
   const float dt = Time::DeltaTime();
   FlipDetectionOnV();
-  if (!playerDetected) return;
+  if (!Game().enemies.playerDetected) return;
   if (rifleman) RiflemanTimers(dt);
   Bleed(dt);
   if (curHP <= 0.0f) Death();  // the rest of the frame still runs
@@ -77,9 +77,10 @@ void Enemy::Tick() {
 
 void Enemy::FlipDetectionOnV() {
   if (!Input::GetKeyDown(Key::V)) return;
-  if (playerDetectedFlipFrame == Time::FrameCount()) return;  // another enemy flipped it already
-  playerDetectedFlipFrame = Time::FrameCount();
-  playerDetected = !playerDetected;
+  if (Game().enemies.playerDetectedFlipFrame == Time::FrameCount())
+    return;  // another enemy flipped it already
+  Game().enemies.playerDetectedFlipFrame = Time::FrameCount();
+  Game().enemies.playerDetected = !Game().enemies.playerDetected;
 }
 
 // Both count on below zero; the whole magazine returns at once when the reload is over.
@@ -109,7 +110,7 @@ void Enemy::Bleed(float dt) {
 void Enemy::Look() {
   const Vector2 from = transform().position().XY();
   PhysicsWorld* physics = PhysicsWorld::Current();
-  const auto found = physics ? physics->Raycast(from, PlayerState::Player_Pos - from, kSightRange, kSightMask)
+  const auto found = physics ? physics->Raycast(from, ThePlayer().Player_Pos - from, kSightRange, kSightMask)
                              : std::optional<RaycastHit>{};
   hit = found ? Ref<GameObject>(found->gameObject) : Ref<GameObject>{};
   GameObject* met = hit.Get();
@@ -141,7 +142,7 @@ void Enemy::Fire() {
   // A rifleman that bled to death this frame still fires, but its object is already on its way
   // out and its source can play nothing: the last shot is silent rather than a warning.
   SoundSource* source = died ? nullptr : audio.Get();
-  if (source) source->PlayOneShot(shoot, MainMenuState::volume);
+  if (source) source->PlayOneShot(shoot, Game().mainMenu.volume);
   const float a = transform().eulerZ();
   const auto r = static_cast<float>(Random::Range(-2, 2));
   world().Instantiate(*bullet.Get(), muzzle->transform().position(), Quaternion::EulerZ(a + r));
@@ -151,7 +152,7 @@ void Enemy::Fire() {
 }
 
 void Enemy::PhysicsTick() {
-  if (!playerDetected) return;
+  if (!Game().enemies.playerDetected) return;
   shamble::Body* body = Body.Get();
   if (!body) return;
   GameObject* seen = hit.Get();
@@ -160,7 +161,7 @@ void Enemy::PhysicsTick() {
 }
 
 void Enemy::OnTriggerEnter(Collider& other) {
-  if (!playerDetected) return;  // projectiles pass
+  if (!Game().enemies.playerDetected) return;  // projectiles pass
   if (other.gameObject().CompareTag("Bullet")) TakeHit(other.gameObject());
 }
 
@@ -196,9 +197,10 @@ void Enemy::OnCollisionEnter(Collision& collision) { ContactDamage(collision); }
 void Enemy::OnCollisionStay(Collision& collision) { ContactDamage(collision); }
 
 void Enemy::ContactDamage(const Collision& collision) {
-  if (!playerDetected || !collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
-  PlayerState::curHP -= GameManagerState::DamageMultiplier;
-  PlayerState::delayTimer = PlayerState::delay;  // pauses the player's regeneration
+  if (!Game().enemies.playerDetected || !collision.gameObject || !collision.gameObject->CompareTag("Player"))
+    return;
+  ThePlayer().curHP -= Game().gameManager.DamageMultiplier;
+  ThePlayer().delayTimer = ThePlayer().delay;  // pauses the player's regeneration
 }
 
 void Enemy::HPcolor() {
@@ -216,9 +218,9 @@ void Enemy::Death() {
   died = true;
   world().Destroy(&gameObject());
   Spawn(BloodDead, OnPlane(transform().position()), transform().eulerZ());
-  FinishState::currentKills += 1;
-  MainMenuState::MONEY =
-      SaturatingAdd(MainMenuState::MONEY, reward);  // stored later, by the exit or the player's death
+  Game().finish.currentKills += 1;
+  Game().mainMenu.MONEY =
+      SaturatingAdd(Game().mainMenu.MONEY, reward);  // stored later, by the exit or the player's death
 }
 
 void Enemy::Spawn(const TemplateRef& which, Vector3 at, float degrees) {

@@ -20,7 +20,7 @@ class Collision;
 // ray, turns to it and chases it with a force that shrinks with its health, heads for the last
 // place it saw the player, hurts by touching, fires if it is a rifleman, takes hits, bleeds and
 // dies leaving a corpse, a kill and its reward.
-class Enemy : public Component, public EnemyState {
+class Enemy : public Component {
  public:
   Ref<shamble::Body> Body;
   float HP = 0.0f;  // maximum health; scaled by the difficulty at creation

@@ -5,7 +5,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 #include "world/Enemy.h"
 
 namespace shamble {
@@ -37,7 +37,7 @@ void Explosion::OnStart() {
   if (GameObject* player = world().FindWithTag("Player")) {
     const float d = Vector2::Distance(c, player->transform().position().XY());
     // The divisor is R, not R / 10: at the centre the player loses D / 10 of the maximum.
-    if (d < R / 10.0f) PlayerState::HP -= D * (R / 10.0f - d) / R;
+    if (d < R / 10.0f) ThePlayer().HP -= D * (R / 10.0f - d) / R;
   }
 }
 

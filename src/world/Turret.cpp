@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "world/Bullet.h"
@@ -60,7 +61,7 @@ void Turret::Fire() {
   if (cur_cooldown > 0.0f || ammo < 1) return;
   Shoot(shootpoint_1 ? *shootpoint_1 : gameObject());
   if (shootpoint_2) Shoot(*shootpoint_2);
-  if (SoundSource* source = audio.Get()) source->PlayOneShot(shoot, kVolleyVolume * MainMenuState::volume);
+  if (SoundSource* source = audio.Get()) source->PlayOneShot(shoot, kVolleyVolume * Game().mainMenu.volume);
   cur_cooldown = cooldown;
   ammo -= 1;
 }

@@ -7,7 +7,7 @@
 #include "platform/data/TypeRegistry.h"
 #include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -39,7 +39,7 @@ TEST_F(WebStateTest, ThePageReadsTheRunningGamesSceneFramePlayerAndPreferences) 
     WebStateScope scope(*engine);
     ASSERT_TRUE(engine->Start(AddScene("Yard", [](World&) {})));
     Frames(3);
-    PlayerState::Player_Pos = {1.5f, -2.0f};
+    ThePlayer().Player_Pos = {1.5f, -2.0f};
     Preferences::SetInt("money", 40);
     const nlohmann::json state = State();
     ASSERT_TRUE(state.is_object());

@@ -11,7 +11,7 @@
 #include "platform/input/InputState.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerAIM.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -30,7 +30,7 @@ float Apart(float a, float b) {
 class MouseAimTest : public CombatTest, public InputSource {
  protected:
   MouseAimTest() {
-    MainMenuState::ControlMode = "Mouse";
+    Game().mainMenu.ControlMode = "Mouse";
     GameObject& cameraObject = world().CreateObject("Main Camera");
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.isMain = true;

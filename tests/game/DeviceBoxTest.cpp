@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
 #include "world/DeviceBoxManager.h"
 
 namespace shamble::test {
 
-namespace {
-
-using PS = PlayerShootingState;
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
   const struct {
@@ -40,12 +36,12 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
     DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
     EXPECT_EQ(box.remainingMines, c.maxMines);
     EXPECT_EQ(box.remainingTurrets, c.maxTurrets);
-    PS::curmines = c.carried;
-    PS::mines = c.capacity;
-    PS::turret = c.turret;
+    ThePlayer().weapon.curmines = c.carried;
+    ThePlayer().weapon.mines = c.capacity;
+    ThePlayer().weapon.turret = c.turret;
     EXPECT_EQ(box.TryGiveResources(), c.given);
-    EXPECT_EQ(PS::curmines, c.carriedAfter);
-    EXPECT_EQ(PS::turret, c.turretAfter);
+    EXPECT_EQ(ThePlayer().weapon.curmines, c.carriedAfter);
+    EXPECT_EQ(ThePlayer().weapon.turret, c.turretAfter);
     EXPECT_EQ(box.remainingMines, c.minesLeft);
     EXPECT_EQ(box.remainingTurrets, c.turretsLeft);
   }
@@ -54,20 +50,20 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
 TEST_F(GameTest, ADeviceBoxRunsDryOverSeveralVisits) {
   GameObject& object = Make("Device Box", [](GameObject& root) { root.AddComponent<DeviceBoxManager>(); });
   DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
-  PS::mines = 3;
-  PS::curmines = 1;
-  PS::turret = false;
+  ThePlayer().weapon.mines = 3;
+  ThePlayer().weapon.curmines = 1;
+  ThePlayer().weapon.turret = false;
   EXPECT_TRUE(box.TryGiveResources());  // 5 and the turret
-  PS::curmines = 0;
+  ThePlayer().weapon.curmines = 0;
   EXPECT_TRUE(box.TryGiveResources());  // the one mine left
-  EXPECT_EQ(PS::curmines, 1);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 1);
   EXPECT_EQ(box.remainingMines, 0);
   EXPECT_EQ(box.remainingTurrets, 0);
-  PS::curmines = 0;
-  PS::turret = false;
+  ThePlayer().weapon.curmines = 0;
+  ThePlayer().weapon.turret = false;
   EXPECT_FALSE(box.TryGiveResources());
-  EXPECT_EQ(PS::curmines, 0);
-  EXPECT_FALSE(PS::turret);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 0);
+  EXPECT_FALSE(ThePlayer().weapon.turret);
 }
 
 }  // namespace shamble::test

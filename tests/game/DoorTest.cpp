@@ -6,7 +6,7 @@
 #include "LevelFixture.h"
 #include "level/Door.h"
 #include "platform/render/Sprite.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -69,13 +69,13 @@ TEST_F(DoorTest, ABlueDoorOpensOnlyForABlueCardAndOnlyWhileThePlayerIsNear) {
 
   GameObject& player = Place("Player", {1.0f, 0.0f});
   player.SetTag("Player");
-  PlayerState::PassCards = {"Red"};
+  ThePlayer().PassCards = {"Red"};
   Frames(180);
   EXPECT_FALSE(door.unlocked());
   EXPECT_EQ(Leaf1(door), 0.0f);
   EXPECT_TRUE(door.L1->activeSelf());
 
-  PlayerState::PassCards.push_back("Blue");
+  ThePlayer().PassCards.push_back("Blue");
   player.transform().SetPosition({0.0f, 3.0f, 0.0f});  // unlocked, but too far
   Frames(1);
   EXPECT_TRUE(door.unlocked());
@@ -92,7 +92,7 @@ TEST_F(DoorTest, ABlueDoorOpensOnlyForABlueCardAndOnlyWhileThePlayerIsNear) {
   EXPECT_LT(Leaf1(door), 2.0f + kStep + 1e-4f) << "at most one frame's travel past the end";
   EXPECT_NEAR(Leaf2(door), -Leaf1(door), 1e-4f) << "the turned leaf slides the other way";
 
-  PlayerState::PassCards.clear();  // an unlocked door stays unlocked
+  ThePlayer().PassCards.clear();  // an unlocked door stays unlocked
   player.transform().SetPosition({1.6f, 0.0f, 0.0f});
   EXPECT_GT(FramesUntil(door, false), 0);
   EXPECT_GT(Leaf1(door), -kStep - 1e-4f);
@@ -142,7 +142,7 @@ TEST_F(DoorTest, OnlyTheExactCardUnlocksAndOnlyTheKnownColoursTintTheMarker) {
   player.SetTag("Player");
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pass << " with " << c.cards.size() << " cards");
-    PlayerState::PassCards = c.cards;
+    ThePlayer().PassCards = c.cards;
     Door& door = MakeDoor(c.pass, 1.5f, nullptr);
     Frames(30);
     EXPECT_EQ(door.unlocked(), c.unlocked);

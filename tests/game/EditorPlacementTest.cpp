@@ -12,8 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 namespace {
@@ -205,7 +204,7 @@ TEST_F(EditorPlacementTest, AnEmptyOrShortPaletteIsReportedAtCreation) {
 // A finger: a quick tap places, a long press over an item removes it, a finger that walks or
 // lies on the player's own controls does neither.
 TEST_F(EditorPlacementTest, TouchTapPlacesAndLongPressRemoves) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   Build({3});
   auto finger = [&](Vector2 at, int heldFrames, Vector2 moveBy = {}) {
     const Vector2 pixel = Pixel(at);
@@ -240,8 +239,8 @@ TEST_F(EditorPlacementTest, TouchTapPlacesAndLongPressRemoves) {
 // Y takes one of it, A places it under the cursor, B takes back the item there.
 TEST_F(EditorPlacementTest, GamepadButtonsPickTakePlaceAndRemoveAtTheCursor) {
   Build({2, 2});
-  PlayerState::Player_Pos = {1, 1};
-  PlayerState::Move_Angle = 90.0f;  // walked left: the cursor is at (-0.5, 1)
+  ThePlayer().Player_Pos = {1, 1};
+  ThePlayer().Move_Angle = 90.0f;  // walked left: the cursor is at (-0.5, 1)
   GamepadTouches pad(1000);
   auto tap = [&](bool GamepadState::*button) {
     GamepadState held;

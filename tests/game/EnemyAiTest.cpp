@@ -5,7 +5,7 @@
 #include "CombatFixture.h"
 #include "platform/core/Random.h"
 #include "platform/input/ScriptedInput.h"
-#include "state/GameManagerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -19,7 +19,7 @@ TEST_F(CombatTest, HealthIsScaledByTheDifficultyAtCreation) {
                {static_cast<Difficulty>(7), 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
-    GameManagerState::CurrentDifficulty = c.difficulty;
+    Game().gameManager.CurrentDifficulty = c.difficulty;
     Enemy& enemy = MakeEnemy({0, 0}, 100);
     EXPECT_FLOAT_EQ(enemy.HP, c.hp);
     EXPECT_FLOAT_EQ(enemy.curHP, c.hp);
@@ -62,11 +62,11 @@ TEST_F(CombatTest, PressingVOnceWithTwoEnemiesSwitchesDetectionOffOnce) {
   ASSERT_TRUE(script);
   engine->SetInputSource(script.get());
   Frames(1);
-  EXPECT_FALSE(Enemy::playerDetected);
+  EXPECT_FALSE(Game().enemies.playerDetected);
   Frames(11);
-  EXPECT_FALSE(Enemy::playerDetected) << "held or not, one press flips once";
+  EXPECT_FALSE(Game().enemies.playerDetected) << "held or not, one press flips once";
   Frames(1);
-  EXPECT_TRUE(Enemy::playerDetected);
+  EXPECT_TRUE(Game().enemies.playerDetected);
   engine->SetInputSource(nullptr);
 }
 

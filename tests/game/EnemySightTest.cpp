@@ -7,7 +7,7 @@
 
 #include "CombatFixture.h"
 #include "platform/core/Transform.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 namespace {
@@ -45,7 +45,7 @@ class SightRun : public CombatTest {
       const float a = 0.02f * static_cast<float>(frame);
       const Vector2 at{9.0f * std::cos(a), 9.0f * std::sin(a)};
       player.transform().SetPosition(at);
-      PlayerState::Player_Pos = at;
+      ThePlayer().Player_Pos = at;
       if (frame % 40 == 39)
         built[static_cast<size_t>(frame / 40) % built.size()]->SetLayer(frame % 80 ? 3 : 0);
       Frames(1);

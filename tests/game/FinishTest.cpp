@@ -10,8 +10,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/Files.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -79,9 +78,9 @@ class FinishTest : public LevelTest {
 }  // namespace
 
 TEST_F(FinishTest, TheExitCountsPlacedEnemiesAndWhatTheSpawnersWillBringAndShowsWhatRemains) {
-  FinishState::currentKills = 7;  // from an earlier level
+  Game().finish.currentKills = 7;  // from an earlier level
   Finish& exit = Load(2, Level(true, 0, 10, {5, 3}, true));
-  EXPECT_EQ(FinishState::currentKills, 0);
+  EXPECT_EQ(Game().finish.currentKills, 0);
   EXPECT_EQ(exit.Kills, 18) << "inactive enemies and spawners do not count";
   EXPECT_TRUE(
       Log::Contains(LogLevel::Error, "\"Bare spawner\" is tagged SpawnerPoint but has no SpawnerPoint"));
@@ -92,7 +91,7 @@ TEST_F(FinishTest, TheExitCountsPlacedEnemiesAndWhatTheSpawnersWillBringAndShows
     const char* shown;
   } cases[] = {{1, "remaining enemies: 17"}, {17, "remaining enemies: 1"}, {18, ""}, {25, ""}};
   for (const auto& c : cases) {
-    FinishState::currentKills = c.kills;
+    Game().finish.currentKills = c.kills;
     Frames(1);
     EXPECT_EQ(Shown(exit), c.shown) << c.kills;
   }
@@ -116,14 +115,14 @@ TEST_F(FinishTest, TheRemainingCountSpeaksTheSelectedLanguage) {
 TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {
   Finish& exit = Load(2, Level(false, 3, 2));
   EXPECT_EQ(exit.Kills, 3);
-  MainMenuState::MONEY = 120;
-  MainMenuState::LEVELS = 2;
-  PlayerState::PassCards = {"Red", "Blue"};
+  Game().mainMenu.MONEY = 120;
+  Game().mainMenu.LEVELS = 2;
+  ThePlayer().PassCards = {"Red", "Blue"};
   Player& player = MakePlayer({3.0f, 0.0f});
   GameObject& enemy = Visitor({-3.0f, 0.0f}, "Enemy", 9);
   Frames(5);
 
-  FinishState::currentKills = 2;  // one short
+  Game().finish.currentKills = 2;  // one short
   player.transform().SetPosition({0.0f, 0.0f, 0.0f});
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 2);
@@ -131,7 +130,7 @@ TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {
   player.transform().SetPosition({3.0f, 0.0f, 0.0f});
   Frames(5);
 
-  FinishState::currentKills = 3;
+  Game().finish.currentKills = 3;
   enemy.transform().SetPosition({0.0f, 0.0f, 0.0f});  // only the player leaves through it
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 2);
@@ -140,9 +139,9 @@ TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 0) << "back in the main menu";
   EXPECT_EQ(Preferences::GetInt("money", -1), 120);
-  EXPECT_EQ(MainMenuState::LEVELS, 3);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 3);
   EXPECT_EQ(Preferences::GetInt("levels", -1), 3);
-  EXPECT_TRUE(PlayerState::PassCards.empty());
+  EXPECT_TRUE(ThePlayer().PassCards.empty());
 }
 
 TEST_F(FinishTest, FinishingALevelUnlocksTheNextOnlyWhenItWasTheLastUnlocked) {
@@ -154,10 +153,10 @@ TEST_F(FinishTest, FinishingALevelUnlocksTheNextOnlyWhenItWasTheLastUnlocked) {
     SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", LEVELS " << c.levels);
     Preferences::DeleteAll();
     Finish& exit = Load(c.scene, Level(false, 0, 0));
-    MainMenuState::MONEY = 55;
-    MainMenuState::LEVELS = c.levels;
+    Game().mainMenu.MONEY = 55;
+    Game().mainMenu.LEVELS = c.levels;
     exit.OnTriggerEnter(*Visitor({20.0f, 20.0f}).GetComponent<Collider>());
-    EXPECT_EQ(MainMenuState::LEVELS, c.levelsAfter);
+    EXPECT_EQ(Game().mainMenu.LEVELS, c.levelsAfter);
     EXPECT_EQ(Preferences::GetInt("levels", -1), c.storedLevels);
     EXPECT_EQ(Preferences::GetInt("money", -1), 55) << "the money is stored either way";
     EXPECT_TRUE(world().SceneLoadPending());

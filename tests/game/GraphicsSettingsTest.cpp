@@ -13,6 +13,7 @@
 #include "platform/ui/Toggle.h"
 #include "settings/PostProcessingToggles.h"
 #include "settings/RenderResolutionManager.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -205,7 +206,7 @@ TEST_F(GraphicsSettingsTest, TheResolutionToggleHalvesTheDisplayAndRestoresIt) {
   EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", -1), 1);
   EXPECT_EQ(Screen::width(), 640);
   EXPECT_EQ(Screen::height(), 360);
-  EXPECT_TRUE(RenderResolutionManager::isHalfResolution);
+  EXPECT_TRUE(Game().renderResolution.isHalfResolution);
   ToggleOf(screen, 7).SetIsOn(false);
   EXPECT_EQ(Screen::width(), 1280);
   EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", -1), 0);

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -57,7 +57,7 @@ TEST_F(HintTextTest, EachWayOfPlayingReadsItsOwnHintChosenWhenTheLevelStarts) {
       {"Mouse", 0, "mine", true, "Press Q"},
   };
   for (const auto& c : cases) {
-    MainMenuState::ControlMode = c.controlMode;
+    Game().mainMenu.ControlMode = c.controlMode;
     Input::State().SetGamepadCount(c.pads);
     const std::string text = MakeHint(c.key, c.forPad).text;
     EXPECT_NE(text.find(c.says), std::string::npos)
@@ -69,17 +69,17 @@ TEST_F(HintTextTest, EachWayOfPlayingReadsItsOwnHintChosenWhenTheLevelStarts) {
 // M in the level switches the HUD, and the tutorial's hints with it: a desktop player who
 // switched to keys and mouse is never told to tap a plate that is no longer there.
 TEST_F(HintTextTest, TheHintFollowsASwitchOfTheModeAndTheLanguage) {
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   TextMesh& hint = MakeHint("reload");
   EXPECT_EQ(hint.text, "Press R to reload");
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = "Touch";
   Frames(1);
   EXPECT_NE(hint.text.find("Tap RELOAD"), std::string::npos) << hint.text;
   Input::State().SetGamepadCount(1);  // a pad plugged in: its own words
   Frames(1);
   EXPECT_NE(hint.text.find("Press X"), std::string::npos) << hint.text;
   Input::State().SetGamepadCount(0);
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   Frames(1);
   EXPECT_EQ(hint.text, "Press R to reload");
   Localization::SelectLocale("de");

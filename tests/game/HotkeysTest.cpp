@@ -15,8 +15,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Files.h"
-#include "state/FinishState.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 #include "support/TempFolder.h"
 
 namespace shamble::test {
@@ -63,18 +62,18 @@ TEST_F(HotkeyTest, EqualsLetsThePlayerWalkThroughAWallAndNothingTouchesItUntilPr
 
   Hold(Key::D, true);
   Frames(90);
-  EXPECT_LT(Player::Player_Pos.x, 2.0f);  // the wall holds
+  EXPECT_LT(ThePlayer().Player_Pos.x, 2.0f);  // the wall holds
 
   Press(Key::Equals);
   ASSERT_TRUE(cheat->passesThroughWalls());
   EXPECT_FALSE(cheat->GetComponent<Collider>()->enabled());
-  for (int i = 0; i < 600 && Player::Player_Pos.x < 8.5f; ++i) Frames(1);
+  for (int i = 0; i < 600 && ThePlayer().Player_Pos.x < 8.5f; ++i) Frames(1);
   Hold(Key::D, false);
   Frames(30);
-  ASSERT_GT(Player::Player_Pos.x, 7.5f);
-  ASSERT_LT(Player::Player_Pos.x, 12.5f);  // standing in the exit
+  ASSERT_GT(ThePlayer().Player_Pos.x, 7.5f);
+  ASSERT_LT(ThePlayer().Player_Pos.x, 12.5f);  // standing in the exit
   EXPECT_FALSE(money.IsDestroying());
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_FALSE(plate.IsDestroying());
   EXPECT_EQ(world().activeScene().index, 1);
 
@@ -97,8 +96,8 @@ TEST_F(HotkeyTest, BackslashDestroysWhatItsSlotsStandForWithoutMoneyOrKills) {
   Place("Zombie sign");                     // the right name, but untagged
   Enemy("Zombie asleep").SetActive(false);  // inactive objects are not looked at
   Enemy("Spitter");                         // in no slot
-  MainMenuState::MONEY = 70;
-  FinishState::currentKills = 2;
+  Game().mainMenu.MONEY = 70;
+  Game().finish.currentKills = 2;
   EnemyRemover* remover = nullptr;
   Make("Remover", [&](GameObject& root) {
     remover = &root.AddComponent<EnemyRemover>();
@@ -114,8 +113,8 @@ TEST_F(HotkeyTest, BackslashDestroysWhatItsSlotsStandForWithoutMoneyOrKills) {
   EXPECT_EQ(Alive("Zombie 1") + Alive("Rifleman 1"), 0);
   EXPECT_EQ(Alive("Rifleman 2") + Alive("Zombie sign") + Alive("Spitter"), 3);
   EXPECT_EQ(Count("Zombie asleep"), 1);
-  EXPECT_EQ(MainMenuState::MONEY, 70);
-  EXPECT_EQ(FinishState::currentKills, 2);
+  EXPECT_EQ(Game().mainMenu.MONEY, 70);
+  EXPECT_EQ(Game().finish.currentKills, 2);
   EXPECT_EQ(Errors(), 0);
   // Its object gone, the second slot is empty; pressing again is harmless.
   Press(Key::Backslash);

@@ -12,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 namespace {
@@ -107,7 +107,7 @@ class HouseAdsTest : public AdsGameTest {
 // The whole way: a card shown, its countdown run out, closed, money paid; every way of closing
 // works, and no press reaches the menu under the card.
 TEST_F(HouseAdsTest, ARewardedCardCountsDownPaysAndClosesByEveryInput) {
-  MainMenuState::MONEY = 100;
+  Game().mainMenu.MONEY = 100;
   int& under = MakeButtonUnderneath();
   AdmobRewardedAds& ads = MakeShop();
   const HouseAdLayout layout = HouseAdLayout::For(1920, 1080);
@@ -136,7 +136,7 @@ TEST_F(HouseAdsTest, ARewardedCardCountsDownPaysAndClosesByEveryInput) {
     EXPECT_TRUE(house.rewardEarned());
     EXPECT_EQ(Shown("Reward"), "Reward earned!");
     expected += 680;
-    EXPECT_EQ(MainMenuState::MONEY, expected);
+    EXPECT_EQ(Game().mainMenu.MONEY, expected);
     EXPECT_EQ(money->text, std::to_string(expected));
     Press(c.how, c.at);
     EXPECT_EQ(house.shownCard(), nullptr);
@@ -159,7 +159,7 @@ TEST_F(HouseAdsTest, ClosingARewardedCardEarlyEarnsNothing) {
   Seconds(2.0);
   Press(OnePress::How::Escape);
   Seconds(5.0);
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Rewarded ad full screen content closed."));
   EXPECT_FALSE(Log::Contains(LogLevel::Info, "Rewarded ad rewarded the user."));
 }
@@ -232,7 +232,7 @@ TEST_F(HouseAdsTest, TheGameFollowsTheCardsActions) {
   EXPECT_TRUE(FollowHouseAdAction(world(), "customise"));
   Frames(1);
   EXPECT_EQ(world().activeScene().name, "Customise");
-  MainMenuState::SelectedLevel = 1;
+  Game().mainMenu.SelectedLevel = 1;
   EXPECT_TRUE(FollowHouseAdAction(world(), "play"));  // no menu here: the selected level at once
   Frames(1);
   EXPECT_EQ(world().activeScene().name, "Tutorial");
@@ -250,7 +250,7 @@ TEST_F(HouseAdsTest, ACardWhoseSceneGoesLeavesTheScreenAndPaysNothing) {
   EXPECT_EQ(house.shownCard(), nullptr) << "its holder released it";
   EXPECT_EQ(house.Overlay(), nullptr);
   Seconds(6.0);
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_EQ(house.liveAds(), 0u);
 }
 

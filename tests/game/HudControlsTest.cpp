@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -91,7 +91,7 @@ TEST_F(GameTest, AHintGrowsAsThePlayerComesNear) {
       root.AddComponent<TEXTS>();
     });
     hint.transform().SetPosition(c.text);
-    Player::Player_Pos = c.player;
+    ThePlayer().Player_Pos = c.player;
     Frames(1);
     EXPECT_NEAR(hint.GetComponent<TextMesh>()->characterSize, c.size, 1e-6f)
         << c.text.x << ", " << c.text.y << ", " << c.text.z;
@@ -115,7 +115,7 @@ TEST_F(GameTest, TextSizeScalesTheFontWithWholeHundredsOfPixels) {
 }
 
 TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   const struct { int width, height; } screens[] = {{1920, 1080}, {720, 1280}};
   for (const auto& s : screens) {
     Input::SetScreenSize(s.width, s.height);

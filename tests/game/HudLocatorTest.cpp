@@ -18,9 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
-#include "state/FinishState.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -139,7 +137,7 @@ TEST_F(HudLocatorTest, TheTemplatePutsTheCountAndTheFrameTimeWhereTheLayoutSays)
   MakeHud();
   GameObject& overlay = Instance("FrameTimeOverlay");
   for (const char* control : {"Touch", "Mouse"}) {
-    MainMenuState::ControlMode = control;
+    Game().mainMenu.ControlMode = control;
     for (const ScreenSize& screen : kScreens) {
       Input::SetScreenSize(screen.width, screen.height);
       Frames(1);
@@ -174,7 +172,7 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
 
   // The one below dies: three remain, nearest first: the one on screen, right, up-left.
   world().Destroy(enemies[3]);
-  FinishState::currentKills = 1;
+  Game().finish.currentKills = 1;
   Frames(1);
   EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "remaining enemies: 3");
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("Enemy Mark " + std::to_string(i))) << i;
@@ -187,16 +185,16 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   // The arrows stand at the screen's edges on the line from the player, where the keys-and-mouse
   // layout leaves the edge free; the touch plates and the gauges' column push them back along
   // that line until they are clear.
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   Frames(1);
   const UiRect right = Rect("Enemy Arrow 2"), upLeft = Rect("Enemy Arrow 3");
   EXPECT_NEAR(right.center().x, 1920.0f - 40.0f, 1.0f);
   EXPECT_NEAR(right.center().y, 540.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().y, 1080.0f - 40.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().x, 960.0f - (1080.0f - 80.0f) / 2.0f, 1.0f);
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = "Touch";
   Frames(1);
-  const HudArrangement touch = ArrangeHud(HudMode::Touch, 1920.0f, 1080.0f, MainMenuState::joystickSize);
+  const HudArrangement touch = ArrangeHud(HudMode::Touch, 1920.0f, 1080.0f, Game().mainMenu.joystickSize);
   for (const char* arrow : {"Enemy Arrow 2", "Enemy Arrow 3"}) {
     const UiRect r = Rect(arrow);
     for (const UiRect& part : {touch.reload, touch.health, touch.minimap, touch.remaining}) {
@@ -222,13 +220,13 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   // The last one: one mark, one arrow (none: it is in view); then nothing once all are dead.
   world().Destroy(enemies[0]);
   world().Destroy(enemies[1]);
-  FinishState::currentKills = 3;
+  Game().finish.currentKills = 3;
   Frames(1);
   EXPECT_TRUE(Shown("Enemy Mark 1"));
   EXPECT_FALSE(Shown("Enemy Mark 2"));
   EXPECT_FALSE(Shown("Enemy Arrow 2"));
   world().Destroy(enemies[2]);
-  FinishState::currentKills = 4;
+  Game().finish.currentKills = 4;
   Frames(1);
   EXPECT_FALSE(Shown("Enemy Mark 1"));
   EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "");

@@ -25,15 +25,12 @@
 #include "platform/ui/RectFrame.h"
 #include "player/ShootingZones.h"
 #include "settings/RenderResolutionManager.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
 #include "world/PassCard.h"
 
 namespace shamble::test {
 
 namespace {
-
-using PS = PlayerShootingState;
 
 // The touch zones the player, the aim and the weapon read from the touches themselves, in screen
 // fractions (x0, y0, x1, y1). The template's buttons must be drawn inside them.
@@ -99,7 +96,7 @@ class HudTemplateTest : public GameTest {
 }  // namespace
 
 TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   MakeHud();
   for (const ScreenSize& screen : kScreens) {
     Input::SetScreenSize(screen.width, screen.height);
@@ -136,11 +133,11 @@ TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
 }
 
 TEST_F(HudTemplateTest, HalfResolutionKeepsEveryButtonItsSizeAndItsTouchZone) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   for (const ScreenSize& screen : {ScreenSize{1280, 720}, ScreenSize{412, 915}}) {
     Display::SetSize(screen.width, screen.height);
     Screen::Reset(screen.width, screen.height, false);
-    RenderResolutionManager::isHalfResolution = false;
+    Game().renderResolution.isHalfResolution = false;
     world().LoadSceneNow(1);
     MakeHud();
     Frames(1);
@@ -164,7 +161,7 @@ TEST_F(HudTemplateTest, HalfResolutionKeepsEveryButtonItsSizeAndItsTouchZone) {
       EXPECT_TRUE(Inside(half, area)) << where;
     }
   }
-  RenderResolutionManager::isHalfResolution = false;
+  Game().renderResolution.isHalfResolution = false;
   Screen::Reset(1920, 1080, false);
 }
 
@@ -186,19 +183,19 @@ TEST_F(HudTemplateTest, NoPartOfTheHudTakesTouchesFromTheGame) {
 
 TEST_F(HudTemplateTest, TheGaugesShowTheirOwnValues) {
   MakeHud();
-  PS::RateOfFire = 0.2f;
-  PS::curRateOfFire = 0.15f;  // cooldown 0.25
-  PS::Reload = 0.8f;
-  PS::curReload = 0.4f;  // reload 0.5
-  PS::Magazine = 10;
-  PS::curMagazine = 3;  // magazine 0.3
-  Player::HP = 150.0f;
-  Player::curHP = 105.0f;  // health 0.7
-  PS::Ammo = 100;
-  PS::curAmmo = 90;  // reserve 0.9
-  PS::turret = false;
-  PS::mines = 3;
-  PS::curmines = 1;
+  ThePlayer().weapon.RateOfFire = 0.2f;
+  ThePlayer().weapon.curRateOfFire = 0.15f;  // cooldown 0.25
+  ThePlayer().weapon.Reload = 0.8f;
+  ThePlayer().weapon.curReload = 0.4f;  // reload 0.5
+  ThePlayer().weapon.Magazine = 10;
+  ThePlayer().weapon.curMagazine = 3;  // magazine 0.3
+  ThePlayer().HP = 150.0f;
+  ThePlayer().curHP = 105.0f;  // health 0.7
+  ThePlayer().weapon.Ammo = 100;
+  ThePlayer().weapon.curAmmo = 90;  // reserve 0.9
+  ThePlayer().weapon.turret = false;
+  ThePlayer().weapon.mines = 3;
+  ThePlayer().weapon.curmines = 1;
   Frames(1);
   const struct {
     const char* image;
@@ -289,12 +286,12 @@ std::string Where(const LayoutCase& screen, const ModeCase& mode) {
 }  // namespace
 
 TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlapNothing) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   MakeHud();
   for (const LayoutCase& screen : kLayoutScreens) {
     for (const ModeCase& mode : kModes) {
       Input::SetScreenSize(screen.width, screen.height);
-      MainMenuState::ControlMode = mode.controlMode;
+      Game().mainMenu.ControlMode = mode.controlMode;
       Input::State().SetGamepadCount(mode.pads);
       Frames(1);
       const std::string where = Where(screen, mode);
@@ -364,7 +361,7 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
 
 TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   MakeHud();
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = "Touch";
   Frames(1);
   EXPECT_TRUE(Part("Joystick").activeSelf());
   EXPECT_TRUE(Part("Fire").GetComponent<Image>()->enabled());
@@ -373,7 +370,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   PressM press;
   engine->SetInputSource(&press);
   Frames(2);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
   for (const char* plate : {"Joystick", "ZoomIn", "ZoomOut", "Fire/EdgeTop", "Mine/EdgeLeft"}) {
     EXPECT_FALSE(Part(plate).activeSelf()) << plate;
   }
@@ -394,7 +391,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   engine->SetInputSource(&again);
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
   EXPECT_TRUE(Part("Joystick").activeSelf());
   EXPECT_TRUE(Part("Fire/EdgeTop").activeSelf());
   // Back on its zone after the compact row.
@@ -406,7 +403,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
 }
 
 TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlatesWere) {
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   Input::SetScreenSize(1280, 720);
   MakeHud();
   Frames(1);
@@ -434,13 +431,13 @@ TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning)
   MakeHud();
   HealthFeedback& feedback = *root->GetComponent<HealthFeedback>();
   const SoundSource& speaker = *root->GetComponent<SoundSource>();
-  Player::HP = 150.0f;
-  Player::curHP = 150.0f;
+  ThePlayer().HP = 150.0f;
+  ThePlayer().curHP = 150.0f;
   Frames(2);
   auto edge = [this] { return Part("Hurt/Left").GetComponent<Image>()->color.a; };
   EXPECT_EQ(edge(), 0.0f);
 
-  Player::curHP = 120.0f;  // a hit
+  ThePlayer().curHP = 120.0f;  // a hit
   Frames(1);
   EXPECT_GT(edge(), 0.3f);
   EXPECT_NEAR(Part("Hurt/Top").GetComponent<Image>()->color.a, edge(), 1e-6f);
@@ -448,11 +445,11 @@ TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning)
   EXPECT_TRUE(speaker.oneShots().empty());
   Frames(30);  // half a second
   EXPECT_EQ(edge(), 0.0f);
-  Player::curHP = 130.0f;  // regeneration is no hit
+  ThePlayer().curHP = 130.0f;  // regeneration is no hit
   Frames(1);
   EXPECT_EQ(edge(), 0.0f);
 
-  Player::curHP = 40.0f;  // below 30 %: a heartbeat at once, the heart swollen
+  ThePlayer().curHP = 40.0f;  // below 30 %: a heartbeat at once, the heart swollen
   Frames(1);
   EXPECT_TRUE(feedback.lowHealth());
   ASSERT_EQ(speaker.oneShots().size(), 1u);
@@ -463,10 +460,10 @@ TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning)
   Frames(60);  // 1.27 s after the first beat: one more, 0.8 s after it
   EXPECT_EQ(speaker.oneShots().size(), 2u);
 
-  Player::curHP = 100.0f;
+  ThePlayer().curHP = 100.0f;
   Frames(2);
   EXPECT_FALSE(feedback.lowHealth());
-  Player::curHP = 0.0f;  // dead: no warning
+  ThePlayer().curHP = 0.0f;  // dead: no warning
   Frames(1);
   EXPECT_FALSE(feedback.lowHealth());
 }

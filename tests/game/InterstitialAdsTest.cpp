@@ -2,8 +2,7 @@
 
 #include "game/AdsFixture.h"
 #include "menus/LevelOutcomeBanner.h"
-#include "state/LastLevelOutcomeState.h"
-#include "state/LastLevelState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 namespace {
@@ -23,9 +22,9 @@ class InterstitialAdsTest : public AdsGameTest {
 // The menu's word on a finished level waits for the interstitial shown after it: hidden while
 // the ad loads and while it covers the menu, then shown for its whole time (not beneath the ad).
 TEST_F(InterstitialAdsTest, TheLevelCompleteBannerShowsAfterTheInterstitialCloses) {
-  LastLevelOutcomeState::Record(LevelOutcome::Finished, 1);
-  LastLevelState::outcome = LevelOutcome::Finished;
-  LastLevelState::level = 1;
+  Game().lastLevelOutcome.Record(LevelOutcome::Finished, 1);
+  Game().lastLevel.outcome = LevelOutcome::Finished;
+  Game().lastLevel.level = 1;
   client.QueueLoad(Outcome::After(30));  // half a second
   MakeManager(true);
   GameObject* shown = nullptr;
@@ -138,8 +137,8 @@ TEST_F(InterstitialAdsTest, TheMenuShowsOneAfterAFinishedLevelNowAndThen) {
     SCOPED_TRACE(c.name);
     world().LoadSceneNow(1);
     const int shows = client.shows();
-    LastLevelOutcomeState::Record(c.outcome, 2);
-    AdsManagerState::lastLevelAdTime =
+    Game().lastLevelOutcome.Record(c.outcome, 2);
+    Game().ads.lastLevelAdTime =
         c.lastAdSecondsAgo < 0.0f ? -1.0f : static_cast<float>(Time::Now()) - c.lastAdSecondsAgo;
     client.QueueLoad(Outcome::After(c.loadFrames));
     AdsManager& ads = MakeManager(/*afterLevel=*/true);

@@ -13,6 +13,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/store/Preferences.h"
 #include "state/GameManagerState.h"
+#include "state/GameState.h"
 #include "state/TextMeshManagerState.h"
 #include "uikit/LocalizeTextMesh.h"
 
@@ -124,7 +125,7 @@ TEST_F(LanguageTest, StoryTextsStayAsChosenAcrossLoadsAndTheFeedbackFollowsTheLa
     m.storylinesAppear.SetRef({"UI Feedback", "storylines_appear"});
     m.storylinesDisappear.SetRef({"UI Feedback", "storylines_disappear"});
   });
-  TextMeshManager* manager = TextMeshManagerState::Instance.Get();
+  TextMeshManager* manager = Game().textMeshManager.Instance.Get();
   ASSERT_TRUE(manager);
   EXPECT_EQ(feedback->text, "scene text") << "until the first toggle";
   ASSERT_TRUE(world().LoadSceneNow(3));
@@ -173,8 +174,8 @@ TEST_F(LanguageTest, DifficultySetsTheMultiplierAndTheLabelInTheCurrentLanguage)
       {2, 2, 1.5f, "difficulty_hard"}, {0, 0, 0.75f, "difficulty_easy"}, {7, 7, 0.75f, "difficulty_normal"}};
   for (const auto& s : steps) {
     manager->SetDifficulty(s.value);
-    EXPECT_EQ(static_cast<int>(GameManagerState::CurrentDifficulty), s.current);
-    EXPECT_FLOAT_EQ(GameManagerState::DamageMultiplier, s.multiplier);
+    EXPECT_EQ(static_cast<int>(Game().gameManager.CurrentDifficulty), s.current);
+    EXPECT_FLOAT_EQ(Game().gameManager.DamageMultiplier, s.multiplier);
     EXPECT_EQ(label->text, Text("UI Feedback", s.key)) << s.value;
   }
   manager->SetDifficulty(0);

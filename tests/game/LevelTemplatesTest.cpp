@@ -18,8 +18,7 @@
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/render/TextMesh.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -92,22 +91,22 @@ TEST_F(LevelTemplatesTest, ThePlayerWalksThroughTheDoorOnceItsCardIsCarriedAndOu
   ASSERT_TRUE(exitObject);
   Finish& exit = *exitObject->GetComponent<Finish>();
   exit.Kills = 1;
-  FinishState::currentKills = 0;
+  Game().finish.currentKills = 0;
   Player& player = MakePlayer({0.0f, 0.0f});
   player.gameObject().SetLayer(kPlayerLayer);
-  MainMenuState::MONEY = 40;
+  Game().mainMenu.MONEY = 40;
   Frames(1);
   EXPECT_EQ(exit.text->text, "remaining enemies: 1");
 
   Input::State().PressKey(Key::W);
   Frames(120);
   EXPECT_LT(player.transform().position().y, 1.65f) << "the shut door stops the player";
-  PlayerState::PassCards = {"Blue"};
+  ThePlayer().PassCards = {"Blue"};
   Frames(120);  // the door opens as the player nears it; the kill is still missing
   EXPECT_GT(player.transform().position().y, 3.0f) << "through the doorway";
   EXPECT_EQ(world().activeScene().index, 1);
   Input::Reset();
-  FinishState::currentKills = 1;
+  Game().finish.currentKills = 1;
   player.transform().SetPosition({0.0f, 3.0f, 0.0f});
   Frames(2);
   player.transform().SetPosition({0.0f, 4.5f, 0.0f});

@@ -4,7 +4,7 @@
 #include "level/PlaySound.h"
 #include "level/PlaySoundOnTrigger.h"
 #include "level/SoundBox.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -15,7 +15,7 @@ using State = SoundSource::State;
 // A sound box 10 units from the player's start, its music switched by the player's own collider.
 class SoundBoxTest : public LevelTest {
  protected:
-  SoundBoxTest() { MainMenuState::volume = 0.8f; }
+  SoundBoxTest() { Game().mainMenu.volume = 0.8f; }
 
   SoundBox& MakeBox(GameObject* speaker, GameObject& player) {
     // The switch zone stands out of everyone's way: the tests make its contacts themselves.

@@ -13,9 +13,8 @@
 #include "platform/store/Preferences.h"
 #include "platform/ui/Button.h"
 #include "player/WeaponCatalogue.h"
-#include "state/LastLevelState.h"
+#include "state/GameState.h"
 #include "state/Money.h"
-#include "state/PlayerShootingState.h"
 
 namespace shamble::test {
 
@@ -29,13 +28,13 @@ constexpr Color kChosen{1, 1, 1, 1};
 
 TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMode) {
   Input::State().SetTouchScreen(true);
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   MainMenu& menu = MakeMenu();
-  EXPECT_EQ(MainMenuState::MONEY, 0);
-  EXPECT_EQ(MainMenuState::LEVELS, 1);
-  EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
-  EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 1);
+  EXPECT_FLOAT_EQ(Game().mainMenu.volume, 1.0f);
+  EXPECT_FLOAT_EQ(Game().mainMenu.joystickSize, 0.3f);
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
   EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "0");
   EXPECT_EQ(menu.slide, 2);
   EXPECT_TRUE(menu.canvas2->activeSelf());
@@ -55,13 +54,13 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
   } cases[] = {{0, 1, 1, 1}, {0, 2, 0, 0}, {400, 2, 2, 1}, {400, 3, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.money) + " money, slot " + std::to_string(c.slot));
-    PlayerShootingState::GUN = 0;
+    ThePlayer().weapon.GUN = 0;
     Preferences::DeleteAll();
     Preferences::SetInt("money", c.money);
     MainMenu& menu = MakeMenu();
     menu.PressSlot(c.slot);
-    EXPECT_EQ(PlayerShootingState::GUN, c.gun);
-    EXPECT_EQ(MainMenuState::MONEY, c.money);
+    EXPECT_EQ(ThePlayer().weapon.GUN, c.gun);
+    EXPECT_EQ(Game().mainMenu.MONEY, c.money);
     EXPECT_EQ(Preferences::GetInt("money", -1), c.money);
     EXPECT_EQ(Clicks(menu), c.clicks);
     world().Destroy(&menu.gameObject());
@@ -74,7 +73,7 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
 TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksALevel) {
   Preferences::SetInt("money", 1000);
   Preferences::SetInt("levels", 2);
-  PlayerShootingState::GUN = 0;
+  ThePlayer().weapon.GUN = 0;
   MainMenu& menu = MakeMenu();
   menu.PressTab(2);
   EXPECT_EQ(menu.Stats1->text, "10\n5/s\n12 + 150\n0.7 s \u00b7 16");      // USP
@@ -90,7 +89,7 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
   menu.PressNextPage();  // guns 5 to 9: the AK47 and dearer
   EXPECT_EQ(menu.Stats1->text.rfind("-1700\n", 0), 0u) << menu.Stats1->text;
   menu.PressSlot(0);
-  EXPECT_EQ(PlayerShootingState::GUN, 0) << "an unaffordable gun is not chosen";
+  EXPECT_EQ(ThePlayer().weapon.GUN, 0) << "an unaffordable gun is not chosen";
 
   menu.PressTab(3);
   EXPECT_EQ(menu.Price2->text, "2");
@@ -114,9 +113,9 @@ TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
   EXPECT_EQ(menu.s3->color, (Color{1, 1, 1, 0.9f}));
   EXPECT_EQ(menu.s2->color, kDim);
   menu.PressSlot(2);  // level 3 is locked
-  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 1);
   menu.PressSlot(1);
-  EXPECT_EQ(MainMenuState::SelectedLevel, 2);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 2);
 }
 
 // The marker's left anchor is the slot's left edge; a gun on another page puts it off screen.
@@ -134,8 +133,8 @@ TEST_F(MenuTest, TheMarkerAnchorsFollowTheChoiceAndThePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE("screen " + std::to_string(c.screen) + " gun " + std::to_string(c.gun) + " level " +
                  std::to_string(c.level));
-    PlayerShootingState::GUN = c.gun;
-    MainMenuState::SelectedLevel = c.level;
+    ThePlayer().weapon.GUN = c.gun;
+    Game().mainMenu.SelectedLevel = c.level;
     MainMenu& menu = MakeMenu();
     menu.PressTab(c.screen);
     for (int i = 0; i < c.nextPresses; ++i) menu.PressNextPage();
@@ -169,7 +168,7 @@ TEST_F(MenuTest, PagingStopsAtTheLastFullPageOnBothScreens) {
   EXPECT_EQ(menu.levelsPageNow(), 1);
   EXPECT_EQ(Names(menu), "Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|Lost By Turns|");
   menu.PressSlot(0);
-  EXPECT_EQ(MainMenuState::SelectedLevel, 2);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 2);
   menu.PressPreviousPage();
   EXPECT_EQ(menu.levelsPageNow(), 0);
   EXPECT_EQ(menu.gunsPageNow(), 0) << "each screen keeps its own page";
@@ -182,7 +181,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
   const float volumes[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f};
   for (float expected : volumes) {
     menu.PressVolume();
-    EXPECT_NEAR(MainMenuState::volume, expected, 1e-6f);
+    EXPECT_NEAR(Game().mainMenu.volume, expected, 1e-6f);
     EXPECT_NEAR(Preferences::GetFloat("sound", -1.0f), expected, 1e-6f);
     EXPECT_EQ(menu.volumeValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
@@ -192,7 +191,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
   const float sizes[] = {0.35f, 0.4f, 0.45f, 0.2f, 0.25f, 0.3f, 0.35f};
   for (float expected : sizes) {
     menu.PressJoystick();
-    EXPECT_NEAR(MainMenuState::joystickSize, expected, 1e-6f);
+    EXPECT_NEAR(Game().mainMenu.joystickSize, expected, 1e-6f);
     EXPECT_NEAR(menu.joy->transform().localScale().x, 2 * expected, 1e-6f);
     EXPECT_EQ(menu.joystickValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
@@ -203,22 +202,22 @@ TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
   Preferences::SetInt("levels", 4);
   Preferences::SetFloat("sound", 0.4f);
   Preferences::SetFloat("joystick", 0.45f);
-  MainMenuState::SelectedLevel = 3;
+  Game().mainMenu.SelectedLevel = 3;
   MainMenu& menu = MakeMenu();
-  EXPECT_EQ(MainMenuState::MONEY, 900);
+  EXPECT_EQ(Game().mainMenu.MONEY, 900);
   menu.PressTab(1);
   menu.PressReset();
   menu.PressReset();
-  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
-  EXPECT_EQ(PlayerShootingState::GUN, 1);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 1);
+  EXPECT_EQ(ThePlayer().weapon.GUN, 1);
   EXPECT_FALSE(Preferences::HasKey("money"));
   Frames(1);
   EXPECT_EQ(world().activeScene().index, 0);
   MainMenu& again = MakeMenu();
-  EXPECT_EQ(MainMenuState::MONEY, 0);
-  EXPECT_EQ(MainMenuState::LEVELS, 1);
-  EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
-  EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 1);
+  EXPECT_FLOAT_EQ(Game().mainMenu.volume, 1.0f);
+  EXPECT_FLOAT_EQ(Game().mainMenu.joystickSize, 0.3f);
   EXPECT_EQ(SlotColor(again, 1), kChosen) << "Uzi";
 }
 
@@ -243,11 +242,11 @@ TEST_F(MenuTest, ResetAsksFirstAndTheQuestionLapses) {
 
 TEST_F(MenuTest, PlayLoadsTheSelectedLevelOrSaysItHasNoSceneYet) {
   MainMenu& menu = MakeMenu();
-  MainMenuState::SelectedLevel = 2;  // scene 2 is the language screen, not "Kill Frenzy"
+  Game().mainMenu.SelectedLevel = 2;  // scene 2 is the language screen, not "Kill Frenzy"
   menu.PressPlay();
   EXPECT_FALSE(world().SceneLoadPending());
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "MainMenu: level 2 has no scene in the scene list yet"));
-  MainMenuState::SelectedLevel = 1;
+  Game().mainMenu.SelectedLevel = 1;
   menu.PressPlay();
   Frames(1);
   EXPECT_EQ(world().activeScene().name, "Tutorial");
@@ -273,13 +272,13 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
     Input::State().SetTouchScreen(c.touchScreen);
     Input::State().SetGamepadCount(c.pads);
     if (c.switchedTo) {
-      MainMenuState::ControlMode = std::string(c.switchedTo) == "Mouse" ? "Touch" : "Mouse";
+      Game().mainMenu.ControlMode = std::string(c.switchedTo) == "Mouse" ? "Touch" : "Mouse";
       HudLayout::SwitchControlMode();  // M in a level
     }
     MakeMenu();
-    EXPECT_EQ(MainMenuState::ControlMode, c.mode);
+    EXPECT_EQ(Game().mainMenu.ControlMode, c.mode);
     Frames(2);  // and the menu's frames keep it
-    EXPECT_EQ(MainMenuState::ControlMode, c.mode);
+    EXPECT_EQ(Game().mainMenu.ControlMode, c.mode);
   }
 }
 
@@ -287,13 +286,13 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
 // controls (the pad plays through them), unplugged keys and mouse again.
 TEST_F(MenuTest, UntilThePlayerSwitchesTheMenuFollowsThePadsComingAndGoing) {
   MakeMenu();
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
   keys.queue.push_back([](InputState& s) { s.PressPadButton(0, PadButton::A); });
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
   keys.queue.push_back([](InputState& s) { s.SetGamepadCount(0); });
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
 }
 
 // A rewarded ad's 680 (paid through the shop's money display) recolours the gun slots at once:
@@ -308,7 +307,7 @@ TEST_F(MenuTest, ARewardRecoloursTheShopsSlotsAtOnce) {
   menu.PressTab(2);
   ASSERT_EQ(menu.S3->color, kRed);
   display->AddMoney(680);
-  EXPECT_EQ(MainMenuState::MONEY, 680);
+  EXPECT_EQ(Game().mainMenu.MONEY, 680);
   EXPECT_EQ(menu.S3->color, kDim);
   EXPECT_EQ(menu.S4->color, kRed) << "the sawed-off's price stays out of reach";
 }
@@ -317,25 +316,25 @@ TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
   Input::State().SetTouchScreen(true);
   MainMenu& menu = MakeMenu();
   menu.SwitchControlMode();
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Mouse"));
   menu.SwitchControlMode();
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
   EXPECT_EQ(Preferences::GetString("ControlMode", ""), "Touch");
 }
 
 TEST_F(MenuTest, AddMoneyStoresAndShowsItAndStopsAtTheLargestAmount) {
   MainMenu& menu = MakeMenu();
   menu.AddMoney(1000);
-  EXPECT_EQ(MainMenuState::MONEY, 1000);
+  EXPECT_EQ(Game().mainMenu.MONEY, 1000);
   EXPECT_EQ(Preferences::GetInt("money", 0), 1000);
   EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "1000");
   EXPECT_EQ(SlotColor(menu, 2), kRed) << "the slots wait for the next click";
-  MainMenuState::MONEY = INT32_MAX - 10;
+  Game().mainMenu.MONEY = INT32_MAX - 10;
   menu.AddMoney(1000);
-  EXPECT_EQ(MainMenuState::MONEY, INT32_MAX);
+  EXPECT_EQ(Game().mainMenu.MONEY, INT32_MAX);
   menu.UnlockAllLevels();
-  EXPECT_EQ(MainMenuState::LEVELS, 6);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 6);
   EXPECT_EQ(Preferences::GetInt("levels", 0), 6);
 }
 
@@ -360,7 +359,7 @@ TEST_F(MenuTest, ShortPictureListsAndAMissingMoneyLabelAreReportedNotReadPast) {
   EXPECT_EQ(menu.guns()[2].GunSprite.name, "gun2");
   menu.PressTab(3);
   menu.PressSlot(0);
-  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 1);
 }
 
 }  // namespace shamble::test
@@ -370,14 +369,14 @@ namespace shamble::test {
 TEST_F(MenuTest, TheMenuReadsHowTheLastLevelEnded) {
   MakeMenu();
   EXPECT_FALSE(Log::Contains(LogLevel::Info, "MainMenu: finished")) << "no level yet";
-  LastLevelState::Begin(100);
-  LastLevelState::End(LevelOutcome::Finished, 1, 235, true);
+  Game().lastLevel.Begin(100);
+  Game().lastLevel.End(LevelOutcome::Finished, 1, 235, true, Game().lastLevelOutcome);
   MakeMenu();
   EXPECT_TRUE(
       Log::Contains(LogLevel::Info, "MainMenu: finished level 1, 135 money earned, level 2 unlocked"));
-  LastLevelState::Begin(INT32_MIN);
-  LastLevelState::End(LevelOutcome::Escaped, 1, 40, false);
-  EXPECT_EQ(LastLevelState::moneyGained, INT32_MAX) << "a difference that does not fit stops at the end";
+  Game().lastLevel.Begin(INT32_MIN);
+  Game().lastLevel.End(LevelOutcome::Escaped, 1, 40, false, Game().lastLevelOutcome);
+  EXPECT_EQ(Game().lastLevel.moneyGained, INT32_MAX) << "a difference that does not fit stops at the end";
 }
 
 }  // namespace shamble::test
@@ -402,7 +401,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   EXPECT_EQ(caption->text, "Controls: touch");
   button->Click();
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
   EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
 
@@ -417,7 +416,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   } m;
   engine->SetInputSource(&m);
   Frames(2);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
   EXPECT_EQ(caption->text, "Controls: touch (M)");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Touch");
 
@@ -425,7 +424,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   m.frame = 0;
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
 }
 
 }  // namespace shamble::test

@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
-#include "state/SceneControllerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -41,7 +41,7 @@ TEST_F(FlowTest, TheLanguageScreenComesOncePerRunAndNotAfterAReset) {
   Frames(1);  // the controller's first frame asks for the language screen
   Frames(1);
   EXPECT_EQ(Scene(), "Languages");
-  EXPECT_TRUE(SceneControllerState::hasVisitedLanguages);
+  EXPECT_TRUE(Game().sceneController.hasVisitedLanguages);
   ASSERT_TRUE(world().FindObjectOfType<SceneController>()) << "it survives the load";
 
   world().LoadScene("MainMenu");  // the language screen's way on
@@ -120,14 +120,14 @@ TEST_F(FlowTest, SceneLoaderLoadsOnlyASceneThatExists) {
 }
 
 TEST_F(FlowTest, TheMusicFollowsTheVolumeAndWithoutASourceSaysSoOnce) {
-  MainMenuState::volume = 0.6f;
+  Game().mainMenu.volume = 0.6f;
   SoundSource* source = nullptr;
   Make("Music", [&](GameObject& root) {
     source = &root.AddComponent<SoundSource>();
     root.AddComponent<BackgroundMusicController>();
   });
   EXPECT_FLOAT_EQ(source->volume, 0.6f);
-  MainMenuState::volume = 0.2f;
+  Game().mainMenu.volume = 0.2f;
   Frames(1);
   EXPECT_FLOAT_EQ(source->volume, 0.2f);
 

@@ -14,8 +14,7 @@
 #include "player/CameraShake.h"
 #include "player/FollowScript.h"
 #include "player/PlayerAIM.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 namespace {
@@ -103,8 +102,8 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
       {"past the reach behind a box", {{22, 0, 0}}, {}, {{15, 0}}, 30, 0},
       {"past the reach behind a wall", {{22, 0, 0}}, {{15, 0}}, {}, 30, -1},
   };
-  MainMenuState::ControlMode = "Touch";
-  PlayerState::Move_Angle = 270.0f;  // moving right
+  Game().mainMenu.ControlMode = "Touch";
+  ThePlayer().Move_Angle = 270.0f;  // moving right
   for (const SightScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
     const Placed placed = Place(scene, [this](Vector3 at) -> GameObject& { return Foe(at); });
@@ -114,14 +113,14 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
 
     if (scene.expected < 0) {
       EXPECT_EQ(aim->target(), nullptr);
-      EXPECT_FALSE(PlayerAIM::HasTarget);
+      EXPECT_FALSE(ThePlayer().aim.HasTarget);
       EXPECT_FALSE(Marker().activeSelf());
       EXPECT_LT(Apart(Pivot().transform().eulerZ(), 0.0f), 1e-3f) << "Move_Angle + 90 = 360";
     } else {
       GameObject* expected = placed.foes[static_cast<size_t>(scene.expected)];
       const Vector3 at = expected->transform().position();
       EXPECT_EQ(aim->target(), expected);
-      EXPECT_TRUE(PlayerAIM::HasTarget);
+      EXPECT_TRUE(ThePlayer().aim.HasTarget);
       EXPECT_TRUE(Marker().activeSelf());
       EXPECT_NEAR(Marker().transform().position().x, at.x, 1e-4f);
       EXPECT_NEAR(Marker().transform().position().y, at.y, 1e-4f);
@@ -133,8 +132,8 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
 }
 
 TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
-  MainMenuState::ControlMode = "Touch";
-  PlayerState::Move_Angle = 0.0f;  // moving up: the pivot points to +y without a target
+  Game().mainMenu.ControlMode = "Touch";
+  ThePlayer().Move_Angle = 0.0f;  // moving up: the pivot points to +y without a target
   GameObject& foe = Foe({5, 0, 0});
   Frames(2);
   ASSERT_EQ(aim->target(), &foe);
@@ -148,7 +147,7 @@ TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
   MakeWall({1.5f, 1.5f}, {0.5f, 0.5f});
   Frames(2);
   EXPECT_EQ(aim->target(), nullptr);
-  EXPECT_FALSE(PlayerAIM::HasTarget);
+  EXPECT_FALSE(ThePlayer().aim.HasTarget);
   EXPECT_FALSE(Marker().activeSelf());
   EXPECT_NEAR(Pivot().transform().eulerZ(), 90.0f, 1e-3f);
 
@@ -159,12 +158,12 @@ TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
   world().Destroy(&foe);
   Frames(2);
   EXPECT_EQ(aim->target(), nullptr);
-  EXPECT_FALSE(PlayerAIM::HasTarget);
+  EXPECT_FALSE(ThePlayer().aim.HasTarget);
 }
 
 TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
-  MainMenuState::ControlMode = "Mouse";
-  PlayerAIM::HasTarget = true;  // the mouse mode keeps what touch mode left
+  Game().mainMenu.ControlMode = "Mouse";
+  ThePlayer().aim.HasTarget = true;  // the mouse mode keeps what touch mode left
   Foe({3, 0, 0});
   Pivot().transform().SetPosition({1, 1, 0});
   const struct {
@@ -178,7 +177,7 @@ TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
     EXPECT_LT(Apart(Pivot().transform().eulerZ(), c.degrees), 1e-2f);
   }
   EXPECT_EQ(aim->target(), nullptr);
-  EXPECT_TRUE(PlayerAIM::HasTarget);
+  EXPECT_TRUE(ThePlayer().aim.HasTarget);
   EXPECT_FALSE(Marker().activeSelf()) << "hidden at creation";
 
   // The cursor exactly on the pivot gives no direction: the aim stays.
@@ -188,7 +187,7 @@ TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
 }
 
 TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheMuzzle) {
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   Input::State().MoveMouse(PixelOf(*camera, {5, 0}));  // aim along +x
   const struct {
     const char* name;
@@ -204,7 +203,7 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerShootingState::PointBlank = c.pointBlank;
+    ThePlayer().weapon.PointBlank = c.pointBlank;
     GameObject& thing = c.enemy ? Foe({4, 0, 0}) : MakeWall({4, 0}, {0.6f, 0.6f});
     const float surface = 4.0f - 0.3f;  // both are 0.3 units deep towards the laser
     Frames(2);
@@ -226,7 +225,7 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   }
 
   // Nothing in the line: 500 scale units, the dot 20 units ahead, the colour kept.
-  PlayerShootingState::PointBlank = "";
+  ThePlayer().weapon.PointBlank = "";
   Laser().GetComponent<Sprite>()->color = Color::Blue();
   Frames(1);
   EXPECT_FLOAT_EQ(Laser().transform().localScale().x, 500.0f);
@@ -235,18 +234,18 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   EXPECT_EQ(LaserColor(), Color::Blue());
 
   // Out of mouse mode the beam and the dot shrink to nothing; back in it they show as made.
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = "Touch";
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{0, 0, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0, 0, 0}));
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{500, 0.5f, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0.6f, 0.6f, 1}));
 }
 
 TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = "Touch";
   const Vector2 zoomOut{0.15f, 0.78f}, zoomIn{0.05f, 0.78f};
   const struct {
     Vector2 where;
@@ -259,7 +258,7 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
     SCOPED_TRACE(finger);
     Press(finger, press.where);
     Frames(5);  // the finger stays down: one step only
-    EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, press.expected);
+    EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, press.expected);
     Next([finger](InputState& state) { state.EndTouch(finger); });
     ++finger;
     Frames(1);
@@ -268,13 +267,13 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
   Press(20, zoomOut);
   Press(21, zoomOut);
   Frames(1);
-  EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, 6.0f);
 
   // The buttons belong to touch control.
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = "Mouse";
   Press(22, zoomOut);
   Frames(1);
-  EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, 6.0f);
 }
 
 TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
@@ -287,12 +286,12 @@ TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
                {"Mouse", 0.1f, 4, 3}, {"Touch", 1, 3, 3},     {"Mouse", 0, 5, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.wheel) + " from " + std::to_string(c.from));
-    MainMenuState::ControlMode = c.mode;
-    PlayerAIM::CamZoom = c.from;
+    Game().mainMenu.ControlMode = c.mode;
+    ThePlayer().aim.CamZoom = c.from;
     Pivot().transform().SetPosition({c.from, -c.wheel, 0});
     Next([wheel = c.wheel](InputState& state) { state.Scroll(wheel); });
     Frames(1);
-    EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, c.expected);
+    EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, c.expected);
     const Vector3 at = camera->transform().position();
     EXPECT_FLOAT_EQ(at.x, c.from);
     EXPECT_FLOAT_EQ(at.y, -c.wheel);

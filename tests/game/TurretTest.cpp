@@ -10,7 +10,7 @@
 #include "platform/data/Project.h"
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 #include "world/Turret.h"
 
 namespace shamble::test {
@@ -113,7 +113,7 @@ TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
 }
 
 TEST_F(TurretTest, AVolleyLeavesInTheFirstFrameThenEveryCooldownOneAmmoForBothMuzzles) {
-  MainMenuState::volume = 0.5f;
+  Game().mainMenu.volume = 0.5f;
   Turret& turret = MakeTurret(true);
   turret.ammo = 3;
   Foe({0, 6, 0});

@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "state/GameState.h"
 #include "support/TempFolder.h"
 #include "uikit/ClosePanel.h"
 #include "uikit/FrameTimeLabel.h"
@@ -369,7 +370,7 @@ TEST_F(UiUtilityTest, TheLinkButtonHandsItsAddressToTheHandlerAndARefusedOneIsRe
     button = &root.AddComponent<Button>();
     link = &root.AddComponent<OpenUrlOnClick>();
   });
-  EXPECT_EQ(link->url, ConfigState::communityUrl);
+  EXPECT_EQ(link->url, Game().config.communityUrl);
   link->url = "https://forum.example.org/c/shamble";
   button->Click();
   EXPECT_EQ(WaitForLinkHandlers(), 1);

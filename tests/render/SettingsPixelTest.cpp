@@ -20,6 +20,7 @@
 #include "platform/window/Window.h"
 #include "settings/ColorCustomisation.h"
 #include "settings/RenderResolutionManager.h"
+#include "state/GameState.h"
 #include "state/ProgramState.h"
 #include "support/EngineFixture.h"
 
@@ -53,7 +54,7 @@ class SettingsPixelTest : public test::EngineTest {
   }
   void TearDown() override {
     driver.reset();
-    RenderResolutionManager::isHalfResolution = false;
+    Game().renderResolution.isHalfResolution = false;
     Screen::Reset(1280, 720, false);
     Display::SetSize(1280, 720);
   }

@@ -30,7 +30,7 @@
 #include "platform/store/Files.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
-#include "state/LastLevelState.h"
+#include "state/GameState.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
@@ -291,10 +291,10 @@ TEST(TextFit, EveryLevelOutcomeBannerFitsInEveryLanguageAndScreen) {
           Localization::SelectLocale(locale.code);
           for (int32_t level = 1; level <= MainMenu::kLevels; ++level) {
             for (const auto& end : ends) {
-              LastLevelState::outcome = end.outcome;
-              LastLevelState::level = level;
-              LastLevelState::moneyGained = 9999;
-              LastLevelState::levelUnlocked = end.unlocked;
+              Game().lastLevel.outcome = end.outcome;
+              Game().lastLevel.level = level;
+              Game().lastLevel.moneyGained = 9999;
+              Game().lastLevel.levelUnlocked = end.unlocked;
               label->text = LevelOutcomeBanner::Message();
               CheckUiText(LabelText(*label), "the banner", " (" + locale.code + ", " + screen.name + ")",
                           glyphs, faults);
@@ -306,7 +306,7 @@ TEST(TextFit, EveryLevelOutcomeBannerFitsInEveryLanguageAndScreen) {
       }
     });
   }
-  LastLevelState::outcome = LevelOutcome::None;
+  Game().lastLevel.outcome = LevelOutcome::None;
   EXPECT_EQ(looked, static_cast<int>(std::size(kScreens) * Localization::AvailableLocales().size() *
                                      MainMenu::kLevels * std::size(ends)));
   EXPECT_TRUE(faults.empty()) << Report(faults);
