@@ -14,7 +14,6 @@
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
-#include "player/Player.h"
 #include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PreferenceKeys.h"
