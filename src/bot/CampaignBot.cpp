@@ -119,7 +119,7 @@ void CampaignBot::InMenu(MainMenu& menu) {
   // The dearest gun the money reaches: from gun 2 on the prices rise with the number.
   int best = 0;
   for (size_t g = 0; g < menu.guns().size(); ++g) {
-    if (menu.guns()[g].price <= MainMenuState::MONEY) best = static_cast<int>(g);
+    if (menu.guns()[g].row->price <= MainMenuState::MONEY) best = static_cast<int>(g);
   }
   steps_.push_back({kTab2, std::nullopt});
   const int page = std::min(best / 5 * 5, MainMenu::kGuns - 5);

@@ -28,20 +28,6 @@ namespace shamble {
 
 namespace {
 
-struct ShopRow {
-  const char* name;
-  int32_t price;
-  int picture;  // index into GunSprites
-};
-
-// The entry's index is the gun number the weapon catalogue knows.
-constexpr ShopRow kGunTable[MainMenu::kGuns] = {
-    {"USP", 0, 0},          {"Uzi", 0, 7},         {"Negev", 400, 2},       {"Sawed-off", 1100, 4},
-    {"Crossbow", 1800, 5},  {"AK47", 2700, 1},     {"MK2", 5200, 9},        {"M3", 8700, 6},
-    {"Famas", 11500, 8},    {"AWP", 18000, 3},     {"VSS", 33000, 12},      {"RPG", 46000, 10},
-    {"USAS-12", 50000, 13}, {"ASh 12", 75000, 14}, {"Launcher", 90000, 11},
-};
-
 // Most guns go by their makers' names in every language; the few named by what they are
 // ("Crossbow") have entries in the "Menu" table, "gun_" and the name in lower case with
 // underscores. The English name stays the gun's own (and shows where no language is loaded).
@@ -93,17 +79,14 @@ std::string ShopNumber(float value) {
   return text;
 }
 
-// What the weapon catalogue says of gun `number`, a line each in the order of the shop's legend:
+// What the weapon catalogue says of a gun, a line each in the order of the shop's legend:
 // damage, shots a second, magazine and reserve, reload seconds and range; above them, when the
 // money does not reach the price, what it lacks ("-700": a sign every font of the game has).
-std::string GunStats(int32_t number, int32_t price, int32_t money) {
-  const GunRow* gun = FindGun(number);
-  if (!gun) return {};
-  std::string text = money < price ? "-" + std::to_string(price - money) + "\n" : "";
-  const std::string rate = gun->RateOfFire > 0.0f ? ShopNumber(1.0f / gun->RateOfFire) : "1";
-  return text + ShopNumber(gun->Damage) + "\n" + rate + "/s\n" + std::to_string(gun->Magazine) + " + " +
-         std::to_string(gun->Ammo) + "\n" + ShopNumber(gun->Reload) + " s \u00b7 " +
-         ShopNumber(gun->max_range);
+std::string GunStats(const GunRow& gun, int32_t money) {
+  std::string text = money < gun.price ? "-" + std::to_string(gun.price - money) + "\n" : "";
+  const std::string rate = gun.RateOfFire > 0.0f ? ShopNumber(1.0f / gun.RateOfFire) : "1";
+  return text + ShopNumber(gun.Damage) + "\n" + rate + "/s\n" + std::to_string(gun.Magazine) + " + " +
+         std::to_string(gun.Ammo) + "\n" + ShopNumber(gun.Reload) + " s \u00b7 " + ShopNumber(gun.max_range);
 }
 
 // "60 %": the sign kept on the number's line.
@@ -127,7 +110,7 @@ void MainMenu::OnCreate() {
     Log::Error(who + "LevelSprites has " + std::to_string(LevelSprites.size()) + " of the " +
                std::to_string(Levelslength) + " level pictures; the missing ones show no picture");
   Guns.clear();
-  for (const ShopRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
+  for (const GunRow& row : GunTable()) Guns.push_back({&row, GunPicture(static_cast<int>(row.sprite))});
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
@@ -379,7 +362,7 @@ void MainMenu::PressSlot(int32_t k) {
   if (k < 0 || k > 4) return;
   if (slide == 2) {
     const int32_t gun = gunsPage + k;
-    if (gun >= Gunslength || MONEY < Guns[static_cast<size_t>(gun)].price) return;
+    if (gun >= Gunslength || MONEY < Guns[static_cast<size_t>(gun)].row->price) return;
     PlayerShootingState::GUN = gun;
   } else if (slide == 3) {
     const int32_t level = levelsPage + k + 1;
@@ -436,12 +419,13 @@ void MainMenu::Colorise() {
       const size_t e = static_cast<size_t>(gunsPage + k);
       if (e >= Guns.size()) continue;
       if (Image* slot = Slot(k)) {
-        if (MONEY < Guns[e].price) slot->color = kUnavailable;
+        if (MONEY < Guns[e].row->price) slot->color = kUnavailable;
         if (PlayerShootingState::GUN == gunsPage + k) slot->color = kChosen;
       }
-      if (Label* name = NameLabel(k)) name->text = ShownGunName(Guns[e].GunName);
-      if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
-      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gunsPage + k, Guns[e].price, MONEY);
+      const GunRow& gun = *Guns[e].row;
+      if (Label* name = NameLabel(k)) name->text = ShownGunName(gun.name);
+      if (Label* price = PriceLabel(k)) price->text = std::to_string(gun.price);
+      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gun, MONEY);
     }
   }
   if (slide == 3) {

@@ -10,6 +10,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "player/WeaponCatalogue.h"
 #include "state/MainMenuState.h"
 
 namespace shamble {
@@ -22,10 +23,10 @@ class SoundSource;
 // images, texts and colours up to date.
 class MainMenu : public Component, public MainMenuState {
  public:
+  // A gun of the weapon catalogue with its picture in this scene.
   struct Gun {
-    std::string GunName;
+    const GunRow* row = nullptr;
     SpriteRef GunSprite;
-    int32_t price = 0;
   };
   struct Level {
     std::string LevelName;
@@ -65,7 +66,7 @@ class MainMenu : public Component, public MainMenuState {
   Ref<Label> resetLabel;
   static constexpr float kResetConfirmSeconds = 4.0f;
 
-  static constexpr int32_t kGuns = 15;
+  static constexpr int32_t kGuns = kGunCount;
   static constexpr int32_t kLevels = 6;
   // The name the level list gives level `number` (1 to kLevels); null for any other number.
   static const char* LevelName(int32_t number);

@@ -85,7 +85,7 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
     ASSERT_TRUE(gun);
     EXPECT_NE((*stats[k])->text.find(std::to_string(gun->Magazine) + " + " + std::to_string(gun->Ammo)),
               std::string::npos)
-        << gun->shopName;
+        << gun->name;
   }
   menu.PressNextPage();  // guns 5 to 9: the AK47 and dearer
   EXPECT_EQ(menu.Stats1->text.rfind("-1700\n", 0), 0u) << menu.Stats1->text;
