@@ -2,11 +2,21 @@
 
 namespace shamble {
 
+namespace {
+
+// Strict inside the screen; a bound on its edge (0 or 1) is no bound at all.
+bool Inside(const ZoneBounds& b, float x, float y) {
+  return (b.x0 <= 0.0f || x > b.x0) && (b.x1 >= 1.0f || x < b.x1) && (b.y0 <= 0.0f || y > b.y0) &&
+         (b.y1 >= 1.0f || y < b.y1);
+}
+
+}  // namespace
+
 ShootingZone ShootingZoneAt(float x, float y) {
-  if (x > 0.8f && y < 0.3f) return ShootingZone::Fire;
-  if (x > 0.8f && y > 0.3f && y < 0.5f) return ShootingZone::Reload;
-  if (x > 0.7f && x < 0.8f && y < 0.15f) return ShootingZone::Turret;
-  if (x > 0.6f && x < 0.7f && y < 0.15f) return ShootingZone::Mine;
+  if (Inside(kFireZone, x, y)) return ShootingZone::Fire;
+  if (Inside(kReloadZone, x, y)) return ShootingZone::Reload;
+  if (Inside(kTurretZone, x, y)) return ShootingZone::Turret;
+  if (Inside(kMineZone, x, y)) return ShootingZone::Mine;
   return ShootingZone::None;
 }
 
