@@ -12,6 +12,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/GamepadTouches.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -24,15 +25,12 @@ namespace shamble {
 
 namespace {
 
-// Real fingers (and the mouse played as one) have ids below this; gamepads' virtual fingers
-// come from 1000 on, 16 to a pad.
-constexpr int kFirstGamepadFinger = 1000;
-constexpr int kFingersPerPad = 16;
-// The pad's fingers: 0 the stick, then fire (A), reload (X), turret (Y), mine (B).
-constexpr int kPadPlace = 1;
-constexpr int kPadNextKind = 2;
-constexpr int kPadTake = 3;
-constexpr int kPadRemove = 4;
+// What the pad's fingers do here: fire (A) places, reload (X) picks the next kind, turret (Y)
+// takes, mine (B) removes.
+constexpr int kPadPlace = GamepadTouches::kFireSlot;
+constexpr int kPadNextKind = GamepadTouches::kReloadSlot;
+constexpr int kPadTake = GamepadTouches::kTurretSlot;
+constexpr int kPadRemove = GamepadTouches::kMineSlot;
 // How far ahead of the player, in world units, the gamepad's cursor leads.
 constexpr float kPadReach = 1.5f;
 
@@ -150,9 +148,9 @@ void LevelEditorManager::ReadTouches() {
   const double now = Time::Now();
   for (int i = 0; i < Input::TouchCount(); ++i) {
     const Touch touch = Input::GetTouch(i);
-    if (touch.fingerId >= kFirstGamepadFinger) {
+    if (const int slot = GamepadTouches::SlotOf(touch.fingerId); slot >= 0) {
       if (touch.phase == TouchPhase::Began) {
-        ReadGamepad((touch.fingerId - kFirstGamepadFinger) % kFingersPerPad);
+        ReadGamepad(slot);
       }
       continue;
     }
