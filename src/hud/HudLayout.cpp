@@ -84,12 +84,12 @@ bool Overlaps(const UiRect& a, const UiRect& b) {
 }
 
 HudMode CurrentHudMode() {
-  if (MainMenuState::ControlMode == "Mouse") return HudMode::Mouse;
+  if (MainMenuState::ControlMode == ControlMode::Mouse) return HudMode::Mouse;
   return Input::GamepadCount() > 0 ? HudMode::Gamepad : HudMode::Touch;
 }
 
-const char* DeviceControlMode() {
-  return Input::State().touchScreen() || Input::GamepadCount() > 0 ? "Touch" : "Mouse";
+ControlMode DeviceControlMode() {
+  return Input::State().touchScreen() || Input::GamepadCount() > 0 ? ControlMode::Touch : ControlMode::Mouse;
 }
 
 void FollowDeviceControlMode() {
@@ -209,7 +209,7 @@ void HudLayout::OnCreate() {
 }
 
 void HudLayout::SwitchControlMode() {
-  MainMenuState::ControlMode = MainMenuState::ControlMode == "Mouse" ? "Touch" : "Mouse";
+  MainMenuState::ControlMode = Switched(MainMenuState::ControlMode);
   MainMenuState::controlModeChosen = true;
 }
 

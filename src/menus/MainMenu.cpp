@@ -19,6 +19,7 @@
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
 #include "player/WeaponCatalogue.h"
+#include "state/ControlMode.h"
 #include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
@@ -482,15 +483,10 @@ void MainMenu::Tick() {
 }
 
 void MainMenu::SwitchControlMode() {
-  controlModeChosen = true;
-  if (ControlMode == "Mouse") {
-    ControlMode = "Touch";
-    Log::Info("Switched control mode to Touch");
-  } else {
-    ControlMode = "Mouse";
-    Log::Info("Switched control mode to Mouse");
-  }
-  Preferences::SetString(PreferenceKeys::kControlMode, ControlMode);
+  HudLayout::SwitchControlMode();
+  const std::string name = ControlModeName(ControlMode);
+  Log::Info("Switched control mode to " + name);
+  Preferences::SetString(PreferenceKeys::kControlMode, name);
   Preferences::Flush();
 }
 

@@ -20,6 +20,7 @@
 #include "menus/TextMeshToggle.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/gui/GuiStyle.h"
+#include "state/ControlMode.h"
 #include "state/GameManagerState.h"
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
@@ -138,7 +139,8 @@ void RegisterStatics(TypeRegistry& r) {
   r.Static("MainMenu.LEVELS", &MainMenuState::LEVELS);
   r.Static("MainMenu.volume", &MainMenuState::volume);
   r.Static("MainMenu.joystickSize", &MainMenuState::joystickSize);
-  r.Static("MainMenu.ControlMode", &MainMenuState::ControlMode);
+  r.StaticEnum("MainMenu.ControlMode", &MainMenuState::ControlMode,
+               EnumNames<ControlMode>(kControlModeNames.begin(), kControlModeNames.end()));
   r.Static("MainMenu.controlModeChosen", &MainMenuState::controlModeChosen);
   r.Static("MainMenu.SelectedLevel", &MainMenuState::SelectedLevel);
   r.StaticEnum("GameManager.CurrentDifficulty", &GameManagerState::CurrentDifficulty,

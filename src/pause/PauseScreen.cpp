@@ -14,6 +14,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "player/Player.h"
+#include "state/ControlMode.h"
 #include "state/MainMenuState.h"
 #include "state/PreferenceKeys.h"
 
@@ -112,7 +113,7 @@ void PauseScreen::ChangeVolume(float by) {
 
 void PauseScreen::SwitchControlMode() {
   HudLayout::SwitchControlMode();
-  Preferences::SetString(PreferenceKeys::kControlMode, MainMenuState::ControlMode);
+  Preferences::SetString(PreferenceKeys::kControlMode, ControlModeName(MainMenuState::ControlMode));
   Preferences::Flush();
 }
 
@@ -175,7 +176,7 @@ void PauseScreen::OnGui() {
            Say("Pause", "volume", "Volume") + " " + std::to_string(percent) + " %", caption);
   if (Gui::Button({r.x, r.y, row, row}, button, "-")) ChangeVolume(-kVolumeStep);
   if (Gui::Button({r.x + r.width - row, r.y, row, row}, button, "+")) ChangeVolume(kVolumeStep);
-  const bool mouse = MainMenuState::ControlMode == "Mouse";
+  const bool mouse = MainMenuState::ControlMode == ControlMode::Mouse;
   if (Gui::Button(next(), button,
                   mouse ? Say("Menu", "controls_mouse", "Controls: keyboard and mouse (M)")
                         : Say("Menu", "controls_touch", "Controls: touch (M)")))

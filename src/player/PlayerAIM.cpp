@@ -25,8 +25,8 @@ constexpr float kLaserScalePerUnit = 25.0f;
 constexpr float kLaserMissScale = 500.0f;
 constexpr float kLaserMissLength = 20.0f;
 
-bool IsTouchMode() { return MainMenuState::ControlMode == "Touch"; }
-bool IsMouseMode() { return MainMenuState::ControlMode == "Mouse"; }
+bool IsTouchMode() { return MainMenuState::ControlMode == ControlMode::Touch; }
+bool IsMouseMode() { return MainMenuState::ControlMode == ControlMode::Mouse; }
 
 void Tint(GameObject& object, Color color) {
   if (Sprite* sprite = object.GetComponent<Sprite>()) sprite->color = color;

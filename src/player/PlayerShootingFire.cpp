@@ -23,7 +23,7 @@ constexpr float kMineAhead = 0.25f;  // a mine lies just in front of the muzzle
 
 void PlayerShooting::Shoot() {
   ShowRangeLines();
-  const bool freeMuzzle = MainMenuState::ControlMode == "Mouse" && PointBlank != "Wall";
+  const bool freeMuzzle = MainMenuState::ControlMode == ControlMode::Mouse && PointBlank != "Wall";
   const bool aimed = freeMuzzle || PlayerAIMState::HasTarget;
   const bool oneByOne = ReloadType == "one";
   if (curMagazine <= 0 || !aimed || curRateOfFire > 0.0f || !(oneByOne || curReload <= 0.0f)) return;

@@ -49,7 +49,7 @@ void PlayerShooting::Tick() {
   if (curMagazine <= 0 && curAmmo >= 1) Rld();
   // The pause's clicks and taps are not shots; nor is a press of the pause button.
   if (!PauseScreen::IsOpen()) {
-    if (MainMenuState::ControlMode == "Mouse") KeyboardAndMouse();
+    if (MainMenuState::ControlMode == ControlMode::Mouse) KeyboardAndMouse();
     Touches();
   }
   TurnRangeLines();

@@ -111,7 +111,7 @@ TEST_F(ConsoleTest, ItSaysWhatEachCommandThatRanDidAndNothingForAnUnmatchedLine)
 TEST_F(ConsoleTest, KeysTypedIntoTheConsoleNeverReachTheGame) {
   MakeMenu();
   DebugController& console = MakeConsole();
-  ASSERT_EQ(MainMenuState::ControlMode, "Mouse");
+  ASSERT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
   Tap(Key::F1);
   ASSERT_TRUE(console.open());
   for (const char letter : std::string("marbleknot")) {
@@ -127,11 +127,11 @@ TEST_F(ConsoleTest, KeysTypedIntoTheConsoleNeverReachTheGame) {
   console.SetTyped("marbleknot");  // what the field made of it (the GUI pass is not run here)
   Tap(Key::Return);
   EXPECT_EQ(MainMenuState::LEVELS, 6);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse") << "M typed into the console switched the mode";
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse) << "M typed into the console switched the mode";
   EXPECT_FALSE(MainMenuState::controlModeChosen);
   Tap(Key::F1);  // closed: M is the game's again
   Tap(Key::M);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Touch);
 }
 
 TEST_F(ConsoleTest, WithoutAMenuItSaysSoAndTheCommandsOutliveNoMenu) {

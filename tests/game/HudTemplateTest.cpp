@@ -265,11 +265,12 @@ constexpr LayoutCase kLayoutScreens[] = {{360, 640, true},  {412, 915, true},   
 
 struct ModeCase {
   HudMode mode;
-  const char* controlMode;
+  ControlMode controlMode;
   int pads;
 };
-constexpr ModeCase kModes[] = {
-    {HudMode::Touch, "Touch", 0}, {HudMode::Mouse, "Mouse", 0}, {HudMode::Gamepad, "Touch", 1}};
+constexpr ModeCase kModes[] = {{HudMode::Touch, ControlMode::Touch, 0},
+                               {HudMode::Mouse, ControlMode::Mouse, 0},
+                               {HudMode::Gamepad, ControlMode::Touch, 1}};
 
 // M pressed in the next frame's input phase, where a press is seen as just pressed, and let go.
 struct PressM : InputSource {
@@ -282,8 +283,8 @@ struct PressM : InputSource {
 };
 
 std::string Where(const LayoutCase& screen, const ModeCase& mode) {
-  return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " + mode.controlMode +
-         (mode.pads ? " with a pad" : "");
+  return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+         ControlModeName(mode.controlMode) + (mode.pads ? " with a pad" : "");
 }
 
 }  // namespace
@@ -364,7 +365,7 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
 
 TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   MakeHud();
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   Frames(1);
   EXPECT_TRUE(Part("Joystick").activeSelf());
   EXPECT_TRUE(Part("Fire").GetComponent<Image>()->enabled());
@@ -373,7 +374,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   PressM press;
   engine->SetInputSource(&press);
   Frames(2);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
   for (const char* plate : {"Joystick", "ZoomIn", "ZoomOut", "Fire/EdgeTop", "Mine/EdgeLeft"}) {
     EXPECT_FALSE(Part(plate).activeSelf()) << plate;
   }
@@ -394,7 +395,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   engine->SetInputSource(&again);
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Touch);
   EXPECT_TRUE(Part("Joystick").activeSelf());
   EXPECT_TRUE(Part("Fire/EdgeTop").activeSelf());
   // Back on its zone after the compact row.
@@ -406,7 +407,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
 }
 
 TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlatesWere) {
-  MainMenuState::ControlMode = "Mouse";
+  MainMenuState::ControlMode = ControlMode::Mouse;
   Input::SetScreenSize(1280, 720);
   MakeHud();
   Frames(1);

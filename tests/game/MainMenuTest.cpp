@@ -29,13 +29,13 @@ constexpr Color kChosen{1, 1, 1, 1};
 
 TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMode) {
   Input::State().SetTouchScreen(true);
-  MainMenuState::ControlMode = "Mouse";
+  MainMenuState::ControlMode = ControlMode::Mouse;
   MainMenu& menu = MakeMenu();
   EXPECT_EQ(MainMenuState::MONEY, 0);
   EXPECT_EQ(MainMenuState::LEVELS, 1);
   EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
   EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Touch);
   EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "0");
   EXPECT_EQ(menu.slide, 2);
   EXPECT_TRUE(menu.canvas2->activeSelf());
@@ -259,21 +259,23 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
   const struct {
     bool touchScreen;
     int pads;
-    const char* switchedTo;  // before this visit, or null
-    const char* mode;        // after the menu's creation
+    ControlMode switchedTo;  // before this visit, or None
+    ControlMode mode;        // after the menu's creation
   } cases[] = {
-      {false, 0, nullptr, "Mouse"}, {true, 0, nullptr, "Touch"}, {false, 1, nullptr, "Touch"},
-      {true, 1, nullptr, "Touch"},  {true, 0, "Mouse", "Mouse"}, {false, 0, "Touch", "Touch"},
-      {false, 2, "Mouse", "Mouse"},
+      {false, 0, ControlMode::None, ControlMode::Mouse},  {true, 0, ControlMode::None, ControlMode::Touch},
+      {false, 1, ControlMode::None, ControlMode::Touch},  {true, 1, ControlMode::None, ControlMode::Touch},
+      {true, 0, ControlMode::Mouse, ControlMode::Mouse},  {false, 0, ControlMode::Touch, ControlMode::Touch},
+      {false, 2, ControlMode::Mouse, ControlMode::Mouse},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("touch screen ") + (c.touchScreen ? "yes" : "no") + ", " +
-                 std::to_string(c.pads) + " pads, switched to " + (c.switchedTo ? c.switchedTo : "nothing"));
+                 std::to_string(c.pads) + " pads, switched to " +
+                 (c.switchedTo != ControlMode::None ? ControlModeName(c.switchedTo) : "nothing"));
     ResetProgramState();
     Input::State().SetTouchScreen(c.touchScreen);
     Input::State().SetGamepadCount(c.pads);
-    if (c.switchedTo) {
-      MainMenuState::ControlMode = std::string(c.switchedTo) == "Mouse" ? "Touch" : "Mouse";
+    if (c.switchedTo != ControlMode::None) {
+      MainMenuState::ControlMode = Switched(c.switchedTo);
       HudLayout::SwitchControlMode();  // M in a level
     }
     MakeMenu();
@@ -287,13 +289,13 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
 // controls (the pad plays through them), unplugged keys and mouse again.
 TEST_F(MenuTest, UntilThePlayerSwitchesTheMenuFollowsThePadsComingAndGoing) {
   MakeMenu();
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
   keys.queue.push_back([](InputState& s) { s.PressPadButton(0, PadButton::A); });
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Touch);
   keys.queue.push_back([](InputState& s) { s.SetGamepadCount(0); });
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
 }
 
 // A rewarded ad's 680 (paid through the shop's money display) recolours the gun slots at once:
@@ -317,10 +319,10 @@ TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
   Input::State().SetTouchScreen(true);
   MainMenu& menu = MakeMenu();
   menu.SwitchControlMode();
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Mouse"));
   menu.SwitchControlMode();
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Touch);
   EXPECT_EQ(Preferences::GetString("ControlMode", ""), "Touch");
 }
 
@@ -402,7 +404,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   EXPECT_EQ(caption->text, "Controls: touch");
   button->Click();
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
   EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
 
@@ -417,7 +419,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   } m;
   engine->SetInputSource(&m);
   Frames(2);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Touch);
   EXPECT_EQ(caption->text, "Controls: touch (M)");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Touch");
 
@@ -425,7 +427,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   m.frame = 0;
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
 }
 
 }  // namespace shamble::test

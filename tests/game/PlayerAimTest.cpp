@@ -103,7 +103,7 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
       {"past the reach behind a box", {{22, 0, 0}}, {}, {{15, 0}}, 30, 0},
       {"past the reach behind a wall", {{22, 0, 0}}, {{15, 0}}, {}, 30, -1},
   };
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   PlayerState::Move_Angle = 270.0f;  // moving right
   for (const SightScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
@@ -133,7 +133,7 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
 }
 
 TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   PlayerState::Move_Angle = 0.0f;  // moving up: the pivot points to +y without a target
   GameObject& foe = Foe({5, 0, 0});
   Frames(2);
@@ -163,7 +163,7 @@ TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
 }
 
 TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
-  MainMenuState::ControlMode = "Mouse";
+  MainMenuState::ControlMode = ControlMode::Mouse;
   PlayerAIM::HasTarget = true;  // the mouse mode keeps what touch mode left
   Foe({3, 0, 0});
   Pivot().transform().SetPosition({1, 1, 0});
@@ -188,7 +188,7 @@ TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
 }
 
 TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheMuzzle) {
-  MainMenuState::ControlMode = "Mouse";
+  MainMenuState::ControlMode = ControlMode::Mouse;
   Input::State().MoveMouse(PixelOf(*camera, {5, 0}));  // aim along +x
   const struct {
     const char* name;
@@ -235,18 +235,18 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   EXPECT_EQ(LaserColor(), Color::Blue());
 
   // Out of mouse mode the beam and the dot shrink to nothing; back in it they show as made.
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{0, 0, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0, 0, 0}));
-  MainMenuState::ControlMode = "Mouse";
+  MainMenuState::ControlMode = ControlMode::Mouse;
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{500, 0.5f, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0.6f, 0.6f, 1}));
 }
 
 TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   const Vector2 zoomOut{0.15f, 0.78f}, zoomIn{0.05f, 0.78f};
   const struct {
     Vector2 where;
@@ -271,7 +271,7 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
   EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
 
   // The buttons belong to touch control.
-  MainMenuState::ControlMode = "Mouse";
+  MainMenuState::ControlMode = ControlMode::Mouse;
   Press(22, zoomOut);
   Frames(1);
   EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
@@ -279,14 +279,17 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
 
 TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
   const struct {
-    const char* mode;
+    ControlMode mode;
     float wheel;
     float from;
     float expected;
-  } cases[] = {{"Touch", -1, 6, 7},   {"Mouse", -0.1f, 7, 8}, {"Mouse", -1, 8, 8}, {"Touch", 1, 8, 7},
-               {"Mouse", 0.1f, 4, 3}, {"Touch", 1, 3, 3},     {"Mouse", 0, 5, 5}};
+  } cases[] = {{ControlMode::Touch, -1, 6, 7},   {ControlMode::Mouse, -0.1f, 7, 8},
+               {ControlMode::Mouse, -1, 8, 8},   {ControlMode::Touch, 1, 8, 7},
+               {ControlMode::Mouse, 0.1f, 4, 3}, {ControlMode::Touch, 1, 3, 3},
+               {ControlMode::Mouse, 0, 5, 5}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.wheel) + " from " + std::to_string(c.from));
+    SCOPED_TRACE(std::string(ControlModeName(c.mode)) + " " + std::to_string(c.wheel) + " from " +
+                 std::to_string(c.from));
     MainMenuState::ControlMode = c.mode;
     PlayerAIM::CamZoom = c.from;
     Pivot().transform().SetPosition({c.from, -c.wheel, 0});

@@ -33,7 +33,7 @@ class ShootingTest : public CombatTest {
 
   ShootingTest() {
     engine->SetInputSource(&input);
-    MainMenuState::ControlMode = "Mouse";
+    MainMenuState::ControlMode = ControlMode::Mouse;
     MainMenuState::volume = 0.5f;
   }
   ~ShootingTest() override { engine->SetInputSource(nullptr); }
@@ -378,7 +378,7 @@ TEST_F(ShootingTest, ProjectilesCarryTheGunsStatisticsAndFanOutInAVolley) {
 
 struct AimCase {
   const char* name;
-  const char* mode;
+  ControlMode mode;
   bool hasTarget;
   bool wallAtMuzzle;
   bool fires;
@@ -386,12 +386,12 @@ struct AimCase {
 
 TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMouse) {
   const AimCase cases[] = {
-      {"touch without a target", "Touch", false, false, false},
-      {"touch with a target", "Touch", true, false, true},
-      {"touch with a target, wall at the muzzle", "Touch", true, true, true},
-      {"mouse, free muzzle", "Mouse", false, false, true},
-      {"mouse, wall at the muzzle", "Mouse", false, true, false},
-      {"mouse, wall at the muzzle, a target", "Mouse", true, true, true},
+      {"touch without a target", ControlMode::Touch, false, false, false},
+      {"touch with a target", ControlMode::Touch, true, false, true},
+      {"touch with a target, wall at the muzzle", ControlMode::Touch, true, true, true},
+      {"mouse, free muzzle", ControlMode::Mouse, false, false, true},
+      {"mouse, wall at the muzzle", ControlMode::Mouse, false, true, false},
+      {"mouse, wall at the muzzle, a target", ControlMode::Mouse, true, true, true},
   };
   PlayerState::Player_Pos = {-0.6f, 0.0f};
   for (const AimCase& c : cases) {
@@ -417,7 +417,7 @@ TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMo
 }
 
 TEST_F(ShootingTest, KeysAndMouseCountOnlyInMouseMode) {
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   PlayerAIMState::HasTarget = true;
   MakeWeapon(0);
   PS::curMagazine = 5;
@@ -431,7 +431,7 @@ TEST_F(ShootingTest, KeysAndMouseCountOnlyInMouseMode) {
   EXPECT_EQ(PS::curmines, 3);
 
   // The same inputs in mouse mode: each fire input fires, R reloads, E and Q place.
-  MainMenuState::ControlMode = "Mouse";
+  MainMenuState::ControlMode = ControlMode::Mouse;
   Input::Reset();
   for (Key key : {Key::P, Key::KeypadEnter}) {
     PS::curRateOfFire = 0.0f;
@@ -512,7 +512,7 @@ TEST_F(ShootingTest, TheZonesHaveStrictBounds) {
 }
 
 TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   PlayerState::Player_Pos = {1.0f, 2.0f};
   MakeWeapon(0);
   weapon->transform().SetEulerZ(90.0f);
@@ -565,7 +565,7 @@ TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
 
 // A gamepad plays through the touch layout: its buttons press fingers in the middle of the zones.
 TEST_F(ShootingTest, AGamepadFiresReloadsAndPlacesThroughTheTouchZones) {
-  MainMenuState::ControlMode = "Touch";
+  MainMenuState::ControlMode = ControlMode::Touch;
   PlayerAIMState::HasTarget = true;
   MakeWeapon(0);
   GamepadTouches pad(1000);

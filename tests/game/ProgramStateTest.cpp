@@ -131,12 +131,18 @@ TEST(ProgramState, SetReachesTheFieldsByTheirClassNames) {
   ASSERT_TRUE(registry.SetStaticFromText("GameManager.CurrentDifficulty", "Easy", error)) << error;
   ASSERT_TRUE(registry.SetStaticFromText("Player.PassCards", R"(["Blue"])", error)) << error;
   EXPECT_EQ(PlayerState::curHP, 75.0f);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
   EXPECT_EQ(GameManagerState::CurrentDifficulty, Difficulty::Easy);
   EXPECT_EQ(PlayerState::PassCards, std::vector<std::string>{"Blue"});
   EXPECT_FALSE(registry.SetStaticFromText("GameManager.CurrentDifficulty", "Medium", error));
   EXPECT_FALSE(registry.SetStaticFromText("Player.curHp", "1", error));
+  // The control mode takes only the names the preference stores, and keeps its value otherwise.
+  EXPECT_FALSE(registry.SetStaticFromText("MainMenu.ControlMode", "Gamepad", error));
+  EXPECT_NE(error.find("\"Touch\", \"Mouse\""), std::string::npos) << error;
+  EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
+  EXPECT_EQ(registry.DumpStatics()["MainMenu.ControlMode"], "Mouse");
   ResetProgramState();
+  EXPECT_EQ(registry.DumpStatics()["MainMenu.ControlMode"], "");
 }
 
 }  // namespace shamble
