@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Image.h"
+#include "player/KeyBindings.h"
 #include "player/ShootingZones.h"
 #include "state/MainMenuState.h"
 #include "ui/FrameTimeLabel.h"
@@ -214,7 +215,7 @@ void HudLayout::SwitchControlMode() {
 }
 
 void HudLayout::Tick() {
-  if (Input::GetKeyDown(Key::M)) SwitchControlMode();
+  if (Input::GetKeyDown(bindings::kSwitchControlMode)) SwitchControlMode();
 }
 
 void HudLayout::LateTick() {

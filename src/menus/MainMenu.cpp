@@ -18,6 +18,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
+#include "player/KeyBindings.h"
 #include "player/WeaponCatalogue.h"
 #include "state/ControlMode.h"
 #include "state/LastLevelState.h"
@@ -479,7 +480,7 @@ void MainMenu::UnlockAllLevels() {
 void MainMenu::Tick() {
   CountDownReset();
   FollowDeviceControlMode();
-  if (Input::GetKeyDown(Key::M)) SwitchControlMode();
+  if (Input::GetKeyDown(bindings::kSwitchControlMode)) SwitchControlMode();
 }
 
 void MainMenu::SwitchControlMode() {

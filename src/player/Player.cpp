@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/store/Preferences.h"
+#include "player/KeyBindings.h"
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/Money.h"
@@ -110,10 +111,10 @@ void Player::KeyboardMovement(float dt) {
     Key key;
     Vector2 force;
     float angle;
-  } keys[] = {{Key::W, {0, step}, 0.0f},
-              {Key::S, {0, -step}, 180.0f},
-              {Key::A, {-step, 0}, 90.0f},
-              {Key::D, {step, 0}, -90.0f}};
+  } keys[] = {{bindings::kWalkUp, {0, step}, 0.0f},
+              {bindings::kWalkDown, {0, -step}, 180.0f},
+              {bindings::kWalkLeft, {-step, 0}, 90.0f},
+              {bindings::kWalkRight, {step, 0}, -90.0f}};
   for (const auto& k : keys) {
     if (!Input::GetKey(k.key)) continue;
     if (Body) Body->AddForce(k.force);

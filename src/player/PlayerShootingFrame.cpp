@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "player/KeyBindings.h"
 #include "player/PlayerShooting.h"
 #include "player/ShootingZones.h"
 #include "state/MainMenuState.h"
@@ -23,13 +24,17 @@ constexpr uint32_t kPointBlankMask = layer::kWallsAndEnemies;
 bool OnPauseButton() { return PauseScreen::ButtonRect().Contains(Input::MousePosition()); }
 
 bool FireHeld() {
-  return Input::GetKey(Key::KeypadEnter) || Input::GetKey(Key::P) || Input::GetKey(Key::Space) ||
-         (Input::GetMouseButton(0) && !OnPauseButton());
+  for (Key key : bindings::kFire) {
+    if (Input::GetKey(key)) return true;
+  }
+  return Input::GetMouseButton(bindings::kFireButton) && !OnPauseButton();
 }
 
 bool FirePressed() {
-  return Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::P) || Input::GetKeyDown(Key::Space) ||
-         (Input::GetMouseButtonDown(0) && !OnPauseButton());
+  for (Key key : bindings::kFire) {
+    if (Input::GetKeyDown(key)) return true;
+  }
+  return Input::GetMouseButtonDown(bindings::kFireButton) && !OnPauseButton();
 }
 
 }  // namespace
@@ -116,9 +121,9 @@ void PlayerShooting::KeyboardAndMouse() {
   } else if (CanStartBurst() && FirePressed()) {
     StartBurst();
   }
-  if (Input::GetKeyDown(Key::R)) Rld();
-  if (Input::GetKeyDown(Key::E) && turret) PlaceTurret();
-  if (Input::GetKeyDown(Key::Q) && curmines >= 1) PlaceMine();
+  if (Input::GetKeyDown(bindings::kReload)) Rld();
+  if (Input::GetKeyDown(bindings::kTurret) && turret) PlaceTurret();
+  if (Input::GetKeyDown(bindings::kMine) && curmines >= 1) PlaceMine();
 }
 
 // Every finger counts, in index order; only the automatic fire reacts to a finger that stays, so
