@@ -17,6 +17,7 @@
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -61,13 +62,13 @@ void CampaignBot::BeginFrame(int64_t frameIndex, double frameStartTime, InputSta
     return;
   }
   const SceneInfo& scene = world.activeScene();
-  if (scene.name == "Languages") {
+  if (scene.name == SceneNames::kLanguages) {
     if (!languageChosen_) {
       steps_ = {{std::nullopt, static_cast<int>(Key::Return)}};
       phase_ = 0;
       languageChosen_ = true;
     }
-  } else if (scene.name == "MainMenu") {
+  } else if (scene.name == SceneNames::kMainMenu) {
     languageChosen_ = false;
     // An advertisement over the menu (the interstitial after a finished level) is closed as a
     // player closes it: Escape, pressed again now and then until its close is offered.

@@ -20,6 +20,7 @@
 #include "player/ShootingZones.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -114,7 +115,7 @@ void LevelEditorManager::Place(Vector2 at) {
   }
   button->Clicked = false;
   world().Instantiate(*ItemPrefabs[k].Get(), Vector3{at.x, at.y, 0.0f}, Quaternion::Identity());
-  if (GameObject* preview = world().FindWithTag("ItemImage")) world().Destroy(preview);
+  if (GameObject* preview = world().FindWithTag(Tags::kItemImage)) world().Destroy(preview);
 }
 
 void LevelEditorManager::Tick() {

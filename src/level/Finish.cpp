@@ -12,6 +12,8 @@
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -21,8 +23,8 @@ void Finish::OnCreate() {
   if (!text) Log::Error(who + "text is not set; the remaining kills are not shown");
   if (!KillAll) return;
   // Counted at creation, when the spawners have made nothing yet: their full limits count.
-  Kills = static_cast<int32_t>(world().FindAllWithTag("Enemy").size());
-  for (GameObject* spawner : world().FindAllWithTag("SpawnerPoint")) {
+  Kills = static_cast<int32_t>(world().FindAllWithTag(Tags::kEnemy).size());
+  for (GameObject* spawner : world().FindAllWithTag(Tags::kSpawnerPoint)) {
     if (const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>()) {
       Kills += point->limit;
     } else {
@@ -49,7 +51,7 @@ void Finish::Tick() {
 }
 
 void Finish::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag("Player") || currentKills < Kills) return;
+  if (!other.gameObject().CompareTag(Tags::kPlayer) || currentKills < Kills) return;
   Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
   // A level's number is its scene index; finishing an earlier level again unlocks nothing.
   const int32_t finished = world().activeScene().index;
@@ -60,7 +62,7 @@ void Finish::OnTriggerEnter(Collider& other) {
   }
   LastLevelState::End(LevelOutcome::Finished, finished, MainMenuState::MONEY, unlocks);
   PlayerState::PassCards.clear();
-  world().LoadScene(0);
+  world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

@@ -25,6 +25,7 @@
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -316,7 +317,7 @@ void MainMenu::PressReset() {
   }
   resetArmed = 0.0f;
   Preferences::DeleteAll();
-  world().LoadScene(0);
+  world().LoadScene(SceneNames::kMainMenuIndex);
   SelectedLevel = 1;
   PlayerShootingState::GUN = 1;
 }

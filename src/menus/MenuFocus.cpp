@@ -15,6 +15,7 @@
 #include "platform/ui/UiSystem.h"
 #include "settings/ReturnToMainMenu.h"
 #include "state/DebugControllerState.h"
+#include "state/SceneNames.h"
 #include "ui/UIPanelController.h"
 
 namespace shamble {
@@ -164,7 +165,7 @@ void MenuFocus::Back() {
       return;
     }
   }
-  if (world().FindObjectOfType<ReturnToMainMenu>()) world().LoadScene(0);
+  if (world().FindObjectOfType<ReturnToMainMenu>()) world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 void MenuFocus::ShowFrame(const Target* target) {

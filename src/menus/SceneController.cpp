@@ -1,6 +1,7 @@
 #include "menus/SceneController.h"
 
 #include "platform/core/World.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -15,8 +16,8 @@ void SceneController::OnCreate() {
 
 void SceneController::OnStart() {
   if (instance.Get() != this) return;
-  if (world().activeScene().name == "MainMenu" && !hasVisitedLanguages) {
-    world().LoadScene("Languages");
+  if (world().activeScene().name == SceneNames::kMainMenu && !hasVisitedLanguages) {
+    world().LoadScene(SceneNames::kLanguages);
     hasVisitedLanguages = true;
   }
 }

@@ -19,6 +19,8 @@
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
+#include "state/Tags.h"
 #include "world/DeviceBoxManager.h"
 #include "world/PassCard.h"
 
@@ -93,7 +95,7 @@ void Player::Tick() {
 
 void LeaveLevel(World& world) {
   LastLevelState::End(LevelOutcome::Escaped, world.activeScene().index, MainMenuState::MONEY, false);
-  world.LoadScene(0);
+  world.LoadScene(SceneNames::kMainMenuIndex);
 }
 
 void Player::Regenerate(float dt) {
@@ -157,11 +159,11 @@ void Player::PhysicsTick() {
 
 void Player::OnTriggerEnter(Collider& other) {
   GameObject& object = other.gameObject();
-  if (object.CompareTag("EnBul")) {
+  if (object.CompareTag(Tags::kEnemyBullet)) {
     EnemyBullet(object);
-  } else if (object.CompareTag("Bonus")) {
+  } else if (object.CompareTag(Tags::kBonus)) {
     PickUp(object);
-  } else if (object.CompareTag("Trigger")) {
+  } else if (object.CompareTag(Tags::kTrigger)) {
     world().Destroy(&object);
   }
 }
@@ -240,7 +242,7 @@ void Player::ShowPassIcons() {
 }
 
 void Player::OnCollisionEnter(Collision& collision) {
-  if (collision.gameObject && collision.gameObject->CompareTag("Box")) SupplyBox(*collision.gameObject);
+  if (collision.gameObject && collision.gameObject->CompareTag(Tags::kBox)) SupplyBox(*collision.gameObject);
 }
 
 void Player::SupplyBox(GameObject& box) {
@@ -288,7 +290,7 @@ void Player::Death() {
   Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
   LastLevelState::End(LevelOutcome::Died, world().activeScene().index, MainMenuState::MONEY, false);
   PassCards.clear();
-  world().LoadScene(0);
+  world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

@@ -12,6 +12,7 @@
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/TargetSearch.h"
 
 namespace shamble {
@@ -134,8 +135,8 @@ void PlayerAIM::LaserSight() {
   if (hit) {
     beam.SetLocalScale({hit->distance * kLaserScalePerUnit, yScale, 0.0f});
     Point->transform().SetPosition({hit->point.x, hit->point.y, 0.0f});
-    const bool wall = PlayerShootingState::PointBlank == "Wall";
-    const bool enemy = hit->gameObject && hit->gameObject->CompareTag("Enemy");
+    const bool wall = PlayerShootingState::PointBlank == Tags::kWall;
+    const bool enemy = hit->gameObject && hit->gameObject->CompareTag(Tags::kEnemy);
     const Color color = enemy && !wall ? Color::Green() : Color::Red();
     Tint(*Laser, color);
     Tint(*Point, color);

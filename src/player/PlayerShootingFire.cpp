@@ -11,6 +11,7 @@
 #include "state/MainMenuState.h"
 #include "state/PlayerAIMState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/Bullet.h"
 
 namespace shamble {
@@ -23,7 +24,7 @@ constexpr float kMineAhead = 0.25f;  // a mine lies just in front of the muzzle
 
 void PlayerShooting::Shoot() {
   ShowRangeLines();
-  const bool freeMuzzle = MainMenuState::ControlMode == ControlMode::Mouse && PointBlank != "Wall";
+  const bool freeMuzzle = MainMenuState::ControlMode == ControlMode::Mouse && PointBlank != Tags::kWall;
   const bool aimed = freeMuzzle || PlayerAIMState::HasTarget;
   const bool oneByOne = ReloadType == "one";
   if (curMagazine <= 0 || !aimed || curRateOfFire > 0.0f || !(oneByOne || curReload <= 0.0f)) return;
@@ -98,7 +99,7 @@ void PlayerShooting::BulletSettings(GameObject& bul) {
 
 // A casing thrown against an enemy at the muzzle would bounce back into the player's face.
 void PlayerShooting::CaseSettings(GameObject& c) {
-  if (PointBlank != "Enemy") return;
+  if (PointBlank != Tags::kEnemy) return;
   if (BoxCollider* box = c.GetComponent<BoxCollider>()) box->SetIsTrigger(true);
 }
 

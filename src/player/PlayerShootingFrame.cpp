@@ -13,6 +13,7 @@
 #include "player/ShootingZones.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -71,10 +72,10 @@ void PlayerShooting::ProbePointBlank() {
                            : std::optional<RaycastHit>{};
   if (!hit || !hit->gameObject) {
     PointBlank = "";
-  } else if (hit->gameObject->CompareTag("Wall")) {
-    PointBlank = "Wall";
-  } else if (hit->gameObject->CompareTag("Enemy")) {
-    PointBlank = "Enemy";
+  } else if (hit->gameObject->CompareTag(Tags::kWall)) {
+    PointBlank = Tags::kWall;
+  } else if (hit->gameObject->CompareTag(Tags::kEnemy)) {
+    PointBlank = Tags::kEnemy;
   }
 }
 
