@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,19 @@ class ConsoleTest : public MenuTest {
     DebugController* console = nullptr;
     Make("Console", [&](GameObject& root) { console = &root.AddComponent<DebugController>(); });
     return *console;
+  }
+  // A fresh menu and console with `line` typed and run; `check` sees both before they go again.
+  void RunLine(const std::string& line, const std::function<void(MainMenu&, DebugController&)>& check) {
+    Preferences::DeleteAll();
+    MainMenu& menu = MakeMenu();
+    DebugController& console = MakeConsole();
+    console.OnToggleDebug();
+    console.SetTyped(line);
+    console.OnReturn();
+    check(menu, console);
+    world().Destroy(&menu.gameObject());
+    world().Destroy(&console.gameObject());
+    Frames(1);
   }
 };
 
@@ -41,20 +55,13 @@ TEST_F(ConsoleTest, ALineRunsEveryCommandWhoseIdItContainsOnceInListOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Preferences::DeleteAll();
-    MainMenu& menu = MakeMenu();
-    DebugController& console = MakeConsole();
-    console.OnToggleDebug();
-    console.SetTyped(c.line);
-    console.OnReturn();
-    EXPECT_EQ(MainMenuState::MONEY, c.money);
-    EXPECT_EQ(MainMenuState::LEVELS, c.levels);
-    EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
-    EXPECT_EQ(console.typed(), "");
-    EXPECT_TRUE(console.open());
-    world().Destroy(&menu.gameObject());
-    world().Destroy(&console.gameObject());
-    Frames(1);
+    RunLine(c.line, [&c](MainMenu& menu, DebugController& console) {
+      EXPECT_EQ(MainMenuState::MONEY, c.money);
+      EXPECT_EQ(MainMenuState::LEVELS, c.levels);
+      EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
+      EXPECT_EQ(console.typed(), "");
+      EXPECT_TRUE(console.open());
+    });
   }
   ASSERT_TRUE(DebugControllerState::QUZM);
   EXPECT_EQ(DebugControllerState::QUZM->commandId(), "quzm");
@@ -93,16 +100,7 @@ TEST_F(ConsoleTest, ItSaysWhatEachCommandThatRanDidAndNothingForAnUnmatchedLine)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Preferences::DeleteAll();
-    MainMenu& menu = MakeMenu();
-    DebugController& console = MakeConsole();
-    console.OnToggleDebug();
-    console.SetTyped(c.line);
-    console.OnReturn();
-    EXPECT_EQ(console.said(), c.said);
-    world().Destroy(&menu.gameObject());
-    world().Destroy(&console.gameObject());
-    Frames(1);
+    RunLine(c.line, [&c](MainMenu&, DebugController& console) { EXPECT_EQ(console.said(), c.said); });
   }
 }
 

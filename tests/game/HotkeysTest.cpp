@@ -23,11 +23,8 @@ namespace shamble::test {
 
 namespace {
 
-class HotkeyTest : public LevelTest {
+class HotkeyTest : public KeyedLevelTest {
  protected:
-  HotkeyTest() { engine->SetInputSource(&keys); }
-
-  void Press(Key key) { PressAndRelease(keys, key); }
   void Hold(Key key, bool down) {
     keys.queue.push_back([key, down](InputState& s) { down ? s.PressKey(key) : s.ReleaseKey(key); });
   }
@@ -40,8 +37,6 @@ class HotkeyTest : public LevelTest {
     GameObject* object = world().Find(name);
     return object && !object->IsDestroying() ? 1 : 0;
   }
-
-  NextFrameInput keys;
 };
 
 }  // namespace

@@ -272,16 +272,6 @@ constexpr ModeCase kModes[] = {{HudMode::Touch, ControlMode::Touch, 0},
                                {HudMode::Mouse, ControlMode::Mouse, 0},
                                {HudMode::Gamepad, ControlMode::Touch, 1}};
 
-// M pressed in the next frame's input phase, where a press is seen as just pressed, and let go.
-struct PressM : InputSource {
-  int frame = 0;
-  void BeginFrame(int64_t, double, InputState& state) override {
-    if (frame == 0) state.PressKey(Key::M);
-    if (frame == 1) state.ReleaseKey(Key::M);
-    ++frame;
-  }
-};
-
 std::string Where(const LayoutCase& screen, const ModeCase& mode) {
   return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
          ControlModeName(mode.controlMode) + (mode.pads ? " with a pad" : "");
@@ -371,7 +361,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   EXPECT_TRUE(Part("Fire").GetComponent<Image>()->enabled());
   EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_touch");
 
-  PressM press;
+  KeyTap press(Key::M);
   engine->SetInputSource(&press);
   Frames(2);
   EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Mouse);
@@ -391,7 +381,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   root->GetComponent<HUDToggle>()->ToggleHUD();
   EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
 
-  PressM again;
+  KeyTap again(Key::M);
   engine->SetInputSource(&again);
   Frames(2);
   engine->SetInputSource(nullptr);

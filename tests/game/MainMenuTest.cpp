@@ -409,14 +409,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
 
   // M does the same.
-  struct PressM : InputSource {
-    int frame = 0;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      if (frame == 0) state.PressKey(Key::M);
-      if (frame == 1) state.ReleaseKey(Key::M);
-      ++frame;
-    }
-  } m;
+  KeyTap m(Key::M);
   engine->SetInputSource(&m);
   Frames(2);
   EXPECT_EQ(MainMenuState::ControlMode, ControlMode::Touch);

@@ -33,11 +33,8 @@ namespace shamble::test {
 
 namespace {
 
-class UiUtilityTest : public LevelTest {
+class UiUtilityTest : public KeyedLevelTest {
  protected:
-  UiUtilityTest() { engine->SetInputSource(&keys); }
-
-  void Press(Key key) { PressAndRelease(keys, key); }
   static std::string LastError() {
     for (auto it = Log::Entries().rbegin(); it != Log::Entries().rend(); ++it) {
       if (it->level == LogLevel::Error) return it->text;
@@ -88,8 +85,6 @@ class UiUtilityTest : public LevelTest {
     });
     return p;
   }
-
-  NextFrameInput keys;
 };
 
 }  // namespace
