@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
   const int n = options.n > 0 ? options.n : scenario->enemyCount;
 
   shamble::ResetProgramState();
-  shamble::Game().mainMenu.ControlMode = "Touch";  // the aim searches only with touch control
+  shamble::Game().mainMenu.ControlMode =
+      shamble::ControlMode::Touch;  // the aim searches only with touch control
   shamble::Log::SetEcho(false);
   shamble::Engine engine;
   shamble::PhysicsWorld physics;

@@ -21,6 +21,9 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/window/Window.h"
+#include "support/Stats.h"
+
+using shamble::bench::Median;
 
 namespace {
 
@@ -31,11 +34,6 @@ constexpr int kFramesPerTurn = 12;
 const char* const kSprites[] = {"floor", "wall", "zombie", "player", "blood", "bullet"};
 const char* const kNames[] = {"motion blur", "colour adjustments",   "vignette",       "bloom",
                               "film grain",  "chromatic aberration", "lens distortion"};
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 }  // namespace
 

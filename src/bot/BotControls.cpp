@@ -16,8 +16,8 @@ std::optional<ControlScheme> ControlSchemeFromName(const std::string& name) {
   return std::nullopt;
 }
 
-const char* ControlModeFor(ControlScheme scheme) {
-  return scheme == ControlScheme::Mouse ? "Mouse" : "Touch";
+ControlMode ControlModeFor(ControlScheme scheme) {
+  return scheme == ControlScheme::Mouse ? ControlMode::Mouse : ControlMode::Touch;
 }
 
 std::unique_ptr<BotControls> MakeControls(ControlScheme scheme, World& world, const GamepadZones& zones) {

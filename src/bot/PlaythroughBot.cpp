@@ -14,6 +14,7 @@
 #include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -43,7 +44,7 @@ bool Blocked(Vector2 from, Vector2 direction, float length) {
 
 std::vector<Vector2> EnemyPositions(const World& world) {
   std::vector<Vector2> positions;
-  for (GameObject* enemy : world.FindAllWithTag("Enemy"))
+  for (GameObject* enemy : world.FindAllWithTag(Tags::kEnemy))
     positions.push_back(enemy->transform().position().XY());
   return positions;
 }
@@ -63,7 +64,7 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     LevelOver(frameStartTime, state);
     return;
   }
-  GameObject* player = world_.FindWithTag("Player");
+  GameObject* player = world_.FindWithTag(Tags::kPlayer);
   if (!player) return;
   if (lastHealth_ && ThePlayer().curHP < *lastHealth_) healthLost_ += *lastHealth_ - ThePlayer().curHP;
   lastHealth_ = ThePlayer().curHP;
@@ -223,7 +224,7 @@ bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const {
 bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
   // Read through the declared fields, so the bot needs nothing of the spawner but its data.
   const TypeRegistry& types = Types();
-  for (GameObject* spawner : world_.FindAllWithTag("SpawnerPoint")) {
+  for (GameObject* spawner : world_.FindAllWithTag(Tags::kSpawnerPoint)) {
     if (Vector2::Distance(spawner->transform().position().XY(), player) >= range) continue;
     for (const auto& component : spawner->components()) {
       const char* type = types.TypeName(*component);

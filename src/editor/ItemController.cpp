@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -27,7 +28,7 @@ Vector2 ClickPoint() {
 }  // namespace
 
 void ItemController::OnCreate() {
-  if (GameObject* manager = world().FindWithTag("LevelEditorManager")) {
+  if (GameObject* manager = world().FindWithTag(Tags::kLevelEditorManager)) {
     editor = manager->GetComponent<LevelEditorManager>();
   }
   if (!editor) Log::Error("ItemController " + gameObject().name() + ": no LevelEditorManager in the scene");

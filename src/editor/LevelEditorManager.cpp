@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "controls/ShootingZones.h"
 #include "editor/ItemController.h"
 #include "editor/NormalZombie.h"
 #include "hud/HudLayout.h"
@@ -12,26 +13,26 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/GamepadTouches.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "player/ShootingZones.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
 namespace {
 
-// Real fingers (and the mouse played as one) have ids below this; gamepads' virtual fingers
-// come from 1000 on, 16 to a pad.
-constexpr int kFirstGamepadFinger = 1000;
-constexpr int kFingersPerPad = 16;
-// The pad's fingers: 0 the stick, then fire (A), reload (X), turret (Y), mine (B).
-constexpr int kPadPlace = 1;
-constexpr int kPadNextKind = 2;
-constexpr int kPadTake = 3;
-constexpr int kPadRemove = 4;
+// What the pad's fingers do here: fire (A) places, reload (X) picks the next kind, turret (Y)
+// takes, mine (B) removes.
+constexpr int kPadPlace = GamepadTouches::kFireSlot;
+constexpr int kPadNextKind = GamepadTouches::kReloadSlot;
+constexpr int kPadTake = GamepadTouches::kTurretSlot;
+constexpr int kPadRemove = GamepadTouches::kMineSlot;
 // How far ahead of the player, in world units, the gamepad's cursor leads.
 constexpr float kPadReach = 1.5f;
 
@@ -115,7 +116,7 @@ void LevelEditorManager::Place(Vector2 at) {
   }
   button->Clicked = false;
   world().Instantiate(*ItemPrefabs[k].Get(), Vector3{at.x, at.y, 0.0f}, Quaternion::Identity());
-  if (GameObject* preview = world().FindWithTag("ItemImage")) world().Destroy(preview);
+  if (GameObject* preview = world().FindWithTag(Tags::kItemImage)) world().Destroy(preview);
 }
 
 void LevelEditorManager::Tick() {
@@ -149,9 +150,9 @@ void LevelEditorManager::ReadTouches() {
   const double now = Time::Now();
   for (int i = 0; i < Input::TouchCount(); ++i) {
     const Touch touch = Input::GetTouch(i);
-    if (touch.fingerId >= kFirstGamepadFinger) {
+    if (const int slot = GamepadTouches::SlotOf(touch.fingerId); slot >= 0) {
       if (touch.phase == TouchPhase::Began) {
-        ReadGamepad((touch.fingerId - kFirstGamepadFinger) % kFingersPerPad);
+        ReadGamepad(slot);
       }
       continue;
     }

@@ -8,11 +8,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
 void NormalZombie::OnCreate() {
-  if (GameObject* manager = world().FindWithTag("LevelEditorManager")) {
+  if (GameObject* manager = world().FindWithTag(Tags::kLevelEditorManager)) {
     editor = manager->GetComponent<LevelEditorManager>();
   }
 }

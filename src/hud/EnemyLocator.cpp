@@ -15,7 +15,11 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "state/FinishState.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -102,9 +106,9 @@ void EnemyLocator::LateTick() {
   // The counted enemies alive now, and the spawners that will still bring some, nearest first.
   const Vector2 player = ThePlayer().Player_Pos;
   std::vector<Vector2> targets;
-  for (const GameObject* enemy : world().FindAllWithTag("Enemy"))
+  for (const GameObject* enemy : world().FindAllWithTag(Tags::kEnemy))
     targets.push_back(Flat(enemy->transform().position()));
-  for (const GameObject* spawner : world().FindAllWithTag("SpawnerPoint")) {
+  for (const GameObject* spawner : world().FindAllWithTag(Tags::kSpawnerPoint)) {
     const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>();
     if (point && point->IsActiveAndEnabled() && point->limit > 0)
       targets.push_back(Flat(spawner->transform().position()));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/KeyBindings.h"
+#include "controls/ShootingZones.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -32,8 +34,8 @@ constexpr float kFrameTimeHeight = 34.0f;
 
 UiRect Shrunk(const UiRect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
-UiRect Zone(float x0, float y0, float x1, float y1, float w, float h) {
-  return Shrunk({x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h}, 4.0f);
+UiRect Zone(const ZoneBounds& b, float w, float h) {
+  return Shrunk({b.x0 * w, b.y0 * h, (b.x1 - b.x0) * w, (b.y1 - b.y0) * h}, 4.0f);
 }
 
 // Moves `r` down below whatever of `taken` it covers, until it covers none.
@@ -84,12 +86,12 @@ bool Overlaps(const UiRect& a, const UiRect& b) {
 }
 
 HudMode CurrentHudMode() {
-  if (Game().mainMenu.ControlMode == "Mouse") return HudMode::Mouse;
+  if (Game().mainMenu.ControlMode == ControlMode::Mouse) return HudMode::Mouse;
   return Input::GamepadCount() > 0 ? HudMode::Gamepad : HudMode::Touch;
 }
 
-const char* DeviceControlMode() {
-  return Input::State().touchScreen() || Input::GamepadCount() > 0 ? "Touch" : "Mouse";
+ControlMode DeviceControlMode() {
+  return Input::State().touchScreen() || Input::GamepadCount() > 0 ? ControlMode::Touch : ControlMode::Mouse;
 }
 
 void FollowDeviceControlMode() {
@@ -106,10 +108,10 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
   a.minimap = {w - mapGap - mapSide, h - mapGap - mapSide, mapSide, mapSide};
 
   if (mode == HudMode::Touch) {
-    a.fire = Zone(0.8f, 0.0f, 1.0f, 0.3f, w, h);
-    a.reload = Zone(0.8f, 0.3f, 1.0f, 0.5f, w, h);
-    a.turret = Zone(0.7f, 0.0f, 0.8f, 0.15f, w, h);
-    a.mine = Zone(0.6f, 0.0f, 0.7f, 0.15f, w, h);
+    a.fire = Zone(kFireZone, w, h);
+    a.reload = Zone(kReloadZone, w, h);
+    a.turret = Zone(kTurretZone, w, h);
+    a.mine = Zone(kMineZone, w, h);
   } else {
     // A row in the lower-right corner, as large as a thumb would want, small beside the level.
     const float side = std::clamp(0.1f * shorter, 44.0f, 72.0f);
@@ -209,12 +211,12 @@ void HudLayout::OnCreate() {
 }
 
 void HudLayout::SwitchControlMode() {
-  Game().mainMenu.ControlMode = Game().mainMenu.ControlMode == "Mouse" ? "Touch" : "Mouse";
+  Game().mainMenu.ControlMode = Switched(Game().mainMenu.ControlMode);
   Game().mainMenu.controlModeChosen = true;
 }
 
 void HudLayout::Tick() {
-  if (Input::GetKeyDown(Key::M)) SwitchControlMode();
+  if (Input::GetKeyDown(bindings::kSwitchControlMode)) SwitchControlMode();
 }
 
 void HudLayout::LateTick() {

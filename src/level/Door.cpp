@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "state/GameState.h"
+#include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -57,7 +59,7 @@ void Door::Tick() {
   }
   // Without a player there is no one near: only a door open at any distance opens.
   float d = std::numeric_limits<float>::infinity();
-  if (const GameObject* player = world().FindWithTag("Player")) {
+  if (const GameObject* player = world().FindWithTag(Tags::kPlayer)) {
     d = Vector2::Distance(transform().position().XY(), player->transform().position().XY());
   }
   Unlock();

@@ -10,6 +10,8 @@
 #include "platform/store/Preferences.h"
 #include "state/GameState.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -19,8 +21,8 @@ void Finish::OnCreate() {
   if (!text) Log::Error(who + "text is not set; the remaining kills are not shown");
   if (!KillAll) return;
   // Counted at creation, when the spawners have made nothing yet: their full limits count.
-  Kills = static_cast<int32_t>(world().FindAllWithTag("Enemy").size());
-  for (GameObject* spawner : world().FindAllWithTag("SpawnerPoint")) {
+  Kills = static_cast<int32_t>(world().FindAllWithTag(Tags::kEnemy).size());
+  for (GameObject* spawner : world().FindAllWithTag(Tags::kSpawnerPoint)) {
     if (const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>()) {
       Kills += point->limit;
     } else {
@@ -47,7 +49,7 @@ void Finish::Tick() {
 }
 
 void Finish::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag("Player") || Game().finish.currentKills < Kills) return;
+  if (!other.gameObject().CompareTag(Tags::kPlayer) || Game().finish.currentKills < Kills) return;
   Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   // A level's number is its scene index; finishing an earlier level again unlocks nothing.
   const int32_t finished = world().activeScene().index;
@@ -59,7 +61,7 @@ void Finish::OnTriggerEnter(Collider& other) {
   Game().lastLevel.End(LevelOutcome::Finished, finished, Game().mainMenu.MONEY, unlocks,
                        Game().lastLevelOutcome);
   ThePlayer().PassCards.clear();
-  world().LoadScene(0);
+  world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

@@ -1,6 +1,7 @@
 #include "level/FlashlightTrigger.h"
 
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -9,7 +10,7 @@ void FlashlightTrigger::OnCreate() {
 }
 
 void FlashlightTrigger::OnTriggerEnter(Collider& other) {
-  if (other.gameObject().CompareTag("Player") && flashlight) flashlight->SetActive(true);
+  if (other.gameObject().CompareTag(Tags::kPlayer) && flashlight) flashlight->SetActive(true);
 }
 
 }  // namespace shamble

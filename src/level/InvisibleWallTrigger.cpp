@@ -4,6 +4,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -14,7 +15,7 @@ void InvisibleWallTrigger::OnCreate() {
 }
 
 void InvisibleWallTrigger::OnTriggerEnter(Collider& other) {
-  if (wallCreated || !other.gameObject().CompareTag("Player")) return;
+  if (wallCreated || !other.gameObject().CompareTag(Tags::kPlayer)) return;
   if (!invisibleWallTemplate || !wallSpawnLocation) return;  // reported at creation
   world().Instantiate(*invisibleWallTemplate.Get(), wallSpawnLocation->transform().position(),
                       Quaternion::Identity());

@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -16,7 +18,7 @@ void PlaySoundOnTrigger::OnCreate() {
 }
 
 void PlaySoundOnTrigger::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!other.gameObject().CompareTag(Tags::kPlayer)) return;
   SoundSource* source = soundEmitter.Get();
   if (source && !soundClip.empty()) source->Play();
 }

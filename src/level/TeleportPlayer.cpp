@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -12,7 +13,7 @@ void TeleportPlayer::OnCreate() {
 
 void TeleportPlayer::OnTriggerEnter(Collider& other) {
   GameObject& visitor = other.gameObject();
-  if (!visitor.CompareTag("Player") || !teleportTarget) return;
+  if (!visitor.CompareTag(Tags::kPlayer) || !teleportTarget) return;
   visitor.transform().SetPosition(teleportTarget->transform().position());
 }
 

@@ -25,7 +25,7 @@ void ControlModeButton::LateTick() {
   Label* label = caption.Get();
   if (!label) return;
   // The selected language's words; the fields are the English ones (and stand without a language).
-  const bool mouse = Game().mainMenu.ControlMode == "Mouse";
+  const bool mouse = Game().mainMenu.ControlMode == ControlMode::Mouse;
   label->text = Localization::FindText({"Menu", mouse ? "controls_mouse" : "controls_touch"})
                     .value_or(mouse ? mouseText : touchText);
   // A phone has no M key to press: on a touch screen the caption leaves its key out until a key

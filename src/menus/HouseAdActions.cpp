@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -17,7 +19,7 @@ constexpr int32_t kShopScreen = 2;
 bool FollowHouseAdAction(World& world, const std::string& action) {
   MainMenu* menu = world.FindObjectOfType<MainMenu>();
   if (action == "customise") {
-    world.LoadScene("Customise");
+    world.LoadScene(SceneNames::kCustomise);
   } else if (action == "play") {
     if (menu) {
       menu->PressPlay();
@@ -28,7 +30,7 @@ bool FollowHouseAdAction(World& world, const std::string& action) {
     if (menu) {
       menu->PressTab(kShopScreen);
     } else {
-      world.LoadScene(0);  // the main menu, which opens on the shop
+      world.LoadScene(SceneNames::kMainMenuIndex);  // the main menu, which opens on the shop
     }
   } else {
     Log::Warning("House ad: the button's action \"" + action + "\" goes nowhere (customise, play or shop)");

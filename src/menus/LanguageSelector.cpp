@@ -8,6 +8,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -70,6 +71,6 @@ void LanguageSelector::UpdateLanguageDisplay() {
   if (LocalizedLabel* text = localizedText.Get()) text->SetString({"StringExampleTable", "exampleKey"});
 }
 
-void LanguageSelector::GoToMainMenu() { world().LoadScene("MainMenu"); }
+void LanguageSelector::GoToMainMenu() { world().LoadScene(SceneNames::kMainMenu); }
 
 }  // namespace shamble

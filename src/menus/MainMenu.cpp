@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/KeyBindings.h"
 #include "hud/HudLayout.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
@@ -19,27 +20,16 @@
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
 #include "player/WeaponCatalogue.h"
+#include "state/ControlMode.h"
 #include "state/GameState.h"
+#include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
 namespace {
-
-struct ShopRow {
-  const char* name;
-  int32_t price;
-  int picture;  // index into GunSprites
-};
-
-// The entry's index is the gun number the weapon catalogue knows.
-constexpr ShopRow kGunTable[MainMenu::kGuns] = {
-    {"USP", 0, 0},          {"Uzi", 0, 7},         {"Negev", 400, 2},       {"Sawed-off", 1100, 4},
-    {"Crossbow", 1800, 5},  {"AK47", 2700, 1},     {"MK2", 5200, 9},        {"M3", 8700, 6},
-    {"Famas", 11500, 8},    {"AWP", 18000, 3},     {"VSS", 33000, 12},      {"RPG", 46000, 10},
-    {"USAS-12", 50000, 13}, {"ASh 12", 75000, 14}, {"Launcher", 90000, 11},
-};
 
 // Most guns go by their makers' names in every language; the few named by what they are
 // ("Crossbow") have entries in the "Menu" table, "gun_" and the name in lower case with
@@ -92,17 +82,14 @@ std::string ShopNumber(float value) {
   return text;
 }
 
-// What the weapon catalogue says of gun `number`, a line each in the order of the shop's legend:
+// What the weapon catalogue says of a gun, a line each in the order of the shop's legend:
 // damage, shots a second, magazine and reserve, reload seconds and range; above them, when the
 // money does not reach the price, what it lacks ("-700": a sign every font of the game has).
-std::string GunStats(int32_t number, int32_t price, int32_t money) {
-  const GunRow* gun = FindGun(number);
-  if (!gun) return {};
-  std::string text = money < price ? "-" + std::to_string(price - money) + "\n" : "";
-  const std::string rate = gun->RateOfFire > 0.0f ? ShopNumber(1.0f / gun->RateOfFire) : "1";
-  return text + ShopNumber(gun->Damage) + "\n" + rate + "/s\n" + std::to_string(gun->Magazine) + " + " +
-         std::to_string(gun->Ammo) + "\n" + ShopNumber(gun->Reload) + " s \u00b7 " +
-         ShopNumber(gun->max_range);
+std::string GunStats(const GunRow& gun, int32_t money) {
+  std::string text = money < gun.price ? "-" + std::to_string(gun.price - money) + "\n" : "";
+  const std::string rate = gun.RateOfFire > 0.0f ? ShopNumber(1.0f / gun.RateOfFire) : "1";
+  return text + ShopNumber(gun.Damage) + "\n" + rate + "/s\n" + std::to_string(gun.Magazine) + " + " +
+         std::to_string(gun.Ammo) + "\n" + ShopNumber(gun.Reload) + " s \u00b7 " + ShopNumber(gun.max_range);
 }
 
 // "60 %": the sign kept on the number's line.
@@ -117,7 +104,6 @@ void Tint(const Ref<Image>& image, Color color) {
 }  // namespace
 
 void MainMenu::OnCreate() {
-  MainMenuState& menu = Game().mainMenu;
   audio = GetComponent<SoundSource>();
   const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
   if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
@@ -127,17 +113,18 @@ void MainMenu::OnCreate() {
     Log::Error(who + "LevelSprites has " + std::to_string(LevelSprites.size()) + " of the " +
                std::to_string(Levelslength) + " level pictures; the missing ones show no picture");
   Guns.clear();
-  for (const ShopRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
+  for (const GunRow& row : GunTable()) Guns.push_back({&row, GunPicture(static_cast<int>(row.sprite))});
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
-  menu.MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
+  Game().mainMenu.MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   UpdateMoneyText();
-  menu.LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
-  menu.volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
-  menu.joystickSize = Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
+  Game().mainMenu.LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
+  Game().mainMenu.volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
+  Game().mainMenu.joystickSize =
+      Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
   if (GameObject* m = moneytext.Get()) {
-    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(menu.MONEY);
+    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
   }
   Colorise();
   ReportLastLevel();
@@ -332,27 +319,25 @@ void MainMenu::PressReset() {
   }
   resetArmed = 0.0f;
   Preferences::DeleteAll();
-  world().LoadScene(0);
+  world().LoadScene(SceneNames::kMainMenuIndex);
   Game().mainMenu.SelectedLevel = 1;
   ThePlayer().weapon.GUN = 1;
 }
 
 void MainMenu::PressVolume() {
-  MainMenuState& menu = Game().mainMenu;
-  menu.volume += 0.2f;
-  if (menu.volume > 1.0f) menu.volume = 0.0f;
+  Game().mainMenu.volume += 0.2f;
+  if (Game().mainMenu.volume > 1.0f) Game().mainMenu.volume = 0.0f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kSound, menu.volume);
+  Preferences::SetFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
 }
 
 void MainMenu::PressJoystick() {
-  MainMenuState& menu = Game().mainMenu;
-  menu.joystickSize += 0.05f;
-  if (menu.joystickSize > 0.5f) menu.joystickSize = 0.2f;
+  Game().mainMenu.joystickSize += 0.05f;
+  if (Game().mainMenu.joystickSize > 0.5f) Game().mainMenu.joystickSize = 0.2f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kJoystick, menu.joystickSize);
+  Preferences::SetFloat(PreferenceKeys::kJoystick, Game().mainMenu.joystickSize);
 }
 
 void MainMenu::PressNextPage() {
@@ -379,16 +364,15 @@ void MainMenu::PressPreviousPage() {
 }
 
 void MainMenu::PressSlot(int32_t k) {
-  MainMenuState& menu = Game().mainMenu;
   if (k < 0 || k > 4) return;
   if (slide == 2) {
     const int32_t gun = gunsPage + k;
-    if (gun >= Gunslength || menu.MONEY < Guns[static_cast<size_t>(gun)].price) return;
+    if (gun >= Gunslength || Game().mainMenu.MONEY < Guns[static_cast<size_t>(gun)].row->price) return;
     ThePlayer().weapon.GUN = gun;
   } else if (slide == 3) {
     const int32_t level = levelsPage + k + 1;
-    if (menu.LEVELS < level) return;
-    menu.SelectedLevel = level;
+    if (Game().mainMenu.LEVELS < level) return;
+    Game().mainMenu.SelectedLevel = level;
   } else {
     return;
   }
@@ -442,13 +426,13 @@ void MainMenu::Colorise() {
       const size_t e = static_cast<size_t>(gunsPage + k);
       if (e >= Guns.size()) continue;
       if (Image* slot = Slot(k)) {
-        if (Game().mainMenu.MONEY < Guns[e].price) slot->color = kUnavailable;
+        if (Game().mainMenu.MONEY < Guns[e].row->price) slot->color = kUnavailable;
         if (ThePlayer().weapon.GUN == gunsPage + k) slot->color = kChosen;
       }
-      if (Label* name = NameLabel(k)) name->text = ShownGunName(Guns[e].GunName);
-      if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
-      if (Label* stats = StatsLabel(k))
-        stats->text = GunStats(gunsPage + k, Guns[e].price, Game().mainMenu.MONEY);
+      const GunRow& gun = *Guns[e].row;
+      if (Label* name = NameLabel(k)) name->text = ShownGunName(gun.name);
+      if (Label* price = PriceLabel(k)) price->text = std::to_string(gun.price);
+      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gun, Game().mainMenu.MONEY);
     }
   }
   if (slide == 3) {
@@ -484,9 +468,8 @@ void MainMenu::UpdateMoneyText() {
 }
 
 void MainMenu::AddMoney(int32_t amount) {
-  MainMenuState& menu = Game().mainMenu;
-  menu.MONEY = SaturatingAdd(menu.MONEY, amount);
-  Preferences::SetInt(PreferenceKeys::kMoney, menu.MONEY);
+  Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, amount);
+  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   Preferences::Flush();
   UpdateMoneyText();
 }
@@ -503,20 +486,14 @@ void MainMenu::UnlockAllLevels() {
 void MainMenu::Tick() {
   CountDownReset();
   FollowDeviceControlMode();
-  if (Input::GetKeyDown(Key::M)) SwitchControlMode();
+  if (Input::GetKeyDown(bindings::kSwitchControlMode)) SwitchControlMode();
 }
 
 void MainMenu::SwitchControlMode() {
-  MainMenuState& menu = Game().mainMenu;
-  menu.controlModeChosen = true;
-  if (menu.ControlMode == "Mouse") {
-    menu.ControlMode = "Touch";
-    Log::Info("Switched control mode to Touch");
-  } else {
-    menu.ControlMode = "Mouse";
-    Log::Info("Switched control mode to Mouse");
-  }
-  Preferences::SetString(PreferenceKeys::kControlMode, menu.ControlMode);
+  HudLayout::SwitchControlMode();
+  const std::string name = ControlModeName(Game().mainMenu.ControlMode);
+  Log::Info("Switched control mode to " + name);
+  Preferences::SetString(PreferenceKeys::kControlMode, name);
   Preferences::Flush();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "player/WeaponCatalogue.h"
 #include "state/MainMenuState.h"
 
 namespace shamble {
@@ -24,10 +25,10 @@ class SoundSource;
 class MainMenu : public Component, public ShowsPrices {
  public:
   void MoneyChanged() override { Colorise(); }
+  // A gun of the weapon catalogue with its picture in this scene.
   struct Gun {
-    std::string GunName;
+    const GunRow* row = nullptr;
     SpriteRef GunSprite;
-    int32_t price = 0;
   };
   struct Level {
     std::string LevelName;
@@ -67,7 +68,7 @@ class MainMenu : public Component, public ShowsPrices {
   Ref<Label> resetLabel;
   static constexpr float kResetConfirmSeconds = 4.0f;
 
-  static constexpr int32_t kGuns = 15;
+  static constexpr int32_t kGuns = kGunCount;
   static constexpr int32_t kLevels = 6;
   // The name the level list gives level `number` (1 to kLevels); null for any other number.
   static const char* LevelName(int32_t number);

@@ -16,6 +16,7 @@
 #include "settings/ReturnToMainMenu.h"
 #include "state/DebugControllerState.h"
 #include "state/GameState.h"
+#include "state/SceneNames.h"
 #include "uikit/UIPanelController.h"
 
 namespace shamble {
@@ -165,7 +166,7 @@ void MenuFocus::Back() {
       return;
     }
   }
-  if (world().FindObjectOfType<ReturnToMainMenu>()) world().LoadScene(0);
+  if (world().FindObjectOfType<ReturnToMainMenu>()) world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 void MenuFocus::ShowFrame(const Target* target) {

@@ -19,7 +19,12 @@
 #include "menus/TextMeshToggle.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/gui/GuiStyle.h"
+#include "state/ControlMode.h"
+#include "state/GameManagerState.h"
 #include "state/GameState.h"
+#include "state/LastLevelState.h"
+#include "state/MainMenuState.h"
+#include "state/SceneControllerState.h"
 
 namespace shamble {
 
@@ -133,7 +138,8 @@ void RegisterStatics(TypeRegistry& r) {
   r.Static("MainMenu.LEVELS", GameField(&GameState::mainMenu, &MainMenuState::LEVELS));
   r.Static("MainMenu.volume", GameField(&GameState::mainMenu, &MainMenuState::volume));
   r.Static("MainMenu.joystickSize", GameField(&GameState::mainMenu, &MainMenuState::joystickSize));
-  r.Static("MainMenu.ControlMode", GameField(&GameState::mainMenu, &MainMenuState::ControlMode));
+  r.StaticEnum("MainMenu.ControlMode", GameField(&GameState::mainMenu, &MainMenuState::ControlMode),
+               EnumNames<ControlMode>(kControlModeNames.begin(), kControlModeNames.end()));
   r.Static("MainMenu.controlModeChosen", GameField(&GameState::mainMenu, &MainMenuState::controlModeChosen));
   r.Static("MainMenu.SelectedLevel", GameField(&GameState::mainMenu, &MainMenuState::SelectedLevel));
   r.StaticEnum("GameManager.CurrentDifficulty",

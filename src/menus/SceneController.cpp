@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "state/GameState.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -16,8 +17,8 @@ void SceneController::OnCreate() {
 
 void SceneController::OnStart() {
   if (Game().sceneController.instance.Get() != this) return;
-  if (world().activeScene().name == "MainMenu" && !Game().sceneController.hasVisitedLanguages) {
-    world().LoadScene("Languages");
+  if (world().activeScene().name == SceneNames::kMainMenu && !Game().sceneController.hasVisitedLanguages) {
+    world().LoadScene(SceneNames::kLanguages);
     Game().sceneController.hasVisitedLanguages = true;
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "state/GameState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -29,7 +30,7 @@ void TextMeshManager::OnDestroy() {
 void TextMeshManager::OnSceneLoaded(const SceneInfo&) { SetTextMeshesVisibility(areTextMeshesVisible); }
 
 void TextMeshManager::SetTextMeshesVisibility(bool isVisible) {
-  for (GameObject* text : world().FindAllWithTag("Text", /*includeInactive=*/true))
+  for (GameObject* text : world().FindAllWithTag(Tags::kText, /*includeInactive=*/true))
     text->SetActive(isVisible);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
+#include "state/ControlMode.h"
 #include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PreferenceKeys.h"
@@ -113,7 +114,7 @@ void PauseScreen::ChangeVolume(float by) {
 
 void PauseScreen::SwitchControlMode() {
   HudLayout::SwitchControlMode();
-  Preferences::SetString(PreferenceKeys::kControlMode, Game().mainMenu.ControlMode);
+  Preferences::SetString(PreferenceKeys::kControlMode, ControlModeName(Game().mainMenu.ControlMode));
   Preferences::Flush();
 }
 
@@ -176,7 +177,7 @@ void PauseScreen::OnGui() {
            Say("Pause", "volume", "Volume") + " " + std::to_string(percent) + " %", caption);
   if (Gui::Button({r.x, r.y, row, row}, button, "-")) ChangeVolume(-kVolumeStep);
   if (Gui::Button({r.x + r.width - row, r.y, row, row}, button, "+")) ChangeVolume(kVolumeStep);
-  const bool mouse = Game().mainMenu.ControlMode == "Mouse";
+  const bool mouse = Game().mainMenu.ControlMode == ControlMode::Mouse;
   if (Gui::Button(next(), button,
                   mouse ? Say("Menu", "controls_mouse", "Controls: keyboard and mouse (M)")
                         : Say("Menu", "controls_touch", "Controls: touch (M)")))

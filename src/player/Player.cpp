@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "controls/KeyBindings.h"
 #include "level/LeaveLevel.h"
 #include "pause/PauseScreen.h"
 #include "platform/core/Log.h"
@@ -15,8 +16,12 @@
 #include "platform/physics/Collision.h"
 #include "platform/store/Preferences.h"
 #include "state/GameState.h"
+#include "state/LastLevelState.h"
+#include "state/MainMenuState.h"
 #include "state/Money.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
+#include "state/Tags.h"
 #include "world/DeviceBoxManager.h"
 #include "world/PassCard.h"
 
@@ -105,10 +110,10 @@ void Player::KeyboardMovement(float dt) {
     Key key;
     Vector2 force;
     float angle;
-  } keys[] = {{Key::W, {0, step}, 0.0f},
-              {Key::S, {0, -step}, 180.0f},
-              {Key::A, {-step, 0}, 90.0f},
-              {Key::D, {step, 0}, -90.0f}};
+  } keys[] = {{bindings::kWalkUp, {0, step}, 0.0f},
+              {bindings::kWalkDown, {0, -step}, 180.0f},
+              {bindings::kWalkLeft, {-step, 0}, 90.0f},
+              {bindings::kWalkRight, {step, 0}, -90.0f}};
   for (const auto& k : keys) {
     if (!Input::GetKey(k.key)) continue;
     if (Body) Body->AddForce(k.force);
@@ -152,11 +157,11 @@ void Player::PhysicsTick() {
 
 void Player::OnTriggerEnter(Collider& other) {
   GameObject& object = other.gameObject();
-  if (object.CompareTag("EnBul")) {
+  if (object.CompareTag(Tags::kEnemyBullet)) {
     EnemyBullet(object);
-  } else if (object.CompareTag("Bonus")) {
+  } else if (object.CompareTag(Tags::kBonus)) {
     PickUp(object);
-  } else if (object.CompareTag("Trigger")) {
+  } else if (object.CompareTag(Tags::kTrigger)) {
     world().Destroy(&object);
   }
 }
@@ -235,7 +240,7 @@ void Player::ShowPassIcons() {
 }
 
 void Player::OnCollisionEnter(Collision& collision) {
-  if (collision.gameObject && collision.gameObject->CompareTag("Box")) SupplyBox(*collision.gameObject);
+  if (collision.gameObject && collision.gameObject->CompareTag(Tags::kBox)) SupplyBox(*collision.gameObject);
 }
 
 void Player::SupplyBox(GameObject& box) {
@@ -286,7 +291,7 @@ void Player::Death() {
   Game().lastLevel.End(LevelOutcome::Died, world().activeScene().index, Game().mainMenu.MONEY, false,
                        Game().lastLevelOutcome);
   player.PassCards.clear();
-  world().LoadScene(0);
+  world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

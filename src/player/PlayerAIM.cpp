@@ -10,6 +10,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/TargetSearch.h"
 
 namespace shamble {
@@ -23,8 +26,8 @@ constexpr float kLaserScalePerUnit = 25.0f;
 constexpr float kLaserMissScale = 500.0f;
 constexpr float kLaserMissLength = 20.0f;
 
-bool IsTouchMode() { return Game().mainMenu.ControlMode == "Touch"; }
-bool IsMouseMode() { return Game().mainMenu.ControlMode == "Mouse"; }
+bool IsTouchMode() { return Game().mainMenu.ControlMode == ControlMode::Touch; }
+bool IsMouseMode() { return Game().mainMenu.ControlMode == ControlMode::Mouse; }
 
 void Tint(GameObject& object, Color color) {
   if (Sprite* sprite = object.GetComponent<Sprite>()) sprite->color = color;
@@ -134,8 +137,8 @@ void PlayerAIM::LaserSight() {
   if (hit) {
     beam.SetLocalScale({hit->distance * kLaserScalePerUnit, yScale, 0.0f});
     Point->transform().SetPosition({hit->point.x, hit->point.y, 0.0f});
-    const bool wall = ThePlayer().weapon.PointBlank == "Wall";
-    const bool enemy = hit->gameObject && hit->gameObject->CompareTag("Enemy");
+    const bool wall = ThePlayer().weapon.PointBlank == Tags::kWall;
+    const bool enemy = hit->gameObject && hit->gameObject->CompareTag(Tags::kEnemy);
     const Color color = enemy && !wall ? Color::Green() : Color::Red();
     Tint(*Laser, color);
     Tint(*Point, color);

@@ -9,6 +9,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/PlayerShooting.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/Bullet.h"
 
 namespace shamble {
@@ -22,7 +25,8 @@ constexpr float kMineAhead = 0.25f;  // a mine lies just in front of the muzzle
 void PlayerShooting::Shoot() {
   WeaponState& weapon = ThePlayer().weapon;
   ShowRangeLines();
-  const bool freeMuzzle = Game().mainMenu.ControlMode == "Mouse" && weapon.PointBlank != "Wall";
+  const bool freeMuzzle =
+      Game().mainMenu.ControlMode == ControlMode::Mouse && weapon.PointBlank != Tags::kWall;
   const bool aimed = freeMuzzle || ThePlayer().aim.HasTarget;
   const bool oneByOne = ReloadType == "one";
   if (weapon.curMagazine <= 0 || !aimed || weapon.curRateOfFire > 0.0f ||
@@ -101,7 +105,7 @@ void PlayerShooting::BulletSettings(GameObject& bul) {
 
 // A casing thrown against an enemy at the muzzle would bounce back into the player's face.
 void PlayerShooting::CaseSettings(GameObject& c) {
-  if (ThePlayer().weapon.PointBlank != "Enemy") return;
+  if (ThePlayer().weapon.PointBlank != Tags::kEnemy) return;
   if (BoxCollider* box = c.GetComponent<BoxCollider>()) box->SetIsTrigger(true);
 }
 

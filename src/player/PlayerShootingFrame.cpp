@@ -2,17 +2,19 @@
 // feeds the burst, the automatic reload and the inputs that follow it.
 #include <algorithm>
 
+#include "controls/KeyBindings.h"
+#include "controls/ShootingZones.h"
 #include "pause/PauseScreen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/PlayerShooting.h"
-#include "player/ShootingZones.h"
 #include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -24,13 +26,17 @@ constexpr uint32_t kPointBlankMask = layer::kWallsAndEnemies;
 bool OnPauseButton() { return PauseScreen::ButtonRect().Contains(Input::MousePosition()); }
 
 bool FireHeld() {
-  return Input::GetKey(Key::KeypadEnter) || Input::GetKey(Key::P) || Input::GetKey(Key::Space) ||
-         (Input::GetMouseButton(0) && !OnPauseButton());
+  for (Key key : bindings::kFire) {
+    if (Input::GetKey(key)) return true;
+  }
+  return Input::GetMouseButton(bindings::kFireButton) && !OnPauseButton();
 }
 
 bool FirePressed() {
-  return Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::P) || Input::GetKeyDown(Key::Space) ||
-         (Input::GetMouseButtonDown(0) && !OnPauseButton());
+  for (Key key : bindings::kFire) {
+    if (Input::GetKeyDown(key)) return true;
+  }
+  return Input::GetMouseButtonDown(bindings::kFireButton) && !OnPauseButton();
 }
 
 }  // namespace
@@ -51,7 +57,7 @@ void PlayerShooting::Tick() {
   if (weapon.curMagazine <= 0 && weapon.curAmmo >= 1) Rld();
   // The pause's clicks and taps are not shots; nor is a press of the pause button.
   if (!PauseScreen::IsOpen()) {
-    if (Game().mainMenu.ControlMode == "Mouse") KeyboardAndMouse();
+    if (Game().mainMenu.ControlMode == ControlMode::Mouse) KeyboardAndMouse();
     Touches();
   }
   TurnRangeLines();
@@ -69,10 +75,10 @@ void PlayerShooting::ProbePointBlank() {
                            : std::optional<RaycastHit>{};
   if (!hit || !hit->gameObject) {
     weapon.PointBlank = "";
-  } else if (hit->gameObject->CompareTag("Wall")) {
-    weapon.PointBlank = "Wall";
-  } else if (hit->gameObject->CompareTag("Enemy")) {
-    weapon.PointBlank = "Enemy";
+  } else if (hit->gameObject->CompareTag(Tags::kWall)) {
+    weapon.PointBlank = Tags::kWall;
+  } else if (hit->gameObject->CompareTag(Tags::kEnemy)) {
+    weapon.PointBlank = Tags::kEnemy;
   }
 }
 
@@ -123,9 +129,9 @@ void PlayerShooting::KeyboardAndMouse() {
   } else if (CanStartBurst() && FirePressed()) {
     StartBurst();
   }
-  if (Input::GetKeyDown(Key::R)) Rld();
-  if (Input::GetKeyDown(Key::E) && weapon.turret) PlaceTurret();
-  if (Input::GetKeyDown(Key::Q) && weapon.curmines >= 1) PlaceMine();
+  if (Input::GetKeyDown(bindings::kReload)) Rld();
+  if (Input::GetKeyDown(bindings::kTurret) && weapon.turret) PlaceTurret();
+  if (Input::GetKeyDown(bindings::kMine) && weapon.curmines >= 1) PlaceMine();
 }
 
 // Every finger counts, in index order; only the automatic fire reacts to a finger that stays, so

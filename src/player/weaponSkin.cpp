@@ -16,7 +16,7 @@ void weaponSkin::OnCreate() {
   GameObject* sprite = sprites[static_cast<int>(row->sprite)]->Get();
   if (!sprite) {
     Log::Error("weaponSkin on \"" + gameObject().name() + "\": no sprite object for gun " +
-               std::to_string(row->number) + " (" + row->shopName + ")");
+               std::to_string(row->number) + " (" + row->name + ")");
     return;
   }
   sprite->SetActive(true);

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -11,13 +12,13 @@ void ReturnToMainMenu::OnCreate() {
   if (Button* b = button.Get()) {
     Ref<ReturnToMainMenu> self(this);
     b->onClick.Add([self] {
-      if (ReturnToMainMenu* me = self.Get()) me->world().LoadScene(0);
+      if (ReturnToMainMenu* me = self.Get()) me->world().LoadScene(SceneNames::kMainMenuIndex);
     });
   }
 }
 
 void ReturnToMainMenu::Tick() {
-  if (Input::GetKeyDown(Key::Escape)) world().LoadScene(0);
+  if (Input::GetKeyDown(Key::Escape)) world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

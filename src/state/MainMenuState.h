@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "state/ControlMode.h"
 
 namespace shamble {
 
@@ -11,7 +12,7 @@ struct MainMenuState {
   int32_t LEVELS = 0;         // unlocked levels
   float volume = 0.0f;        // 0..1, every sound of the game
   float joystickSize = 0.0f;  // fraction of the screen width
-  std::string ControlMode;    // "Touch" or "Mouse"
+  shamble::ControlMode ControlMode = shamble::ControlMode::None;
   // The player switched the mode in this run: it stays, rather than following the device.
   bool controlModeChosen = false;
   int32_t SelectedLevel = 1;  // the scene index Play loads

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 #include "world/Explosion.h"
 
 namespace shamble {
@@ -25,11 +26,11 @@ void Bullet::OnTriggerEnter(Collider& other) {
   const GameObject& object = other.gameObject();
   // All three tests run even after the first has removed the projectile: removal takes effect
   // at the end of the frame.
-  if (object.CompareTag("Player")) {
+  if (object.CompareTag(Tags::kPlayer)) {
     EXPLOSION();
     world().Destroy(&gameObject());
   }
-  if (object.CompareTag("Wall")) {
+  if (object.CompareTag(Tags::kWall)) {
     EXPLOSION();
     world().Destroy(&gameObject());
     if (DestroyParticle) {
@@ -39,7 +40,7 @@ void Bullet::OnTriggerEnter(Collider& other) {
     }
   }
   // An ordinary projectile goes on: the enemy's own rule takes its damage.
-  if (object.CompareTag("Enemy")) EXPLOSION();
+  if (object.CompareTag(Tags::kEnemy)) EXPLOSION();
 }
 
 void Bullet::EXPLOSION() {

@@ -18,6 +18,8 @@
 #include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/Money.h"
+#include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/Bullet.h"
 
 namespace shamble {
@@ -71,7 +73,7 @@ void Enemy::Tick() {
   Bleed(dt);
   if (curHP <= 0.0f) Death();  // the rest of the frame still runs
   if (follow && Vector2::Distance(transform().position().XY(), PlayerLastPos) <= kArrival) follow = false;
-  Target = world().FindWithTag("Player");
+  Target = world().FindWithTag(Tags::kPlayer);
   Look();
 }
 
@@ -115,7 +117,7 @@ void Enemy::Look() {
   hit = found ? Ref<GameObject>(found->gameObject) : Ref<GameObject>{};
   GameObject* met = hit.Get();
   if (!met) return;  // nothing in range: heading and follow stay as they are
-  if (met->CompareTag("Wall")) {
+  if (met->CompareTag(Tags::kWall)) {
     if (follow) TurnTowards(PlayerLastPos);
     return;
   }
@@ -156,13 +158,14 @@ void Enemy::PhysicsTick() {
   shamble::Body* body = Body.Get();
   if (!body) return;
   GameObject* seen = hit.Get();
-  if (seen && seen->CompareTag("Player")) body->AddForce({Speed * HealthFraction(), 0.0f}, ForceSpace::Local);
+  if (seen && seen->CompareTag(Tags::kPlayer))
+    body->AddForce({Speed * HealthFraction(), 0.0f}, ForceSpace::Local);
   if (follow) body->AddForce({0.5f * Speed, 0.0f}, ForceSpace::Local);
 }
 
 void Enemy::OnTriggerEnter(Collider& other) {
   if (!Game().enemies.playerDetected) return;  // projectiles pass
-  if (other.gameObject().CompareTag("Bullet")) TakeHit(other.gameObject());
+  if (other.gameObject().CompareTag(Tags::kBullet)) TakeHit(other.gameObject());
 }
 
 void Enemy::TakeHit(GameObject& projectile) {
@@ -197,7 +200,8 @@ void Enemy::OnCollisionEnter(Collision& collision) { ContactDamage(collision); }
 void Enemy::OnCollisionStay(Collision& collision) { ContactDamage(collision); }
 
 void Enemy::ContactDamage(const Collision& collision) {
-  if (!Game().enemies.playerDetected || !collision.gameObject || !collision.gameObject->CompareTag("Player"))
+  if (!Game().enemies.playerDetected || !collision.gameObject ||
+      !collision.gameObject->CompareTag(Tags::kPlayer))
     return;
   ThePlayer().curHP -= Game().gameManager.DamageMultiplier;
   ThePlayer().delayTimer = ThePlayer().delay;  // pauses the player's regeneration

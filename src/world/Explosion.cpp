@@ -6,6 +6,8 @@
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
 #include "state/GameState.h"
+#include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/Enemy.h"
 
 namespace shamble {
@@ -16,7 +18,7 @@ void Explosion::OnStart() {
   const float P = repulsion;
   const Vector2 c = transform().position().XY();
   // Every enemy is measured, not queried from the physics: one pass per blast.
-  for (GameObject* object : world().FindAllWithTag("Enemy")) {
+  for (GameObject* object : world().FindAllWithTag(Tags::kEnemy)) {
     const Vector2 e = object->transform().position().XY();
     const float d = Vector2::Distance(c, e);
     if (!(d < R)) continue;
@@ -34,7 +36,7 @@ void Explosion::OnStart() {
     enemy->Death();
     enemy->HPcolor();
   }
-  if (GameObject* player = world().FindWithTag("Player")) {
+  if (GameObject* player = world().FindWithTag(Tags::kPlayer)) {
     const float d = Vector2::Distance(c, player->transform().position().XY());
     // The divisor is R, not R / 10: at the centre the player loses D / 10 of the maximum.
     if (d < R / 10.0f) ThePlayer().HP -= D * (R / 10.0f - d) / R;

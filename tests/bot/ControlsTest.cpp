@@ -30,7 +30,7 @@ float Apart(float a, float b) {
 class MouseAimTest : public CombatTest, public InputSource {
  protected:
   MouseAimTest() {
-    Game().mainMenu.ControlMode = "Mouse";
+    Game().mainMenu.ControlMode = ControlMode::Mouse;
     GameObject& cameraObject = world().CreateObject("Main Camera");
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.isMain = true;

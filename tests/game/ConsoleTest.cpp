@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,19 @@ class ConsoleTest : public MenuTest {
     DebugController* console = nullptr;
     Make("Console", [&](GameObject& root) { console = &root.AddComponent<DebugController>(); });
     return *console;
+  }
+  // A fresh menu and console with `line` typed and run; `check` sees both before they go again.
+  void RunLine(const std::string& line, const std::function<void(MainMenu&, DebugController&)>& check) {
+    Preferences::DeleteAll();
+    MainMenu& menu = MakeMenu();
+    DebugController& console = MakeConsole();
+    console.OnToggleDebug();
+    console.SetTyped(line);
+    console.OnReturn();
+    check(menu, console);
+    world().Destroy(&menu.gameObject());
+    world().Destroy(&console.gameObject());
+    Frames(1);
   }
 };
 
@@ -41,20 +55,13 @@ TEST_F(ConsoleTest, ALineRunsEveryCommandWhoseIdItContainsOnceInListOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Preferences::DeleteAll();
-    MainMenu& menu = MakeMenu();
-    DebugController& console = MakeConsole();
-    console.OnToggleDebug();
-    console.SetTyped(c.line);
-    console.OnReturn();
-    EXPECT_EQ(Game().mainMenu.MONEY, c.money);
-    EXPECT_EQ(Game().mainMenu.LEVELS, c.levels);
-    EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
-    EXPECT_EQ(console.typed(), "");
-    EXPECT_TRUE(console.open());
-    world().Destroy(&menu.gameObject());
-    world().Destroy(&console.gameObject());
-    Frames(1);
+    RunLine(c.line, [&c](MainMenu& menu, DebugController& console) {
+      EXPECT_EQ(Game().mainMenu.MONEY, c.money);
+      EXPECT_EQ(Game().mainMenu.LEVELS, c.levels);
+      EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
+      EXPECT_EQ(console.typed(), "");
+      EXPECT_TRUE(console.open());
+    });
   }
   ASSERT_TRUE(Game().console.QUZM);
   EXPECT_EQ(Game().console.QUZM->commandId(), "quzm");
@@ -93,16 +100,7 @@ TEST_F(ConsoleTest, ItSaysWhatEachCommandThatRanDidAndNothingForAnUnmatchedLine)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Preferences::DeleteAll();
-    MainMenu& menu = MakeMenu();
-    DebugController& console = MakeConsole();
-    console.OnToggleDebug();
-    console.SetTyped(c.line);
-    console.OnReturn();
-    EXPECT_EQ(console.said(), c.said);
-    world().Destroy(&menu.gameObject());
-    world().Destroy(&console.gameObject());
-    Frames(1);
+    RunLine(c.line, [&c](MainMenu&, DebugController& console) { EXPECT_EQ(console.said(), c.said); });
   }
 }
 
@@ -111,7 +109,7 @@ TEST_F(ConsoleTest, ItSaysWhatEachCommandThatRanDidAndNothingForAnUnmatchedLine)
 TEST_F(ConsoleTest, KeysTypedIntoTheConsoleNeverReachTheGame) {
   MakeMenu();
   DebugController& console = MakeConsole();
-  ASSERT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  ASSERT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   Tap(Key::F1);
   ASSERT_TRUE(console.open());
   for (const char letter : std::string("marbleknot")) {
@@ -127,11 +125,11 @@ TEST_F(ConsoleTest, KeysTypedIntoTheConsoleNeverReachTheGame) {
   console.SetTyped("marbleknot");  // what the field made of it (the GUI pass is not run here)
   Tap(Key::Return);
   EXPECT_EQ(Game().mainMenu.LEVELS, 6);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse") << "M typed into the console switched the mode";
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse) << "M typed into the console switched the mode";
   EXPECT_FALSE(Game().mainMenu.controlModeChosen);
   Tap(Key::F1);  // closed: M is the game's again
   Tap(Key::M);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
 }
 
 TEST_F(ConsoleTest, WithoutAMenuItSaysSoAndTheCommandsOutliveNoMenu) {

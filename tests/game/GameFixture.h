@@ -37,6 +37,19 @@ class GameTest : public EngineTest {
     }
   };
 
+  // A source of its own that presses `key` in the next frame's input phase (where a press is seen
+  // as just pressed) and lets it go in the one after.
+  struct KeyTap : InputSource {
+    explicit KeyTap(Key tapped) : key(tapped) {}
+    Key key;
+    int frame = 0;
+    void BeginFrame(int64_t, double, InputState& state) override {
+      if (frame == 0) state.PressKey(key);
+      if (frame == 1) state.ReleaseKey(key);
+      ++frame;
+    }
+  };
+
   // A key pressed in the next frame and released in the one after, both frames run.
   void PressAndRelease(NextFrameInput& input, Key key) {
     input.queue.push_back([key](InputState& s) { s.PressKey(key); });

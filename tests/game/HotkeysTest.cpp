@@ -15,18 +15,18 @@
 #include "platform/input/InputSource.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Files.h"
+#include "state/FinishState.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/RunnerFixture.h"
 #include "support/TempFolder.h"
 
 namespace shamble::test {
 
 namespace {
 
-class HotkeyTest : public LevelTest {
+class HotkeyTest : public KeyedLevelTest {
  protected:
-  HotkeyTest() { engine->SetInputSource(&keys); }
-
-  void Press(Key key) { PressAndRelease(keys, key); }
   void Hold(Key key, bool down) {
     keys.queue.push_back([key, down](InputState& s) { down ? s.PressKey(key) : s.ReleaseKey(key); });
   }
@@ -39,8 +39,6 @@ class HotkeyTest : public LevelTest {
     GameObject* object = world().Find(name);
     return object && !object->IsDestroying() ? 1 : 0;
   }
-
-  NextFrameInput keys;
 };
 
 }  // namespace
@@ -150,26 +148,15 @@ TEST_F(HotkeyTest, WithoutACameraTheSwitcherSaysSoOnceAndXDoesNothing) {
   EXPECT_EQ(Log::Entries().size(), 1u);
 }
 
+using HotkeyLevels = RunnerTest;
+
 // The real levels, headless: "\" leaves CombatTest without an enemy and X switches its camera.
-TEST(HotkeyLevels, BackslashClearsCombatTestAndXSwitchesItsCamera) {
-  TempFolder home;
-  Log::Clear();
-  const std::string script = home / "keys.json";
-  WriteFileAtomic(script, R"({"version": 1, "events": [
+TEST_F(HotkeyLevels, BackslashClearsCombatTestAndXSwitchesItsCamera) {
+  const std::string script = Script(R"([
     {"t": 0.2, "key": "\\", "down": true}, {"t": 0.3, "key": "\\", "down": false},
-    {"t": 0.4, "key": "X", "down": true}, {"t": 0.5, "key": "X", "down": false}]})");
-  std::vector<std::string> args = {"--headless",      "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                   "--home",          home.path, "--scene",
-                                   "CombatTest",      "--input", script,
-                                   "--seconds",       "0.7",     "--dump",
-                                   home / "dump.json"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  ASSERT_TRUE(cl) << error;
-  ASSERT_EQ(RunGame(*cl), 0);
-  auto text = ReadTextFile(home / "dump.json");
-  ASSERT_TRUE(text);
-  const nlohmann::json dump = nlohmann::json::parse(*text, nullptr, false);
+    {"t": 0.4, "key": "X", "down": true}, {"t": 0.5, "key": "X", "down": false}])",
+                                    "keys.json");
+  const nlohmann::json dump = Run({"--scene", "CombatTest", "--input", script, "--seconds", "0.7"});
   ASSERT_TRUE(dump.is_object());
   int enemies = 0;
   for (const auto& o : dump["objects"]) enemies += o["tag"] == "Enemy";

@@ -136,14 +136,14 @@ TEST_F(HudLocatorTest, TheTemplatePutsTheCountAndTheFrameTimeWhereTheLayoutSays)
   MakePlayer();
   MakeHud();
   GameObject& overlay = Instance("FrameTimeOverlay");
-  for (const char* control : {"Touch", "Mouse"}) {
+  for (const ControlMode control : {ControlMode::Touch, ControlMode::Mouse}) {
     Game().mainMenu.ControlMode = control;
     for (const ScreenSize& screen : kScreens) {
       Input::SetScreenSize(screen.width, screen.height);
       Frames(1);
       const UiRect frameTime =
           overlay.transform().Find("Frame Time")->gameObject().GetComponent<RectFrame>()->ScreenRect();
-      const std::string where = At(screen) + " " + control;
+      const std::string where = At(screen) + " " + ControlModeName(control);
       EXPECT_FALSE(Overlap(frameTime, Rect("Health"))) << where;
       EXPECT_FALSE(Overlap(Rect("Remaining"), Rect("Health"))) << where;
       const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
@@ -185,14 +185,14 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   // The arrows stand at the screen's edges on the line from the player, where the keys-and-mouse
   // layout leaves the edge free; the touch plates and the gauges' column push them back along
   // that line until they are clear.
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Frames(1);
   const UiRect right = Rect("Enemy Arrow 2"), upLeft = Rect("Enemy Arrow 3");
   EXPECT_NEAR(right.center().x, 1920.0f - 40.0f, 1.0f);
   EXPECT_NEAR(right.center().y, 540.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().y, 1080.0f - 40.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().x, 960.0f - (1080.0f - 80.0f) / 2.0f, 1.0f);
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
   const HudArrangement touch = ArrangeHud(HudMode::Touch, 1920.0f, 1080.0f, Game().mainMenu.joystickSize);
   for (const char* arrow : {"Enemy Arrow 2", "Enemy Arrow 3"}) {

@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "app/Registration.h"
+#include "controls/ShootingZones.h"
 #include "hud/HUDToggle.h"
 #include "hud/HealthFeedback.h"
 #include "hud/HudLayout.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
-#include "player/ShootingZones.h"
 #include "settings/RenderResolutionManager.h"
 #include "state/GameState.h"
 #include "world/PassCard.h"
@@ -262,25 +262,16 @@ constexpr LayoutCase kLayoutScreens[] = {{360, 640, true},  {412, 915, true},   
 
 struct ModeCase {
   HudMode mode;
-  const char* controlMode;
+  ControlMode controlMode;
   int pads;
 };
-constexpr ModeCase kModes[] = {
-    {HudMode::Touch, "Touch", 0}, {HudMode::Mouse, "Mouse", 0}, {HudMode::Gamepad, "Touch", 1}};
-
-// M pressed in the next frame's input phase, where a press is seen as just pressed, and let go.
-struct PressM : InputSource {
-  int frame = 0;
-  void BeginFrame(int64_t, double, InputState& state) override {
-    if (frame == 0) state.PressKey(Key::M);
-    if (frame == 1) state.ReleaseKey(Key::M);
-    ++frame;
-  }
-};
+constexpr ModeCase kModes[] = {{HudMode::Touch, ControlMode::Touch, 0},
+                               {HudMode::Mouse, ControlMode::Mouse, 0},
+                               {HudMode::Gamepad, ControlMode::Touch, 1}};
 
 std::string Where(const LayoutCase& screen, const ModeCase& mode) {
-  return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " + mode.controlMode +
-         (mode.pads ? " with a pad" : "");
+  return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+         ControlModeName(mode.controlMode) + (mode.pads ? " with a pad" : "");
 }
 
 }  // namespace
@@ -361,16 +352,16 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
 
 TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   MakeHud();
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
   EXPECT_TRUE(Part("Joystick").activeSelf());
   EXPECT_TRUE(Part("Fire").GetComponent<Image>()->enabled());
   EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_touch");
 
-  PressM press;
+  KeyTap press(Key::M);
   engine->SetInputSource(&press);
   Frames(2);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   for (const char* plate : {"Joystick", "ZoomIn", "ZoomOut", "Fire/EdgeTop", "Mine/EdgeLeft"}) {
     EXPECT_FALSE(Part(plate).activeSelf()) << plate;
   }
@@ -387,11 +378,11 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   root->GetComponent<HUDToggle>()->ToggleHUD();
   EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
 
-  PressM again;
+  KeyTap again(Key::M);
   engine->SetInputSource(&again);
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   EXPECT_TRUE(Part("Joystick").activeSelf());
   EXPECT_TRUE(Part("Fire/EdgeTop").activeSelf());
   // Back on its zone after the compact row.
@@ -403,7 +394,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
 }
 
 TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlatesWere) {
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Input::SetScreenSize(1280, 720);
   MakeHud();
   Frames(1);

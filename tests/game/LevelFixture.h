@@ -44,4 +44,13 @@ class LevelTest : public GameTest {
   }
 };
 
+// A level whose keys the test presses (Press: down in the next frame, up in the one after).
+class KeyedLevelTest : public LevelTest {
+ protected:
+  KeyedLevelTest() { engine->SetInputSource(&keys); }
+  void Press(Key key) { PressAndRelease(keys, key); }
+
+  NextFrameInput keys;
+};
+
 }  // namespace shamble::test

@@ -28,13 +28,13 @@ constexpr Color kChosen{1, 1, 1, 1};
 
 TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMode) {
   Input::State().SetTouchScreen(true);
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   MainMenu& menu = MakeMenu();
   EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_EQ(Game().mainMenu.LEVELS, 1);
   EXPECT_FLOAT_EQ(Game().mainMenu.volume, 1.0f);
   EXPECT_FLOAT_EQ(Game().mainMenu.joystickSize, 0.3f);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "0");
   EXPECT_EQ(menu.slide, 2);
   EXPECT_TRUE(menu.canvas2->activeSelf());
@@ -84,7 +84,7 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
     ASSERT_TRUE(gun);
     EXPECT_NE((*stats[k])->text.find(std::to_string(gun->Magazine) + " + " + std::to_string(gun->Ammo)),
               std::string::npos)
-        << gun->shopName;
+        << gun->name;
   }
   menu.PressNextPage();  // guns 5 to 9: the AK47 and dearer
   EXPECT_EQ(menu.Stats1->text.rfind("-1700\n", 0), 0u) << menu.Stats1->text;
@@ -258,21 +258,23 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
   const struct {
     bool touchScreen;
     int pads;
-    const char* switchedTo;  // before this visit, or null
-    const char* mode;        // after the menu's creation
+    ControlMode switchedTo;  // before this visit, or None
+    ControlMode mode;        // after the menu's creation
   } cases[] = {
-      {false, 0, nullptr, "Mouse"}, {true, 0, nullptr, "Touch"}, {false, 1, nullptr, "Touch"},
-      {true, 1, nullptr, "Touch"},  {true, 0, "Mouse", "Mouse"}, {false, 0, "Touch", "Touch"},
-      {false, 2, "Mouse", "Mouse"},
+      {false, 0, ControlMode::None, ControlMode::Mouse},  {true, 0, ControlMode::None, ControlMode::Touch},
+      {false, 1, ControlMode::None, ControlMode::Touch},  {true, 1, ControlMode::None, ControlMode::Touch},
+      {true, 0, ControlMode::Mouse, ControlMode::Mouse},  {false, 0, ControlMode::Touch, ControlMode::Touch},
+      {false, 2, ControlMode::Mouse, ControlMode::Mouse},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("touch screen ") + (c.touchScreen ? "yes" : "no") + ", " +
-                 std::to_string(c.pads) + " pads, switched to " + (c.switchedTo ? c.switchedTo : "nothing"));
+                 std::to_string(c.pads) + " pads, switched to " +
+                 (c.switchedTo != ControlMode::None ? ControlModeName(c.switchedTo) : "nothing"));
     ResetProgramState();
     Input::State().SetTouchScreen(c.touchScreen);
     Input::State().SetGamepadCount(c.pads);
-    if (c.switchedTo) {
-      Game().mainMenu.ControlMode = std::string(c.switchedTo) == "Mouse" ? "Touch" : "Mouse";
+    if (c.switchedTo != ControlMode::None) {
+      Game().mainMenu.ControlMode = Switched(c.switchedTo);
       HudLayout::SwitchControlMode();  // M in a level
     }
     MakeMenu();
@@ -286,13 +288,13 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
 // controls (the pad plays through them), unplugged keys and mouse again.
 TEST_F(MenuTest, UntilThePlayerSwitchesTheMenuFollowsThePadsComingAndGoing) {
   MakeMenu();
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   keys.queue.push_back([](InputState& s) { s.PressPadButton(0, PadButton::A); });
   Frames(1);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   keys.queue.push_back([](InputState& s) { s.SetGamepadCount(0); });
   Frames(1);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
 }
 
 // A rewarded ad's 680 (paid through the shop's money display) recolours the gun slots at once:
@@ -316,10 +318,10 @@ TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
   Input::State().SetTouchScreen(true);
   MainMenu& menu = MakeMenu();
   menu.SwitchControlMode();
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Mouse"));
   menu.SwitchControlMode();
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   EXPECT_EQ(Preferences::GetString("ControlMode", ""), "Touch");
 }
 
@@ -401,22 +403,15 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   EXPECT_EQ(caption->text, "Controls: touch");
   button->Click();
   Frames(1);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
 
   // M does the same.
-  struct PressM : InputSource {
-    int frame = 0;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      if (frame == 0) state.PressKey(Key::M);
-      if (frame == 1) state.ReleaseKey(Key::M);
-      ++frame;
-    }
-  } m;
+  KeyTap m(Key::M);
   engine->SetInputSource(&m);
   Frames(2);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   EXPECT_EQ(caption->text, "Controls: touch (M)");
   EXPECT_EQ(Preferences::GetString("ControlMode"), "Touch");
 
@@ -424,7 +419,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   m.frame = 0;
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
 }
 
 }  // namespace shamble::test

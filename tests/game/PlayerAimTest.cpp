@@ -102,7 +102,7 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
       {"past the reach behind a box", {{22, 0, 0}}, {}, {{15, 0}}, 30, 0},
       {"past the reach behind a wall", {{22, 0, 0}}, {{15, 0}}, {}, 30, -1},
   };
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   ThePlayer().Move_Angle = 270.0f;  // moving right
   for (const SightScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
@@ -132,7 +132,7 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
 }
 
 TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   ThePlayer().Move_Angle = 0.0f;  // moving up: the pivot points to +y without a target
   GameObject& foe = Foe({5, 0, 0});
   Frames(2);
@@ -162,7 +162,7 @@ TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
 }
 
 TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   ThePlayer().aim.HasTarget = true;  // the mouse mode keeps what touch mode left
   Foe({3, 0, 0});
   Pivot().transform().SetPosition({1, 1, 0});
@@ -187,7 +187,7 @@ TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
 }
 
 TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheMuzzle) {
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Input::State().MoveMouse(PixelOf(*camera, {5, 0}));  // aim along +x
   const struct {
     const char* name;
@@ -234,18 +234,18 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   EXPECT_EQ(LaserColor(), Color::Blue());
 
   // Out of mouse mode the beam and the dot shrink to nothing; back in it they show as made.
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{0, 0, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0, 0, 0}));
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{500, 0.5f, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0.6f, 0.6f, 1}));
 }
 
 TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   const Vector2 zoomOut{0.15f, 0.78f}, zoomIn{0.05f, 0.78f};
   const struct {
     Vector2 where;
@@ -270,7 +270,7 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
   EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, 6.0f);
 
   // The buttons belong to touch control.
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Press(22, zoomOut);
   Frames(1);
   EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, 6.0f);
@@ -278,14 +278,17 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
 
 TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
   const struct {
-    const char* mode;
+    ControlMode mode;
     float wheel;
     float from;
     float expected;
-  } cases[] = {{"Touch", -1, 6, 7},   {"Mouse", -0.1f, 7, 8}, {"Mouse", -1, 8, 8}, {"Touch", 1, 8, 7},
-               {"Mouse", 0.1f, 4, 3}, {"Touch", 1, 3, 3},     {"Mouse", 0, 5, 5}};
+  } cases[] = {{ControlMode::Touch, -1, 6, 7},   {ControlMode::Mouse, -0.1f, 7, 8},
+               {ControlMode::Mouse, -1, 8, 8},   {ControlMode::Touch, 1, 8, 7},
+               {ControlMode::Mouse, 0.1f, 4, 3}, {ControlMode::Touch, 1, 3, 3},
+               {ControlMode::Mouse, 0, 5, 5}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.wheel) + " from " + std::to_string(c.from));
+    SCOPED_TRACE(std::string(ControlModeName(c.mode)) + " " + std::to_string(c.wheel) + " from " +
+                 std::to_string(c.from));
     Game().mainMenu.ControlMode = c.mode;
     ThePlayer().aim.CamZoom = c.from;
     Pivot().transform().SetPosition({c.from, -c.wheel, 0});

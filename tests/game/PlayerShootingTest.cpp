@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "CombatFixture.h"
+#include "controls/ShootingZones.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerShooting.h"
-#include "player/ShootingZones.h"
 #include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/MainMenuState.h"
@@ -31,7 +31,7 @@ class ShootingTest : public CombatTest {
 
   ShootingTest() {
     engine->SetInputSource(&input);
-    Game().mainMenu.ControlMode = "Mouse";
+    Game().mainMenu.ControlMode = ControlMode::Mouse;
     Game().mainMenu.volume = 0.5f;
   }
   ~ShootingTest() override { engine->SetInputSource(nullptr); }
@@ -376,7 +376,7 @@ TEST_F(ShootingTest, ProjectilesCarryTheGunsStatisticsAndFanOutInAVolley) {
 
 struct AimCase {
   const char* name;
-  const char* mode;
+  ControlMode mode;
   bool hasTarget;
   bool wallAtMuzzle;
   bool fires;
@@ -384,12 +384,12 @@ struct AimCase {
 
 TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMouse) {
   const AimCase cases[] = {
-      {"touch without a target", "Touch", false, false, false},
-      {"touch with a target", "Touch", true, false, true},
-      {"touch with a target, wall at the muzzle", "Touch", true, true, true},
-      {"mouse, free muzzle", "Mouse", false, false, true},
-      {"mouse, wall at the muzzle", "Mouse", false, true, false},
-      {"mouse, wall at the muzzle, a target", "Mouse", true, true, true},
+      {"touch without a target", ControlMode::Touch, false, false, false},
+      {"touch with a target", ControlMode::Touch, true, false, true},
+      {"touch with a target, wall at the muzzle", ControlMode::Touch, true, true, true},
+      {"mouse, free muzzle", ControlMode::Mouse, false, false, true},
+      {"mouse, wall at the muzzle", ControlMode::Mouse, false, true, false},
+      {"mouse, wall at the muzzle, a target", ControlMode::Mouse, true, true, true},
   };
   ThePlayer().Player_Pos = {-0.6f, 0.0f};
   for (const AimCase& c : cases) {
@@ -415,7 +415,7 @@ TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMo
 }
 
 TEST_F(ShootingTest, KeysAndMouseCountOnlyInMouseMode) {
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   ThePlayer().aim.HasTarget = true;
   MakeWeapon(0);
   ThePlayer().weapon.curMagazine = 5;
@@ -429,7 +429,7 @@ TEST_F(ShootingTest, KeysAndMouseCountOnlyInMouseMode) {
   EXPECT_EQ(ThePlayer().weapon.curmines, 3);
 
   // The same inputs in mouse mode: each fire input fires, R reloads, E and Q place.
-  Game().mainMenu.ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Input::Reset();
   for (Key key : {Key::P, Key::KeypadEnter}) {
     ThePlayer().weapon.curRateOfFire = 0.0f;
@@ -510,7 +510,7 @@ TEST_F(ShootingTest, TheZonesHaveStrictBounds) {
 }
 
 TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   ThePlayer().Player_Pos = {1.0f, 2.0f};
   MakeWeapon(0);
   weapon->transform().SetEulerZ(90.0f);
@@ -563,7 +563,7 @@ TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
 
 // A gamepad plays through the touch layout: its buttons press fingers in the middle of the zones.
 TEST_F(ShootingTest, AGamepadFiresReloadsAndPlacesThroughTheTouchZones) {
-  Game().mainMenu.ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   ThePlayer().aim.HasTarget = true;
   MakeWeapon(0);
   GamepadTouches pad(1000);

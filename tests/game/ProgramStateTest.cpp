@@ -217,12 +217,18 @@ TEST(ProgramState, SetReachesTheFieldsByTheirClassNames) {
   ASSERT_TRUE(registry.SetStaticFromText("GameManager.CurrentDifficulty", "Easy", error)) << error;
   ASSERT_TRUE(registry.SetStaticFromText("Player.PassCards", R"(["Blue"])", error)) << error;
   EXPECT_EQ(ThePlayer().curHP, 75.0f);
-  EXPECT_EQ(Game().mainMenu.ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   EXPECT_EQ(Game().gameManager.CurrentDifficulty, Difficulty::Easy);
   EXPECT_EQ(ThePlayer().PassCards, std::vector<std::string>{"Blue"});
   EXPECT_FALSE(registry.SetStaticFromText("GameManager.CurrentDifficulty", "Medium", error));
   EXPECT_FALSE(registry.SetStaticFromText("Player.curHp", "1", error));
+  // The control mode takes only the names the preference stores, and keeps its value otherwise.
+  EXPECT_FALSE(registry.SetStaticFromText("MainMenu.ControlMode", "Gamepad", error));
+  EXPECT_NE(error.find("\"Touch\", \"Mouse\""), std::string::npos) << error;
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
+  EXPECT_EQ(registry.DumpStatics()["MainMenu.ControlMode"], "Mouse");
   ResetProgramState();
+  EXPECT_EQ(registry.DumpStatics()["MainMenu.ControlMode"], "");
 }
 
 }  // namespace shamble

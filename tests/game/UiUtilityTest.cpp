@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
 #include "state/GameState.h"
+#include "support/RunnerFixture.h"
 #include "support/TempFolder.h"
 #include "uikit/ClosePanel.h"
 #include "uikit/FrameTimeLabel.h"
@@ -34,11 +35,8 @@ namespace shamble::test {
 
 namespace {
 
-class UiUtilityTest : public LevelTest {
+class UiUtilityTest : public KeyedLevelTest {
  protected:
-  UiUtilityTest() { engine->SetInputSource(&keys); }
-
-  void Press(Key key) { PressAndRelease(keys, key); }
   static std::string LastError() {
     for (auto it = Log::Entries().rbegin(); it != Log::Entries().rend(); ++it) {
       if (it->level == LogLevel::Error) return it->text;
@@ -89,8 +87,6 @@ class UiUtilityTest : public LevelTest {
     });
     return p;
   }
-
-  NextFrameInput keys;
 };
 
 }  // namespace
@@ -388,31 +384,21 @@ TEST_F(UiUtilityTest, TheLinkButtonHandsItsAddressToTheHandlerAndARefusedOneIsRe
 
 namespace shamble::test {
 
+using UiTestScene = RunnerTest;
+
 // The real templates in the scene "UiTest", headless: the help panel opens on its first page from
 // its button, steps to the second, and the 1 key shows the frame-time overlay.
-TEST(UiTestScene, TheHelpPanelOpensAndStepsAndTheOverlayShowsOnOne) {
-  TempFolder home;
-  Log::Clear();
-  const std::string script = home / "clicks.json";
+TEST_F(UiTestScene, TheHelpPanelOpensAndStepsAndTheOverlayShowsOnOne) {
   // How to play at the lower left, then the panel's next button at the lower right.
-  WriteFileAtomic(script, R"({"version": 1, "events": [
+  const std::string script = Script(R"([
     {"t": 0.2, "mouse": [0.08, 0.05]}, {"t": 0.2, "button": "left", "down": true},
     {"t": 0.3, "button": "left", "down": false},
     {"t": 0.5, "mouse": [0.9, 0.1]}, {"t": 0.5, "button": "left", "down": true},
     {"t": 0.6, "button": "left", "down": false},
-    {"t": 0.8, "key": "1", "down": true}, {"t": 0.9, "key": "1", "down": false}]})");
-  std::vector<std::string> args = {"--headless", "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                   "--home",     home.path, "--scene",
-                                   "UiTest",     "--size",  "1280x720",
-                                   "--input",    script,    "--seconds",
-                                   "1.2",        "--dump",  home / "dump.json"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  ASSERT_TRUE(cl) << error;
-  ASSERT_EQ(RunGame(*cl), 0);
-  auto text = ReadTextFile(home / "dump.json");
-  ASSERT_TRUE(text);
-  const nlohmann::json dump = nlohmann::json::parse(*text, nullptr, false);
+    {"t": 0.8, "key": "1", "down": true}, {"t": 0.9, "key": "1", "down": false}])",
+                                    "clicks.json");
+  const nlohmann::json dump =
+      Run({"--scene", "UiTest", "--size", "1280x720", "--input", script, "--seconds", "1.2"});
   ASSERT_TRUE(dump.is_object());
   std::map<std::string, nlohmann::json> byName;
   for (const auto& o : dump["objects"]) byName[o["name"]] = o;

@@ -23,12 +23,15 @@
 #include "platform/ui/RectFrame.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
+#include "support/HeadlessScene.h"
 #include "support/TempFolder.h"
 #include "uikit/UIPanelController.h"
 
 namespace shamble {
 
 namespace {
+
+using test::PathOf;
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
 
@@ -88,13 +91,6 @@ std::vector<Screen> Screens() {
   for (const char* scene : {"Languages", "Settings", "Customise", "LevelEditor"})
     out.push_back({scene, "", {}});
   return out;
-}
-
-std::string PathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const Transform* t = object.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name() + "/" + path;
-  return path;
 }
 
 std::string Describe(const UiRect& r) {
@@ -309,28 +305,17 @@ TEST(LayoutCheck, EveryMenuScreenFitsEveryShape) {
   for (const Screen& screen : Screens()) {
     for (const Shape& shape : kShapes) {
       for (const char* mode : kModes) {
-        TempFolder home;
         const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-        std::string error;
-        auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                    "--home", home.path, "--scene", screen.scene, "--frames", "5", "--size",
-                                    size, "--set", "SceneController.hasVisitedLanguages=true", "--set",
-                                    std::string("MainMenu.ControlMode=") + mode},
-                                   error);
-        ASSERT_TRUE(cl) << error;
-        RunHooks hooks;
-        hooks.started = [&](Engine& engine) {
-          auto renders = std::make_shared<int>(0);
-          engine.AddHook(FramePoint::Render, [&, renders] {
-            ++*renders;
-            if (*renders == 2 && screen.open) screen.open(engine.world());
-            if (*renders != 4) return;
-            EXPECT_EQ(engine.world().activeScene().name, screen.scene);
-            Look(engine, screen, shape, mode, glyphs, found);
-            ++looked;
-          });
-        };
-        EXPECT_EQ(RunGame(*cl, hooks), 0) << screen.scene << " at " << size;
+        test::RunSceneHeadless(
+            screen.scene, size, 5,
+            {"SceneController.hasVisitedLanguages=true", std::string("MainMenu.ControlMode=") + mode},
+            [&](Engine& engine, int render) {
+              if (render == 2 && screen.open) screen.open(engine.world());
+              if (render != 4) return;
+              EXPECT_EQ(engine.world().activeScene().name, screen.scene);
+              Look(engine, screen, shape, mode, glyphs, found);
+              ++looked;
+            });
       }
     }
   }

@@ -31,11 +31,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
 #include "state/GameState.h"
+#include "state/LastLevelState.h"
+#include "support/HeadlessScene.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
 
 namespace {
+
+using test::PathOf;
 
 // The fonts the windowed run draws with (Debian's fonts-dejavu-core).
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
@@ -59,13 +63,6 @@ std::string OneLine(const std::string& text) {
   std::string out;
   for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
   return out;
-}
-
-std::string PathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const Transform* t = object.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name() + "/" + path;
-  return path;
 }
 
 // The main camera's view across at the plane of the texts (z = 0), in world units. The camera
@@ -164,26 +161,15 @@ std::vector<std::string> ProjectScenes() {
 // every Start has run and the first layout is done.
 void LookAtScene(const std::string& scene, const ScreenCase& screen,
                  const std::function<void(World&)>& look) {
-  TempFolder home;
   const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-  std::string error;
-  auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
-                              home.path, "--scene", scene, "--frames", "3", "--size", size,
-                              // The menu's first visit goes to the language screen.
-                              "--set", "SceneController.hasVisitedLanguages=true"},
-                             error);
-  ASSERT_TRUE(cl) << error;
-  RunHooks hooks;
-  hooks.started = [&](Engine& engine) {
-    auto renders = std::make_shared<int>(0);
-    engine.AddHook(FramePoint::Render, [&, renders] {
-      if (++*renders != 2) return;
-      EXPECT_EQ(engine.world().activeScene().name, scene)
-          << "the scene went elsewhere before it was looked at";
-      look(engine.world());
-    });
-  };
-  EXPECT_EQ(RunGame(*cl, hooks), 0) << scene << " at " << size;
+  // The menu's first visit goes to the language screen.
+  test::RunSceneHeadless(scene, size, 3, {"SceneController.hasVisitedLanguages=true"},
+                         [&](Engine& engine, int render) {
+                           if (render != 2) return;
+                           EXPECT_EQ(engine.world().activeScene().name, scene)
+                               << "the scene went elsewhere before it was looked at";
+                           look(engine.world());
+                         });
 }
 
 }  // namespace

@@ -257,7 +257,7 @@ void HouseAdClient::Rebuild() {
     q.sprite = std::move(sprite);
     canvas.items.emplace_back(std::move(q));
   };
-  auto text = [&](const UiRect& r, std::string s, float size, Color c, TextAlignment a, bool wrap = false) {
+  auto text = [&](const UiRect& r, std::string s, float size, Color c, TextAnchor a, bool wrap = false) {
     UiText t;
     t.rect = r;
     t.text = std::move(s);
@@ -269,7 +269,7 @@ void HouseAdClient::Rebuild() {
   };
   quad(l.screen, kBackdrop);
   quad(l.panel, card.color);
-  text(l.header, Word("badge"), 16, kDim, TextAlignment::MiddleLeft);
+  text(l.header, Word("badge"), 16, kDim, TextAnchor::MiddleLeft);
   const double elapsed = Now() - shown_->since;
   std::string count;
   Color countColor = kInk;
@@ -287,12 +287,12 @@ void HouseAdClient::Rebuild() {
   }
   const UiRect countRect{l.header.x, l.header.y, l.close.x - l.header.x - 8 * f, l.header.height};
   // Against the close button, so the badge at the left keeps its room in every language.
-  text(countRect, count, 16, countColor, TextAlignment::MiddleRight);
+  text(countRect, count, 16, countColor, TextAnchor::MiddleRight);
   if (closeAvailable()) {
     quad(l.close, kClose);
-    text(l.close, Word("close"), 17, kInk, TextAlignment::MiddleCenter);
+    text(l.close, Word("close"), 17, kInk, TextAnchor::MiddleCenter);
   }
-  text(l.title, Localization::Text(card.title), 26, kInk, TextAlignment::MiddleCenter, true);
+  text(l.title, Localization::Text(card.title), 26, kInk, TextAnchor::MiddleCenter, true);
   quad(Inset(l.picture, -6 * f), Color{0, 0, 0, 0.35f});
   if (!card.picture.empty()) {
     // Kept to its own proportions, as wide or as high as the square allows.
@@ -302,9 +302,9 @@ void HouseAdClient::Rebuild() {
     quad({l.picture.center().x - w * 0.5f, l.picture.center().y - h * 0.5f, w, h}, Color::White(),
          card.picture);
   }
-  text(l.text, Localization::Text(card.text), 19, kInk, TextAlignment::MiddleCenter, true);
+  text(l.text, Localization::Text(card.text), 19, kInk, TextAnchor::MiddleCenter, true);
   quad(l.button, kButton);
-  text(l.button, Localization::Text(card.button), 22, Color::White(), TextAlignment::MiddleCenter);
+  text(l.button, Localization::Text(card.button), 22, Color::White(), TextAnchor::MiddleCenter);
   overlay_.push_back(std::move(canvas));
 }
 

@@ -34,15 +34,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("fontSize", &TextMesh::fontSize)
       .Field("color", &TextMesh::color)
       .Enum("anchor", &TextMesh::anchor,
-            {{"UpperLeft", TextAnchor::UpperLeft},
-             {"UpperCenter", TextAnchor::UpperCenter},
-             {"UpperRight", TextAnchor::UpperRight},
-             {"MiddleLeft", TextAnchor::MiddleLeft},
-             {"MiddleCenter", TextAnchor::MiddleCenter},
-             {"MiddleRight", TextAnchor::MiddleRight},
-             {"LowerLeft", TextAnchor::LowerLeft},
-             {"LowerCenter", TextAnchor::LowerCenter},
-             {"LowerRight", TextAnchor::LowerRight}})
+            EnumNames<TextAnchor>(kTextAnchorNames.begin(), kTextAnchorNames.end()))
       .Field("font", &TextMesh::font)
       .Field("sortingOrder", &TextMesh::sortingOrder)
       .Field("lit", &TextMesh::lit);

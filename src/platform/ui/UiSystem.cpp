@@ -135,8 +135,8 @@ UiCanvasDraw ListOverlay(const Dropdown& dropdown) {
     UiRect row = ListRow(frame, static_cast<int>(i), dropdown.options.size());
     overlay.items.emplace_back(Quad(row, dropdown.listColor, {}));
     overlay.items.emplace_back(UiText{row, dropdown.options[i], style.font,
-                                      static_cast<float>(style.fontSize), style.color,
-                                      TextAlignment::MiddleLeft, false});
+                                      static_cast<float>(style.fontSize), style.color, TextAnchor::MiddleLeft,
+                                      false});
   }
   return overlay;
 }

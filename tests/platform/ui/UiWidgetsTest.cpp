@@ -188,7 +188,7 @@ TEST(UiTypesTest, SceneFilesSetEveryWidgetsFields) {
   Dropdown& dropdown = *world.Find("Canvas/Flash")->GetComponent<Dropdown>();
   EXPECT_EQ(dropdown.value(), 1);
   Label& label = *world.Find("Canvas/Flash")->GetComponent<Label>();
-  EXPECT_EQ(label.alignment, TextAlignment::MiddleCenter);
+  EXPECT_EQ(label.alignment, TextAnchor::MiddleCenter);
   EXPECT_FALSE(label.wrap);
   EXPECT_FALSE(world.Find("Canvas/Play")->GetComponent<Button>()->interactable);
   Input::Reset();

@@ -93,11 +93,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const SpriteCatalog& sprites, con
 
 bool GlRenderer::Init(const std::string& fontFolder, std::string& error) {
   const GlslDialect dialect = ContextDialect();
-  program_ = BuildProgram(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, error);
+  program_ = BuildTexturedProgram(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, error);
   if (!program_) return false;
   viewProjection_ = glGetUniformLocation(program_, "uViewProjection");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
 
   CreateStreamArrays(static_cast<GLsizei>(sizeof(DrawVertex)),
                      {{3, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, x)},
@@ -128,9 +126,7 @@ GlRenderer::~GlRenderer() {
   scene_.reset();
   if (!atlasTextures_.empty())
     glDeleteTextures(static_cast<GLsizei>(atlasTextures_.size()), atlasTextures_.data());
-  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  DeleteStreamArrays(vao_, vertexBuffer_, indexBuffer_);
   if (program_) glDeleteProgram(program_);
   IMG_Quit();
 }
@@ -181,17 +177,7 @@ void GlRenderer::Upload() {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, list->vertices().data());
     offset += bytes;
   }
-  if (quads > indexQuads_) {
-    indexQuads_ = std::max(quads, indexQuads_ * 2);
-    std::vector<GLuint> indices(indexQuads_ * 6);
-    for (size_t q = 0; q < indexQuads_; ++q) {
-      const auto base = static_cast<GLuint>(q * 4);
-      const GLuint corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-      std::copy(corners, corners + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
-                 indices.data(), GL_STATIC_DRAW);
-  }
+  GrowQuadIndices(quads, indexQuads_);
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, uint32_t firstQuad, bool premultiplied) {
