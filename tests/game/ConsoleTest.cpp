@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
 #include "state/DebugControllerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -49,7 +50,7 @@ TEST_F(ConsoleTest, ALineRunsEveryCommandWhoseIdItContainsOnceInListOrder) {
     console.OnReturn();
     EXPECT_EQ(MainMenuState::MONEY, c.money);
     EXPECT_EQ(MainMenuState::LEVELS, c.levels);
-    EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
+    EXPECT_EQ(Need<Label>(menu.moneytext).text, std::to_string(c.money));
     EXPECT_EQ(console.typed(), "");
     EXPECT_TRUE(console.open());
     world().Destroy(&menu.gameObject());

@@ -2,6 +2,7 @@
 
 #include "GameFixture.h"
 #include "state/PlayerShootingState.h"
+#include "support/Need.h"
 #include "world/DeviceBoxManager.h"
 
 namespace shamble::test {
@@ -37,7 +38,7 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
       box.maxMines = c.maxMines;
       box.maxTurrets = c.maxTurrets;
     });
-    DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
+    DeviceBoxManager& box = Need<DeviceBoxManager>(object);
     EXPECT_EQ(box.remainingMines, c.maxMines);
     EXPECT_EQ(box.remainingTurrets, c.maxTurrets);
     PS::curmines = c.carried;
@@ -53,7 +54,7 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
 
 TEST_F(GameTest, ADeviceBoxRunsDryOverSeveralVisits) {
   GameObject& object = Make("Device Box", [](GameObject& root) { root.AddComponent<DeviceBoxManager>(); });
-  DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
+  DeviceBoxManager& box = Need<DeviceBoxManager>(object);
   PS::mines = 3;
   PS::curmines = 1;
   PS::turret = false;

@@ -4,6 +4,7 @@
 #include "menus/LevelOutcomeBanner.h"
 #include "state/LastLevelOutcomeState.h"
 #include "state/LastLevelState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -16,7 +17,7 @@ class InterstitialAdsTest : public AdsGameTest {
     GameObject& object = Make("AdsManager", [afterLevel](GameObject& root) {
       root.AddComponent<AdsManager>().showAfterFinishedLevel = afterLevel;
     });
-    return *object.GetComponent<AdsManager>();
+    return Need<AdsManager>(object);
   }
 };
 

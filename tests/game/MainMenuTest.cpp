@@ -16,6 +16,7 @@
 #include "state/LastLevelState.h"
 #include "state/Money.h"
 #include "state/PlayerShootingState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -36,7 +37,7 @@ TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMod
   EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
   EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
   EXPECT_EQ(MainMenuState::ControlMode, "Touch");
-  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "0");
+  EXPECT_EQ(Need<Label>(menu.moneytext).text, "0");
   EXPECT_EQ(menu.slide, 2);
   EXPECT_TRUE(menu.canvas2->activeSelf());
   EXPECT_FALSE(menu.canvas1->activeSelf());
@@ -187,7 +188,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
     EXPECT_EQ(menu.volumeValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
   EXPECT_EQ(menu.vol->color, (Color{1, 0, 0, 0.3f})) << "silent: the indicator turns red";
-  const auto& shots = menu.GetComponent<SoundSource>()->oneShots();
+  const auto& shots = Need<SoundSource>(menu).oneShots();
   EXPECT_EQ(shots.back().volumeScale, 0.0f) << "the click plays at the new volume";
   const float sizes[] = {0.35f, 0.4f, 0.45f, 0.2f, 0.25f, 0.3f, 0.35f};
   for (float expected : sizes) {
@@ -329,7 +330,7 @@ TEST_F(MenuTest, AddMoneyStoresAndShowsItAndStopsAtTheLargestAmount) {
   menu.AddMoney(1000);
   EXPECT_EQ(MainMenuState::MONEY, 1000);
   EXPECT_EQ(Preferences::GetInt("money", 0), 1000);
-  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "1000");
+  EXPECT_EQ(Need<Label>(menu.moneytext).text, "1000");
   EXPECT_EQ(SlotColor(menu, 2), kRed) << "the slots wait for the next click";
   MainMenuState::MONEY = INT32_MAX - 10;
   menu.AddMoney(1000);

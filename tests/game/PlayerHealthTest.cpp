@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerShootingState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -125,7 +126,7 @@ TEST_F(GameTest, AnEnBul1BulletCostsTenAndLeavesBloodOtherEnemyBulletsOnlyBurst)
     Player::curHP = 150.0f;
     GameObject& bullet = Thing(c.name, "EnBul", true, {2, 3});
     bullet.transform().SetEulerZ(30.0f);
-    player.OnTriggerEnter(*bullet.GetComponent<Collider>());
+    player.OnTriggerEnter(Need<Collider>(bullet));
     ++bursts;
     EXPECT_FLOAT_EQ(Player::curHP, c.hpAfter);
     EXPECT_EQ(Player::delayTimer, 0.0f) << "a bullet does not pause the regeneration";

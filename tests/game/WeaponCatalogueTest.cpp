@@ -4,6 +4,7 @@
 #include "player/PlayerShooting.h"
 #include "player/WeaponCatalogue.h"
 #include "player/weaponSkin.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -34,7 +35,7 @@ class WeaponTest : public GameTest {
       for (int i = 0; i < 8; ++i) shots[i]->name = "shoot" + std::to_string(i + 1);
       w.accuracy = sceneAccuracy;
     });
-    return *object.GetComponent<PlayerShooting>();
+    return Need<PlayerShooting>(object);
   }
 };
 
