@@ -399,39 +399,33 @@ void GameStateManager::SaveGame() {
   Say("saved", "Layout saved");
 }
 
-void GameStateManager::LoadGame() {
-  const std::string path = GetSaveFilePath();
+std::optional<GameStateManager::SaveData> GameStateManager::ReadSave(const std::string& path) {
   if (const std::optional<std::string> broken = BrokenLinkAt(path)) {
     // Not "not found": the save is somewhere the link no longer leads. The next save keeps the
     // link aside.
     Log::Error("Cannot load the game: " + *broken);
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
   if (!FileExists(path)) {
     Log::Warning("Save file not found at: " + path);
     Say("no_save", "No saved layout yet: [ saves one");
-    return;
+    return std::nullopt;
   }
-  GameObject* player = playerTransform.Get();
-  if (!player || !levelEditorManager) {
+  if (!playerTransform.Get() || !levelEditorManager) {
     Log::Error("GameStateManager " + gameObject().name() + ": " +
-               (player ? "levelEditorManager" : "playerTransform") + " is not set; nothing loaded");
+               (playerTransform.Get() ? "levelEditorManager" : "playerTransform") +
+               " is not set; nothing loaded");
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
   std::string error;
   const std::optional<std::string> text = ReadTextFile(path, &error);
-  if (!text) {
-    Log::Error("Cannot load the game: " + error);
-    Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
-  }
-  const std::optional<SaveData> data = FromJson(*text, path, error);
+  std::optional<SaveData> data = text ? FromJson(*text, path, error) : std::nullopt;
   if (!data) {
     Log::Error("Cannot load the game: " + error);
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
   // The player stands where the world can carry it, or the file changes nothing.
   if (!WithinWorld(data->playerPosition)) {
@@ -439,10 +433,12 @@ void GameStateManager::LoadGame() {
                ": playerPosition: out of the world's bounds; every part must lie within " +
                std::to_string(static_cast<int>(kWorldExtent)) + " of 0");
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
-  player->transform().SetPosition(data->playerPosition.ToVector3());
-  player->transform().SetRotation(data->playerRotation.ToQuaternion());
+  return data;
+}
+
+void GameStateManager::PlaceItems(const SaveData& data, const std::string& path) {
   const LevelEditorManager* manager = levelEditorManager.Get();
   const size_t templates = manager->ItemPrefabs.size();
   // A load adds to what is placed; what would take the world past the limit stays out.
@@ -460,8 +456,8 @@ void GameStateManager::LoadGame() {
   size_t outsideCount = 0;
   size_t overLimit = 0;
   size_t crowded = 0;
-  for (size_t i = 0; i < data->placedItems.size(); ++i) {
-    const ItemData& item = data->placedItems[i];
+  for (size_t i = 0; i < data.placedItems.size(); ++i) {
+    const ItemData& item = data.placedItems[i];
     if (item.prefabID < 0 || static_cast<size_t>(item.prefabID) >= templates) continue;
     const Template* tmpl = manager->ItemPrefabs[item.prefabID].Get();
     if (!tmpl) continue;
@@ -499,6 +495,16 @@ void GameStateManager::LoadGame() {
                " not loaded: at most " + std::to_string(kMaxItemsPerSquare) +
                " placed items stand on one square unit of the level");
   }
+}
+
+void GameStateManager::LoadGame() {
+  const std::string path = GetSaveFilePath();
+  const std::optional<SaveData> data = ReadSave(path);
+  GameObject* player = playerTransform.Get();  // there when the save could be read
+  if (!data || !player) return;
+  player->transform().SetPosition(data->playerPosition.ToVector3());
+  player->transform().SetRotation(data->playerRotation.ToQuaternion());
+  PlaceItems(*data, path);
   Log::Info("Game loaded from: " + path);
   // The arena holds the file's items now (and whatever stood there before): what the file has
   // is saved.

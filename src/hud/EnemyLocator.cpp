@@ -127,34 +127,42 @@ void EnemyLocator::LateTick() {
   const UiRect inner{arrowMargin, arrowMargin, screen.x - 2.0f * arrowMargin, screen.y - 2.0f * arrowMargin};
   std::vector<UiRect> hudParts = HudParts(screen.x, screen.y);
   for (size_t i = 0; i < targets.size(); ++i) {
-    const Vector2 target = targets[i];
     if (mapShown && marks[i]) {
-      const MinimapView mini = MinimapView::Of(*map);
-      const float half = 0.5f * markSize;
-      Vector2 at = mini.ToPixels(target);
-      at.x = std::clamp(at.x, mini.rect.x + half, mini.rect.xMax() - half);
-      at.y = std::clamp(at.y, mini.rect.y + half, mini.rect.yMax() - half);
-      Show(marks[i], Centered(at, markSize));
+      PlaceMark(marks[i], *map, targets[i]);
     } else if (marks[i]) {
       marks[i]->gameObject().SetActive(false);
     }
-    Image* arrow = arrows[i];
-    if (!arrow) continue;
-    const Vector3 onScreen = view ? view->WorldToScreenPoint({target.x, target.y, 0.0f}) : Vector3{};
-    const Vector2 at = Flat(onScreen);
-    if (!view || (onScreen.z > 0.0f && inner.Contains(at))) {
-      arrow->gameObject().SetActive(false);  // in view: the player can look for it there
-      continue;
-    }
-    Vector2 from = Flat(view->WorldToScreenPoint({player.x, player.y, 0.0f}));
-    from.x = std::clamp(from.x, inner.x, inner.xMax());
-    from.y = std::clamp(from.y, inner.y, inner.yMax());
-    arrow->sprite = SpriteRef{"hud_arrow_" + std::to_string(ArrowOctant(at - from))};
-    const UiRect placed = Centered(ArrowPoint(from, at, inner, arrowSize, hudParts), arrowSize);
-    Show(arrow->GetComponent<RectFrame>(), placed);
-    hudParts.push_back(placed);  // two enemies the same way: the second arrow behind the first
+    UiRect placed;
+    if (arrows[i] && PlaceArrow(*arrows[i], view, player, targets[i], inner, hudParts, placed))
+      hudParts.push_back(placed);  // two enemies the same way: the second arrow behind the first
   }
   Hide(targets.size());
+}
+
+void EnemyLocator::PlaceMark(RectFrame* mark, const Camera& map, Vector2 target) {
+  const MinimapView mini = MinimapView::Of(map);
+  const float half = 0.5f * markSize;
+  Vector2 at = mini.ToPixels(target);
+  at.x = std::clamp(at.x, mini.rect.x + half, mini.rect.xMax() - half);
+  at.y = std::clamp(at.y, mini.rect.y + half, mini.rect.yMax() - half);
+  Show(mark, Centered(at, markSize));
+}
+
+bool EnemyLocator::PlaceArrow(Image& arrow, const Camera* view, Vector2 player, Vector2 target,
+                              const UiRect& inner, const std::vector<UiRect>& hudParts, UiRect& placed) {
+  const Vector3 onScreen = view ? view->WorldToScreenPoint({target.x, target.y, 0.0f}) : Vector3{};
+  const Vector2 at = Flat(onScreen);
+  if (!view || (onScreen.z > 0.0f && inner.Contains(at))) {
+    arrow.gameObject().SetActive(false);  // in view: the player can look for it there
+    return false;
+  }
+  Vector2 from = Flat(view->WorldToScreenPoint({player.x, player.y, 0.0f}));
+  from.x = std::clamp(from.x, inner.x, inner.xMax());
+  from.y = std::clamp(from.y, inner.y, inner.yMax());
+  arrow.sprite = SpriteRef{"hud_arrow_" + std::to_string(ArrowOctant(at - from))};
+  placed = Centered(ArrowPoint(from, at, inner, arrowSize, hudParts), arrowSize);
+  Show(arrow.GetComponent<RectFrame>(), placed);
+  return true;
 }
 
 void EnemyLocator::Hide(size_t from) {

@@ -224,9 +224,11 @@ void MinimapFog::Draw(const MinimapView& view) {
     Image& patch = Patch(used++);
     if (!patch.gameObject().activeSelf()) patch.gameObject().SetActive(true);
     patch.color = {color.r, color.g, color.b, run.alpha};
-    RectFrame* frame = patch.GetComponent<RectFrame>();
-    frame->anchoredPosition = {left, bottom};
-    frame->sizeDelta = {right - left, top - bottom};
+    // Every patch is built with its frame (Patch); the check keeps a removed one from crashing.
+    if (RectFrame* frame = patch.GetComponent<RectFrame>()) {
+      frame->anchoredPosition = {left, bottom};
+      frame->sizeDelta = {right - left, top - bottom};
+    }
   }
   for (size_t i = used; i < patches_.size(); ++i) {
     Image* patch = patches_[i].Get();

@@ -229,7 +229,10 @@ void MenuFocus::Tick() {
     Focus(targets[static_cast<size_t>((at + (shift ? n - 1 : 1)) % n)]);
     return;
   }
-  // The nearest control that way, a step aside counting twice a step ahead.
+  Focus(targets[static_cast<size_t>(NearestThatWay(targets, at, way))]);
+}
+
+int MenuFocus::NearestThatWay(const std::vector<Target>& targets, int at, Vector2 way) {
   const Vector2 from = Centre(targets[static_cast<size_t>(at)].rect);
   int best = -1;
   float bestScore = std::numeric_limits<float>::max();
@@ -245,7 +248,7 @@ void MenuFocus::Tick() {
       best = static_cast<int>(i);
     }
   }
-  Focus(targets[static_cast<size_t>(best >= 0 ? best : at)]);
+  return best >= 0 ? best : at;
 }
 
 }  // namespace shamble

@@ -42,6 +42,9 @@ class MenuFocus : public Component {
   void Press(const Target& target);
   void Back();
   void ShowFrame(const Target* target);
+  // The nearest control from `at` the `way` the player pressed, a step aside counting twice a
+  // step ahead; `at` itself when there is none that way.
+  static int NearestThatWay(const std::vector<Target>& targets, int at, Vector2 way);
 
   Ref<Selectable> widget_;
   bool gui_ = false;

@@ -118,21 +118,23 @@ void PauseScreen::SwitchControlMode() {
   Preferences::Flush();
 }
 
+void PauseScreen::DrawPauseButton(const GuiRect& button) {
+  const float bar = button.width * 0.16f;
+  Gui::Box(button, {}, Style({0.1f, 0.1f, 0.1f, 0.45f}, {0.1f, 0.1f, 0.1f, 0.45f}, 13.0f));
+  for (float at : {0.3f, 0.54f}) {
+    Gui::Box({button.x + at * button.width, button.y + 0.25f * button.height, bar, 0.5f * button.height}, {},
+             Style({1, 1, 1, 0.85f}, {1, 1, 1, 0.85f}, 13.0f));
+  }
+  if (Gui::Button(button, Style({0, 0, 0, 0}, {1, 1, 1, 0.15f}, 13.0f))) Show();
+}
+
 void PauseScreen::OnGui() {
   if (!GuiContext::Current()) return;  // a run without the GUI pass (bare tests) draws nothing
   const float w = static_cast<float>(std::max(Input::ScreenWidth(), 1));
   const float h = static_cast<float>(std::max(Input::ScreenHeight(), 1));
   const auto top = [h](const UiRect& r) { return GuiRect{r.x, h - r.y - r.height, r.width, r.height}; };
   if (!Game().pause.open) {
-    // Two bars on a plate: the pause button, where the HUD leaves room for it.
-    const GuiRect button = top(ButtonRect());
-    const float bar = button.width * 0.16f;
-    Gui::Box(button, {}, Style({0.1f, 0.1f, 0.1f, 0.45f}, {0.1f, 0.1f, 0.1f, 0.45f}, 13.0f));
-    for (float at : {0.3f, 0.54f}) {
-      Gui::Box({button.x + at * button.width, button.y + 0.25f * button.height, bar, 0.5f * button.height},
-               {}, Style({1, 1, 1, 0.85f}, {1, 1, 1, 0.85f}, 13.0f));
-    }
-    if (Gui::Button(button, Style({0, 0, 0, 0}, {1, 1, 1, 0.15f}, 13.0f))) Show();
+    DrawPauseButton(top(ButtonRect()));
     return;
   }
   if (!mine_) return;

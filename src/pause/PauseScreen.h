@@ -31,6 +31,8 @@ class PauseScreen : public Component {
   void SwitchControlMode();
 
  private:
+  // Closed: two bars on a plate, where the HUD leaves room for it; a press opens the screen.
+  void DrawPauseButton(const GuiRect& button);
   bool mine_ = false;           // this screen opened it
   bool padPointerWas_ = false;  // the pad's menu pointer before the pause took it
 };

@@ -12,6 +12,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Files.h"
 #include "platform/ui/Label.h"
+#include "support/Need.h"
 #include "support/TempFolder.h"
 
 namespace shamble::test {
@@ -51,7 +52,7 @@ class AdsGameTest : public GameTest {
       ads.adUnavailableText = message;
       ads.adsLoadingLocalizedString.SetRef(StringRef{"Ads", "unavailable"});
     });
-    return *object.GetComponent<AdmobRewardedAds>();
+    return Need<AdmobRewardedAds>(object);
   }
   bool MessageShown() const { return message && message->gameObject().activeSelf(); }
   // Runs frames until `seconds` of game time have passed.

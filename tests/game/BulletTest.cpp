@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "support/Need.h"
 #include "world/Mine.h"
 
 namespace shamble::test {
@@ -14,7 +15,7 @@ TEST_F(CombatTest, AProjectileFliesAlongItsHeadingAndGoesAfterItsLifetime) {
   Frames(15);
   EXPECT_NEAR(object->transform().position().x, 1.0f, 1e-4f);
   EXPECT_NEAR(object->transform().position().y, 1.0f + 3.0f * 15 / 60, 1e-3f);
-  EXPECT_FALSE(object->GetComponent<Body>()->velocity().Length() > 0) << "no velocity of its own";
+  EXPECT_FALSE(Need<Body>(object).velocity().Length() > 0) << "no velocity of its own";
   Frames(15);
   EXPECT_FALSE(object.Get()) << "removed once its lifetime is over";
 }
@@ -111,7 +112,7 @@ TEST_F(CombatTest, ThePlayerEndsAProjectileAndOtherTagsDoNot) {
     SCOPED_TRACE(c.tag);
     Bullet& bullet = MakeBullet({5, 5}, 0);
     GameObject& other = Thing("Other", c.tag, true, {-5, -5});
-    bullet.OnTriggerEnter(*other.GetComponent<Collider>());
+    bullet.OnTriggerEnter(Need<Collider>(other));
     EXPECT_EQ(bullet.gameObject().IsDestroying(), c.ends);
     world().Destroy(&other);
   }

@@ -14,6 +14,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "settings/ColorCustomisation.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -33,7 +34,7 @@ class ColorCustomisationTest : public GameTest {
       b.colorName = name;
       if (shared) b.colorChangeText = shared;
     });
-    return *object.GetComponent<ChangeSpriteColorButton>();
+    return Need<ChangeSpriteColorButton>(object);
   }
   Label& MakeLabel() { return world().CreateObject("Equipped").AddComponent<Label>(); }
 
@@ -50,7 +51,7 @@ class ColorCustomisationTest : public GameTest {
         previewObjects.push_back(&preview);
       }
     });
-    return *object.GetComponent<ChangeParticleColorDropdown>();
+    return Need<ChangeParticleColorDropdown>(object);
   }
 
   std::vector<GameObject*> previewObjects;
@@ -136,8 +137,7 @@ TEST_F(ColorCustomisationTest, AChoiceReachesThePreviewAtOnce) {
   ChangeParticleColorDropdown& d = MakeDropdown();
   d.preview = &sparks;
   d.OnColorSelected(9);  // Deep Sky Blue, #00C8FFCC
-  EXPECT_EQ(sparks.GetComponent<ParticleSystem>()->startColor,
-            (Color{0.0f, 200.0f / 255.0f, 1.0f, 204.0f / 255.0f}));
+  EXPECT_EQ(Need<ParticleSystem>(sparks).startColor, (Color{0.0f, 200.0f / 255.0f, 1.0f, 204.0f / 255.0f}));
   EXPECT_TRUE(sparks.activeSelf());
 }
 
@@ -199,7 +199,7 @@ TEST_F(ColorCustomisationTest, TheLabelsAndTheFlashOptionsSpeakTheSelectedLangua
   ASSERT_EQ(options->options.size(), 13u);
   EXPECT_EQ(options->options[0], "Par défaut");
   EXPECT_EQ(options->options[2], "Orange sécurité");
-  object.GetComponent<ChangeParticleColorDropdown>()->OnColorSelected(3);
+  Need<ChangeParticleColorDropdown>(object).OnColorSelected(3);
   EXPECT_EQ(label.text, "Flamme du canon choisie\u00a0:  Rouge");
   Localization::Reset();
 }
@@ -210,7 +210,7 @@ TEST_F(ColorCustomisationTest, AClickStoresTheButtonsColourAndNamesIt) {
   ChangeSpriteColorButton& blue = MakeButton("#0000FF", "Blue", &label);
   // Several buttons share one label: the one created last speaks (its own colour, nothing stored).
   EXPECT_EQ(label.text, "Equipped pack:  Blue");
-  blue.GetComponent<Button>()->Click();
+  Need<Button>(blue).Click();
   EXPECT_EQ(Preferences::GetString("SelectedColor"), "#0000FF");
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Color changed to: Blue"));
 
@@ -241,7 +241,7 @@ TEST_F(ColorCustomisationTest, TheSpriteTakesTheStoredTintWhenCreatedAndWhenEnab
       root.AddComponent<Sprite>().color = {0.1f, 0.1f, 0.1f, 1.0f};
       root.AddComponent<SpriteColorUpdater>();
     });
-    EXPECT_EQ(object.GetComponent<Sprite>()->color, c.tint) << (c.stored ? c.stored : "none");
+    EXPECT_EQ(Need<Sprite>(object).color, c.tint) << (c.stored ? c.stored : "none");
   }
 
   GameObject& pack = Make("Pack", [](GameObject& root) {
@@ -249,10 +249,10 @@ TEST_F(ColorCustomisationTest, TheSpriteTakesTheStoredTintWhenCreatedAndWhenEnab
     root.AddComponent<SpriteColorUpdater>();
   });
   Preferences::SetString("SelectedColor", "#0000FF");
-  EXPECT_NE(pack.GetComponent<Sprite>()->color, Color::Blue());  // nothing pushes the change
+  EXPECT_NE(Need<Sprite>(pack).color, Color::Blue());  // nothing pushes the change
   pack.SetActive(false);
   pack.SetActive(true);
-  EXPECT_EQ(pack.GetComponent<Sprite>()->color, Color::Blue());
+  EXPECT_EQ(Need<Sprite>(pack).color, Color::Blue());
 
   // Created hidden (a menu page not shown yet): its first showing reads the store again.
   GameObject& hidden = Make("Hidden pack", [](GameObject& root) {
@@ -262,13 +262,13 @@ TEST_F(ColorCustomisationTest, TheSpriteTakesTheStoredTintWhenCreatedAndWhenEnab
   });
   Preferences::SetString("SelectedColor", "#FF5733");
   hidden.SetActive(true);
-  EXPECT_EQ(hidden.GetComponent<Sprite>()->color, (Color{1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}));
+  EXPECT_EQ(Need<Sprite>(hidden).color, (Color{1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}));
 
   Preferences::SetString("SelectedColor", "blue");
   pack.SetActive(false);
   pack.SetActive(true);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Invalid Hex Color Code in SettingStore!"));
-  EXPECT_EQ(pack.GetComponent<Sprite>()->color, Color::Blue());
+  EXPECT_EQ(Need<Sprite>(pack).color, Color::Blue());
 }
 
 TEST_F(ColorCustomisationTest, TheFlashTakesTheStoredColourWithItsAlphaInShortestForm) {
@@ -276,7 +276,7 @@ TEST_F(ColorCustomisationTest, TheFlashTakesTheStoredColourWithItsAlphaInShortes
     ParticleSystem& particles = root.AddComponent<ParticleSystem>();
     root.AddComponent<ParticleColorUpdater>().particleSystem = &particles;
   });
-  const ParticleSystem& particles = *flash.GetComponent<ParticleSystem>();
+  const ParticleSystem& particles = Need<ParticleSystem>(flash);
   EXPECT_EQ(particles.startColor, (Color{1.0f, 238.0f / 255.0f, 0.0f, 115.0f / 255.0f}));
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Retrieved Particle Color from SettingStore: #FFEE0073"));
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Applied particle color: #FFEE0073 (Alpha: 0.4509804)"));

@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "platform/render/Sprite.h"
 #include "state/Layers.h"
+#include "support/Need.h"
 #include "world/Bullet.h"
 #include "world/Enemy.h"
 #include "world/Explosion.h"
@@ -67,7 +68,7 @@ class CombatTest : public GameTest {
           if (extra) extra(root, enemy);
         },
         at);
-    return *object.GetComponent<Enemy>();
+    return Need<Enemy>(object);
   }
 
   // A projectile moved by position with a small trigger circle.
@@ -88,7 +89,7 @@ class CombatTest : public GameTest {
         },
         at);
     object.transform().SetEulerZ(degrees);
-    return *object.GetComponent<Bullet>();
+    return Need<Bullet>(object);
   }
 
   GameObject& MakeWall(Vector2 at, Vector2 size) {

@@ -8,7 +8,9 @@
 #include "devtools/DebugController.h"
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
+#include "state/DebugControllerState.h"
 #include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -58,7 +60,7 @@ TEST_F(ConsoleTest, ALineRunsEveryCommandWhoseIdItContainsOnceInListOrder) {
     RunLine(c.line, [&c](MainMenu& menu, DebugController& console) {
       EXPECT_EQ(Game().mainMenu.MONEY, c.money);
       EXPECT_EQ(Game().mainMenu.LEVELS, c.levels);
-      EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
+      EXPECT_EQ(Need<Label>(menu.moneytext).text, std::to_string(c.money));
       EXPECT_EQ(console.typed(), "");
       EXPECT_TRUE(console.open());
     });

@@ -2,6 +2,7 @@
 
 #include "GameFixture.h"
 #include "state/GameState.h"
+#include "support/Need.h"
 #include "world/DeviceBoxManager.h"
 
 namespace shamble::test {
@@ -33,7 +34,7 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
       box.maxMines = c.maxMines;
       box.maxTurrets = c.maxTurrets;
     });
-    DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
+    DeviceBoxManager& box = Need<DeviceBoxManager>(object);
     EXPECT_EQ(box.remainingMines, c.maxMines);
     EXPECT_EQ(box.remainingTurrets, c.maxTurrets);
     ThePlayer().weapon.curmines = c.carried;
@@ -49,7 +50,7 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
 
 TEST_F(GameTest, ADeviceBoxRunsDryOverSeveralVisits) {
   GameObject& object = Make("Device Box", [](GameObject& root) { root.AddComponent<DeviceBoxManager>(); });
-  DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
+  DeviceBoxManager& box = Need<DeviceBoxManager>(object);
   ThePlayer().weapon.mines = 3;
   ThePlayer().weapon.curmines = 1;
   ThePlayer().weapon.turret = false;

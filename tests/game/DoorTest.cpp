@@ -7,6 +7,8 @@
 #include "level/Door.h"
 #include "platform/render/Sprite.h"
 #include "state/GameState.h"
+#include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -41,7 +43,7 @@ class DoorTest : public LevelTest {
       l2.SetActive(false);
       door.L2 = l2;
     });
-    return *object.GetComponent<Door>();
+    return Need<Door>(object);
   }
   static float Leaf1(const Door& door) { return door.door1->transform().localPosition().x; }
   static float Leaf2(const Door& door) { return door.door2->transform().localPosition().x; }

@@ -13,6 +13,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -169,7 +172,7 @@ TEST_F(EditorPlacementTest, IndicesOutsideThePaletteAreErrorLinesNotCrashes) {
 
   Log::Clear();
   GameObject* stray = world().Instantiate(*items[0], Vector3{3, 3, 0}, Quaternion::Identity());
-  stray->GetComponent<NormalZombie>()->ID = -1;
+  Need<NormalZombie>(stray).ID = -1;
   Frames(1);
   Press(1, {3, 3});
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "item kind -1 is not on the palette"));

@@ -5,7 +5,9 @@
 #include "CombatFixture.h"
 #include "platform/core/Random.h"
 #include "platform/input/ScriptedInput.h"
+#include "state/GameManagerState.h"
 #include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -35,7 +37,7 @@ TEST_F(CombatTest, HeavyBleedingDrainsUntilItFallsToHalfItsCap) {
     b.damage = 30;
     b.bleeding = 3;
   });
-  enemy.OnTriggerEnter(*bullet.GetComponent<Collider>());
+  enemy.OnTriggerEnter(Need<Collider>(bullet));
   ASSERT_FLOAT_EQ(enemy.bleeding(), 9.0f);
   Frames(1);
   EXPECT_TRUE(enemy.BleedMarker->activeSelf());
@@ -165,7 +167,7 @@ TEST_F(CombatTest, ARiflemanFiresEveryRateOfFireReloadsAfterFiveAndDeviatesByMin
     EXPECT_NEAR(times[i] - times[i - 1], i % 5 == 0 ? 1.0 : 0.5, 1.5 / 60) << i;
   }
   EXPECT_EQ(deviations, (std::set<int>{-2, -1, 0, 1}));
-  EXPECT_EQ(enemy.GetComponent<SoundSource>()->oneShots().empty(), false);
+  EXPECT_EQ(Need<SoundSource>(enemy).oneShots().empty(), false);
 }
 
 }  // namespace shamble::test

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "state/FinishState.h"
+#include "state/GameManagerState.h"
 #include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -28,7 +31,7 @@ TEST_F(CombatTest, AHitTakesDamageAddsBleedingOrPassesOnWithWhatIsLeft) {
       b.bleeding = c.bleeding;
       b.repulsion = 7;
     });
-    enemy.OnTriggerEnter(*bullet.GetComponent<Collider>());
+    enemy.OnTriggerEnter(Need<Collider>(bullet));
     EXPECT_FLOAT_EQ(enemy.curHP, c.hpAfter);
     EXPECT_FLOAT_EQ(enemy.bleeding(), c.bleedingAfter);
     EXPECT_FLOAT_EQ(bullet.damage, c.damageLeft);
@@ -57,7 +60,7 @@ TEST_F(CombatTest, DecalsAndTheBurstFaceBackAlongThePath) {
   Enemy& enemy = MakeEnemy({0, 0}, 100);
   Bullet& bullet = MakeBullet({-0.3f, 0.1f}, 20, [](Bullet& b) { b.damage = 30; });
   bullet.transform().SetPosition({-0.3f, 0.1f, 0.5f});
-  enemy.OnTriggerEnter(*bullet.GetComponent<Collider>());
+  enemy.OnTriggerEnter(Need<Collider>(bullet));
   for (const auto& o : world().objects()) {
     const std::string& name = o->name();
     if (name.rfind("Burst", 0) == 0) {
@@ -101,11 +104,11 @@ TEST_F(CombatTest, WithDetectionOffProjectilesPassAndNothingMovesBleedsOrHurts) 
     b.damage = 30;
     b.bleeding = 3;
   });
-  watcher.OnTriggerEnter(*first.GetComponent<Collider>());
+  watcher.OnTriggerEnter(Need<Collider>(first));
   ASSERT_FLOAT_EQ(watcher.bleeding(), 9.0f);
   Game().enemies.playerDetected = false;
   Bullet& second = MakeBullet({2, 0}, 0, [](Bullet& b) { b.damage = 30; });
-  watcher.OnTriggerEnter(*second.GetComponent<Collider>());
+  watcher.OnTriggerEnter(Need<Collider>(second));
   EXPECT_FALSE(second.gameObject().IsDestroying()) << "it passes";
   world().Destroy(&second.gameObject());
   const Vector3 start = watcher.transform().position();

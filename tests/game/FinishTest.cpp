@@ -11,6 +11,9 @@
 #include "platform/render/TextMesh.h"
 #include "platform/store/Files.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -39,7 +42,7 @@ class FinishTest : public LevelTest {
   Finish& Load(int scene, const Layout& layout) {
     level = layout;
     EXPECT_TRUE(world().LoadSceneNow(scene));
-    return *world().FindObjectOfType<Finish>();
+    return NeedObjectOfType<Finish>(world());
   }
   static std::string Shown(const Finish& exit) { return exit.text->text; }
 
@@ -155,7 +158,7 @@ TEST_F(FinishTest, FinishingALevelUnlocksTheNextOnlyWhenItWasTheLastUnlocked) {
     Finish& exit = Load(c.scene, Level(false, 0, 0));
     Game().mainMenu.MONEY = 55;
     Game().mainMenu.LEVELS = c.levels;
-    exit.OnTriggerEnter(*Visitor({20.0f, 20.0f}).GetComponent<Collider>());
+    exit.OnTriggerEnter(Need<Collider>(Visitor({20.0f, 20.0f})));
     EXPECT_EQ(Game().mainMenu.LEVELS, c.levelsAfter);
     EXPECT_EQ(Preferences::GetInt("levels", -1), c.storedLevels);
     EXPECT_EQ(Preferences::GetInt("money", -1), 55) << "the money is stored either way";

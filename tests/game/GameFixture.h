@@ -19,6 +19,7 @@
 #include "state/Layers.h"
 #include "state/ProgramState.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -95,7 +96,7 @@ class GameTest : public EngineTest {
           if (extra) extra(root, player);
         },
         at);
-    return *object.GetComponent<Player>();
+    return Need<Player>(object);
   }
   // A pick-up or box: a collider (a trigger for pick-ups) with the given tag.
   GameObject& Thing(const std::string& name, const std::string& tag, bool trigger, Vector2 at = {10, 10}) {
@@ -105,9 +106,7 @@ class GameTest : public EngineTest {
     object.AddComponent<BoxCollider>().SetIsTrigger(trigger);
     return object;
   }
-  static size_t OneShots(const Player& player) {
-    return player.GetComponent<SoundSource>()->oneShots().size();
-  }
+  static size_t OneShots(const Player& player) { return Need<SoundSource>(player).oneShots().size(); }
   int Count(const std::string& namePrefix) {
     int n = 0;
     for (const auto& object : world().objects()) {

@@ -14,6 +14,7 @@
 #include "settings/PostProcessingToggles.h"
 #include "settings/RenderResolutionManager.h"
 #include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -50,7 +51,7 @@ class GraphicsSettingsTest : public GameTest {
       for (EffectKind kind : kinds) volume.profile.Add(kind);
       if (withApplier) root.AddComponent<ApplyPostProcessingEffects>();
     });
-    return *object.GetComponent<PostProcessVolume>();
+    return Need<PostProcessVolume>(object);
   }
   // The screen with its eight toggles; `missing` (0 to 7) leaves that one out.
   PostProcessingToggles& MakeScreen(int missing = -1) {
@@ -70,7 +71,7 @@ class GraphicsSettingsTest : public GameTest {
         if (i != missing) *fields[i] = made[static_cast<size_t>(i)];
       }
     });
-    return *object.GetComponent<PostProcessingToggles>();
+    return Need<PostProcessingToggles>(object);
   }
   static Toggle& ToggleOf(PostProcessingToggles& screen, int i) {
     Ref<Toggle>* fields[8] = {&screen.motionBlurToggle,     &screen.colorAdjustmentsToggle,

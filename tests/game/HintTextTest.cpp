@@ -9,6 +9,8 @@
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -30,7 +32,7 @@ class HintTextTest : public GameTest {
       if (forPad) hint.gamepad = {"Hints", key + "_gamepad"};
     });
     Frames(1);
-    return *object.GetComponent<TextMesh>();
+    return Need<TextMesh>(object);
   }
 };
 
@@ -92,7 +94,7 @@ TEST_F(HintTextTest, WithoutEntriesTheLevelsOwnTextStays) {
     root.AddComponent<HintText>();
   });
   Frames(1);
-  EXPECT_EQ(object.GetComponent<TextMesh>()->text, "the level's own text");
+  EXPECT_EQ(Need<TextMesh>(object).text, "the level's own text");
 }
 
 }  // namespace shamble::test

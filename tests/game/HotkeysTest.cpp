@@ -18,6 +18,7 @@
 #include "state/FinishState.h"
 #include "state/GameState.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
 #include "support/RunnerFixture.h"
 #include "support/TempFolder.h"
 
@@ -64,7 +65,7 @@ TEST_F(HotkeyTest, EqualsLetsThePlayerWalkThroughAWallAndNothingTouchesItUntilPr
 
   Press(Key::Equals);
   ASSERT_TRUE(cheat->passesThroughWalls());
-  EXPECT_FALSE(cheat->GetComponent<Collider>()->enabled());
+  EXPECT_FALSE(Need<Collider>(cheat).enabled());
   for (int i = 0; i < 600 && ThePlayer().Player_Pos.x < 8.5f; ++i) Frames(1);
   Hold(Key::D, false);
   Frames(30);
@@ -77,7 +78,7 @@ TEST_F(HotkeyTest, EqualsLetsThePlayerWalkThroughAWallAndNothingTouchesItUntilPr
 
   Press(Key::Equals);
   EXPECT_FALSE(cheat->passesThroughWalls());
-  EXPECT_TRUE(cheat->GetComponent<Collider>()->enabled());
+  EXPECT_TRUE(Need<Collider>(cheat).enabled());
   Frames(3);
   EXPECT_EQ(world().activeScene().index, 0);  // the exit saw the player at last
 }

@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -166,7 +168,7 @@ TEST_F(HouseAdsTest, ClosingARewardedCardEarlyEarnsNothing) {
 
 TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCount) {
   GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
-  AdsManager& ads = *object.GetComponent<AdsManager>();
+  AdsManager& ads = Need<AdsManager>(object);
   Seconds(0.6);
   ads.ShowInterstitialAd();
   Frames(1);
@@ -185,7 +187,7 @@ TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCount) {
 // card closes first, whatever its count), a card with a link opens it and stays.
 TEST_F(HouseAdsTest, ACardsButtonGoesWhereItSays) {
   GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
-  AdsManager& ads = *object.GetComponent<AdsManager>();
+  AdsManager& ads = Need<AdsManager>(object);
   // The cards come in turn, in their files' order.
   const struct {
     const char* card;
@@ -217,7 +219,7 @@ TEST_F(HouseAdsTest, ACardsButtonGoesWhereItSays) {
   GameObject& second = Make("More ads", [](GameObject& root) { root.AddComponent<AdsManager>(); });
   went.clear();
   Seconds(0.6);
-  second.GetComponent<AdsManager>()->ShowInterstitialAd();
+  Need<AdsManager>(second).ShowInterstitialAd();
   Frames(1);
   ASSERT_NE(withLink.shownCard(), nullptr);
   Press(OnePress::How::Mouse, withLink.layout().button.center());

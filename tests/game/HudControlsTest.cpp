@@ -17,6 +17,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -93,7 +95,7 @@ TEST_F(GameTest, AHintGrowsAsThePlayerComesNear) {
     hint.transform().SetPosition(c.text);
     ThePlayer().Player_Pos = c.player;
     Frames(1);
-    EXPECT_NEAR(hint.GetComponent<TextMesh>()->characterSize, c.size, 1e-6f)
+    EXPECT_NEAR(Need<TextMesh>(hint).characterSize, c.size, 1e-6f)
         << c.text.x << ", " << c.text.y << ", " << c.text.z;
     world().Destroy(&hint);
   }
@@ -110,7 +112,7 @@ TEST_F(GameTest, TextSizeScalesTheFontWithWholeHundredsOfPixels) {
       root.AddComponent<Label>().fontSize = 14;
       root.AddComponent<TextSize>().Size = 3;
     });
-    EXPECT_EQ(text.GetComponent<Label>()->fontSize, c.fontSize) << c.width;
+    EXPECT_EQ(Need<Label>(text).fontSize, c.fontSize) << c.width;
   }
 }
 
@@ -128,8 +130,7 @@ TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
       joystick.AddComponent<Image>();
       joystick.AddComponent<JSize>();
     });
-    const UiRect rect =
-        canvas.transform().children()[0]->gameObject().GetComponent<RectFrame>()->ScreenRect();
+    const UiRect rect = Need<RectFrame>(canvas.transform().children()[0]->gameObject()).ScreenRect();
     EXPECT_FLOAT_EQ(rect.x, 0.0f);
     EXPECT_FLOAT_EQ(rect.y, 0.0f);
     EXPECT_NEAR(rect.width, 0.3f * s.width, 1e-3f);

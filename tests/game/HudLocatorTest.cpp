@@ -18,7 +18,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "state/FinishState.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -89,7 +93,7 @@ class HudLocatorTest : public CombatTest {
                 .GetComponent<Finish>();
   }
   bool Shown(const std::string& path) const { return Part(path).activeSelf(); }
-  UiRect Rect(const std::string& path) const { return Part(path).GetComponent<RectFrame>()->ScreenRect(); }
+  UiRect Rect(const std::string& path) const { return Need<RectFrame>(Part(path)).ScreenRect(); }
 
   TypeRegistry types;
   TemplateLibrary library{types, std::string(SHAMBLE_SOURCE_DIR) + "/data/templates"};
@@ -142,11 +146,11 @@ TEST_F(HudLocatorTest, TheTemplatePutsTheCountAndTheFrameTimeWhereTheLayoutSays)
       Input::SetScreenSize(screen.width, screen.height);
       Frames(1);
       const UiRect frameTime =
-          overlay.transform().Find("Frame Time")->gameObject().GetComponent<RectFrame>()->ScreenRect();
+          Need<RectFrame>(overlay.transform().Find("Frame Time")->gameObject()).ScreenRect();
       const std::string where = At(screen) + " " + ControlModeName(control);
       EXPECT_FALSE(Overlap(frameTime, Rect("Health"))) << where;
       EXPECT_FALSE(Overlap(Rect("Remaining"), Rect("Health"))) << where;
-      const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+      const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
       const PixelRect map =
           minimap.PixelViewport({static_cast<float>(screen.width), static_cast<float>(screen.height)});
       EXPECT_FALSE(Overlap(Rect("Remaining"), {map.x, map.y, map.width, map.height})) << where;
@@ -164,7 +168,7 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   MakeHud();
   Frames(1);
   ASSERT_EQ(exit.Kills, 4);
-  EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "remaining enemies: 4");
+  EXPECT_EQ(Need<Label>(Part("Remaining")).text, "remaining enemies: 4");
   for (int i = 1; i <= 3; ++i) {
     EXPECT_FALSE(Shown("Enemy Mark " + std::to_string(i))) << "four remain";
     EXPECT_FALSE(Shown("Enemy Arrow " + std::to_string(i))) << "four remain";
@@ -174,13 +178,13 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   world().Destroy(enemies[3]);
   Game().finish.currentKills = 1;
   Frames(1);
-  EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "remaining enemies: 3");
+  EXPECT_EQ(Need<Label>(Part("Remaining")).text, "remaining enemies: 3");
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("Enemy Mark " + std::to_string(i))) << i;
   EXPECT_FALSE(Shown("Enemy Arrow 1")) << "the nearest is in view";
   ASSERT_TRUE(Shown("Enemy Arrow 2"));
   ASSERT_TRUE(Shown("Enemy Arrow 3"));
-  EXPECT_EQ(Part("Enemy Arrow 2").GetComponent<Image>()->sprite.name, "hud_arrow_0");  // right
-  EXPECT_EQ(Part("Enemy Arrow 3").GetComponent<Image>()->sprite.name, "hud_arrow_3");  // up and left
+  EXPECT_EQ(Need<Image>(Part("Enemy Arrow 2")).sprite.name, "hud_arrow_0");  // right
+  EXPECT_EQ(Need<Image>(Part("Enemy Arrow 3")).sprite.name, "hud_arrow_3");  // up and left
 
   // The arrows stand at the screen's edges on the line from the player, where the keys-and-mouse
   // layout leaves the edge free; the touch plates and the gauges' column push them back along
@@ -206,7 +210,7 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   EXPECT_NEAR(Rect("Enemy Arrow 2").center().y, 540.0f, 1.0f) << "on the line to the right";
   const Vector2 towards = Rect("Enemy Arrow 3").center() - Vector2{960.0f, 540.0f};
   EXPECT_NEAR(towards.x, -towards.y, 1.0f) << "on the line up and left";
-  const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+  const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
   const PixelRect map = minimap.PixelViewport({1920.0f, 1080.0f});
   const Vector2 middle{map.x + 0.5f * map.width, map.y + 0.5f * map.height};
   const float perUnit = 0.5f * map.height / minimap.orthographicSize;
@@ -229,7 +233,7 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   Game().finish.currentKills = 4;
   Frames(1);
   EXPECT_FALSE(Shown("Enemy Mark 1"));
-  EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "");
+  EXPECT_EQ(Need<Label>(Part("Remaining")).text, "");
 }
 
 TEST(EnemyArrowTest, EachDirectionPicksTheArrowThatPointsThatWay) {
@@ -253,7 +257,7 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
   Player& player = MakePlayer();
   MakeWall({2.0f, 0.0f}, {0.5f, 6.0f});  // from y -3 to 3
   MakeHud();
-  MinimapFog& fog = *Part("Minimap Fog").GetComponent<MinimapFog>();
+  MinimapFog& fog = Need<MinimapFog>(Part("Minimap Fog"));
   Frames(2);
   struct Case {
     Vector2 at;
@@ -273,7 +277,7 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
     EXPECT_FLOAT_EQ(fog.AlphaAt(c.at), c.explored ? 0.0f : 1.0f) << c.why;
   }
   // What the map draws: an opaque patch over the place behind the wall, none over the floor.
-  const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+  const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
   const PixelRect map = minimap.PixelViewport({1920.0f, 1080.0f});
   const float perUnit = 0.5f * map.height / minimap.orthographicSize;
   const Vector2 middle{map.x + 0.5f * map.width, map.y + 0.5f * map.height};
@@ -282,8 +286,8 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
     float alpha = 0.0f;
     for (const Transform* child : Part("Minimap Fog").transform().children()) {
       const GameObject& patch = child->gameObject();
-      if (patch.activeSelf() && patch.GetComponent<RectFrame>()->ScreenRect().Contains(pixel))
-        alpha = patch.GetComponent<Image>()->color.a;
+      if (patch.activeSelf() && Need<RectFrame>(patch).ScreenRect().Contains(pixel))
+        alpha = Need<Image>(patch).color.a;
     }
     return alpha;
   };
@@ -310,7 +314,7 @@ TEST_F(HudLocatorTest, InTheDarkOnlyWhatALightShowsIsSeen) {
   light.range = 2.0f;
   light.innerRadius = 1.0f;
   MakeHud();
-  MinimapFog& fog = *Part("Minimap Fog").GetComponent<MinimapFog>();
+  MinimapFog& fog = Need<MinimapFog>(Part("Minimap Fog"));
   Frames(2);
   EXPECT_TRUE(fog.Explored({0.0f, 1.0f})) << "beside the player, lit or not";
   EXPECT_FALSE(fog.Explored({0.0f, 4.0f})) << "dark floor in sight";

@@ -26,6 +26,8 @@
 #include "platform/ui/RectFrame.h"
 #include "settings/RenderResolutionManager.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 #include "world/PassCard.h"
 
 namespace shamble::test {
@@ -71,7 +73,7 @@ class HudTemplateTest : public GameTest {
     EXPECT_TRUE(found) << path;
     return found->gameObject();
   }
-  UiRect Rect(const std::string& path) const { return Part(path).GetComponent<RectFrame>()->ScreenRect(); }
+  UiRect Rect(const std::string& path) const { return Need<RectFrame>(Part(path)).ScreenRect(); }
   static void ForEachDescendant(const GameObject& object,
                                 const std::function<void(const GameObject&)>& visit) {
     for (const Transform* child : object.transform().children()) {
@@ -119,7 +121,7 @@ TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
       buttons.push_back(area);
     }
     // The minimap: a square in the upper-right corner, rimmed by its frame, clear of every zone.
-    const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+    const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
     const PixelRect view = minimap.PixelViewport({w, h});
     EXPECT_NEAR(view.width, view.height, 0.5f);
     EXPECT_NEAR(view.x + view.width, w - 0.02f * std::min(w, h), 0.5f);
@@ -204,15 +206,15 @@ TEST_F(HudTemplateTest, TheGaugesShowTheirOwnValues) {
                 {"Health/Bar", 0.7f},      {"Weapon/Reserve/Bar", 0.9f}, {"Turret/Full", 0.0f},
                 {"Mine/Full", 1.0f / 3.0f}};
   for (const auto& gauge : gauges) {
-    EXPECT_NEAR(Part(gauge.image).GetComponent<Image>()->fillAmount(), gauge.fill, 1e-5f) << gauge.image;
+    EXPECT_NEAR(Need<Image>(Part(gauge.image)).fillAmount(), gauge.fill, 1e-5f) << gauge.image;
   }
 }
 
 TEST_F(HudTemplateTest, TheToggleReachesTheTemplatesCanvasAndMinimap) {
   MakeHud();
-  root->GetComponent<HUDToggle>()->ToggleHUD();
-  EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
-  EXPECT_FALSE(Part("Minimap Camera").GetComponent<Camera>()->enabled());
+  Need<HUDToggle>(root).ToggleHUD();
+  EXPECT_FALSE(Need<Canvas>(root).enabled());
+  EXPECT_FALSE(Need<Camera>(Part("Minimap Camera")).enabled());
 }
 
 TEST_F(HudTemplateTest, WithoutAPlayerTheIconsStayHiddenAndTheLevelIsTold) {
@@ -228,7 +230,7 @@ TEST_F(HudTemplateTest, ThePlayerShowsTheHudsPassCardIconsAsCardsArePickedUp) {
   for (const char* icon : icons) EXPECT_FALSE(Part(icon).activeSelf()) << icon;
   GameObject& pickUp = Thing("Pass Blue", "Bonus", true);
   pickUp.AddComponent<PassCard>().Pass = "Blue";
-  player.OnTriggerEnter(*pickUp.GetComponent<Collider>());
+  player.OnTriggerEnter(Need<Collider>(pickUp));
   EXPECT_FALSE(Part("Pass1").activeSelf());
   EXPECT_TRUE(Part("Pass2").activeSelf());
   EXPECT_FALSE(Part("Pass3").activeSelf());
@@ -296,7 +298,7 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
           {"Pass2", Rect("Pass2")},   {"Pass3", Rect("Pass3")},   {"Mode", Rect("Mode")},
           {"Fire", Rect("Fire")},     {"Reload", Rect("Reload")}, {"Turret", Rect("Turret")},
           {"Mine", Rect("Mine")}};
-      const PixelRect view = Part("Minimap Camera").GetComponent<Camera>()->PixelViewport({w, h});
+      const PixelRect view = Need<Camera>(Part("Minimap Camera")).PixelViewport({w, h});
       parts.push_back({"minimap", {view.x, view.y, view.width, view.height}});
       // The pause button, a thumb's square, on no other part and (in touch mode) on no zone the
       // game reads touches in.
@@ -355,8 +357,8 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
   EXPECT_TRUE(Part("Joystick").activeSelf());
-  EXPECT_TRUE(Part("Fire").GetComponent<Image>()->enabled());
-  EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_touch");
+  EXPECT_TRUE(Need<Image>(Part("Fire")).enabled());
+  EXPECT_EQ(Need<Label>(Part("Mode")).text, "mode_touch");
 
   KeyTap press(Key::M);
   engine->SetInputSource(&press);
@@ -366,17 +368,17 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
     EXPECT_FALSE(Part(plate).activeSelf()) << plate;
   }
   for (const char* plate : {"Fire", "Reload", "Turret", "Mine"}) {
-    EXPECT_FALSE(Part(plate).GetComponent<Image>()->enabled()) << plate;
+    EXPECT_FALSE(Need<Image>(Part(plate)).enabled()) << plate;
   }
   // The gauges themselves stay and keep showing their values.
   for (const char* gauge : {"Fire/Cooldown", "Reload/Gauge", "Turret/Full", "Mine/Full", "Health/Bar"}) {
     EXPECT_TRUE(Part(gauge).activeInHierarchy()) << gauge;
-    EXPECT_TRUE(Part(gauge).GetComponent<Image>()->enabled()) << gauge;
+    EXPECT_TRUE(Need<Image>(Part(gauge)).enabled()) << gauge;
   }
-  EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_mouse");
+  EXPECT_EQ(Need<Label>(Part("Mode")).text, "mode_mouse");
   // C still hides it all.
-  root->GetComponent<HUDToggle>()->ToggleHUD();
-  EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
+  Need<HUDToggle>(root).ToggleHUD();
+  EXPECT_FALSE(Need<Canvas>(root).enabled());
 
   KeyTap again(Key::M);
   engine->SetInputSource(&again);
@@ -420,18 +422,18 @@ TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlates
 
 TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning) {
   MakeHud();
-  HealthFeedback& feedback = *root->GetComponent<HealthFeedback>();
-  const SoundSource& speaker = *root->GetComponent<SoundSource>();
+  HealthFeedback& feedback = Need<HealthFeedback>(root);
+  const SoundSource& speaker = Need<SoundSource>(root);
   ThePlayer().HP = 150.0f;
   ThePlayer().curHP = 150.0f;
   Frames(2);
-  auto edge = [this] { return Part("Hurt/Left").GetComponent<Image>()->color.a; };
+  auto edge = [this] { return Need<Image>(Part("Hurt/Left")).color.a; };
   EXPECT_EQ(edge(), 0.0f);
 
   ThePlayer().curHP = 120.0f;  // a hit
   Frames(1);
   EXPECT_GT(edge(), 0.3f);
-  EXPECT_NEAR(Part("Hurt/Top").GetComponent<Image>()->color.a, edge(), 1e-6f);
+  EXPECT_NEAR(Need<Image>(Part("Hurt/Top")).color.a, edge(), 1e-6f);
   EXPECT_FALSE(feedback.lowHealth());
   EXPECT_TRUE(speaker.oneShots().empty());
   Frames(30);  // half a second
@@ -475,7 +477,7 @@ TEST_F(HudTemplateTest, AnUprightPhoneWaitsUnderTheTurnCardUntilItIsTurned) {
     MakeHud();
     Frames(1);
     const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
-    EXPECT_EQ(Part("Turn Card").GetComponent<Canvas>()->enabled(), c.card) << where;
+    EXPECT_EQ(Need<Canvas>(Part("Turn Card")).enabled(), c.card) << where;
     EXPECT_EQ(Time::paused(), c.card) << where;
     const double before = engine->time();
     Frames(10);
@@ -494,14 +496,14 @@ TEST_F(HudTemplateTest, AnUprightPhoneWaitsUnderTheTurnCardUntilItIsTurned) {
   Input::SetScreenSize(915, 412);
   Frames(1);
   EXPECT_FALSE(Time::paused());
-  EXPECT_FALSE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  EXPECT_FALSE(Need<Canvas>(Part("Turn Card")).enabled());
   Input::SetScreenSize(412, 915);
   Frames(1);
   EXPECT_TRUE(Time::paused());
   // The card shows over a hidden HUD too.
-  root->GetComponent<HUDToggle>()->ToggleHUD();
+  Need<HUDToggle>(root).ToggleHUD();
   Frames(1);
-  EXPECT_TRUE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  EXPECT_TRUE(Need<Canvas>(Part("Turn Card")).enabled());
   Display::SetHandheld(false);
 }
 

@@ -3,6 +3,9 @@
 #include "game/AdsFixture.h"
 #include "menus/LevelOutcomeBanner.h"
 #include "state/GameState.h"
+#include "state/LastLevelOutcomeState.h"
+#include "state/LastLevelState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -15,7 +18,7 @@ class InterstitialAdsTest : public AdsGameTest {
     GameObject& object = Make("AdsManager", [afterLevel](GameObject& root) {
       root.AddComponent<AdsManager>().showAfterFinishedLevel = afterLevel;
     });
-    return *object.GetComponent<AdsManager>();
+    return Need<AdsManager>(object);
   }
 };
 

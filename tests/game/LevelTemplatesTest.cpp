@@ -19,6 +19,9 @@
 #include "platform/data/TypeRegistry.h"
 #include "platform/render/TextMesh.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -86,10 +89,10 @@ TEST_F(LevelTemplatesTest, EveryPieceOfFurnitureLoadsWiredUp) {
 TEST_F(LevelTemplatesTest, ThePlayerWalksThroughTheDoorOnceItsCardIsCarriedAndOutOfTheLevel) {
   GameObject* doorObject = Spawn("Door", {0.0f, 2.0f});
   ASSERT_TRUE(doorObject);
-  doorObject->GetComponent<Door>()->Pass = "Blue";
+  Need<Door>(doorObject).Pass = "Blue";
   GameObject* exitObject = Spawn("Exit", {0.0f, 4.5f});
   ASSERT_TRUE(exitObject);
-  Finish& exit = *exitObject->GetComponent<Finish>();
+  Finish& exit = Need<Finish>(exitObject);
   exit.Kills = 1;
   Game().finish.currentKills = 0;
   Player& player = MakePlayer({0.0f, 0.0f});

@@ -5,6 +5,8 @@
 #include "level/PlaySoundOnTrigger.h"
 #include "level/SoundBox.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -29,7 +31,7 @@ class SoundBoxTest : public LevelTest {
                                 box.musicTrigger = player.GetComponent<Collider>();
                               },
                               {0.0f, -50.0f});
-    return *object.GetComponent<SoundBox>();
+    return Need<SoundBox>(object);
   }
 };
 
@@ -51,10 +53,10 @@ TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfR
   EXPECT_FLOAT_EQ(source->volume, 0.5f * 0.8f) << "the volume follows the distance while it is still silent";
 
   GameObject& other = Visitor({20.0f, 20.0f}, "Player");
-  box.OnTriggerEnter(*other.GetComponent<Collider>());
+  box.OnTriggerEnter(Need<Collider>(other));
   EXPECT_EQ(source->state, State::Stopped) << "only musicTrigger switches it";
 
-  Collider& trigger = *player.GetComponent<Collider>();
+  Collider& trigger = Need<Collider>(player);
   const State cycle[] = {State::Playing, State::Paused, State::Playing};
   for (State expected : cycle) {
     box.OnTriggerEnter(trigger);
@@ -113,14 +115,14 @@ TEST_F(SoundBoxTest, TriggerSoundsPlayFromTheStartForThePlayer) {
     root.AddComponent<SoundSource>().loop = true;
     root.AddComponent<PlaySoundOnTrigger>().soundClip = SoundRef{"bonus"};
   });
-  SoundSource& source = *object.GetComponent<SoundSource>();
+  SoundSource& source = Need<SoundSource>(object);
   EXPECT_EQ(source.clip.name, "bonus");
   EXPECT_FALSE(source.loop);
   EXPECT_FLOAT_EQ(source.volume, 0.8f);
-  PlaySoundOnTrigger& chime = *object.GetComponent<PlaySoundOnTrigger>();
-  chime.OnTriggerEnter(*Visitor({5.0f, 5.0f}, "Enemy", 9).GetComponent<Collider>());
+  PlaySoundOnTrigger& chime = Need<PlaySoundOnTrigger>(object);
+  chime.OnTriggerEnter(Need<Collider>(Visitor({5.0f, 5.0f}, "Enemy", 9)));
   EXPECT_EQ(source.playCount(), 0u);
-  Collider& player = *Visitor({-5.0f, 5.0f}).GetComponent<Collider>();
+  Collider& player = Need<Collider>(Visitor({-5.0f, 5.0f}));
   chime.OnTriggerEnter(player);
   chime.OnTriggerEnter(player);
   EXPECT_EQ(source.state, State::Playing);
@@ -130,8 +132,8 @@ TEST_F(SoundBoxTest, TriggerSoundsPlayFromTheStartForThePlayer) {
     root.AddComponent<SoundSource>();
     root.AddComponent<PlaySoundOnTrigger>();
   });
-  silent.GetComponent<PlaySoundOnTrigger>()->OnTriggerEnter(player);
-  EXPECT_EQ(silent.GetComponent<SoundSource>()->playCount(), 0u) << "no clip: nothing plays";
+  Need<PlaySoundOnTrigger>(silent).OnTriggerEnter(player);
+  EXPECT_EQ(Need<SoundSource>(silent).playCount(), 0u) << "no clip: nothing plays";
   EXPECT_EQ(Errors(), 0);
 }
 
@@ -142,7 +144,7 @@ TEST_F(SoundBoxTest, PlaySoundPlaysOnceAtCreationAtItsShareOfTheVolume) {
     play.volume = 0.5f;
     play.sound = SoundRef{"door"};
   });
-  const auto& shots = object.GetComponent<SoundSource>()->oneShots();
+  const auto& shots = Need<SoundSource>(object).oneShots();
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].clip.name, "door");
   EXPECT_FLOAT_EQ(shots[0].volumeScale, 0.5f * 0.8f);

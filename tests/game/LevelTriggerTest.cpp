@@ -11,6 +11,7 @@
 #include "level/TeleportTrigger.h"
 #include "platform/core/Math.h"
 #include "platform/render/Light2D.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -29,9 +30,9 @@ class LevelTriggerTest : public LevelTest {
           setup(root.AddComponent<T>());
         },
         at);
-    return *object.GetComponent<T>();
+    return Need<T>(object);
   }
-  static Collider& Of(GameObject& object) { return *object.GetComponent<Collider>(); }
+  static Collider& Of(GameObject& object) { return Need<Collider>(object); }
 };
 
 }  // namespace
@@ -144,9 +145,9 @@ TEST_F(LevelTriggerTest, TheFlashlightGoesOutOnlyWhileItsFanMeetsAListedWallFirs
       if (c.listed) control.wallSceneNodes = {Ref<GameObject>(post)};
     });
     object.transform().SetEulerZ(c.heading);
-    object.GetComponent<Light2D>()->SetEnabled(!c.lit);
+    Need<Light2D>(object).SetEnabled(!c.lit);
     Frames(2);
-    EXPECT_EQ(object.GetComponent<Light2D>()->enabled(), c.lit);
+    EXPECT_EQ(Need<Light2D>(object).enabled(), c.lit);
     for (GameObject* done : {&post, &shield, &object}) world().Destroy(done);
     Frames(1);
   }

@@ -15,6 +15,7 @@
 #include "player/WeaponCatalogue.h"
 #include "state/GameState.h"
 #include "state/Money.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -35,7 +36,7 @@ TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMod
   EXPECT_FLOAT_EQ(Game().mainMenu.volume, 1.0f);
   EXPECT_FLOAT_EQ(Game().mainMenu.joystickSize, 0.3f);
   EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
-  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "0");
+  EXPECT_EQ(Need<Label>(menu.moneytext).text, "0");
   EXPECT_EQ(menu.slide, 2);
   EXPECT_TRUE(menu.canvas2->activeSelf());
   EXPECT_FALSE(menu.canvas1->activeSelf());
@@ -186,7 +187,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
     EXPECT_EQ(menu.volumeValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
   EXPECT_EQ(menu.vol->color, (Color{1, 0, 0, 0.3f})) << "silent: the indicator turns red";
-  const auto& shots = menu.GetComponent<SoundSource>()->oneShots();
+  const auto& shots = Need<SoundSource>(menu).oneShots();
   EXPECT_EQ(shots.back().volumeScale, 0.0f) << "the click plays at the new volume";
   const float sizes[] = {0.35f, 0.4f, 0.45f, 0.2f, 0.25f, 0.3f, 0.35f};
   for (float expected : sizes) {
@@ -330,7 +331,7 @@ TEST_F(MenuTest, AddMoneyStoresAndShowsItAndStopsAtTheLargestAmount) {
   menu.AddMoney(1000);
   EXPECT_EQ(Game().mainMenu.MONEY, 1000);
   EXPECT_EQ(Preferences::GetInt("money", 0), 1000);
-  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "1000");
+  EXPECT_EQ(Need<Label>(menu.moneytext).text, "1000");
   EXPECT_EQ(SlotColor(menu, 2), kRed) << "the slots wait for the next click";
   Game().mainMenu.MONEY = INT32_MAX - 10;
   menu.AddMoney(1000);

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -95,7 +96,7 @@ class MenuTest : public GameTest {
       out += (*name)->text + "|";
     return out;
   }
-  static size_t Clicks(const MainMenu& menu) { return menu.GetComponent<SoundSource>()->oneShots().size(); }
+  static size_t Clicks(const MainMenu& menu) { return Need<SoundSource>(menu).oneShots().size(); }
 
   void Tap(Key key) {
     keys.queue.push_back([key](InputState& s) { s.PressKey(key); });

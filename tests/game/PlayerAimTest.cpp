@@ -15,6 +15,8 @@
 #include "player/FollowScript.h"
 #include "player/PlayerAIM.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -61,8 +63,8 @@ class AimTest : public CombatTest {
   GameObject& Marker() { return *aim->Marker; }
   GameObject& Laser() { return *aim->Laser; }
   GameObject& Dot() { return *aim->Point; }
-  Color LaserColor() { return Laser().GetComponent<Sprite>()->color; }
-  Color DotColor() { return Dot().GetComponent<Sprite>()->color; }
+  Color LaserColor() { return Need<Sprite>(Laser()).color; }
+  Color DotColor() { return Need<Sprite>(Dot()).color; }
 
   // An enemy that stands still: no player to chase in these scenes.
   GameObject& Foe(Vector3 at) {
@@ -226,7 +228,7 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
 
   // Nothing in the line: 500 scale units, the dot 20 units ahead, the colour kept.
   ThePlayer().weapon.PointBlank = "";
-  Laser().GetComponent<Sprite>()->color = Color::Blue();
+  Need<Sprite>(Laser()).color = Color::Blue();
   Frames(1);
   EXPECT_FLOAT_EQ(Laser().transform().localScale().x, 500.0f);
   EXPECT_NEAR(Dot().transform().position().x, 20.0f, 1e-4f);

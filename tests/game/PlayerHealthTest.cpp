@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -124,7 +126,7 @@ TEST_F(GameTest, AnEnBul1BulletCostsTenAndLeavesBloodOtherEnemyBulletsOnlyBurst)
     ThePlayer().curHP = 150.0f;
     GameObject& bullet = Thing(c.name, "EnBul", true, {2, 3});
     bullet.transform().SetEulerZ(30.0f);
-    player.OnTriggerEnter(*bullet.GetComponent<Collider>());
+    player.OnTriggerEnter(Need<Collider>(bullet));
     ++bursts;
     EXPECT_FLOAT_EQ(ThePlayer().curHP, c.hpAfter);
     EXPECT_EQ(ThePlayer().delayTimer, 0.0f) << "a bullet does not pause the regeneration";

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collision.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 #include "world/DeviceBoxManager.h"
 #include "world/PassCard.h"
 
@@ -88,12 +90,12 @@ TEST_F(GameTest, EachPickUpActsOnlyWhenItsConditionHolds) {
     c.before();
     GameObject& pickUp = Thing(std::string(c.name) + "(Clone)", "Bonus", true);
     const size_t sounds = OneShots(player);
-    player.OnTriggerEnter(*pickUp.GetComponent<Collider>());
+    player.OnTriggerEnter(Need<Collider>(pickUp));
     EXPECT_EQ(pickUp.IsDestroying(), c.consumed);
     ASSERT_EQ(OneShots(player), sounds + (c.consumed ? 1 : 0));
     if (c.consumed) {
-      EXPECT_EQ(player.GetComponent<SoundSource>()->oneShots().back().clip.name, "bonus");
-      EXPECT_FLOAT_EQ(player.GetComponent<SoundSource>()->oneShots().back().volumeScale, 0.4f);
+      EXPECT_EQ(Need<SoundSource>(player).oneShots().back().clip.name, "bonus");
+      EXPECT_FLOAT_EQ(Need<SoundSource>(player).oneShots().back().volumeScale, 0.4f);
     }
     c.check();
     world().Destroy(&pickUp);
@@ -108,7 +110,7 @@ TEST_F(GameTest, APickUpNamedWithSeveralWordsGetsEveryEffect) {
   ThePlayer().weapon.Ammo = 100;
   ThePlayer().weapon.curAmmo = 0;
   GameObject& both = Thing("HP Ammo Money", "Bonus", true);
-  player.OnTriggerEnter(*both.GetComponent<Collider>());
+  player.OnTriggerEnter(Need<Collider>(both));
   EXPECT_FLOAT_EQ(ThePlayer().curHP, 70);
   EXPECT_EQ(ThePlayer().weapon.curAmmo, 25);
   EXPECT_EQ(Game().mainMenu.MONEY, 20);
@@ -130,7 +132,7 @@ TEST_F(GameTest, PassCardsAreCarriedInOrderAndShowTheirIcons) {
   auto card = [&](const char* colour) {
     GameObject& pickUp = Thing(std::string("Pass ") + colour, "Bonus", true);
     pickUp.AddComponent<PassCard>().Pass = colour;
-    player.OnTriggerEnter(*pickUp.GetComponent<Collider>());
+    player.OnTriggerEnter(Need<Collider>(pickUp));
     EXPECT_TRUE(pickUp.IsDestroying());
   };
   card("Red");
@@ -148,7 +150,7 @@ TEST_F(GameTest, PassCardsAreCarriedInOrderAndShowTheirIcons) {
 
   // A "Pass" pick-up without its card component is a scene fault: reported, left in place.
   GameObject& broken = Thing("Pass Broken", "Bonus", true);
-  player.OnTriggerEnter(*broken.GetComponent<Collider>());
+  player.OnTriggerEnter(Need<Collider>(broken));
   EXPECT_FALSE(broken.IsDestroying());
   EXPECT_EQ(ThePlayer().PassCards.size(), 4u);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Pass Broken"));
@@ -158,8 +160,8 @@ TEST_F(GameTest, TouchingATriggerObjectRemovesIt) {
   Player& player = MakePlayer();
   GameObject& trigger = Thing("Trigger", "Trigger", true);
   GameObject& other = Thing("Sign", "Untagged", true);
-  player.OnTriggerEnter(*trigger.GetComponent<Collider>());
-  player.OnTriggerEnter(*other.GetComponent<Collider>());
+  player.OnTriggerEnter(Need<Collider>(trigger));
+  player.OnTriggerEnter(Need<Collider>(other));
   EXPECT_TRUE(trigger.IsDestroying());
   EXPECT_FALSE(other.IsDestroying());
 }
@@ -228,8 +230,8 @@ TEST_F(GameTest, PickUpsAndBoxesMeetThePlayerThroughThePhysics) {
   ThePlayer().weapon.curAmmo = 0;
   GameObject& pickUp = Thing("Bonus HP", "Bonus", true, {0.2f, 0});
   GameObject& box = Thing("Ammo Box", "Box", false, {0, 1.2f});
-  pickUp.GetComponent<BoxCollider>()->SetSize({0.4f, 0.4f});
-  box.GetComponent<BoxCollider>()->SetSize({1, 1});
+  Need<BoxCollider>(pickUp).SetSize({0.4f, 0.4f});
+  Need<BoxCollider>(box).SetSize({1, 1});
   Input::State().PressKey(Key::W);
   Frames(30);
   EXPECT_EQ(Count("Bonus HP"), 0);

@@ -15,6 +15,7 @@
 #include "state/GameState.h"
 #include "state/Layers.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -105,7 +106,7 @@ class ShootingTest : public CombatTest {
   // The clips the weapon has played, in order.
   std::vector<std::string> Sounds() const {
     std::vector<std::string> names;
-    for (const auto& shot : weapon->GetComponent<SoundSource>()->oneShots()) names.push_back(shot.clip.name);
+    for (const auto& shot : Need<SoundSource>(weapon).oneShots()) names.push_back(shot.clip.name);
     return names;
   }
   int Played(const std::string& clip) const {
@@ -160,7 +161,7 @@ TEST_F(ShootingTest, Gun0HeldFiresEveryFifthOfASecondAndReloadsTheMagazineAfterT
   ASSERT_EQ(sounds.size(), 13u);
   EXPECT_EQ(sounds[11], "shoot8");
   EXPECT_EQ(sounds[12], "reload");
-  EXPECT_FLOAT_EQ(weapon->GetComponent<SoundSource>()->oneShots().back().volumeScale, 0.5f);
+  EXPECT_FLOAT_EQ(Need<SoundSource>(weapon).oneShots().back().volumeScale, 0.5f);
   EXPECT_EQ(ThePlayer().weapon.curBurstFire, 0);
 
   const float took = Until([] { return ThePlayer().weapon.curMagazine == 12; });
@@ -363,7 +364,7 @@ TEST_F(ShootingTest, ProjectilesCarryTheGunsStatisticsAndFanOutInAVolley) {
       ASSERT_EQ(cases.size(), 1u);
       const float turn = NormalizeDegrees(cases[0]->transform().eulerZ() - 120.0f);  // extractor at 90 + 30
       EXPECT_TRUE(turn <= 14.0f + 1e-3f || turn >= 345.0f - 1e-3f) << turn;
-      EXPECT_FALSE(cases[0]->GetComponent<BoxCollider>()->isTrigger());
+      EXPECT_FALSE(Need<BoxCollider>(cases[0]).isTrigger());
     }
     EXPECT_EQ(Instances("Case_").size(), gun.casing ? 1u : 0u);
     EXPECT_EQ(weapon->Flash->isEmitting(), gun.flash);
@@ -483,7 +484,7 @@ TEST_F(ShootingTest, TheProbeNamesWhatStandsBetweenPlayerAndMuzzle) {
       ReleaseKey(Key::Space);
       const std::vector<GameObject*> cases = Instances("Case_1");
       ASSERT_EQ(cases.size(), 1u);
-      EXPECT_TRUE(cases[0]->GetComponent<BoxCollider>()->isTrigger());
+      EXPECT_TRUE(Need<BoxCollider>(cases[0]).isTrigger());
       world().Destroy(cases[0]);
     }
     if (thing) world().Destroy(thing);

@@ -3,6 +3,7 @@
 #include "game/AdsFixture.h"
 #include "platform/store/Files.h"
 #include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -154,11 +155,11 @@ TEST_F(RewardedAdsTest, WithoutADisplayOrLabelsTheCycleGoesOnAndNothingIsPaid) {
 TEST_F(RewardedAdsTest, MoneyWithoutItsLabelIsStillAddedAndStored) {
   GameObject& object = Make("Money", [](GameObject& root) { root.AddComponent<MoneyDisplayScene>(); });
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "MoneyText is not assigned!"));
-  object.GetComponent<MoneyDisplayScene>()->AddMoney(680);
+  Need<MoneyDisplayScene>(object).AddMoney(680);
   EXPECT_EQ(Game().mainMenu.MONEY, 680);
   EXPECT_EQ(Preferences::GetInt("money"), 680);
   Game().mainMenu.MONEY = 2147483000;
-  object.GetComponent<MoneyDisplayScene>()->AddMoney(680);
+  Need<MoneyDisplayScene>(object).AddMoney(680);
   EXPECT_EQ(Game().mainMenu.MONEY, 2147483647) << "saturates rather than wrapping round";
 }
 

@@ -6,6 +6,7 @@
 
 #include "LevelFixture.h"
 #include "level/SpawnerPoint.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -28,7 +29,7 @@ class SpawnerTest : public LevelTest {
       point.trigger = trigger;
       point.Enemy = enemy;
     });
-    return *object.GetComponent<SpawnerPoint>();
+    return Need<SpawnerPoint>(object);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "CombatFixture.h"
 #include "platform/core/Transform.h"
 #include "state/Layers.h"
+#include "support/Need.h"
 #include "world/TargetSearch.h"
 
 namespace shamble::test {
@@ -50,7 +51,7 @@ class TargetSearchTest : public CombatTest {
       enemy.AddComponent<Body>().SetFreezeRotation(true);
       enemy.AddComponent<CircleCollider>().SetRadius(0.3f);
     }
-    if (kind >= 70 && kind < 80) enemy.GetComponent<CircleCollider>()->SetEnabled(false);
+    if (kind >= 70 && kind < 80) Need<CircleCollider>(enemy).SetEnabled(false);
     if (Roll() < 10) enemy.SetActive(false);
     return enemy;
   }

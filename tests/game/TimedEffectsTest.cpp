@@ -3,6 +3,7 @@
 #include <set>
 
 #include "CombatFixture.h"
+#include "support/Need.h"
 #include "world/Blinking.h"
 #include "world/Case.h"
 #include "world/Delete.h"
@@ -32,7 +33,7 @@ TEST_F(CombatTest, ACasingSpinsByMinusTenToNineAndFliesOneToTwoTimesItsFlytime) 
   PhysicsFrames(1);
   std::set<int> torques;
   for (Case* c : casings) {
-    const Body& body = *c->GetComponent<Body>();
+    const Body& body = Need<Body>(c);
     const float torque = body.angularVelocity() * kDegToRad / Time::FixedDeltaTime() / 6.0f;
     torques.insert(static_cast<int>(std::lround(torque)));
     EXPECT_NEAR(torque, std::round(torque), 1e-2f);
@@ -45,8 +46,8 @@ TEST_F(CombatTest, ACasingSpinsByMinusTenToNineAndFliesOneToTwoTimesItsFlytime) 
   EXPECT_EQ(*torques.rbegin(), 9) << "never +10";
   Frames(61);  // past the longest flight: every casing at rest, its collider off
   for (Case* c : casings) {
-    EXPECT_TRUE(c->GetComponent<Body>()->IsSleeping());
-    EXPECT_FALSE(c->GetComponent<BoxCollider>()->enabled());
+    EXPECT_TRUE(Need<Body>(c).IsSleeping());
+    EXPECT_FALSE(Need<BoxCollider>(c).enabled());
   }
   const Ref<GameObject> first = &casings[0]->gameObject();
   Frames(3 * 60);

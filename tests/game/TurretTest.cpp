@@ -11,6 +11,8 @@
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
 #include "state/GameState.h"
+#include "state/MainMenuState.h"
+#include "support/Need.h"
 #include "world/Turret.h"
 
 namespace shamble::test {
@@ -46,7 +48,7 @@ class TurretTest : public CombatTest {
       turret.Speed = 0.0f;  // the projectiles stay where they were made
       turret.Repulsion = 3.0f;
     });
-    return *object.GetComponent<Turret>();
+    return Need<Turret>(object);
   }
 
   GameObject& Foe(Vector3 at) {
@@ -147,7 +149,7 @@ TEST_F(TurretTest, AVolleyLeavesInTheFirstFrameThenEveryCooldownOneAmmoForBothMu
     EXPECT_EQ(shot->repulsion, 3.0f);
     EXPECT_EQ(shot->lifetime, 10.0f) << "the template's own";
   }
-  const auto& sounds = turret.GetComponent<SoundSource>()->oneShots();
+  const auto& sounds = Need<SoundSource>(turret).oneShots();
   ASSERT_EQ(sounds.size(), 3u) << "one sound a volley";
   EXPECT_EQ(sounds[0].clip.name, "turret_shoot");
   EXPECT_FLOAT_EQ(sounds[0].volumeScale, 0.3f);
@@ -165,7 +167,7 @@ TEST_F(TurretTest, WithoutAmmoItTracksAndMarksButNeverFires) {
     EXPECT_NEAR((turret.Marker->transform().position() - at).Length(), 0.0f, 1e-4f);
   }
   EXPECT_TRUE(Shots().empty());
-  EXPECT_TRUE(turret.GetComponent<SoundSource>()->oneShots().empty());
+  EXPECT_TRUE(Need<SoundSource>(turret).oneShots().empty());
 }
 
 TEST_F(TurretTest, ProjectilesLeaveWithinTheSpreadOfTheHeading) {
@@ -201,7 +203,7 @@ TEST_F(TurretTest, ProjectilesLeaveWithinTheSpreadOfTheHeading) {
 TEST_F(TurretTest, AMissingPieceIsReportedAndItsStepSkipped) {
   const TemplateRef empty = Named("NotAProjectile");
   GameObject& object = Make("Bare", [&](GameObject& root) { root.AddComponent<Turret>().Bullet = empty; });
-  Turret& turret = *object.GetComponent<Turret>();
+  Turret& turret = Need<Turret>(object);
   turret.ammo = 2;
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Turret \"Bare"));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Marker is not set"));
@@ -228,7 +230,7 @@ TEST_F(TurretTest, TheShippedTurretLoadsAndFiresItsFirstVolleyFromBothMuzzles) {
 
   Log::Clear();
   GameObject& object = *world().Instantiate(*tmpl, Vector2{0, 0}, Quaternion::Identity());
-  Turret& turret = *object.GetComponent<Turret>();
+  Turret& turret = Need<Turret>(object);
   const int32_t ammo = turret.ammo;
   ASSERT_TRUE(turret.Marker && turret.shootpoint_1 && turret.shootpoint_2 && turret.Bullet);
   EXPECT_FALSE(turret.Marker->activeSelf());
@@ -248,7 +250,7 @@ TEST_F(TurretTest, TheShippedTurretLoadsAndFiresItsFirstVolleyFromBothMuzzles) {
     EXPECT_EQ(bullet->speed, turret.Speed);
   }
   EXPECT_EQ(projectiles, 2);
-  ASSERT_EQ(object.GetComponent<SoundSource>()->oneShots().size(), 1u);
+  ASSERT_EQ(Need<SoundSource>(object).oneShots().size(), 1u);
   for (const LogEntry& line : Log::Entries()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 

@@ -5,6 +5,7 @@
 #include "player/WeaponCatalogue.h"
 #include "player/weaponSkin.h"
 #include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -33,7 +34,7 @@ class WeaponTest : public GameTest {
       for (int i = 0; i < 8; ++i) shots[i]->name = "shoot" + std::to_string(i + 1);
       w.accuracy = sceneAccuracy;
     });
-    return *object.GetComponent<PlayerShooting>();
+    return Need<PlayerShooting>(object);
   }
 };
 

@@ -139,6 +139,11 @@ class World {
   void RunList(TickList list, void (Component::*hook)());
   void MarkDestroying(GameObject& object);
   void ProcessDestruction();
+  // One round of ProcessDestruction, step by step: OnDisable and OnDestroy; no list, build or
+  // owner left pointing at what goes; the objects out of their tags and parents, then deleted.
+  static void SayFarewell(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
+  void ForgetRemoved(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
+  void DeleteObjects(std::vector<GameObject*>& objects);
   bool PerformSceneLoad(int index);
   // Stopped sequences wait here until no sequence is running, since one may stop itself.
   void Retire(Sequence sequence) { retiredSequences_.push_back(std::move(sequence)); }

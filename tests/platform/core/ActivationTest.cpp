@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -87,7 +88,7 @@ TEST_F(EngineTest, FindingByTagKeepsAStableOrderAndSkipsInactiveUnlessAsked) {
   EXPECT_EQ(names(world().FindAllWithTag("Text", true)), (std::vector<std::string>{"T2"}));
   EXPECT_EQ(names(world().FindAllWithTag("Enemy")), (std::vector<std::string>{"Enemy", "T1"}));
 
-  EXPECT_EQ(&world().FindObjectOfType<Recorder>()->gameObject(), world().Find("T1"));
+  EXPECT_EQ(&NeedObjectOfType<Recorder>(world()).gameObject(), world().Find("T1"));
   EXPECT_EQ(world().FindObjectsOfType<Recorder>().size(), 1u);
   EXPECT_EQ(world().FindObjectsOfType<Recorder>(true).size(), 2u);
 }

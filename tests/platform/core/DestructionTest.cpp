@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -41,7 +42,7 @@ TEST_F(EngineTest, DestroyedObjectStopsTickingAtOnceAndIsRemovedAtTheEndOfTheFra
   Calls().clear();
   Frames(1);
 
-  EXPECT_TRUE(world().Find("Killer")->GetComponent<Killer>()->seenRightAfter);  // still there in the frame
+  EXPECT_TRUE(Need<Killer>(world().Find("Killer")).seenRightAfter);  // still there in the frame
   EXPECT_EQ(CountOf("Victim.tick"), 0);
   EXPECT_EQ(CountOf("Child.tick"), 0);
   EXPECT_EQ(CountOf("Victim.destroy"), 1);

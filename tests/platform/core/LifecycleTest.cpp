@@ -2,6 +2,7 @@
 
 #include "platform/core/Template.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -54,7 +55,7 @@ TEST_F(EngineTest, SceneLoadBuildsEverythingBeforeCreationThenEnablesThenNotifie
   world().AddSceneLoadedListener([](const SceneInfo& s) { Calls().push_back("loaded:" + s.name); });
   ASSERT_TRUE(engine->Start(0));
 
-  EXPECT_EQ(world().Find("A")->GetComponent<Census>()->seenAtCreate, 3u);
+  EXPECT_EQ(Need<Census>(world().Find("A")).seenAtCreate, 3u);
   EXPECT_EQ(Calls(),
             (std::vector<std::string>{"B.create", "C.create", "B.enable", "C.enable", "loaded:Level"}));
   EXPECT_EQ(world().activeScene().name, "Level");

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -34,7 +35,7 @@ TEST_F(DataTest, EveryInstanceOfATemplateRefersToItsOwnObjects) {
     EXPECT_EQ(g->marker.Get(), leaf->GetComponent<Marker>());
     EXPECT_EQ(g->marker->number, 4);
   }
-  EXPECT_NE(a->GetComponent<Gadget>()->door.Get(), b->GetComponent<Gadget>()->door.Get());
+  EXPECT_NE(Need<Gadget>(a).door.Get(), Need<Gadget>(b).door.Get());
   EXPECT_EQ(b->transform().position(), Vector3(5, 0, 0));
   // The library reads a template once.
   EXPECT_EQ(library.Find("door_1", error), door);
@@ -53,10 +54,10 @@ TEST_F(DataTest, SceneTemplateReferencesAreLoadedWithTheSceneAndMayReferToThemse
   EXPECT_EQ(ref.Get()->name(), "splitter");
   GameObject* blob = world.Instantiate(*ref.Get(), {}, Quaternion::Identity());
   ASSERT_NE(blob, nullptr);
-  Gadget* g = blob->GetComponent<Gadget>();
-  EXPECT_EQ(g->spawn.Get(), ref.Get());
+  const Gadget& g = Need<Gadget>(blob);
+  EXPECT_EQ(g.spawn.Get(), ref.Get());
   // "@Blob" names the root by the name the file gives it.
-  EXPECT_EQ(g->door.Get(), blob);
+  EXPECT_EQ(g.door.Get(), blob);
 }
 
 TEST_F(DataTest, LoadAllReadsTheWholeFolderAndReportsEachBrokenTemplateOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -18,12 +19,12 @@ class Pusher : public Component {
   int frame = 0;
   void Tick() override {
     for (int f : pushFrames) {
-      if (f == frame) GetComponent<Body>()->AddForce(force, space);
+      if (f == frame) Need<Body>(*this).AddForce(force, space);
     }
     ++frame;
   }
   void PhysicsTick() override {
-    if (everyPhysicsTick) GetComponent<Body>()->AddForce(force, space);
+    if (everyPhysicsTick) Need<Body>(*this).AddForce(force, space);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -55,8 +56,8 @@ class PhysicsTest : public EngineTest {
     object.AddComponent<ContactLog>();
     return object;
   }
-  static Body& BodyOf(GameObject& object) { return *object.GetComponent<Body>(); }
-  static ContactLog& LogOf(GameObject& object) { return *object.GetComponent<ContactLog>(); }
+  static Body& BodyOf(GameObject& object) { return Need<Body>(object); }
+  static ContactLog& LogOf(GameObject& object) { return Need<ContactLog>(object); }
   static float X(GameObject& object) { return object.transform().position().x; }
 
   PhysicsWorld physics;

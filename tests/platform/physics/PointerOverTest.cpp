@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -19,7 +20,7 @@ TEST_F(PhysicsTest, PointerOverReachesTheColliderUnderThePointerNearestTheCamera
   GameObject& back = Wall("Back", {0, 0}, {2, 2});
   GameObject& front = Wall("Front", {1, 0}, {2, 2});
   front.transform().SetPosition({1, 0, -1});
-  front.GetComponent<BoxCollider>()->SetIsTrigger(true);  // placed items may be triggers
+  Need<BoxCollider>(front).SetIsTrigger(true);  // placed items may be triggers
   Hover& backHover = back.AddComponent<Hover>();
   Hover& frontHover = front.AddComponent<Hover>();
   Frames(1);  // components hear nothing before they have started

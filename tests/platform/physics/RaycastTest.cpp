@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -25,7 +26,7 @@ class RaycastTest : public PhysicsTest {
     Wall("Enemy", {4, 0}, {0.2f, 0.2f}, kEnemyLayer);
     Wall("Wall", {2, 0}, {0.2f, 0.2f}, kWallLayer);
     Wall("Hidden", {1.5f, 0}, {0.2f, 0.2f}, kIgnoreRaycastLayer);
-    Wall("Zone", {1, 0}, {0.2f, 0.2f}, kWallLayer).GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Need<BoxCollider>(Wall("Zone", {1, 0}, {0.2f, 0.2f}, kWallLayer)).SetIsTrigger(true);
     Frames(2);
   }
   std::string FirstHit(Vector2 origin, float length, uint32_t mask) {
@@ -73,11 +74,11 @@ TEST_F(RaycastTest, ARayStartingInsideAShapeDoesNotReportIt) {
 }
 
 TEST_F(RaycastTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
-  world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(false);
+  Need<BoxCollider>(world().Find("Wall")).SetEnabled(false);
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "Enemy");
   world().Find("Enemy")->SetActive(false);
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "");
-  world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(true);
+  Need<BoxCollider>(world().Find("Wall")).SetEnabled(true);
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "Wall");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(PointerTest, HigherCanvasSortOrderIsOnTopWhateverTheCreationOrder) {
   MakeButton(top, "TopButton", {0, 0}, {0.5f, 0.5f});
   MakeButton(bottom, "BottomButton", {0, 0}, {1, 1});
   Click(At(0.25f, 0.25f));
-  top.GetComponent<Canvas>()->SetEnabled(false);  // a hidden canvas neither draws nor catches
+  Need<Canvas>(top).SetEnabled(false);  // a hidden canvas neither draws nor catches
   Click(At(0.25f, 0.25f));
   EXPECT_EQ(clicks, (std::vector<std::string>{"TopButton", "BottomButton"}));
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTypes.h"
+#include "support/Need.h"
 #include "support/TempFolder.h"
 
 namespace shamble::test {
@@ -173,24 +174,24 @@ TEST(UiTypesTest, SceneFilesSetEveryWidgetsFields) {
   EXPECT_EQ(world.FindObjectOfType<Canvas>()->sortOrder, 3);
   GameObject* joystick = world.Find("Canvas/Joystick");
   ASSERT_NE(joystick, nullptr);
-  EXPECT_NEAR(joystick->GetComponent<RectFrame>()->ScreenRect().height, 0.45f * 1080, 1e-3);
-  Image& image = *joystick->GetComponent<Image>();
+  EXPECT_NEAR(Need<RectFrame>(joystick).ScreenRect().height, 0.45f * 1080, 1e-3);
+  Image& image = Need<Image>(joystick);
   EXPECT_EQ(image.sprite.name, "joystick");
   EXPECT_EQ(image.fillMethod, FillMethod::Radial);
   EXPECT_EQ(image.fillAmount(), 1.0f);
   EXPECT_EQ(image.fillOrigin, 2);
   EXPECT_FALSE(image.fillClockwise);
   EXPECT_FALSE(image.raycastTarget);
-  Toggle& toggle = *world.Find("Canvas/Effect")->GetComponent<Toggle>();
+  Toggle& toggle = Need<Toggle>(world.Find("Canvas/Effect"));
   EXPECT_TRUE(toggle.isOn());
   EXPECT_FALSE(toggle.interactable);
-  EXPECT_TRUE(world.Find("Canvas/Effect/Check")->GetComponent<Image>()->enabled());
-  Dropdown& dropdown = *world.Find("Canvas/Flash")->GetComponent<Dropdown>();
+  EXPECT_TRUE(Need<Image>(world.Find("Canvas/Effect/Check")).enabled());
+  Dropdown& dropdown = Need<Dropdown>(world.Find("Canvas/Flash"));
   EXPECT_EQ(dropdown.value(), 1);
-  Label& label = *world.Find("Canvas/Flash")->GetComponent<Label>();
+  Label& label = Need<Label>(world.Find("Canvas/Flash"));
   EXPECT_EQ(label.alignment, TextAnchor::MiddleCenter);
   EXPECT_FALSE(label.wrap);
-  EXPECT_FALSE(world.Find("Canvas/Play")->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(Need<Button>(world.Find("Canvas/Play")).interactable);
   Input::Reset();
 }
 

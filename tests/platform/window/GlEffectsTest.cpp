@@ -15,9 +15,12 @@
 #include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 #include "support/Particles.h"
 
 namespace shamble {
+
+using test::Need;
 
 namespace {
 
@@ -223,7 +226,7 @@ TEST_F(GlEffectsTest, TheViewDrawnStraightToTheScreenMatchesTheOneThroughThePict
   light.kind = LightKind::Point;
   light.range = 1.0f;
   world().CreateObject("Ambient").AddComponent<Light2D>().kind = LightKind::Global;
-  world().Find("Ambient")->GetComponent<Light2D>()->intensity = 0.3f;
+  Need<Light2D>(world().Find("Ambient")).intensity = 0.3f;
   const std::vector<unsigned char> straight = Frame();
   ColorAdjustments& neutral = *VolumeWith(EffectKind::ColorAdjustments).colorAdjustments;
   neutral.contrast = 0.0f;
@@ -248,7 +251,7 @@ TEST_F(GlEffectsTest, AConeLightInTheDarkLightsOnlyWhatIsInsideTheCone) {
 
   GameObject& ambient = world().CreateObject("Ambient");
   ambient.AddComponent<Light2D>().kind = LightKind::Global;
-  ambient.GetComponent<Light2D>()->intensity = 0.05f;
+  Need<Light2D>(ambient).intensity = 0.05f;
   GameObject& torch = world().CreateObject("Flashlight");
   torch.transform().SetPosition({-0.9f, 0.0f, 0.0f});  // pointing along +x
   Light2D& cone = torch.AddComponent<Light2D>();
@@ -269,7 +272,7 @@ TEST_F(GlEffectsTest, AConeLightInTheDarkLightsOnlyWhatIsInsideTheCone) {
 TEST_F(GlEffectsTest, GlowingParticlesShowInTheDarkAndTheMinimapCameraSwitchesOff) {
   AddCamera({0, 0, 0, 1});
   world().CreateObject("Dark").AddComponent<Light2D>().kind = LightKind::Global;
-  world().Find("Dark")->GetComponent<Light2D>()->intensity = 0.0f;
+  Need<Light2D>(world().Find("Dark")).intensity = 0.0f;
   test::AddParticleSimulation(*engine);
   ParticleSystem& flash = world().CreateObject("Flash").AddComponent<ParticleSystem>();
   flash.rateOverTime = 0.0f;

@@ -257,9 +257,7 @@ void GlRenderer::DrawCamera(const Camera& camera, GLuint target, int width, int 
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlRenderer::Render(const World& world) {
-  const Camera* main = Camera::Main(world);
-  const PostProcessVolume* volume = main ? PostProcessVolume::Current(world) : nullptr;
+void GlRenderer::CollectFrame(const World& world, const PostProcessVolume* volume) {
   textsApart_ = volume && volume->profile.IsOn(EffectKind::MotionBlur);
   GlyphSource* inLists = textsApart_ ? nullptr : font_.get();
   for (DrawList* list : {&list_, &unlitList_, &textList_, &unlitTextList_}) list->Clear();
@@ -272,20 +270,10 @@ void GlRenderer::Render(const World& world) {
   }
   for (DrawList* list : {&list_, &unlitList_, &textList_, &unlitTextList_}) list->Finish();
   Upload();
+}
 
-  std::vector<const Light2D*> lights;
-  for (const Light2D* light : world.FindObjectsOfType<Light2D>()) {
-    if (light->IsActiveAndEnabled()) lights.push_back(light);
-  }
-  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  ++frames_;
-  drawCalls_ = 0;
-
-  glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  const PostProcessProfile* profile = volume ? &volume->profile : nullptr;
+void GlRenderer::DrawMainView(const Camera* main, const PostProcessProfile* profile,
+                              const std::vector<const Light2D*>& lights) {
   if (main && renderWidth() == drawableWidth_ && renderHeight() == drawableHeight_ &&
       !GlPost::AnyOn(profile)) {
     // Nothing between the picture and the screen: the view draws there itself, which spares a
@@ -315,6 +303,26 @@ void GlRenderer::Render(const World& world) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
+}
+
+void GlRenderer::Render(const World& world) {
+  const Camera* main = Camera::Main(world);
+  const PostProcessVolume* volume = main ? PostProcessVolume::Current(world) : nullptr;
+  CollectFrame(world, volume);
+
+  std::vector<const Light2D*> lights;
+  for (const Light2D* light : world.FindObjectsOfType<Light2D>()) {
+    if (light->IsActiveAndEnabled()) lights.push_back(light);
+  }
+  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  ++frames_;
+  drawCalls_ = 0;
+
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  DrawMainView(main, volume ? &volume->profile : nullptr, lights);
   // The lights belong to the player's view: a minimap shows the level as it is, dark or not.
   for (const Camera* camera : cameras) {
     if (camera != main) DrawCamera(*camera, 0, drawableWidth_, drawableHeight_, {});
