@@ -16,12 +16,8 @@ inline constexpr std::array<std::pair<const char*, ControlMode>, 3> kControlMode
     {"Mouse", ControlMode::Mouse},
 }};
 
-constexpr const char* ControlModeName(ControlMode mode) {
-  for (const auto& [name, value] : kControlModeNames) {
-    if (value == mode) return name;
-  }
-  return "";
-}
+// "Touch", "Mouse", or "" for None: the text the preference and the dump hold.
+const char* ControlModeName(ControlMode mode);
 
 // What M and the Controls buttons switch to: keys and mouse from anything but keys and mouse.
 constexpr ControlMode Switched(ControlMode mode) {
