@@ -19,7 +19,7 @@
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/Engine.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
 #include "settings/RenderResolutionManager.h"
 #include "support/Stats.h"
 #include "support/WindowedLevel.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
                   {"effects on, half", true, true, {}}};
   RunHooks hooks;
   hooks.started = [&](Engine& engine) {
-    Application::SetTargetFrameRate(0);  // as fast as it goes: the level's LimitFps asked for 75
+    Program::SetTargetFrameRate(0);  // as fast as it goes: the level's LimitFps asked for 75
     auto frame = std::make_shared<long long>(-1);
     auto last = std::make_shared<Clock::time_point>();
     engine.AddHook(FramePoint::Render, [&engine, &modes, rounds, frame, last] {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
       }
       Mode& mode = modes[turn % 3];
       if (within == 0) {
-        if (PostProcessVolume* volume = engine.world().FindObjectOfType<PostProcessVolume>()) {
+        if (PostProcessVolume* volume = engine.world().FindFirst<PostProcessVolume>()) {
           for (EffectKind kind : kAllEffects) volume->profile.Add(kind).active = mode.effects;
         }
         RenderResolutionManager::SetRenderResolution(mode.half);

@@ -19,7 +19,7 @@
 #include "app/Runner.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/runtime/Engine.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
 #include "support/WindowedLevel.h"
 
 namespace {
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   std::vector<Frame> frames;
   RunHooks hooks;
   hooks.started = [&](Engine& engine) {
-    Application::SetTargetFrameRate(0);
+    Program::SetTargetFrameRate(0);
     auto last = std::make_shared<Clock::time_point>(Clock::now());
     auto pending = std::make_shared<int>(PendingClips());
     engine.AddHook(FramePoint::Render, [&engine, &frames, seconds, last, pending] {
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
       *pending = left;
       *last = now;
       if (engine.time() >= seconds) engine.RequestQuit();
-      Application::SetTargetFrameRate(0);  // the level's own limit comes with its first frames
+      Program::SetTargetFrameRate(0);  // the level's own limit comes with its first frames
     });
   };
   const int exitCode = RunGame(level->commandLine, hooks);

@@ -35,7 +35,7 @@ std::string ShortestDouble(double value) {
 AdmobRewardedAds::AdmobRewardedAds() : rewardedID(Game().config.rewardedUnitId) {}
 
 void AdmobRewardedAds::OnCreate() {
-  moneyDisplayScene = world().FindObjectOfType<MoneyDisplayScene>();
+  moneyDisplayScene = world().FindFirst<MoneyDisplayScene>();
   const Ref<AdmobRewardedAds> self(this);
   AdService::Client().Initialize([self](const InitializationStatus&) {
     if (self) self->LoadRewardedAd();

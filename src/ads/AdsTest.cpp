@@ -8,7 +8,7 @@
 namespace shamble {
 
 void AdsTest::OnCreate() {
-  Game().mainMenu.MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
+  Game().mainMenu.MONEY = Preferences::ReadInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   if (!finishLevel) return;
   const Ref<AdsTest> self(this);
   finishLevel->onClick.Add([self] {

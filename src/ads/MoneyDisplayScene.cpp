@@ -17,10 +17,10 @@ void MoneyDisplayScene::AddMoney(int32_t amount) {
   // Saturates: an int that wraps round would turn a rich player's money negative.
   const int64_t sum = static_cast<int64_t>(Game().mainMenu.MONEY) + amount;
   Game().mainMenu.MONEY = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   Preferences::Flush();
   UpdateMoneyText();
-  if (ShowsPrices* shop = world().FindObjectOfType<ShowsPrices>()) shop->MoneyChanged();
+  if (ShowsPrices* shop = world().FindFirst<ShowsPrices>()) shop->MoneyChanged();
 }
 
 void MoneyDisplayScene::UpdateMoneyText() {

@@ -44,8 +44,8 @@
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "platform/store/Preferences.h"
-#include "platform/system/Application.h"
 #include "platform/system/Links.h"
+#include "platform/system/Program.h"
 #include "state/ConfigFile.h"
 #include "state/GameState.h"
 #include "state/ProgramState.h"
@@ -145,12 +145,12 @@ bool SetPreferenceFromJson(const std::string& key, const nlohmann::json& value) 
   if (value.is_number_integer()) {
     const int64_t number = value.get<int64_t>();
     if (number < INT32_MIN || number > INT32_MAX) return false;
-    Preferences::SetInt(key, static_cast<int32_t>(number));
+    Preferences::WriteInt(key, static_cast<int32_t>(number));
   } else if (value.is_number()) {
     if (!(std::fabs(value.get<double>()) <= static_cast<double>(FLT_MAX))) return false;
-    Preferences::SetFloat(key, value.get<float>());
+    Preferences::WriteFloat(key, value.get<float>());
   } else if (value.is_string()) {
-    Preferences::SetString(key, value.get<std::string>());
+    Preferences::WriteString(key, value.get<std::string>());
   } else {
     return false;
   }
@@ -167,8 +167,8 @@ nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
     entry["name"] = object->name();
     entry["tag"] = object->tag();
     entry["layer"] = object->layer();
-    entry["active"] = object->activeInHierarchy();
-    entry["activeSelf"] = object->activeSelf();
+    entry["active"] = object->activeInTree();
+    entry["activeSelf"] = object->ownActive();
     const Transform* parent = object->transform().parent();
     entry["parent"] = parent ? Json(parent->gameObject().name()) : Json(nullptr);
     entry["position"] = WriteVector3(object->transform().position());
@@ -212,7 +212,7 @@ class TemporaryHome {
 };
 
 void LoadReplayPreferences(const nlohmann::json& preferences) {
-  Preferences::DeleteAll();
+  Preferences::EraseAll();
   for (auto it = preferences.begin(); it != preferences.end(); ++it)
     SetPreferenceFromJson(it.key(), it.value());
 }
@@ -333,13 +333,14 @@ void WireEngine(Engine& engine, PhysicsWorld& physics, AudioSystem& audio, GuiCo
                 const Project& project, ScriptedInput* script, InputRecorder* recorder) {
   engine.SetPhysics(&physics);
   engine.SetGuiPass(&gui);
-  engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
+  engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::FrameSeconds()); });
   // A scene's sounds are made while it loads, not in its first frame.
   engine.world().AddSceneLoadedListener([&audio](const SceneInfo&) { audio.PrepareSceneSounds(); });
-  engine.AddHook(FramePoint::AfterLateTick, [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
+  engine.AddHook(FramePoint::AfterLateTick,
+                 [&engine] { StepParticles(engine.world(), Time::FrameSeconds()); });
   // The game asks to quit through the system services; the frame loop stops after this frame.
   engine.AddHook(FramePoint::AfterGui, [&engine] {
-    if (Application::QuitRequested()) engine.RequestQuit();
+    if (Program::QuitRequested()) engine.RequestQuit();
   });
   engine.SetPhysicsRate(project.physicsRate);
   engine.SetInputSource(script);
@@ -373,7 +374,7 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
   CommandLine cl = given;
   ResetDemoState();
   ResetProgramState();
-  Application::ResetQuit();
+  Program::ResetQuit();
 
   std::string pathError;
   if (!CheckCommandLinePaths(cl, pathError)) {

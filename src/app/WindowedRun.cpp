@@ -147,7 +147,7 @@ void FollowFullScreenKey(Engine& engine, WindowedFrame& frame, std::unique_ptr<W
       frame.windowed.x = x;
       frame.windowed.y = y;
     }
-    if (Input::GetKeyDown(Key::F11))
+    if (Input::Pressed(Key::F11))
       Screen::SetResolution(Screen::width(), Screen::height(), !Screen::fullScreen());
   }));
 }

@@ -126,7 +126,7 @@ RunHooks BotHooks(const BotOptions& options, BotRun& run) {
     }
     // The menu's control-mode button stores the mode it leaves; nothing reads it back.
     if (scheme == ControlScheme::Mouse)
-      Preferences::SetString(PreferenceKeys::kControlMode, ControlModeName(ControlModeFor(scheme)));
+      Preferences::WriteString(PreferenceKeys::kControlMode, ControlModeName(ControlModeFor(scheme)));
     run.bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),
                                                MakeControls(scheme, engine.world(), settings->gamepad));
     engine.SetInputSource(run.bot.get());

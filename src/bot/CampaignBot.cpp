@@ -79,7 +79,7 @@ void CampaignBot::BeginFrame(int64_t frameIndex, double frameStartTime, InputSta
       return;
     }
     adPhase_ = 0;
-    MainMenu* menu = world.FindObjectOfType<MainMenu>();
+    MainMenu* menu = world.FindFirst<MainMenu>();
     if (!menu) return;
     if (menu != plannedMenu_.Get()) {
       // A new visit: let the menu settle, then plan it.

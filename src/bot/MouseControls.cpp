@@ -63,7 +63,7 @@ std::optional<Vector2> CursorOn(const Camera& camera, Vector3 target, Vector2 sc
 }
 
 PlayerAIM* MouseControls::Aim() {
-  if (!aim_.Get()) aim_ = Ref<PlayerAIM>(world_.FindObjectOfType<PlayerAIM>());
+  if (!aim_.Get()) aim_ = Ref<PlayerAIM>(world_.FindFirst<PlayerAIM>());
   return aim_.Get();
 }
 

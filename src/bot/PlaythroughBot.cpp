@@ -39,12 +39,12 @@ constexpr float kHuntDistance = 2.5f;
 
 bool Blocked(Vector2 from, Vector2 direction, float length) {
   PhysicsWorld* physics = PhysicsWorld::Current();
-  return physics && physics->Raycast(from, direction, length, kSolidMask).has_value();
+  return physics && physics->CastRay(from, direction, length, kSolidMask).has_value();
 }
 
 std::vector<Vector2> EnemyPositions(const World& world) {
   std::vector<Vector2> positions;
-  for (GameObject* enemy : world.FindAllWithTag(Tags::kEnemy))
+  for (GameObject* enemy : world.FindAllTagged(Tags::kEnemy))
     positions.push_back(enemy->transform().position().XY());
   return positions;
 }
@@ -64,7 +64,7 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     LevelOver(frameStartTime, state);
     return;
   }
-  GameObject* player = world_.FindWithTag(Tags::kPlayer);
+  GameObject* player = world_.FindTagged(Tags::kPlayer);
   if (!player) return;
   if (lastHealth_ && ThePlayer().curHP < *lastHealth_) healthLost_ += *lastHealth_ - ThePlayer().curHP;
   lastHealth_ = ThePlayer().curHP;
@@ -224,7 +224,7 @@ bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const {
 bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
   // Read through the declared fields, so the bot needs nothing of the spawner but its data.
   const TypeRegistry& types = Types();
-  for (GameObject* spawner : world_.FindAllWithTag(Tags::kSpawnerPoint)) {
+  for (GameObject* spawner : world_.FindAllTagged(Tags::kSpawnerPoint)) {
     if (Vector2::Distance(spawner->transform().position().XY(), player) >= range) continue;
     for (const auto& component : spawner->components()) {
       const char* type = types.TypeName(*component);

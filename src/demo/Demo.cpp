@@ -31,22 +31,22 @@ void DemoWalker::Tick() {
     Vector2 step;
   } keys[] = {{Key::W, {0, 1}}, {Key::A, {-1, 0}}, {Key::S, {0, -1}}, {Key::D, {1, 0}}};
   for (const auto& k : keys) {
-    if (Input::GetKey(k.key)) direction += k.step;
-    if (Input::GetKeyDown(k.key)) ++Demo().keyPresses;
+    if (Input::Held(k.key)) direction += k.step;
+    if (Input::Pressed(k.key)) ++Demo().keyPresses;
   }
-  Vector2 step = direction.Normalized() * (Demo().speed * Time::DeltaTime());
+  Vector2 step = direction.Normalized() * (Demo().speed * Time::FrameSeconds());
   transform().Translate(step);
   distance += step.Length();
 }
 
-void DemoSpinner::Tick() { transform().RotateZ(degreesPerSecond * Time::DeltaTime()); }
+void DemoSpinner::Tick() { transform().RotateZ(degreesPerSecond * Time::FrameSeconds()); }
 
 void DemoCamera::LateTick() {
-  const float wheel = Input::GetAxis("Mouse ScrollWheel");
+  const float wheel = Input::Wheel();
   if (wheel < 0.0f && Demo().zoom < 8.0f) Demo().zoom += 1.0f;
   if (wheel > 0.0f && Demo().zoom > 3.0f) Demo().zoom -= 1.0f;
-  Camera* camera = GetComponent<Camera>();
-  if (camera && Input::GetKeyDown(Key::X)) {
+  Camera* camera = Get<Camera>();
+  if (camera && Input::Pressed(Key::X)) {
     camera->SetOrthographic(!camera->orthographic());
     Log::Info(std::string("Camera projection switched to: ") +
               (camera->orthographic() ? "Orthographic" : "Perspective"));
@@ -58,13 +58,13 @@ void DemoCamera::LateTick() {
 }
 
 void DemoCursor::LateTick() {
-  if (Input::GetMouseButtonDown(0)) {
+  if (Input::ButtonPressed(0)) {
     ++Demo().clicks;
-    if (SoundSource* speaker = GetComponent<SoundSource>()) speaker->PlayOneShot(SoundRef{"shoot8"}, 0.6f);
+    if (SoundSource* speaker = Get<SoundSource>()) speaker->PlayOneShot(SoundRef{"shoot8"}, 0.6f);
   }
   if (std::optional<Vector2> point = PointerOnPlane(world())) transform().SetPosition(*point);
-  if (Sprite* sprite = GetComponent<Sprite>()) {
-    sprite->color = Input::GetMouseButton(0) ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 0.9f};
+  if (Sprite* sprite = Get<Sprite>()) {
+    sprite->color = Input::ButtonHeld(0) ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 0.9f};
   }
 }
 
@@ -75,23 +75,23 @@ void DemoTouches::Tick() {
   const std::vector<Transform*>& markers = transform().children();
   Vector2 direction;
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+    const Touch touch = Input::TouchAt(i);
     if (touch.phase == TouchPhase::Began) ++Demo().touchesBegun;
     const Vector2 f{touch.position.x / width, touch.position.y / height};
     if (f.x < 0.3f && f.y < 0.45f) direction = Vector2{f.x - 0.15f, f.y - 0.225f}.Normalized();
     if (camera && static_cast<size_t>(i) < markers.size()) {
       const float depth = -camera->transform().position().z;
       markers[static_cast<size_t>(i)]->SetPosition(
-          camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth}).XY());
+          camera->ScreenToWorld({touch.position.x, touch.position.y, depth}).XY());
     }
   }
   for (size_t i = 0; i < markers.size(); ++i)
     markers[i]->gameObject().SetActive(static_cast<int>(i) < Input::TouchCount());
-  if (walker) walker->transform().Translate(direction * (Demo().speed * Time::DeltaTime()));
+  if (walker) walker->transform().Translate(direction * (Demo().speed * Time::FrameSeconds()));
 }
 
 void DemoStatus::LateTick() {
-  if (TextMesh* text = GetComponent<TextMesh>()) {
+  if (TextMesh* text = Get<TextMesh>()) {
     const DemoState& d = Demo();
     text->text = "keys " + std::to_string(d.keyPresses) + "   clicks " + std::to_string(d.clicks) +
                  "   touches " + std::to_string(d.touchesBegun) + "   zoom " +
@@ -101,21 +101,21 @@ void DemoStatus::LateTick() {
 }
 
 void DemoUiButton::OnCreate() {
-  if (Button* button = GetComponent<Button>()) button->onClick.Add([] { ++Demo().uiClicks; });
+  if (Button* button = Get<Button>()) button->onClick.Add([] { ++Demo().uiClicks; });
 }
 
 void DemoSpinToggle::OnCreate() {
-  Toggle* toggle = GetComponent<Toggle>();
+  Toggle* toggle = Get<Toggle>();
   if (!toggle) return;
   // The listener lives on this object's toggle, so it never outlives this component.
   toggle->onValueChanged.Add([this](bool on) {
     if (!spinner) return;
-    if (DemoSpinner* spin = spinner->GetComponent<DemoSpinner>()) spin->SetEnabled(on);
+    if (DemoSpinner* spin = spinner->Get<DemoSpinner>()) spin->SetEnabled(on);
   });
 }
 
 void DemoLanguage::OnCreate() {
-  Dropdown* dropdown = GetComponent<Dropdown>();
+  Dropdown* dropdown = Get<Dropdown>();
   if (!dropdown) return;
   dropdown->options.clear();
   for (const Locale& locale : Localization::AvailableLocales()) dropdown->options.push_back(locale.name);
@@ -142,10 +142,10 @@ void DemoGuiButton::OnGui() {
 }
 
 void DemoFlashlight::LateTick() {
-  if (Input::GetKeyDown(Key::L)) Demo().dark = !Demo().dark;
-  if (Light2D* light = GetComponent<Light2D>()) light->SetEnabled(Demo().dark);
+  if (Input::Pressed(Key::L)) Demo().dark = !Demo().dark;
+  if (Light2D* light = Get<Light2D>()) light->SetEnabled(Demo().dark);
   if (ambient) {
-    if (Light2D* level = ambient->GetComponent<Light2D>()) level->SetEnabled(Demo().dark);
+    if (Light2D* level = ambient->Get<Light2D>()) level->SetEnabled(Demo().dark);
   }
   if (std::optional<Vector2> point = PointerOnPlane(world())) {
     const Vector2 to = *point - transform().position().XY();
@@ -154,8 +154,8 @@ void DemoFlashlight::LateTick() {
 }
 
 void DemoFlash::Tick() {
-  if (!Input::GetMouseButtonDown(0)) return;
-  if (ParticleSystem* flash = GetComponent<ParticleSystem>()) {
+  if (!Input::ButtonPressed(0)) return;
+  if (ParticleSystem* flash = Get<ParticleSystem>()) {
     flash->Stop();
     flash->Play();
   }
@@ -165,13 +165,13 @@ void DemoEffects::Tick() {
   const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
                       Key::Digit5, Key::Digit6, Key::Digit7};
   for (int i = 0; i < 7; ++i) {
-    if (Input::GetKeyDown(keys[i])) Demo().effects ^= 1 << i;
+    if (Input::Pressed(keys[i])) Demo().effects ^= 1 << i;
   }
-  if (Input::GetKeyDown(Key::Digit0)) Demo().effects = Demo().effects == 0x7F ? 0 : 0x7F;
-  if (PostProcessVolume* volume = GetComponent<PostProcessVolume>()) {
+  if (Input::Pressed(Key::Digit0)) Demo().effects = Demo().effects == 0x7F ? 0 : 0x7F;
+  if (PostProcessVolume* volume = Get<PostProcessVolume>()) {
     for (int i = 0; i < 7; ++i) volume->profile.Add(kAllEffects[i]).active = (Demo().effects >> i) & 1;
   }
-  if (Input::GetKeyDown(Key::H)) Demo().halfResolution = !Demo().halfResolution;
+  if (Input::Pressed(Key::H)) Demo().halfResolution = !Demo().halfResolution;
   const bool halfNow = fullWidth > 0;
   if (Demo().halfResolution != halfNow) {
     if (Demo().halfResolution) {
@@ -185,8 +185,8 @@ void DemoEffects::Tick() {
     Log::Info(std::string("Render resolution: ") + std::to_string(Screen::width()) + "x" +
               std::to_string(Screen::height()));
   }
-  if (minimap && Input::GetKeyDown(Key::M)) {
-    if (Camera* camera = minimap->GetComponent<Camera>()) camera->SetEnabled(!camera->enabled());
+  if (minimap && Input::Pressed(Key::M)) {
+    if (Camera* camera = minimap->Get<Camera>()) camera->SetEnabled(!camera->enabled());
   }
 }
 

@@ -13,7 +13,7 @@
 namespace shamble {
 
 void DebugController::OnCreate() {
-  mainMenu = world().FindObjectOfType<MainMenu>();
+  mainMenu = world().FindFirst<MainMenu>();
   if (!mainMenu) Log::Error("MainMenu instance not found in the scene.");
   // The commands keep only the handle: run after the menu is gone, they find it empty.
   Ref<MainMenu> menu = mainMenu;

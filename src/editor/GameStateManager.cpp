@@ -267,7 +267,7 @@ void GameStateManager::OnCreate() {
   if (playerObject) start_ = playerObject->transform().position();
   // A placed zombie that gets the better of the player must not throw the layout away with the
   // scene: the player stands up again where it started.
-  if (Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr) {
+  if (Player* player = playerObject ? playerObject->Get<Player>() : nullptr) {
     player->SetReviveInstead([this](Player& fallen) {
       fallen.transform().SetPosition(start_);
       Log::Info("Level editor: the player fell and stands up again; the layout stays");
@@ -282,8 +282,8 @@ void GameStateManager::OnCreate() {
 
 void GameStateManager::Tick() {
   if (PauseScreen::IsOpen()) return;
-  if (Input::GetKeyDown(Key::LeftBracket)) SaveGame();
-  if (Input::GetKeyDown(Key::RightBracket)) LoadGame();
+  if (Input::Pressed(Key::LeftBracket)) SaveGame();
+  if (Input::Pressed(Key::RightBracket)) LoadGame();
 }
 
 // The layout is kept up to date here, after every frame tick, since by the time the scene is
@@ -361,7 +361,7 @@ std::optional<GameStateManager::SaveData> GameStateManager::Snapshot() const {
   SaveData data;
   data.playerPosition = SerializableVector3(player->transform().position());
   data.playerRotation = SerializableQuaternion(player->transform().rotation());
-  for (const LevelEditorObject* marker : world().FindObjectsOfType<LevelEditorObject>()) {
+  for (const LevelEditorObject* marker : world().FindAll<LevelEditorObject>()) {
     const GameObject& item = marker->gameObject();
     data.placedItems.push_back({GetPrefabID(item), SerializableVector3(item.transform().position()),
                                 SerializableQuaternion(item.transform().rotation())});
@@ -442,7 +442,7 @@ void GameStateManager::PlaceItems(const SaveData& data, const std::string& path)
   const LevelEditorManager* manager = levelEditorManager.Get();
   const size_t templates = manager->ItemPrefabs.size();
   // A load adds to what is placed; what would take the world past the limit stays out.
-  const std::vector<LevelEditorObject*> markers = world().FindObjectsOfType<LevelEditorObject>();
+  const std::vector<LevelEditorObject*> markers = world().FindAll<LevelEditorObject>();
   size_t placed = markers.size();
   // Items heaped on one spot touch each other all at once: their contacts grow with the square
   // of their number (two thousand on one spot took seconds a frame and a gigabyte).
@@ -475,11 +475,11 @@ void GameStateManager::PlaceItems(const SaveData& data, const std::string& path)
       continue;
     }
     ++here;
-    GameObject* made = world().Instantiate(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
+    GameObject* made = world().Spawn(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
     ++placed;
     // A template that carries the marker already must not get a second one: each marker is
     // written as an entry, so every save and load round would double the item.
-    if (made && !made->GetComponent<LevelEditorObject>()) made->AddComponent<LevelEditorObject>();
+    if (made && !made->Get<LevelEditorObject>()) made->Add<LevelEditorObject>();
   }
   if (outsideCount > 0) {
     Log::Error(path + ": " + outside + ": out of the world's bounds; every part must lie within " +

@@ -44,7 +44,7 @@ std::optional<Vector2> EditorWorldPoint(const World& world, Vector2 screen) {
   const Camera* camera = Camera::Main(world);
   if (!camera) return std::nullopt;
   // Depth 0 through an orthographic camera: every depth gives the same x and y.
-  return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
+  return camera->ScreenToWorld({screen.x, screen.y, 0.0f}).XY();
 }
 
 bool RemoveEditorItemAt(Vector2 at) {
@@ -52,7 +52,7 @@ bool RemoveEditorItemAt(Vector2 at) {
   if (!physics) return false;
   Collider* collider = physics->OverlapPoint(at);
   if (!collider) return false;
-  NormalZombie* item = collider->gameObject().GetComponentInParent<NormalZombie>();
+  NormalZombie* item = collider->gameObject().FindInParents<NormalZombie>();
   if (!item || item->gameObject().IsDestroying()) return false;
   item->Remove();
   return true;
@@ -62,8 +62,8 @@ void LevelEditorManager::OnCreate() {
   // The editor's HUD is laid out for the control mode as a level's is, so M switches it and
   // keys and mouse do not see touch plates; and the editor pauses as a level does.
   if (GameObject* hud = world().Find("HUD")) {
-    if (!world().FindObjectOfType<HudLayout>(true)) hud->AddComponent<HudLayout>();
-    if (!world().FindObjectOfType<PauseScreen>(true)) hud->AddComponent<PauseScreen>();
+    if (!world().FindFirst<HudLayout>(true)) hud->Add<HudLayout>();
+    if (!world().FindFirst<PauseScreen>(true)) hud->Add<PauseScreen>();
   }
   const size_t buttons = ItemButtons.size();
   if (buttons == 0) {
@@ -115,8 +115,8 @@ void LevelEditorManager::Place(Vector2 at) {
     return;
   }
   button->Clicked = false;
-  world().Instantiate(*ItemPrefabs[k].Get(), Vector3{at.x, at.y, 0.0f}, Quaternion::Identity());
-  if (GameObject* preview = world().FindWithTag(Tags::kItemImage)) world().Destroy(preview);
+  world().Spawn(*ItemPrefabs[k].Get(), Vector3{at.x, at.y, 0.0f}, Quaternion::Identity());
+  if (GameObject* preview = world().FindTagged(Tags::kItemImage)) world().Destroy(preview);
 }
 
 void LevelEditorManager::Tick() {
@@ -125,10 +125,10 @@ void LevelEditorManager::Tick() {
     fingers_.clear();
     return;
   }
-  if (PauseScreen::ButtonRect().Contains(Input::MousePosition()) && Input::GetMouseButtonDown(0)) return;
+  if (PauseScreen::ButtonRect().Contains(Input::MousePosition()) && Input::ButtonPressed(0)) return;
   // A click quick enough to go down and up within one frame has already clicked the palette
   // button under it by now; its press must not also place that button's item on the button.
-  if (Input::GetMouseButtonDown(0) && paletteClickFrame_ != Time::FrameCount()) {
+  if (Input::ButtonPressed(0) && paletteClickFrame_ != Time::FrameCount()) {
     if (const std::optional<Vector2> point = EditorWorldPoint(world(), Input::MousePosition())) Place(*point);
   }
   ReadTouches();
@@ -149,7 +149,7 @@ bool LevelEditorManager::OnPlayersControls(Vector2 pixels) const {
 void LevelEditorManager::ReadTouches() {
   const double now = Time::Now();
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+    const Touch touch = Input::TouchAt(i);
     if (const int slot = GamepadTouches::SlotOf(touch.fingerId); slot >= 0) {
       if (touch.phase == TouchPhase::Began) {
         ReadGamepad(slot);
@@ -198,7 +198,7 @@ void LevelEditorManager::ReadGamepad(int slot) {
   } else if (slot == kPadTake) {
     if (ItemController* button = ButtonOf(CurrentButtonPressed)) {
       if (const Camera* camera = Camera::Main(world())) {
-        const Vector3 screen = camera->WorldToScreenPoint({cursor.x, cursor.y, 0.0f});
+        const Vector3 screen = camera->WorldToScreen({cursor.x, cursor.y, 0.0f});
         button->ButtonClickedAt({screen.x, screen.y});
       }
     }

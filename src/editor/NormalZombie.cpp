@@ -13,13 +13,13 @@
 namespace shamble {
 
 void NormalZombie::OnCreate() {
-  if (GameObject* manager = world().FindWithTag(Tags::kLevelEditorManager)) {
-    editor = manager->GetComponent<LevelEditorManager>();
+  if (GameObject* manager = world().FindTagged(Tags::kLevelEditorManager)) {
+    editor = manager->Get<LevelEditorManager>();
   }
 }
 
 void NormalZombie::OnPointerOver() {
-  if (Input::GetMouseButtonDown(1)) Remove();
+  if (Input::ButtonPressed(1)) Remove();
 }
 
 void NormalZombie::Remove() {

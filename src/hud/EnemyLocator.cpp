@@ -87,9 +87,9 @@ Vector2 ArrowPoint(Vector2 origin, Vector2 target, const UiRect& inner, float si
 void EnemyLocator::LateTick() {
   // The exit is looked up once (again each second while a level has none): a search goes
   // through every object.
-  lookAgain_ -= Time::DeltaTime();
+  lookAgain_ -= Time::FrameSeconds();
   if (!exit_ && lookAgain_ <= 0.0f) {
-    exit_ = world().FindObjectOfType<Finish>();
+    exit_ = world().FindFirst<Finish>();
     lookAgain_ = 1.0f;
   }
   const Finish* exit = exit_.Get();
@@ -106,10 +106,10 @@ void EnemyLocator::LateTick() {
   // The counted enemies alive now, and the spawners that will still bring some, nearest first.
   const Vector2 player = ThePlayer().Player_Pos;
   std::vector<Vector2> targets;
-  for (const GameObject* enemy : world().FindAllWithTag(Tags::kEnemy))
+  for (const GameObject* enemy : world().FindAllTagged(Tags::kEnemy))
     targets.push_back(Flat(enemy->transform().position()));
-  for (const GameObject* spawner : world().FindAllWithTag(Tags::kSpawnerPoint)) {
-    const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>();
+  for (const GameObject* spawner : world().FindAllTagged(Tags::kSpawnerPoint)) {
+    const SpawnerPoint* point = spawner->Get<SpawnerPoint>();
     if (point && point->IsActiveAndEnabled() && point->limit > 0)
       targets.push_back(Flat(spawner->transform().position()));
   }
@@ -150,18 +150,18 @@ void EnemyLocator::PlaceMark(RectFrame* mark, const Camera& map, Vector2 target)
 
 bool EnemyLocator::PlaceArrow(Image& arrow, const Camera* view, Vector2 player, Vector2 target,
                               const UiRect& inner, const std::vector<UiRect>& hudParts, UiRect& placed) {
-  const Vector3 onScreen = view ? view->WorldToScreenPoint({target.x, target.y, 0.0f}) : Vector3{};
+  const Vector3 onScreen = view ? view->WorldToScreen({target.x, target.y, 0.0f}) : Vector3{};
   const Vector2 at = Flat(onScreen);
   if (!view || (onScreen.z > 0.0f && inner.Contains(at))) {
     arrow.gameObject().SetActive(false);  // in view: the player can look for it there
     return false;
   }
-  Vector2 from = Flat(view->WorldToScreenPoint({player.x, player.y, 0.0f}));
+  Vector2 from = Flat(view->WorldToScreen({player.x, player.y, 0.0f}));
   from.x = std::clamp(from.x, inner.x, inner.xMax());
   from.y = std::clamp(from.y, inner.y, inner.yMax());
   arrow.sprite = SpriteRef{"hud_arrow_" + std::to_string(ArrowOctant(at - from))};
   placed = Centered(ArrowPoint(from, at, inner, arrowSize, hudParts), arrowSize);
-  Show(arrow.GetComponent<RectFrame>(), placed);
+  Show(arrow.Get<RectFrame>(), placed);
   return true;
 }
 

@@ -16,7 +16,7 @@ void HealthFeedback::OnCreate() {
 }
 
 void HealthFeedback::Tick() {
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FrameSeconds();
   const float hp = ThePlayer().curHP;
   // Health that falls between two frames is a hit; regeneration and a new level's full health
   // are not.
@@ -34,8 +34,7 @@ void HealthFeedback::Tick() {
     if (untilBeat_ <= 0.0f) {
       untilBeat_ += std::max(beatInterval, 0.05f);
       beat_ = 1.0f;
-      if (SoundSource* source = GetComponent<SoundSource>())
-        source->PlayOneShot(heartbeat, Game().mainMenu.volume);
+      if (SoundSource* source = Get<SoundSource>()) source->PlayOneShot(heartbeat, Game().mainMenu.volume);
     }
   } else {
     beat_ = 0.0f;
@@ -48,7 +47,7 @@ void HealthFeedback::Show() {
     // Eased out, so the flash is strong at the hit and gone without a tail.
     const float alpha = edgeAlpha * pulse_ * pulse_;
     for (Transform* child : edges->transform().children()) {
-      if (Image* strip = child->gameObject().GetComponent<Image>()) strip->color.a = alpha;
+      if (Image* strip = child->gameObject().Get<Image>()) strip->color.a = alpha;
     }
   }
   if (RectFrame* icon = heart.Get()) {

@@ -61,7 +61,7 @@ void Place(RectFrame& frame, const UiRect& r) {
 // The plate's own background and its rims; the gauges inside stay.
 void ShowPlate(RectFrame* frame, bool shown) {
   if (!frame) return;
-  if (Image* background = frame->GetComponent<Image>()) background->SetEnabled(shown);
+  if (Image* background = frame->Get<Image>()) background->SetEnabled(shown);
   for (Transform* child : frame->transform().children()) {
     GameObject& part = child->gameObject();
     if (part.name().rfind("Edge", 0) == 0) part.SetActive(shown);
@@ -74,7 +74,7 @@ void ShowPadLabel(Transform& hud, RectFrame* frame, const UiRect& gauge, bool sh
   Transform* label = hud.Find("Pad " + frame->gameObject().name());
   if (!label) return;
   label->gameObject().SetActive(shown);
-  if (RectFrame* f = label->gameObject().GetComponent<RectFrame>()) {
+  if (RectFrame* f = label->gameObject().Get<RectFrame>()) {
     Place(*f, {gauge.x, gauge.yMax() + 2.0f, gauge.width, kPadLabelHeight});
   }
 }
@@ -192,10 +192,10 @@ void HudLayout::FindParts() {
                {&weapon, "Weapon"},     {&pass1, "Pass1"},   {&pass2, "Pass2"},     {&pass3, "Pass3"}};
   for (const auto& p : parts) {
     if (p.part->Get()) continue;
-    if (Transform* child = transform().Find(p.name)) *p.part = child->gameObject().GetComponent<RectFrame>();
+    if (Transform* child = transform().Find(p.name)) *p.part = child->gameObject().Get<RectFrame>();
   }
   if (!modeText.Get()) {
-    if (Transform* child = transform().Find("Mode")) modeText = child->gameObject().GetComponent<Label>();
+    if (Transform* child = transform().Find("Mode")) modeText = child->gameObject().Get<Label>();
   }
 }
 
@@ -216,7 +216,7 @@ void HudLayout::SwitchControlMode() {
 }
 
 void HudLayout::Tick() {
-  if (Input::GetKeyDown(bindings::kSwitchControlMode)) SwitchControlMode();
+  if (Input::Pressed(bindings::kSwitchControlMode)) SwitchControlMode();
 }
 
 void HudLayout::LateTick() {
@@ -262,11 +262,11 @@ void HudLayout::Apply() {
   }
   if (RectFrame* f = remaining.Get()) Place(*f, a.remaining);
   // The overlay is a canvas of its own beside the HUD (the "1" key shows it).
-  if (FrameTimeLabel* overlay = world().FindObjectOfType<FrameTimeLabel>(true)) {
-    if (RectFrame* f = overlay->GetComponent<RectFrame>()) Place(*f, a.frameTime);
+  if (FrameTimeLabel* overlay = world().FindFirst<FrameTimeLabel>(true)) {
+    if (RectFrame* f = overlay->Get<RectFrame>()) Place(*f, a.frameTime);
   }
   if (Label* label = modeText.Get()) {
-    if (RectFrame* f = label->GetComponent<RectFrame>()) Place(*f, a.modeText);
+    if (RectFrame* f = label->Get<RectFrame>()) Place(*f, a.modeText);
     const char* key = mode_ == HudMode::Mouse     ? "mode_mouse"
                       : mode_ == HudMode::Gamepad ? "mode_gamepad"
                                                   : "mode_touch";

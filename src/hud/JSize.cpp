@@ -8,9 +8,9 @@
 namespace shamble {
 
 void JSize::OnCreate() {
-  I = GetComponent<Image>();
+  I = Get<Image>();
   // The anchors belong to the image's frame; without one it would fill its parent.
-  RectFrame* frame = GetComponent<RectFrame>();
+  RectFrame* frame = Get<RectFrame>();
   if (!I || !frame) {
     Log::Error("JSize on \"" + gameObject().name() +
                "\": needs an Image and a RectFrame on its object; the joystick image keeps its size");

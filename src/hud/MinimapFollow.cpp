@@ -12,7 +12,7 @@
 namespace shamble {
 
 void MinimapFollow::OnCreate() {
-  if (Camera* camera = GetComponent<Camera>()) {
+  if (Camera* camera = Get<Camera>()) {
     Place(*camera);
   } else {
     Log::Error("MinimapFollow on \"" + gameObject().name() +
@@ -21,7 +21,7 @@ void MinimapFollow::OnCreate() {
 }
 
 void MinimapFollow::LateTick() {
-  if (Camera* camera = GetComponent<Camera>()) Place(*camera);
+  if (Camera* camera = Get<Camera>()) Place(*camera);
 }
 
 void MinimapFollow::Place(Camera& camera) const {

@@ -22,7 +22,7 @@ float CharacterSizeAt(float d, float visDist) {
 }  // namespace
 
 void TEXTS::OnCreate() {
-  text = GetComponent<TextMesh>();
+  text = Get<TextMesh>();
   if (!text)
     Log::Error("TEXTS on \"" + gameObject().name() + "\": no TextMesh on its object; nothing is sized");
 }

@@ -59,13 +59,13 @@ void Door::Tick() {
   }
   // Without a player there is no one near: only a door open at any distance opens.
   float d = std::numeric_limits<float>::infinity();
-  if (const GameObject* player = world().FindWithTag(Tags::kPlayer)) {
+  if (const GameObject* player = world().FindTagged(Tags::kPlayer)) {
     d = Vector2::Distance(transform().position().XY(), player->transform().position().XY());
   }
   Unlock();
   if (!door1) return;  // reported at creation
   const bool open = !trigger && PassAccess && (dist == 0.0f || d < dist);
-  const float step = openingSpeed * Time::DeltaTime();
+  const float step = openingSpeed * Time::FrameSeconds();
   const float x = door1->transform().localPosition().x;
   if (open && x < openingDist) {
     Slide(step);

@@ -21,9 +21,9 @@ void Finish::OnCreate() {
   if (!text) Log::Error(who + "text is not set; the remaining kills are not shown");
   if (!KillAll) return;
   // Counted at creation, when the spawners have made nothing yet: their full limits count.
-  Kills = static_cast<int32_t>(world().FindAllWithTag(Tags::kEnemy).size());
-  for (GameObject* spawner : world().FindAllWithTag(Tags::kSpawnerPoint)) {
-    if (const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>()) {
+  Kills = static_cast<int32_t>(world().FindAllTagged(Tags::kEnemy).size());
+  for (GameObject* spawner : world().FindAllTagged(Tags::kSpawnerPoint)) {
+    if (const SpawnerPoint* point = spawner->Get<SpawnerPoint>()) {
       Kills += point->limit;
     } else {
       Log::Error(who + "\"" + spawner->name() +
@@ -48,15 +48,15 @@ void Finish::Tick() {
   shown->text = std::move(words);
 }
 
-void Finish::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag(Tags::kPlayer) || Game().finish.currentKills < Kills) return;
-  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+void Finish::OnOverlapBegin(Collider& other) {
+  if (!other.gameObject().HasTag(Tags::kPlayer) || Game().finish.currentKills < Kills) return;
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   // A level's number is its scene index; finishing an earlier level again unlocks nothing.
   const int32_t finished = world().activeScene().index;
   const bool unlocks = finished >= Game().mainMenu.LEVELS;
   if (unlocks) {
     Game().mainMenu.LEVELS = finished + 1;
-    Preferences::SetInt(PreferenceKeys::kLevels, finished + 1);
+    Preferences::WriteInt(PreferenceKeys::kLevels, finished + 1);
   }
   Game().lastLevel.End(LevelOutcome::Finished, finished, Game().mainMenu.MONEY, unlocks,
                        Game().lastLevelOutcome);

@@ -22,7 +22,7 @@ class Finish : public Component {
 
   void OnCreate() override;
   void Tick() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 };
 
 }  // namespace shamble

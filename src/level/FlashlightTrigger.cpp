@@ -9,8 +9,8 @@ void FlashlightTrigger::OnCreate() {
   if (flashlight) flashlight->SetActive(false);
 }
 
-void FlashlightTrigger::OnTriggerEnter(Collider& other) {
-  if (other.gameObject().CompareTag(Tags::kPlayer) && flashlight) flashlight->SetActive(true);
+void FlashlightTrigger::OnOverlapBegin(Collider& other) {
+  if (other.gameObject().HasTag(Tags::kPlayer) && flashlight) flashlight->SetActive(true);
 }
 
 }  // namespace shamble

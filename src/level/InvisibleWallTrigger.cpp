@@ -14,11 +14,11 @@ void InvisibleWallTrigger::OnCreate() {
   if (!wallSpawnLocation) Log::Error(who + "wallSpawnLocation is not set");
 }
 
-void InvisibleWallTrigger::OnTriggerEnter(Collider& other) {
-  if (wallCreated || !other.gameObject().CompareTag(Tags::kPlayer)) return;
+void InvisibleWallTrigger::OnOverlapBegin(Collider& other) {
+  if (wallCreated || !other.gameObject().HasTag(Tags::kPlayer)) return;
   if (!invisibleWallTemplate || !wallSpawnLocation) return;  // reported at creation
-  world().Instantiate(*invisibleWallTemplate.Get(), wallSpawnLocation->transform().position(),
-                      Quaternion::Identity());
+  world().Spawn(*invisibleWallTemplate.Get(), wallSpawnLocation->transform().position(),
+                Quaternion::Identity());
   wallCreated = true;
 }
 

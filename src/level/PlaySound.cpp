@@ -7,7 +7,7 @@
 namespace shamble {
 
 void PlaySound::OnCreate() {
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
   SoundSource* source = audio.Get();
   if (!source) {
     Log::Error("PlaySound \"" + gameObject().name() + "\": no sound source on its object");

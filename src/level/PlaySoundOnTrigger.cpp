@@ -9,7 +9,7 @@
 namespace shamble {
 
 void PlaySoundOnTrigger::OnCreate() {
-  soundEmitter = GetComponent<SoundSource>();
+  soundEmitter = Get<SoundSource>();
   SoundSource* source = soundEmitter.Get();
   if (!source) return;
   source->clip = soundClip;
@@ -17,8 +17,8 @@ void PlaySoundOnTrigger::OnCreate() {
   source->volume = Game().mainMenu.volume;
 }
 
-void PlaySoundOnTrigger::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag(Tags::kPlayer)) return;
+void PlaySoundOnTrigger::OnOverlapBegin(Collider& other) {
+  if (!other.gameObject().HasTag(Tags::kPlayer)) return;
   SoundSource* source = soundEmitter.Get();
   if (source && !soundClip.empty()) source->Play();
 }

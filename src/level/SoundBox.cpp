@@ -14,8 +14,8 @@ void SoundBox::OnCreate() {
   }
   if (!player)
     Log::Error("SoundBox \"" + gameObject().name() + "\": player is not set; the volume never changes");
-  SoundSource* source = box->GetComponent<SoundSource>();
-  if (!source) source = &box->AddComponent<SoundSource>();
+  SoundSource* source = box->Get<SoundSource>();
+  if (!source) source = &box->Add<SoundSource>();
   soundEmitter = source;
   if (backgroundClip.empty()) return;
   // Silent until switched on; the distance sets the volume from the first frame.
@@ -44,7 +44,7 @@ void SoundBox::Tick() {
   }
 }
 
-void SoundBox::OnTriggerEnter(Collider& other) {
+void SoundBox::OnOverlapBegin(Collider& other) {
   if (&other == musicTrigger.Get()) ToggleMusic();
 }
 

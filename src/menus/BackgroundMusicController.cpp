@@ -8,7 +8,7 @@
 namespace shamble {
 
 void BackgroundMusicController::OnCreate() {
-  audioSource = GetComponent<SoundSource>();
+  audioSource = Get<SoundSource>();
   if (!audioSource) {
     Log::Error("No SoundEmitter component found on this SceneNode.");
     return;

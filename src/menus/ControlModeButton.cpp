@@ -17,7 +17,7 @@
 namespace shamble {
 
 void ControlModeButton::OnCreate() {
-  if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Switch(); });
+  if (Button* button = Get<Button>()) button->onClick.Add([this] { Switch(); });
 }
 
 // The mode is class-wide and the menu's creation sets it, so the caption follows it each frame.
@@ -38,7 +38,7 @@ void ControlModeButton::LateTick() {
 }
 
 void ControlModeButton::Switch() {
-  MainMenu* menu = world().FindObjectOfType<MainMenu>();
+  MainMenu* menu = world().FindFirst<MainMenu>();
   if (!menu) {
     Log::Error("ControlModeButton \"" + gameObject().name() + "\": no MainMenu in the scene");
     return;

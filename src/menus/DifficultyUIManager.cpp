@@ -36,8 +36,8 @@ std::string DifficultyUIManager::GetDifficultyKey() const {
 // one before, so an earlier difficulty's name can never arrive later.
 void DifficultyUIManager::UpdateDifficultyText() {
   const int32_t current = static_cast<int32_t>(Game().gameManager.CurrentDifficulty);
-  for (DifficultyButton* button : world().FindObjectsOfType<DifficultyButton>(true)) {
-    if (Image* image = button->GetComponent<Image>())
+  for (DifficultyButton* button : world().FindAll<DifficultyButton>(true)) {
+    if (Image* image = button->Get<Image>())
       image->color = button->difficulty == current ? chosenColor : otherColor;
   }
   binding.Release();

@@ -11,11 +11,11 @@ void GameManager::SetDifficulty(int32_t difficulty) {
   if (difficulty == 0) Game().gameManager.DamageMultiplier = 0.75f;
   if (difficulty == 1) Game().gameManager.DamageMultiplier = 1.0f;
   if (difficulty == 2) Game().gameManager.DamageMultiplier = 1.5f;
-  if (DifficultyUIManager* ui = world().FindObjectOfType<DifficultyUIManager>()) ui->UpdateDifficultyText();
+  if (DifficultyUIManager* ui = world().FindFirst<DifficultyUIManager>()) ui->UpdateDifficultyText();
 }
 
 void GameManager::OnLanguageChanged() {
-  if (DifficultyUIManager* ui = world().FindObjectOfType<DifficultyUIManager>()) ui->UpdateDifficultyText();
+  if (DifficultyUIManager* ui = world().FindFirst<DifficultyUIManager>()) ui->UpdateDifficultyText();
 }
 
 }  // namespace shamble

@@ -17,7 +17,7 @@ constexpr int32_t kShopScreen = 2;
 }  // namespace
 
 bool FollowHouseAdAction(World& world, const std::string& action) {
-  MainMenu* menu = world.FindObjectOfType<MainMenu>();
+  MainMenu* menu = world.FindFirst<MainMenu>();
   if (action == "customise") {
     world.LoadScene(SceneNames::kCustomise);
   } else if (action == "play") {

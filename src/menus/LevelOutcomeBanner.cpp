@@ -58,7 +58,7 @@ void LevelOutcomeBanner::OnCreate() {
 
 bool LevelOutcomeBanner::AdInTheWay() const {
   if (AdService::Installed() && AdService::Client().Overlay()) return true;
-  for (const AdsManager* ads : world().FindObjectsOfType<AdsManager>()) {
+  for (const AdsManager* ads : world().FindAll<AdsManager>()) {
     if (ads->waitingForLevelAd() || ads->showingAd()) return true;
   }
   return false;
@@ -72,7 +72,7 @@ void LevelOutcomeBanner::Tick() {
     return;
   }
   if (shown) shown->SetActive(true);
-  left_ -= Time::DeltaTime();
+  left_ -= Time::FrameSeconds();
   if (left_ <= 0.0f) {
     if (shown) shown->SetActive(false);
   }

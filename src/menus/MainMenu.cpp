@@ -104,7 +104,7 @@ void Tint(const Ref<Image>& image, Color color) {
 }  // namespace
 
 void MainMenu::OnCreate() {
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
   const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
   if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
     Log::Error(who + "GunSprites has " + std::to_string(GunSprites.size()) + " of the " +
@@ -117,14 +117,14 @@ void MainMenu::OnCreate() {
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
-  Game().mainMenu.MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
+  Game().mainMenu.MONEY = Preferences::ReadInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   UpdateMoneyText();
-  Game().mainMenu.LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
-  Game().mainMenu.volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
+  Game().mainMenu.LEVELS = Preferences::ReadInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
+  Game().mainMenu.volume = Preferences::ReadFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
   Game().mainMenu.joystickSize =
-      Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
+      Preferences::ReadFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
   if (GameObject* m = moneytext.Get()) {
-    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
+    if (Label* label = m->Get<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
   }
   Colorise();
   ReportLastLevel();
@@ -179,7 +179,7 @@ Label* MainMenu::PriceLabel(int k) const {
 
 bool MainMenu::HelpPanelOpen() const {
   const GameObject* panel = helpPanel.Get();
-  return panel && panel->activeSelf();
+  return panel && panel->ownActive();
 }
 
 std::vector<MainMenu::GuiButton> MainMenu::GuiButtons() const {
@@ -293,7 +293,7 @@ void MainMenu::PressTab(int32_t screen) {
 
 void MainMenu::CountDownReset() {
   if (resetArmed <= 0.0f) return;
-  resetArmed -= Time::DeltaTime();
+  resetArmed -= Time::FrameSeconds();
   if (resetArmed <= 0.0f) DisarmReset();
 }
 
@@ -318,7 +318,7 @@ void MainMenu::PressReset() {
     return;
   }
   resetArmed = 0.0f;
-  Preferences::DeleteAll();
+  Preferences::EraseAll();
   world().LoadScene(SceneNames::kMainMenuIndex);
   Game().mainMenu.SelectedLevel = 1;
   ThePlayer().weapon.GUN = 1;
@@ -329,7 +329,7 @@ void MainMenu::PressVolume() {
   if (Game().mainMenu.volume > 1.0f) Game().mainMenu.volume = 0.0f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
+  Preferences::WriteFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
 }
 
 void MainMenu::PressJoystick() {
@@ -337,7 +337,7 @@ void MainMenu::PressJoystick() {
   if (Game().mainMenu.joystickSize > 0.5f) Game().mainMenu.joystickSize = 0.2f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kJoystick, Game().mainMenu.joystickSize);
+  Preferences::WriteFloat(PreferenceKeys::kJoystick, Game().mainMenu.joystickSize);
 }
 
 void MainMenu::PressNextPage() {
@@ -389,7 +389,7 @@ void MainMenu::Colorise() {
   Tint(s3, kDim);
   auto mark = [this](int32_t j) {
     Image* marker = selected.Get();
-    RectFrame* frame = marker ? marker->GetComponent<RectFrame>() : nullptr;
+    RectFrame* frame = marker ? marker->Get<RectFrame>() : nullptr;
     if (frame) frame->SetAnchors({0.16f * j - 0.06f, 0.41f}, {0.16f * j + 0.1f, 0.7f});
     // A choice on another page has no slot here: the frame would land on the arrows or off
     // the screen.
@@ -464,19 +464,19 @@ void MainMenu::UpdateMoneyText() {
     Log::Error("moneytext SceneNode is not assigned!");
     return;
   }
-  if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
+  if (Label* label = m->Get<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
 }
 
 void MainMenu::AddMoney(int32_t amount) {
   Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, amount);
-  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   Preferences::Flush();
   UpdateMoneyText();
 }
 
 void MainMenu::UnlockAllLevels() {
   Game().mainMenu.LEVELS = Levelslength;
-  Preferences::SetInt(PreferenceKeys::kLevels, Levelslength);
+  Preferences::WriteInt(PreferenceKeys::kLevels, Levelslength);
   Preferences::Flush();
   Colorise();
 }
@@ -486,14 +486,14 @@ void MainMenu::UnlockAllLevels() {
 void MainMenu::Tick() {
   CountDownReset();
   FollowDeviceControlMode();
-  if (Input::GetKeyDown(bindings::kSwitchControlMode)) SwitchControlMode();
+  if (Input::Pressed(bindings::kSwitchControlMode)) SwitchControlMode();
 }
 
 void MainMenu::SwitchControlMode() {
   HudLayout::SwitchControlMode();
   const std::string name = ControlModeName(Game().mainMenu.ControlMode);
   Log::Info("Switched control mode to " + name);
-  Preferences::SetString(PreferenceKeys::kControlMode, name);
+  Preferences::WriteString(PreferenceKeys::kControlMode, name);
   Preferences::Flush();
 }
 

@@ -30,7 +30,7 @@ void TextMeshManager::OnDestroy() {
 void TextMeshManager::OnSceneLoaded(const SceneInfo&) { SetTextMeshesVisibility(areTextMeshesVisible); }
 
 void TextMeshManager::SetTextMeshesVisibility(bool isVisible) {
-  for (GameObject* text : world().FindAllWithTag(Tags::kText, /*includeInactive=*/true))
+  for (GameObject* text : world().FindAllTagged(Tags::kText, /*includeInactive=*/true))
     text->SetActive(isVisible);
 }
 

@@ -9,7 +9,7 @@
 namespace shamble {
 
 void TextMeshToggle::OnCreate() {
-  if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Toggle(); });
+  if (Button* button = Get<Button>()) button->onClick.Add([this] { Toggle(); });
   // The screen opens showing whether the story texts are on, not only after a click.
   TextMeshManager* manager = Game().textMeshManager.Instance.Get();
   if (manager && feedbackText) {

@@ -49,7 +49,7 @@ UiRect PauseScreen::ButtonRect() {
 
 void PauseScreen::Tick() {
   const InputState& input = Input::State();
-  const bool toggle = Input::GetKeyDown(Key::Tab) || input.PadButtonWentDown(PadButton::Start);
+  const bool toggle = Input::Pressed(Key::Tab) || input.PadButtonWentDown(PadButton::Start);
   if (Game().pause.open && mine_) {
     // The pad's B goes back, as it does in the menus.
     if (toggle || input.PadButtonWentDown(PadButton::B)) Resume();
@@ -108,13 +108,13 @@ void PauseScreen::Leave() {
 void PauseScreen::ChangeVolume(float by) {
   const float steps = std::round((Game().mainMenu.volume + by) / kVolumeStep);
   Game().mainMenu.volume = std::clamp(steps * kVolumeStep, 0.0f, 1.0f);
-  Preferences::SetFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
+  Preferences::WriteFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
   Preferences::Flush();
 }
 
 void PauseScreen::SwitchControlMode() {
   HudLayout::SwitchControlMode();
-  Preferences::SetString(PreferenceKeys::kControlMode, ControlModeName(Game().mainMenu.ControlMode));
+  Preferences::WriteString(PreferenceKeys::kControlMode, ControlModeName(Game().mainMenu.ControlMode));
   Preferences::Flush();
 }
 

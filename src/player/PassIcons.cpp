@@ -7,7 +7,7 @@
 namespace shamble {
 
 void PassIcons::OnCreate() {
-  Player* player = world().FindObjectOfType<Player>(true);
+  Player* player = world().FindFirst<Player>(true);
   if (!player) {
     Log::Warning("PassIcons on \"" + gameObject().name() +
                  "\": no Player in the level; the pass-card icons stay hidden");

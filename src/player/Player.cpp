@@ -13,7 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Contact.h"
 #include "platform/store/Preferences.h"
 #include "state/GameState.h"
 #include "state/LastLevelState.h"
@@ -61,7 +61,7 @@ float AngleBetween(Vector2 a, Vector2 b) {
 void Player::OnCreate() {
   ThePlayer().curHP = ThePlayer().HP;
   Game().lastLevel.Begin(Game().mainMenu.MONEY);
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
   const struct {
     Ref<SoundSource>* emitter;
     const SoundRef* clip;
@@ -69,7 +69,7 @@ void Player::OnCreate() {
                {&soundEmitter2, &backgroundMusic2},
                {&soundEmitter3, &backgroundMusic3}};
   for (const auto& track : music) {
-    SoundSource& source = gameObject().AddComponent<SoundSource>();
+    SoundSource& source = gameObject().Add<SoundSource>();
     *track.emitter = source;
     if (track.clip->empty()) continue;
     source.clip = *track.clip;
@@ -81,13 +81,13 @@ void Player::OnCreate() {
 }
 
 void Player::Tick() {
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FrameSeconds();
   ThePlayer().go = false;
   ThePlayer().Player_Pos = transform().position().XY();
   Regenerate(dt);
   if (ThePlayer().curHP <= 0.0f) Death();
   // Escape leaves at once, paused or not.
-  if (Input::GetKey(Key::Escape)) LeaveLevel(world());
+  if (Input::Held(Key::Escape)) LeaveLevel(world());
   // The pause's taps and clicks are not the player's steps.
   if (PauseScreen::IsOpen()) return;
   KeyboardMovement(dt);
@@ -115,7 +115,7 @@ void Player::KeyboardMovement(float dt) {
               {bindings::kWalkLeft, {-step, 0}, 90.0f},
               {bindings::kWalkRight, {step, 0}, -90.0f}};
   for (const auto& k : keys) {
-    if (!Input::GetKey(k.key)) continue;
+    if (!Input::Held(k.key)) continue;
     if (Body) Body->AddForce(k.force);
     ThePlayer().go = true;
     ThePlayer().Move_Angle = k.angle;
@@ -128,7 +128,7 @@ void Player::TouchJoystick() {
   const auto width = static_cast<float>(Input::ScreenWidth());
   const auto height = static_cast<float>(Input::ScreenHeight());
   for (int i = 0; i < touches; ++i) {
-    const Vector2 at = Input::GetTouch(i).position;
+    const Vector2 at = Input::TouchAt(i).position;
     const Vector2 f{at.x / width, at.y / height};
     if (f.x < s && f.y < 1.5f * s) {
       // The way the finger leans from the zone's centre as the player sees it, in pixels: in
@@ -155,13 +155,13 @@ void Player::PhysicsTick() {
     Body->AddForce(direction.Normalized() * ForceFactor());
 }
 
-void Player::OnTriggerEnter(Collider& other) {
+void Player::OnOverlapBegin(Collider& other) {
   GameObject& object = other.gameObject();
-  if (object.CompareTag(Tags::kEnemyBullet)) {
+  if (object.HasTag(Tags::kEnemyBullet)) {
     EnemyBullet(object);
-  } else if (object.CompareTag(Tags::kBonus)) {
+  } else if (object.HasTag(Tags::kBonus)) {
     PickUp(object);
-  } else if (object.CompareTag(Tags::kTrigger)) {
+  } else if (object.HasTag(Tags::kTrigger)) {
     world().Destroy(&object);
   }
 }
@@ -173,7 +173,7 @@ void Player::EnemyBullet(GameObject& bullet) {
   Spawn(BloodParticle, "BloodParticle", at, a + 180.0f);
   if (!Contains(bullet.name(), "EnBul 1")) return;
   world().Destroy(&bullet);
-  Spawn(Blood1, "Blood1", at, a + static_cast<float>(Random::Range(-15, 15)) + 180.0f);
+  Spawn(Blood1, "Blood1", at, a + static_cast<float>(Random::Between(-15, 15)) + 180.0f);
   // A bullet's hit does not pause the regeneration; only touching enemies do.
   ThePlayer().curHP -= kEnemyBulletDamage;
 }
@@ -209,7 +209,7 @@ void Player::PickUp(GameObject& pickUp) {
     Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, kMoneyPickUp);
   }
   if (Contains(name, "Pass")) {
-    const PassCard* card = pickUp.GetComponent<PassCard>();
+    const PassCard* card = pickUp.Get<PassCard>();
     if (!card) {
       Log::Error("Pick-up \"" + name + "\" has no PassCard: it stays where it is");
       return;
@@ -239,8 +239,8 @@ void Player::ShowPassIcons() {
   }
 }
 
-void Player::OnCollisionEnter(Collision& collision) {
-  if (collision.gameObject && collision.gameObject->CompareTag(Tags::kBox)) SupplyBox(*collision.gameObject);
+void Player::OnContactBegin(Contact& collision) {
+  if (collision.gameObject && collision.gameObject->HasTag(Tags::kBox)) SupplyBox(*collision.gameObject);
 }
 
 void Player::SupplyBox(GameObject& box) {
@@ -256,7 +256,7 @@ void Player::SupplyBox(GameObject& box) {
   }
   if (Contains(name, "Device")) {
     PlayBonus();
-    DeviceBoxManager* stock = box.GetComponent<DeviceBoxManager>();
+    DeviceBoxManager* stock = box.Get<DeviceBoxManager>();
     if (stock && stock->TryGiveResources() && stock->remainingMines <= 0 && stock->remainingTurrets <= 0) {
       world().Destroy(&box);
     }
@@ -276,7 +276,7 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
     Log::Error(std::string("Player \"") + gameObject().name() + "\": " + field + " is not set");
     return;
   }
-  world().Instantiate(*which.Get(), position, Quaternion::EulerZ(degrees));
+  world().Spawn(*which.Get(), position, Quaternion::EulerZ(degrees));
 }
 
 void Player::Death() {
@@ -287,7 +287,7 @@ void Player::Death() {
     revive_(*this);
     return;
   }
-  Preferences::SetInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   Game().lastLevel.End(LevelOutcome::Died, world().activeScene().index, Game().mainMenu.MONEY, false,
                        Game().lastLevelOutcome);
   player.PassCards.clear();

@@ -30,7 +30,7 @@ bool IsTouchMode() { return Game().mainMenu.ControlMode == ControlMode::Touch; }
 bool IsMouseMode() { return Game().mainMenu.ControlMode == ControlMode::Mouse; }
 
 void Tint(GameObject& object, Color color) {
-  if (Sprite* sprite = object.GetComponent<Sprite>()) sprite->color = color;
+  if (Sprite* sprite = object.Get<Sprite>()) sprite->color = color;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void PlayerAIM::TouchZoom() {
   const float height = static_cast<float>(Input::ScreenHeight());
   if (width <= 0.0f || height <= 0.0f) return;
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+    const Touch touch = Input::TouchAt(i);
     if (touch.phase != TouchPhase::Began) continue;
     const float x = touch.position.x / width;
     const float y = touch.position.y / height;
@@ -89,7 +89,7 @@ void PlayerAIM::TouchZoom() {
 
 void PlayerAIM::LateTick() {
   WheelZoom();
-  if (Marker && Marker->activeInHierarchy()) {
+  if (Marker && Marker->activeInTree()) {
     if (GameObject* target = nearest.Get()) Marker->transform().SetPosition(target->transform().position());
   }
   const Vector3 pivot = transform().position();
@@ -106,8 +106,8 @@ void PlayerAIM::LateTick() {
 void PlayerAIM::WheelZoom() {
   AimState& aim = ThePlayer().aim;
   if (PauseScreen::IsOpen()) return;
-  if (Input::GetAxis("Mouse ScrollWheel") < 0.0f && aim.CamZoom < kMaxZoom) aim.CamZoom += 1.0f;
-  if (Input::GetAxis("Mouse ScrollWheel") > 0.0f && aim.CamZoom > kMinZoom) aim.CamZoom -= 1.0f;
+  if (Input::Wheel() < 0.0f && aim.CamZoom < kMaxZoom) aim.CamZoom += 1.0f;
+  if (Input::Wheel() > 0.0f && aim.CamZoom > kMinZoom) aim.CamZoom -= 1.0f;
 }
 
 // The pivot and the cursor's point share the play plane, so the shortest turn of the x axis onto
@@ -117,8 +117,7 @@ void PlayerAIM::AimAtMouse() {
   if (!main) return;
   const Vector3 pivot = transform().position();
   const Vector2 mouse = Input::MousePosition();
-  const Vector3 cursor =
-      main->ScreenToWorldPoint({mouse.x, mouse.y, pivot.z - main->transform().position().z});
+  const Vector3 cursor = main->ScreenToWorld({mouse.x, mouse.y, pivot.z - main->transform().position().z});
   const float dx = cursor.x - pivot.x;
   const float dy = cursor.y - pivot.y;
   if (dx == 0.0f && dy == 0.0f) return;  // no direction: the aim stays where it was
@@ -130,7 +129,7 @@ void PlayerAIM::LaserSight() {
   const Vector2 from = Laser->transform().position().XY();
   const Vector2 toward = LaserDirection->transform().position().XY() - from;
   PhysicsWorld* physics = PhysicsWorld::Current();
-  const auto hit = physics ? physics->Raycast(from, toward) : std::optional<RaycastHit>{};
+  const auto hit = physics ? physics->CastRay(from, toward) : std::optional<RayHit>{};
   Transform& beam = Laser->transform();
   const float yScale = laserThickness;
   Point->transform().SetLocalScale(pointScale);
@@ -138,7 +137,7 @@ void PlayerAIM::LaserSight() {
     beam.SetLocalScale({hit->distance * kLaserScalePerUnit, yScale, 0.0f});
     Point->transform().SetPosition({hit->point.x, hit->point.y, 0.0f});
     const bool wall = ThePlayer().weapon.PointBlank == Tags::kWall;
-    const bool enemy = hit->gameObject && hit->gameObject->CompareTag(Tags::kEnemy);
+    const bool enemy = hit->gameObject && hit->gameObject->HasTag(Tags::kEnemy);
     const Color color = enemy && !wall ? Color::Green() : Color::Red();
     Tint(*Laser, color);
     Tint(*Point, color);

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 #include "state/AimState.h"
 #include "world/TargetSearch.h"
 
@@ -39,7 +39,7 @@ class PlayerAIM : public Component {
   void LaserSight();
 
   Ref<GameObject> nearest;
-  std::optional<RaycastHit> hit2;
+  std::optional<RayHit> hit2;
   TargetSearch search;
   // The beam's thickness and the dot's size as the scene made them: hiding both in touch mode
   // scales them to 0, and a switch to the mouse must bring them back.

@@ -24,7 +24,7 @@ void PlayerShooting::OnCreate() {
   destabilization *= GlobalDestabilization;
   aiming *= GlobalAiming;
   max_range *= GlobalMax_range;
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
   weapon.turret = true;
   weapon.curMagazine = weapon.Magazine;
   weapon.curAmmo = weapon.Ammo;

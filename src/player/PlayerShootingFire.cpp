@@ -65,12 +65,11 @@ void PlayerShooting::FireVolley() {
   const Vector3 muzzle = transform().position();
   const float a = transform().eulerZ();
   auto fire = [&](float degrees) {
-    GameObject* bul =
-        world().Instantiate(*bullet, {muzzle.x, muzzle.y, 0.0f}, Quaternion::EulerZ(a + degrees));
+    GameObject* bul = world().Spawn(*bullet, {muzzle.x, muzzle.y, 0.0f}, Quaternion::EulerZ(a + degrees));
     if (bul) BulletSettings(*bul);
   };
   if (Volley == 1) {
-    fire(Random::Range(-Range, Range));
+    fire(Random::Between(-Range, Range));
     return;
   }
   const float step = 2.0f * Range / static_cast<float>(Volley - 1);
@@ -84,14 +83,14 @@ void PlayerShooting::EjectCase() {
   if (!extractor) return;  // reported at creation
   const Vector3 at = extractor->transform().position();
   const float e = extractor->transform().eulerZ();
-  const auto r = static_cast<float>(Random::Range(-15, 15));
-  GameObject* c = world().Instantiate(*casing, {at.x, at.y, 0.0f}, Quaternion::EulerZ(e + r));
+  const auto r = static_cast<float>(Random::Between(-15, 15));
+  GameObject* c = world().Spawn(*casing, {at.x, at.y, 0.0f}, Quaternion::EulerZ(e + r));
   if (c) CaseSettings(*c);
 }
 
 void PlayerShooting::BulletSettings(GameObject& bul) {
   WeaponState& weapon = ThePlayer().weapon;
-  Bullet* bullet = bul.GetComponent<Bullet>();
+  Bullet* bullet = bul.Get<Bullet>();
   if (!bullet) {
     Log::Error("PlayerShooting: the projectile \"" + bul.name() + "\" has no Bullet; it carries no damage");
     return;
@@ -106,7 +105,7 @@ void PlayerShooting::BulletSettings(GameObject& bul) {
 // A casing thrown against an enemy at the muzzle would bounce back into the player's face.
 void PlayerShooting::CaseSettings(GameObject& c) {
   if (ThePlayer().weapon.PointBlank != Tags::kEnemy) return;
-  if (BoxCollider* box = c.GetComponent<BoxCollider>()) box->SetIsTrigger(true);
+  if (BoxCollider* box = c.Get<BoxCollider>()) box->SetIsTrigger(true);
 }
 
 // A placement that cannot be made keeps the supply: nothing is spent on a missing template.
@@ -117,7 +116,7 @@ void PlayerShooting::PlaceTurret() {
     return;
   }
   const Vector2 at = ThePlayer().Player_Pos;
-  if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
+  if (!world().Spawn(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
   ThePlayer().weapon.turret = false;
 }
 
@@ -128,7 +127,7 @@ void PlayerShooting::PlaceMine() {
     return;
   }
   const Vector3 at = transform().position() + transform().right() * kMineAhead;
-  if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
+  if (!world().Spawn(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
   ThePlayer().weapon.curmines -= 1;
 }
 

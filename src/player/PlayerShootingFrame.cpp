@@ -27,23 +27,23 @@ bool OnPauseButton() { return PauseScreen::ButtonRect().Contains(Input::MousePos
 
 bool FireHeld() {
   for (Key key : bindings::kFire) {
-    if (Input::GetKey(key)) return true;
+    if (Input::Held(key)) return true;
   }
-  return Input::GetMouseButton(bindings::kFireButton) && !OnPauseButton();
+  return Input::ButtonHeld(bindings::kFireButton) && !OnPauseButton();
 }
 
 bool FirePressed() {
   for (Key key : bindings::kFire) {
-    if (Input::GetKeyDown(key)) return true;
+    if (Input::Pressed(key)) return true;
   }
-  return Input::GetMouseButtonDown(bindings::kFireButton) && !OnPauseButton();
+  return Input::ButtonPressed(bindings::kFireButton) && !OnPauseButton();
 }
 
 }  // namespace
 
 void PlayerShooting::Tick() {
   WeaponState& weapon = ThePlayer().weapon;
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FrameSeconds();
   ProbePointBlank();
   Steady(dt);
   if (weapon.curRateOfFire > 0.0f) weapon.curRateOfFire -= dt;
@@ -71,13 +71,13 @@ void PlayerShooting::ProbePointBlank() {
   const Vector2 from = ThePlayer().Player_Pos;
   const float length = (muzzle - Vector3{from.x, from.y, 0.0f}).Length();
   PhysicsWorld* physics = PhysicsWorld::Current();
-  const auto hit = physics ? physics->Raycast(from, muzzle.XY() - from, length, kPointBlankMask)
-                           : std::optional<RaycastHit>{};
+  const auto hit =
+      physics ? physics->CastRay(from, muzzle.XY() - from, length, kPointBlankMask) : std::optional<RayHit>{};
   if (!hit || !hit->gameObject) {
     weapon.PointBlank = "";
-  } else if (hit->gameObject->CompareTag(Tags::kWall)) {
+  } else if (hit->gameObject->HasTag(Tags::kWall)) {
     weapon.PointBlank = Tags::kWall;
-  } else if (hit->gameObject->CompareTag(Tags::kEnemy)) {
+  } else if (hit->gameObject->HasTag(Tags::kEnemy)) {
     weapon.PointBlank = Tags::kEnemy;
   }
 }
@@ -129,9 +129,9 @@ void PlayerShooting::KeyboardAndMouse() {
   } else if (CanStartBurst() && FirePressed()) {
     StartBurst();
   }
-  if (Input::GetKeyDown(bindings::kReload)) Rld();
-  if (Input::GetKeyDown(bindings::kTurret) && weapon.turret) PlaceTurret();
-  if (Input::GetKeyDown(bindings::kMine) && weapon.curmines >= 1) PlaceMine();
+  if (Input::Pressed(bindings::kReload)) Rld();
+  if (Input::Pressed(bindings::kTurret) && weapon.turret) PlaceTurret();
+  if (Input::Pressed(bindings::kMine) && weapon.curmines >= 1) PlaceMine();
 }
 
 // Every finger counts, in index order; only the automatic fire reacts to a finger that stays, so
@@ -142,7 +142,7 @@ void PlayerShooting::Touches() {
   const auto height = static_cast<float>(Input::ScreenHeight());
   if (width <= 0.0f || height <= 0.0f) return;
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+    const Touch touch = Input::TouchAt(i);
     const bool began = touch.phase == TouchPhase::Began;
     switch (ShootingZoneAt(touch.position.x / width, touch.position.y / height)) {
       case ShootingZone::Fire:

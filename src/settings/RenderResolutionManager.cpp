@@ -2,7 +2,7 @@
 
 #include "platform/render/Screen.h"
 #include "platform/store/Preferences.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
 #include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 
@@ -23,10 +23,10 @@ void RenderResolutionManager::SetRenderResolution(bool isHalfResolutionRequested
 
 void RenderResolutionPersistence::OnCreate() {
   RenderResolutionManager::SetRenderResolution(
-      Preferences::GetInt(PreferenceKeys::kRenderResolutionHalf, PreferenceDefaults::kRenderResolutionHalf) ==
-      1);
+      Preferences::ReadInt(PreferenceKeys::kRenderResolutionHalf,
+                           PreferenceDefaults::kRenderResolutionHalf) == 1);
 }
 
-void LimitFps::OnCreate() { Application::SetTargetFrameRate(kTargetFrameRate); }
+void LimitFps::OnCreate() { Program::SetTargetFrameRate(kTargetFrameRate); }
 
 }  // namespace shamble

@@ -8,7 +8,7 @@
 namespace shamble {
 
 void ReturnToMainMenu::OnCreate() {
-  if (!button.Get()) button = gameObject().GetComponent<Button>();
+  if (!button.Get()) button = gameObject().Get<Button>();
   if (Button* b = button.Get()) {
     Ref<ReturnToMainMenu> self(this);
     b->onClick.Add([self] {
@@ -18,7 +18,7 @@ void ReturnToMainMenu::OnCreate() {
 }
 
 void ReturnToMainMenu::Tick() {
-  if (Input::GetKeyDown(Key::Escape)) world().LoadScene(SceneNames::kMainMenuIndex);
+  if (Input::Pressed(Key::Escape)) world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

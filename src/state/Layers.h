@@ -8,7 +8,7 @@ namespace shamble {
 // masks the game casts its rays with. Walls stand on the default layer.
 namespace layer {
 constexpr int kDefault = 0;
-constexpr int kIgnoreRaycast = 2;
+constexpr int kSeeThrough = 2;
 constexpr int kUI = 5;
 constexpr int kEnemy = 9;
 constexpr int kPlayer = 10;

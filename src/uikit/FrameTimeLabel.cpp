@@ -8,7 +8,7 @@
 namespace shamble {
 
 void FrameTimeLabel::Tick() {
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FrameSeconds();
   if (!(dt > 0.0f)) return;
   // An exponential average with a time constant of half a second, started at the first frame.
   const float weight = averageSeconds > 0.0f ? std::min(1.0f, dt / 0.5f) : 1.0f;

@@ -10,14 +10,14 @@ namespace shamble {
 
 bool AnyKeyWentDown() {
   for (int i = 0; i < kKeyCount; ++i) {
-    if (Input::GetKeyDown(static_cast<Key>(i))) return true;
+    if (Input::Pressed(static_cast<Key>(i))) return true;
   }
   return false;
 }
 
 void KeyboardHint::Tick() {
   keySeen_ = keySeen_ || AnyKeyWentDown();
-  if (Label* label = GetComponent<Label>()) label->SetEnabled(!Input::State().touchScreen() || keySeen_);
+  if (Label* label = Get<Label>()) label->SetEnabled(!Input::State().touchScreen() || keySeen_);
 }
 
 }  // namespace shamble

@@ -5,7 +5,7 @@
 namespace shamble {
 
 void LocalizeTextMesh::OnCreate() {
-  textMesh = GetComponent<TextMesh>();
+  textMesh = Get<TextMesh>();
   if (textMesh) binding = localizedString.Bind([this](const std::string& text) { UpdateText(text); });
 }
 

@@ -7,7 +7,7 @@
 namespace shamble {
 
 void OpenUrlOnClick::OnCreate() {
-  if (Button* button = GetComponent<Button>()) bindings.Add(*button, [this] { OpenWebUrl(); });
+  if (Button* button = Get<Button>()) bindings.Add(*button, [this] { OpenWebUrl(); });
 }
 
 void OpenUrlOnClick::OpenWebUrl() { OpenLink(url); }

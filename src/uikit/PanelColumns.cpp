@@ -11,7 +11,7 @@
 namespace shamble {
 
 void PanelColumns::OnCreate() {
-  if (!GetComponent<RectFrame>())
+  if (!Get<RectFrame>())
     Log::Error("PanelColumns on \"" + gameObject().name() +
                "\": no RectFrame on its object; nothing is laid out");
   LateTick();
@@ -35,7 +35,7 @@ int PanelColumns::Columns() const {
 }
 
 void PanelColumns::LateTick() {
-  RectFrame* panel = GetComponent<RectFrame>();
+  RectFrame* panel = Get<RectFrame>();
   if (!panel || rows.empty()) return;
   const int columns = Columns();
   const int perColumn = (static_cast<int>(rows.size()) + columns - 1) / columns;
@@ -53,14 +53,14 @@ void PanelColumns::LateTick() {
 }
 
 void ButtonRows::OnCreate() {
-  if (!GetComponent<RectFrame>())
+  if (!Get<RectFrame>())
     Log::Error("ButtonRows on \"" + gameObject().name() +
                "\": no RectFrame on its object; nothing is laid out");
   LateTick();
 }
 
 void ButtonRows::LateTick() {
-  RectFrame* area = GetComponent<RectFrame>();
+  RectFrame* area = Get<RectFrame>();
   if (!area) return;
   if (!designed_) {
     designPosition_ = area->anchoredPosition;
@@ -69,8 +69,8 @@ void ButtonRows::LateTick() {
   }
   std::vector<RectFrame*> buttons;
   for (Transform* child : transform().children()) {
-    if (!child->gameObject().activeSelf()) continue;
-    if (RectFrame* frame = child->gameObject().GetComponent<RectFrame>()) buttons.push_back(frame);
+    if (!child->gameObject().ownActive()) continue;
+    if (RectFrame* frame = child->gameObject().Get<RectFrame>()) buttons.push_back(frame);
   }
   if (buttons.empty()) return;
   // The area as its anchors give it on this screen, before it grows.

@@ -9,7 +9,7 @@ void ToggleCanvasVisibility::OnCreate() {
 }
 
 void ToggleCanvasVisibility::Tick() {
-  if (Input::GetKeyDown(Key::Digit1)) ToggleCanvas();
+  if (Input::Pressed(Key::Digit1)) ToggleCanvas();
 }
 
 void ToggleCanvasVisibility::ToggleCanvas() {

@@ -21,11 +21,11 @@ void ToggleUIPanel::OnCreate() {
 }
 
 void ToggleUIPanel::TogglePanel() {
-  if (GameObject* p = Panel("TogglePanel")) p->SetActive(!p->activeSelf());
+  if (GameObject* p = Panel("TogglePanel")) p->SetActive(!p->ownActive());
 }
 
 void ToggleUIPanel::HidePanelOnClick() {
-  if (GameObject* p = Panel("HidePanelOnClick"); p && p->activeSelf()) p->SetActive(false);
+  if (GameObject* p = Panel("HidePanelOnClick"); p && p->ownActive()) p->SetActive(false);
 }
 
 }  // namespace shamble

@@ -9,7 +9,7 @@
 namespace shamble {
 
 void UIAnimationScript::OnCreate() {
-  rectFrame = GetComponent<RectFrame>();
+  rectFrame = Get<RectFrame>();
   StartSequence(BounceAnimation());
 }
 
@@ -24,7 +24,7 @@ Sequence UIAnimationScript::BounceAnimation() {
   for (;;) {
     RectFrame* frame = rectFrame.Get();
     if (!frame) co_return;
-    t += Time::DeltaTime() * bounceSpeed;
+    t += Time::FrameSeconds() * bounceSpeed;
     frame->anchoredPosition = {start.x, start.y + std::sin(t) * bounceHeight};
     co_await NextFrame();
   }

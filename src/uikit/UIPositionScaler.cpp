@@ -10,7 +10,7 @@
 namespace shamble {
 
 void UIPositionScaler::OnCreate() {
-  rectFrame = GetComponent<RectFrame>();
+  rectFrame = Get<RectFrame>();
   if (!rectFrame) {
     Log::Error("UIPositionScaler: No RectFrame found on " + gameObject().name());
     return;

@@ -10,7 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
@@ -42,7 +42,7 @@ void Enemy::OnCreate() {
     HP *= 1.5f;
   }
   curHP = HP;
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
 
   // Scene errors are reported once here; the steps that need a missing piece skip it.
   const std::string who = "Enemy \"" + gameObject().name() + "\": ";
@@ -66,19 +66,19 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::Tick() {
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FrameSeconds();
   FlipDetectionOnV();
   if (!Game().enemies.playerDetected) return;
   if (rifleman) RiflemanTimers(dt);
   Bleed(dt);
   if (curHP <= 0.0f) Death();  // the rest of the frame still runs
   if (follow && Vector2::Distance(transform().position().XY(), PlayerLastPos) <= kArrival) follow = false;
-  Target = world().FindWithTag(Tags::kPlayer);
+  Target = world().FindTagged(Tags::kPlayer);
   Look();
 }
 
 void Enemy::FlipDetectionOnV() {
-  if (!Input::GetKeyDown(Key::V)) return;
+  if (!Input::Pressed(Key::V)) return;
   if (Game().enemies.playerDetectedFlipFrame == Time::FrameCount())
     return;  // another enemy flipped it already
   Game().enemies.playerDetectedFlipFrame = Time::FrameCount();
@@ -112,12 +112,12 @@ void Enemy::Bleed(float dt) {
 void Enemy::Look() {
   const Vector2 from = transform().position().XY();
   PhysicsWorld* physics = PhysicsWorld::Current();
-  const auto found = physics ? physics->Raycast(from, ThePlayer().Player_Pos - from, kSightRange, kSightMask)
-                             : std::optional<RaycastHit>{};
+  const auto found = physics ? physics->CastRay(from, ThePlayer().Player_Pos - from, kSightRange, kSightMask)
+                             : std::optional<RayHit>{};
   hit = found ? Ref<GameObject>(found->gameObject) : Ref<GameObject>{};
   GameObject* met = hit.Get();
   if (!met) return;  // nothing in range: heading and follow stay as they are
-  if (met->CompareTag(Tags::kWall)) {
+  if (met->HasTag(Tags::kWall)) {
     if (follow) TurnTowards(PlayerLastPos);
     return;
   }
@@ -146,8 +146,8 @@ void Enemy::Fire() {
   SoundSource* source = died ? nullptr : audio.Get();
   if (source) source->PlayOneShot(shoot, Game().mainMenu.volume);
   const float a = transform().eulerZ();
-  const auto r = static_cast<float>(Random::Range(-2, 2));
-  world().Instantiate(*bullet.Get(), muzzle->transform().position(), Quaternion::EulerZ(a + r));
+  const auto r = static_cast<float>(Random::Between(-2, 2));
+  world().Spawn(*bullet.Get(), muzzle->transform().position(), Quaternion::EulerZ(a + r));
   curRateOfFire = RateOfFire;
   curMagazine -= 1;
   if (curMagazine <= 0) curReload = Reload;
@@ -158,18 +158,18 @@ void Enemy::PhysicsTick() {
   shamble::Body* body = Body.Get();
   if (!body) return;
   GameObject* seen = hit.Get();
-  if (seen && seen->CompareTag(Tags::kPlayer))
+  if (seen && seen->HasTag(Tags::kPlayer))
     body->AddForce({Speed * HealthFraction(), 0.0f}, ForceSpace::Local);
   if (follow) body->AddForce({0.5f * Speed, 0.0f}, ForceSpace::Local);
 }
 
-void Enemy::OnTriggerEnter(Collider& other) {
+void Enemy::OnOverlapBegin(Collider& other) {
   if (!Game().enemies.playerDetected) return;  // projectiles pass
-  if (other.gameObject().CompareTag(Tags::kBullet)) TakeHit(other.gameObject());
+  if (other.gameObject().HasTag(Tags::kBullet)) TakeHit(other.gameObject());
 }
 
 void Enemy::TakeHit(GameObject& projectile) {
-  Bullet* shot = projectile.GetComponent<Bullet>();
+  Bullet* shot = projectile.Get<Bullet>();
   if (!shot) {
     Log::Error("Enemy \"" + gameObject().name() + "\": \"" + projectile.name() +
                "\" is tagged Bullet but has no Bullet");
@@ -189,19 +189,18 @@ void Enemy::TakeHit(GameObject& projectile) {
     shot->damage -= curHP;
     curHP = 0.0f;
   }
-  const float r = static_cast<float>(Random::Range(-15, 15));
+  const float r = static_cast<float>(Random::Between(-15, 15));
   Spawn(shot->damage < kLargeHit ? Blood1 : Blood2, at, a + r + 180.0f);
   if (shamble::Body* body = Body.Get())
     body->AddForce(projectile.transform().right().XY().Normalized() * shot->repulsion);
   HPcolor();
 }
 
-void Enemy::OnCollisionEnter(Collision& collision) { ContactDamage(collision); }
-void Enemy::OnCollisionStay(Collision& collision) { ContactDamage(collision); }
+void Enemy::OnContactBegin(Contact& collision) { ContactDamage(collision); }
+void Enemy::OnContactHeld(Contact& collision) { ContactDamage(collision); }
 
-void Enemy::ContactDamage(const Collision& collision) {
-  if (!Game().enemies.playerDetected || !collision.gameObject ||
-      !collision.gameObject->CompareTag(Tags::kPlayer))
+void Enemy::ContactDamage(const Contact& collision) {
+  if (!Game().enemies.playerDetected || !collision.gameObject || !collision.gameObject->HasTag(Tags::kPlayer))
     return;
   ThePlayer().curHP -= Game().gameManager.DamageMultiplier;
   ThePlayer().delayTimer = ThePlayer().delay;  // pauses the player's regeneration
@@ -228,8 +227,7 @@ void Enemy::Death() {
 }
 
 void Enemy::Spawn(const TemplateRef& which, Vector3 at, float degrees) {
-  if (which)
-    world().Instantiate(*which.Get(), at, Quaternion::EulerZ(degrees));  // missing: reported at creation
+  if (which) world().Spawn(*which.Get(), at, Quaternion::EulerZ(degrees));  // missing: reported at creation
 }
 
 }  // namespace shamble

@@ -9,8 +9,8 @@
 namespace shamble {
 
 // Only enemies set it off: the player, projectiles and anything else walk over it.
-void Mine::OnTriggerEnter(Collider& other) {
-  if (other.gameObject().CompareTag(Tags::kEnemy)) EXPLOSION();
+void Mine::OnOverlapBegin(Collider& other) {
+  if (other.gameObject().HasTag(Tags::kEnemy)) EXPLOSION();
 }
 
 void Mine::EXPLOSION() {

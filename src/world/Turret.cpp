@@ -23,7 +23,7 @@ constexpr float kVolleyVolume = 0.6f;
 }  // namespace
 
 void Turret::OnCreate() {
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
   // Template errors are reported once here; the steps that need a missing piece skip it.
   const std::string who = "Turret \"" + gameObject().name() + "\": ";
   if (!Marker) Log::Error(who + "Marker is not set");
@@ -32,7 +32,7 @@ void Turret::OnCreate() {
 }
 
 void Turret::Tick() {
-  if (cur_cooldown > 0.0f) cur_cooldown -= Time::DeltaTime();
+  if (cur_cooldown > 0.0f) cur_cooldown -= Time::FrameSeconds();
   Search();
   if (!Aim()) return;
   Fire();
@@ -70,9 +70,9 @@ void Turret::Shoot(GameObject& pos) {
   if (!Bullet) return;  // reported at creation
   const Vector3 at = pos.transform().position();
   const float a = transform().eulerZ();
-  const float r = Random::Range(-accuracy, accuracy);
-  GameObject* projectile = world().Instantiate(*Bullet.Get(), {at.x, at.y, 0.0f}, Quaternion::EulerZ(a + r));
-  shamble::Bullet* bullet = projectile ? projectile->GetComponent<shamble::Bullet>() : nullptr;
+  const float r = Random::Between(-accuracy, accuracy);
+  GameObject* projectile = world().Spawn(*Bullet.Get(), {at.x, at.y, 0.0f}, Quaternion::EulerZ(a + r));
+  shamble::Bullet* bullet = projectile ? projectile->Get<shamble::Bullet>() : nullptr;
   if (!bullet) {
     Log::Error("Turret \"" + gameObject().name() + "\": its Bullet template \"" + Bullet.Get()->name() +
                "\" has no Bullet component");
@@ -86,7 +86,7 @@ void Turret::Shoot(GameObject& pos) {
 
 void Turret::LateTick() {
   GameObject* target = nearest.Get();
-  if (Marker && Marker->activeInHierarchy() && target)
+  if (Marker && Marker->activeInTree() && target)
     Marker->transform().SetPosition(target->transform().position());
 }
 

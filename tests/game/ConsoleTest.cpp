@@ -20,12 +20,12 @@ class ConsoleTest : public MenuTest {
  protected:
   DebugController& MakeConsole() {
     DebugController* console = nullptr;
-    Make("Console", [&](GameObject& root) { console = &root.AddComponent<DebugController>(); });
+    Make("Console", [&](GameObject& root) { console = &root.Add<DebugController>(); });
     return *console;
   }
   // A fresh menu and console with `line` typed and run; `check` sees both before they go again.
   void RunLine(const std::string& line, const std::function<void(MainMenu&, DebugController&)>& check) {
-    Preferences::DeleteAll();
+    Preferences::EraseAll();
     MainMenu& menu = MakeMenu();
     DebugController& console = MakeConsole();
     console.OnToggleDebug();

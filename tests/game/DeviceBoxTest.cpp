@@ -30,7 +30,7 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.maxMines << "/" << c.carried << "/" << c.turret);
     GameObject& object = Make("Device Box", [&](GameObject& root) {
-      DeviceBoxManager& box = root.AddComponent<DeviceBoxManager>();
+      DeviceBoxManager& box = root.Add<DeviceBoxManager>();
       box.maxMines = c.maxMines;
       box.maxTurrets = c.maxTurrets;
     });
@@ -49,7 +49,7 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
 }
 
 TEST_F(GameTest, ADeviceBoxRunsDryOverSeveralVisits) {
-  GameObject& object = Make("Device Box", [](GameObject& root) { root.AddComponent<DeviceBoxManager>(); });
+  GameObject& object = Make("Device Box", [](GameObject& root) { root.Add<DeviceBoxManager>(); });
   DeviceBoxManager& box = Need<DeviceBoxManager>(object);
   ThePlayer().weapon.mines = 3;
   ThePlayer().weapon.curmines = 1;

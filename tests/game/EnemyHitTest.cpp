@@ -31,7 +31,7 @@ TEST_F(CombatTest, AHitTakesDamageAddsBleedingOrPassesOnWithWhatIsLeft) {
       b.bleeding = c.bleeding;
       b.repulsion = 7;
     });
-    enemy.OnTriggerEnter(Need<Collider>(bullet));
+    enemy.OnOverlapBegin(Need<Collider>(bullet));
     EXPECT_FLOAT_EQ(enemy.curHP, c.hpAfter);
     EXPECT_FLOAT_EQ(enemy.bleeding(), c.bleedingAfter);
     EXPECT_FLOAT_EQ(bullet.damage, c.damageLeft);
@@ -48,7 +48,7 @@ TEST_F(CombatTest, AHitTakesDamageAddsBleedingOrPassesOnWithWhatIsLeft) {
     } else {
       ASSERT_TRUE(hit.Get());
       // Pushed along the projectile's path with its repulsion: one step on mass 1.
-      const Vector2 v = hit->Body->velocity() / Time::FixedDeltaTime();
+      const Vector2 v = hit->Body->velocity() / Time::StepSeconds();
       EXPECT_NEAR(v.x, 7 * std::cos(20 * kDegToRad), 1e-2f);
       EXPECT_NEAR(v.y, 7 * std::sin(20 * kDegToRad), 1e-2f);
     }
@@ -60,7 +60,7 @@ TEST_F(CombatTest, DecalsAndTheBurstFaceBackAlongThePath) {
   Enemy& enemy = MakeEnemy({0, 0}, 100);
   Bullet& bullet = MakeBullet({-0.3f, 0.1f}, 20, [](Bullet& b) { b.damage = 30; });
   bullet.transform().SetPosition({-0.3f, 0.1f, 0.5f});
-  enemy.OnTriggerEnter(Need<Collider>(bullet));
+  enemy.OnOverlapBegin(Need<Collider>(bullet));
   for (const auto& o : world().objects()) {
     const std::string& name = o->name();
     if (name.rfind("Burst", 0) == 0) {
@@ -104,11 +104,11 @@ TEST_F(CombatTest, WithDetectionOffProjectilesPassAndNothingMovesBleedsOrHurts) 
     b.damage = 30;
     b.bleeding = 3;
   });
-  watcher.OnTriggerEnter(Need<Collider>(first));
+  watcher.OnOverlapBegin(Need<Collider>(first));
   ASSERT_FLOAT_EQ(watcher.bleeding(), 9.0f);
   Game().enemies.playerDetected = false;
   Bullet& second = MakeBullet({2, 0}, 0, [](Bullet& b) { b.damage = 30; });
-  watcher.OnTriggerEnter(Need<Collider>(second));
+  watcher.OnOverlapBegin(Need<Collider>(second));
   EXPECT_FALSE(second.gameObject().IsDestroying()) << "it passes";
   world().Destroy(&second.gameObject());
   const Vector3 start = watcher.transform().position();

@@ -37,8 +37,8 @@ class SightRun : public CombatTest {
     GameObject& player = Make("Player", [](GameObject& root) {
       root.SetTag("Player");
       root.SetLayer(kPlayerLayer);
-      root.AddComponent<Body>().SetMovedByPosition(true);
-      root.AddComponent<CircleCollider>().SetRadius(0.3f);
+      root.Add<Body>().SetMovedByPosition(true);
+      root.Add<CircleCollider>().SetRadius(0.3f);
     });
     std::vector<std::string> trace;
     for (int frame = 0; frame < 240; ++frame) {

@@ -27,7 +27,7 @@ TEST_F(CombatTest, TheBlastFallsOffLinearlyAndPushesAwayFromItsCentre) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(enemies[i]->curHP, cases[i].hpAfter, 1e-3f);
     // One step of the continuous force on mass 1 without damping: velocity = force x step.
-    const Vector2 v = enemies[i]->Body->velocity() / Time::FixedDeltaTime();
+    const Vector2 v = enemies[i]->Body->velocity() / Time::StepSeconds();
     EXPECT_NEAR(v.Length(), cases[i].push, 1e-2f);
     if (cases[i].push > 0) {
       EXPECT_NEAR(Vector2::Dot(v.Normalized(), cases[i].at.Normalized()), 1.0f, 1e-4f);

@@ -42,7 +42,7 @@ class FinishTest : public LevelTest {
   Finish& Load(int scene, const Layout& layout) {
     level = layout;
     EXPECT_TRUE(world().LoadSceneNow(scene));
-    return NeedObjectOfType<Finish>(world());
+    return NeedFirst<Finish>(world());
   }
   static std::string Shown(const Finish& exit) { return exit.text->text; }
 
@@ -51,11 +51,11 @@ class FinishTest : public LevelTest {
  private:
   void Build(World& w) {
     GameObject& exit = w.CreateObject("Exit");
-    exit.AddComponent<BoxCollider>().SetIsTrigger(true);
-    Finish& finish = exit.AddComponent<Finish>();
+    exit.Add<BoxCollider>().SetIsTrigger(true);
+    Finish& finish = exit.Add<Finish>();
     finish.KillAll = level.killAll;
     finish.Kills = level.kills;
-    finish.text = w.CreateObject("Text", &exit.transform()).AddComponent<TextMesh>();
+    finish.text = w.CreateObject("Text", &exit.transform()).Add<TextMesh>();
     for (int i = 0; i < level.enemies; ++i) {
       GameObject& enemy = w.CreateObject("Zombie " + std::to_string(i));
       enemy.SetTag("Enemy");
@@ -64,7 +64,7 @@ class FinishTest : public LevelTest {
     for (int limit : level.spawnerLimits) {
       GameObject& spawner = w.CreateObject("Spawner");
       spawner.SetTag("SpawnerPoint");
-      spawner.AddComponent<SpawnerPoint>().limit = limit;
+      spawner.Add<SpawnerPoint>().limit = limit;
     }
     if (!level.inactiveExtras) return;
     GameObject& sleeping = w.CreateObject("Sleeping zombie");
@@ -72,7 +72,7 @@ class FinishTest : public LevelTest {
     sleeping.SetActive(false);
     GameObject& hidden = w.CreateObject("Hidden spawner");
     hidden.SetTag("SpawnerPoint");
-    hidden.AddComponent<SpawnerPoint>().limit = 4;
+    hidden.Add<SpawnerPoint>().limit = 4;
     hidden.SetActive(false);
     w.CreateObject("Bare spawner").SetTag("SpawnerPoint");
   }
@@ -129,7 +129,7 @@ TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {
   player.transform().SetPosition({0.0f, 0.0f, 0.0f});
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 2);
-  EXPECT_FALSE(Preferences::HasKey("money"));
+  EXPECT_FALSE(Preferences::Has("money"));
   player.transform().SetPosition({3.0f, 0.0f, 0.0f});
   Frames(5);
 
@@ -141,9 +141,9 @@ TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {
   player.transform().SetPosition({0.0f, 0.0f, 0.0f});
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 0) << "back in the main menu";
-  EXPECT_EQ(Preferences::GetInt("money", -1), 120);
+  EXPECT_EQ(Preferences::ReadInt("money", -1), 120);
   EXPECT_EQ(Game().mainMenu.LEVELS, 3);
-  EXPECT_EQ(Preferences::GetInt("levels", -1), 3);
+  EXPECT_EQ(Preferences::ReadInt("levels", -1), 3);
   EXPECT_TRUE(ThePlayer().PassCards.empty());
 }
 
@@ -154,14 +154,14 @@ TEST_F(FinishTest, FinishingALevelUnlocksTheNextOnlyWhenItWasTheLastUnlocked) {
   } cases[] = {{3, 3, 4, 4}, {3, 4, 4, -1}, {3, 5, 5, -1}, {2, 0, 3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", LEVELS " << c.levels);
-    Preferences::DeleteAll();
+    Preferences::EraseAll();
     Finish& exit = Load(c.scene, Level(false, 0, 0));
     Game().mainMenu.MONEY = 55;
     Game().mainMenu.LEVELS = c.levels;
-    exit.OnTriggerEnter(Need<Collider>(Visitor({20.0f, 20.0f})));
+    exit.OnOverlapBegin(Need<Collider>(Visitor({20.0f, 20.0f})));
     EXPECT_EQ(Game().mainMenu.LEVELS, c.levelsAfter);
-    EXPECT_EQ(Preferences::GetInt("levels", -1), c.storedLevels);
-    EXPECT_EQ(Preferences::GetInt("money", -1), 55) << "the money is stored either way";
+    EXPECT_EQ(Preferences::ReadInt("levels", -1), c.storedLevels);
+    EXPECT_EQ(Preferences::ReadInt("money", -1), 55) << "the money is stored either way";
     EXPECT_TRUE(world().SceneLoadPending());
     Frames(1);
     EXPECT_EQ(world().activeScene().index, 0);

@@ -64,7 +64,7 @@ class GameTest : public EngineTest {
     Input::Reset();
     Input::SetScreenSize(1920, 1080);
     Preferences::Close();
-    Preferences::DeleteAll();
+    Preferences::EraseAll();
     engine->SetPhysics(&physics);
     AddScene("MainMenu", [](World&) {});
     AddScene("Level", [](World&) {});
@@ -75,7 +75,7 @@ class GameTest : public EngineTest {
   // Builds a tree through a template, so every component's fields are set before OnCreate runs.
   GameObject& Make(const std::string& name, const std::function<void(GameObject&)>& fill, Vector2 at = {}) {
     templates.push_back(std::make_unique<CodeTemplate>(name, fill));
-    return *world().Instantiate(*templates.back(), at, Quaternion::Identity());
+    return *world().Spawn(*templates.back(), at, Quaternion::Identity());
   }
   // The player as the level template has it: a damped body, a circle, its own sound source.
   Player& MakePlayer(Vector2 at = {}, const std::function<void(GameObject&, Player&)>& extra = {}) {
@@ -84,13 +84,13 @@ class GameTest : public EngineTest {
         [&](GameObject& root) {
           root.SetTag("Player");
           root.SetLayer(layer::kPlayer);
-          Body& body = root.AddComponent<Body>();
+          Body& body = root.Add<Body>();
           body.SetMass(0.3f);
           body.SetLinearDamping(4.0f);
           body.SetFreezeRotation(true);
-          root.AddComponent<CircleCollider>().SetRadius(0.3f);
-          root.AddComponent<SoundSource>();
-          Player& player = root.AddComponent<Player>();
+          root.Add<CircleCollider>().SetRadius(0.3f);
+          root.Add<SoundSource>();
+          Player& player = root.Add<Player>();
           player.Body = &body;
           player.bonus = SoundRef{"bonus"};
           if (extra) extra(root, player);
@@ -103,7 +103,7 @@ class GameTest : public EngineTest {
     GameObject& object = world().CreateObject(name);
     object.SetTag(tag);
     object.transform().SetPosition(at);
-    object.AddComponent<BoxCollider>().SetIsTrigger(trigger);
+    object.Add<BoxCollider>().SetIsTrigger(trigger);
     return object;
   }
   static size_t OneShots(const Player& player) { return Need<SoundSource>(player).oneShots().size(); }

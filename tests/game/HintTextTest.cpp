@@ -25,8 +25,8 @@ class HintTextTest : public GameTest {
   // A hint as the tutorial places it, made when the level starts in the current mode.
   TextMesh& MakeHint(const std::string& key, bool forPad = true) {
     GameObject& object = Make("Hint " + key, [&](GameObject& root) {
-      root.AddComponent<TextMesh>().text = "the level's own text";
-      HintText& hint = root.AddComponent<HintText>();
+      root.Add<TextMesh>().text = "the level's own text";
+      HintText& hint = root.Add<HintText>();
       hint.touch = {"Hints", key + "_touch"};
       hint.mouse = {"Hints", key + "_mouse"};
       if (forPad) hint.gamepad = {"Hints", key + "_gamepad"};
@@ -90,8 +90,8 @@ TEST_F(HintTextTest, TheHintFollowsASwitchOfTheModeAndTheLanguage) {
 
 TEST_F(HintTextTest, WithoutEntriesTheLevelsOwnTextStays) {
   GameObject& object = Make("Hint", [](GameObject& root) {
-    root.AddComponent<TextMesh>().text = "the level's own text";
-    root.AddComponent<HintText>();
+    root.Add<TextMesh>().text = "the level's own text";
+    root.Add<HintText>();
   });
   Frames(1);
   EXPECT_EQ(Need<TextMesh>(object).text, "the level's own text");

@@ -48,16 +48,16 @@ TEST_F(HotkeyTest, EqualsLetsThePlayerWalkThroughAWallAndNothingTouchesItUntilPr
   // Along +x: a wall at 2, a money pick-up at 4, a trigger plate at 5, the exit from 7 to 13.
   GameObject& wall = Place("Wall", {2, 0});
   wall.SetTag("Wall");
-  wall.AddComponent<BoxCollider>().SetSize({0.5f, 6.0f});
+  wall.Add<BoxCollider>().SetSize({0.5f, 6.0f});
   GameObject& money = Thing("Bonus Money", "Bonus", true, {4, 0});
   GameObject& plate = Thing("Trigger", "Trigger", true, {5, 0});
   GameObject& exit = Place("Exit", {10, 0});
-  BoxCollider& exitArea = exit.AddComponent<BoxCollider>();
+  BoxCollider& exitArea = exit.Add<BoxCollider>();
   exitArea.SetSize({6.0f, 2.0f});
   exitArea.SetIsTrigger(true);
-  exit.AddComponent<Finish>();  // no kills needed
+  exit.Add<Finish>();  // no kills needed
   PlayerCheatController* cheat = nullptr;
-  MakePlayer({}, [&](GameObject& root, Player&) { cheat = &root.AddComponent<PlayerCheatController>(); });
+  MakePlayer({}, [&](GameObject& root, Player&) { cheat = &root.Add<PlayerCheatController>(); });
 
   Hold(Key::D, true);
   Frames(90);
@@ -88,7 +88,7 @@ TEST_F(HotkeyTest, BackslashDestroysWhatItsSlotsStandForWithoutMoneyOrKills) {
   // tag whose name contains its own, itself included.
   CodeTemplate zombie("Zombie", [](GameObject& root) { root.SetTag("Enemy"); });
   zombie.SetTag("Enemy");
-  for (int i = 0; i < 3; ++i) world().Instantiate(zombie, {1.0f * i, 0}, Quaternion::Identity());
+  for (int i = 0; i < 3; ++i) world().Spawn(zombie, {1.0f * i, 0}, Quaternion::Identity());
   Enemy("Zombie 1");                        // placed, named like the template
   Enemy("Rifleman 1");                      // the object in the second slot
   Enemy("Rifleman 2");                      // not containing "Rifleman 1": stays
@@ -99,16 +99,21 @@ TEST_F(HotkeyTest, BackslashDestroysWhatItsSlotsStandForWithoutMoneyOrKills) {
   Game().finish.currentKills = 2;
   EnemyRemover* remover = nullptr;
   Make("Remover", [&](GameObject& root) {
-    remover = &root.AddComponent<EnemyRemover>();
+    remover = &root.Add<EnemyRemover>();
     remover->enemiesToRemove[3].tmpl.tmpl = &zombie;
     remover->enemiesToRemove[7].object = world().Find("Rifleman 1");
   });
   ASSERT_EQ(remover->enemiesToRemove.size(), 30u);
 
   Frames(2);
-  EXPECT_EQ(Count("Zombie(Clone)"), 3);  // nothing before the key
+  auto copies = [&] {
+    int n = 0;
+    for (const auto& object : world().objects()) n += !object->IsDestroying() && object->name() == "Zombie";
+    return n;
+  };
+  EXPECT_EQ(copies(), 3);  // nothing before the key
   Press(Key::Backslash);
-  EXPECT_EQ(Count("Zombie(Clone)"), 0);
+  EXPECT_EQ(copies(), 0);
   EXPECT_EQ(Alive("Zombie 1") + Alive("Rifleman 1"), 0);
   EXPECT_EQ(Alive("Rifleman 2") + Alive("Zombie sign") + Alive("Spitter"), 3);
   EXPECT_EQ(Count("Zombie asleep"), 1);
@@ -123,10 +128,10 @@ TEST_F(HotkeyTest, BackslashDestroysWhatItsSlotsStandForWithoutMoneyOrKills) {
 TEST_F(HotkeyTest, XSwitchesTheMainCameraAndSaysWhichProjectionItHasNow) {
   Camera* camera = nullptr;
   Make("Main Camera", [&](GameObject& root) {
-    camera = &root.AddComponent<Camera>();
+    camera = &root.Add<Camera>();
     camera->isMain = true;
     camera->projection = Projection::Orthographic;
-    root.AddComponent<CameraProjectionSwitcher>();
+    root.Add<CameraProjectionSwitcher>();
   });
   EXPECT_FALSE(camera->orthographic());  // perspective from creation on
   Log::Clear();
@@ -140,7 +145,7 @@ TEST_F(HotkeyTest, XSwitchesTheMainCameraAndSaysWhichProjectionItHasNow) {
 }
 
 TEST_F(HotkeyTest, WithoutACameraTheSwitcherSaysSoOnceAndXDoesNothing) {
-  Make("Switcher", [](GameObject& root) { root.AddComponent<CameraProjectionSwitcher>(); });
+  Make("Switcher", [](GameObject& root) { root.Add<CameraProjectionSwitcher>(); });
   ASSERT_EQ(Log::Entries().size(), 1u);
   EXPECT_EQ(Log::Entries()[0].level, LogLevel::Error);
   EXPECT_EQ(Log::Entries()[0].text,

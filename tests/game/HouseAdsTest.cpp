@@ -74,13 +74,13 @@ class HouseAdsTest : public AdsGameTest {
   // A menu button filling the screen under any card, counting its clicks.
   int& MakeButtonUnderneath() {
     GameObject& canvas = world().CreateObject("Menu");
-    canvas.AddComponent<Canvas>();
+    canvas.Add<Canvas>();
     GameObject& object = world().CreateObject("Under", &canvas.transform());
-    RectFrame& frame = object.AddComponent<RectFrame>();
+    RectFrame& frame = object.Add<RectFrame>();
     frame.SetAnchors({0, 0}, {1, 1});
     frame.sizeDelta = {};
-    object.AddComponent<Image>();
-    object.AddComponent<Button>().onClick.Add([this] { ++underneathClicks; });
+    object.Add<Image>();
+    object.Add<Button>().onClick.Add([this] { ++underneathClicks; });
     return underneathClicks;
   }
   void Press(OnePress::How how, Vector2 at = {}) {
@@ -167,7 +167,7 @@ TEST_F(HouseAdsTest, ClosingARewardedCardEarlyEarnsNothing) {
 }
 
 TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCount) {
-  GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
+  GameObject& object = Make("AdsManager", [](GameObject& root) { root.Add<AdsManager>(); });
   AdsManager& ads = Need<AdsManager>(object);
   Seconds(0.6);
   ads.ShowInterstitialAd();
@@ -186,7 +186,7 @@ TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCount) {
 // A card's button does what it says: the game's own cards go to their place in the game (the
 // card closes first, whatever its count), a card with a link opens it and stays.
 TEST_F(HouseAdsTest, ACardsButtonGoesWhereItSays) {
-  GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
+  GameObject& object = Make("AdsManager", [](GameObject& root) { root.Add<AdsManager>(); });
   AdsManager& ads = Need<AdsManager>(object);
   // The cards come in turn, in their files' order.
   const struct {
@@ -216,7 +216,7 @@ TEST_F(HouseAdsTest, ACardsButtonGoesWhereItSays) {
   linked.link = "https://forum.shamble.game/";
   HouseAdClient withLink(Settings(*engine), {linked});
   AdServiceScope linkScope{*engine, withLink};
-  GameObject& second = Make("More ads", [](GameObject& root) { root.AddComponent<AdsManager>(); });
+  GameObject& second = Make("More ads", [](GameObject& root) { root.Add<AdsManager>(); });
   went.clear();
   Seconds(0.6);
   Need<AdsManager>(second).ShowInterstitialAd();

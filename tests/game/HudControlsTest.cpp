@@ -48,9 +48,9 @@ TEST_F(HudControlsTest, CHidesAndShowsTheHudAndTheMinimapOncePerPress) {
   Canvas* canvas = nullptr;
   Camera* minimap = nullptr;
   Make("HUD", [&](GameObject& root) {
-    canvas = &root.AddComponent<Canvas>();
-    minimap = &world().CreateObject("Minimap", &root.transform()).AddComponent<Camera>();
-    HUDToggle& toggle = root.AddComponent<HUDToggle>();
+    canvas = &root.Add<Canvas>();
+    minimap = &world().CreateObject("Minimap", &root.transform()).Add<Camera>();
+    HUDToggle& toggle = root.Add<HUDToggle>();
     toggle.hudCanvas = canvas;
     toggle.minimapCamera = minimap;
   });
@@ -65,8 +65,8 @@ TEST_F(HudControlsTest, CHidesAndShowsTheHudAndTheMinimapOncePerPress) {
 TEST_F(HudControlsTest, WithoutAMinimapCOnlyTogglesTheCanvas) {
   Canvas* canvas = nullptr;
   Make("HUD", [&](GameObject& root) {
-    canvas = &root.AddComponent<Canvas>();
-    root.AddComponent<HUDToggle>().hudCanvas = canvas;
+    canvas = &root.Add<Canvas>();
+    root.Add<HUDToggle>().hudCanvas = canvas;
   });
   PressC();
   EXPECT_FALSE(canvas->enabled());
@@ -89,8 +89,8 @@ TEST_F(GameTest, AHintGrowsAsThePlayerComesNear) {
   };
   for (const auto& c : cases) {
     GameObject& hint = Make("Hint", [](GameObject& root) {
-      root.AddComponent<TextMesh>();
-      root.AddComponent<TEXTS>();
+      root.Add<TextMesh>();
+      root.Add<TEXTS>();
     });
     hint.transform().SetPosition(c.text);
     ThePlayer().Player_Pos = c.player;
@@ -109,8 +109,8 @@ TEST_F(GameTest, TextSizeScalesTheFontWithWholeHundredsOfPixels) {
   for (const auto& c : cases) {
     Input::SetScreenSize(c.width, 720);
     GameObject& text = Make("Text", [](GameObject& root) {
-      root.AddComponent<Label>().fontSize = 14;
-      root.AddComponent<TextSize>().Size = 3;
+      root.Add<Label>().fontSize = 14;
+      root.Add<TextSize>().Size = 3;
     });
     EXPECT_EQ(Need<Label>(text).fontSize, c.fontSize) << c.width;
   }
@@ -122,13 +122,13 @@ TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
   for (const auto& s : screens) {
     Input::SetScreenSize(s.width, s.height);
     GameObject& canvas = Make("Canvas", [](GameObject& root) {
-      root.AddComponent<Canvas>();
+      root.Add<Canvas>();
       GameObject& joystick = root.world().CreateObject("Joystick", &root.transform());
-      RectFrame& frame = joystick.AddComponent<RectFrame>();
+      RectFrame& frame = joystick.Add<RectFrame>();
       frame.SetAnchors({0, 0}, {0.5f, 0.5f});
       frame.sizeDelta = {0, 0};
-      joystick.AddComponent<Image>();
-      joystick.AddComponent<JSize>();
+      joystick.Add<Image>();
+      joystick.Add<JSize>();
     });
     const UiRect rect = Need<RectFrame>(canvas.transform().children()[0]->gameObject()).ScreenRect();
     EXPECT_FLOAT_EQ(rect.x, 0.0f);
@@ -140,9 +140,9 @@ TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
 
 TEST_F(GameTest, SizingComponentsWithoutTheirWidgetSayWhatIsMissing) {
   Make("Bare", [](GameObject& root) {
-    root.AddComponent<TEXTS>();
-    root.AddComponent<TextSize>();
-    root.AddComponent<JSize>();
+    root.Add<TEXTS>();
+    root.Add<TextSize>();
+    root.Add<JSize>();
   });
   Frames(1);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "TEXTS on \"Bare"));

@@ -24,11 +24,10 @@ class HudGaugesTest : public GameTest {
 
   void MakeHud(const std::vector<bool>& wired = std::vector<bool>(kGauges, true)) {
     Make("HUD", [&](GameObject& root) {
-      HudGauges& ui = root.AddComponent<HudGauges>();
+      HudGauges& ui = root.Add<HudGauges>();
       Ref<Image>* fields[] = {&ui.cooldown, &ui.reload, &ui.magazine, &ui.HP, &ui.Ammo, &ui.Turret, &ui.Mine};
       for (int i = 0; i < kGauges; ++i) {
-        Image& image =
-            world().CreateObject("Gauge" + std::to_string(i), &root.transform()).AddComponent<Image>();
+        Image& image = world().CreateObject("Gauge" + std::to_string(i), &root.transform()).Add<Image>();
         image.SetFillAmount(0.123f);  // so a gauge that is never set shows
         images[i] = &image;
         if (wired[i]) *fields[i] = &image;

@@ -54,7 +54,7 @@ class HudLocatorTest : public CombatTest {
     std::vector<std::string> errors;
     const Template* found = library.Find(name, errors);
     EXPECT_TRUE(found) << (errors.empty() ? "" : errors.front());
-    return *world().Instantiate(*found, Vector3{}, Quaternion::Identity());
+    return *world().Spawn(*found, Vector3{}, Quaternion::Identity());
   }
   GameObject& MakeHud() {
     hud = &Instance("HUD");
@@ -69,7 +69,7 @@ class HudLocatorTest : public CombatTest {
   Camera& MakeView() {
     GameObject& object = world().CreateObject("Main Camera");
     object.transform().SetPosition({0.0f, 0.0f, -10.0f});
-    Camera& camera = object.AddComponent<Camera>();
+    Camera& camera = object.Add<Camera>();
     camera.SetOrthographic(true);
     camera.orthographicSize = 5.0f;
     camera.isMain = true;
@@ -86,13 +86,13 @@ class HudLocatorTest : public CombatTest {
     return *Make(
                 "Exit",
                 [](GameObject& root) {
-                  TextMesh& text = root.AddComponent<TextMesh>();
-                  root.AddComponent<Finish>().text = &text;
+                  TextMesh& text = root.Add<TextMesh>();
+                  root.Add<Finish>().text = &text;
                 },
                 at)
-                .GetComponent<Finish>();
+                .Get<Finish>();
   }
-  bool Shown(const std::string& path) const { return Part(path).activeSelf(); }
+  bool Shown(const std::string& path) const { return Part(path).ownActive(); }
   UiRect Rect(const std::string& path) const { return Need<RectFrame>(Part(path)).ScreenRect(); }
 
   TypeRegistry types;
@@ -286,7 +286,7 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
     float alpha = 0.0f;
     for (const Transform* child : Part("Minimap Fog").transform().children()) {
       const GameObject& patch = child->gameObject();
-      if (patch.activeSelf() && Need<RectFrame>(patch).ScreenRect().Contains(pixel))
+      if (patch.ownActive() && Need<RectFrame>(patch).ScreenRect().Contains(pixel))
         alpha = Need<Image>(patch).color.a;
     }
     return alpha;
@@ -305,12 +305,12 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
 TEST_F(HudLocatorTest, InTheDarkOnlyWhatALightShowsIsSeen) {
   MakePlayer();
   GameObject& dark = world().CreateObject("Darkness");
-  Light2D& ambient = dark.AddComponent<Light2D>();
+  Light2D& ambient = dark.Add<Light2D>();
   ambient.kind = LightKind::Global;
   ambient.intensity = 0.1f;
   GameObject& lamp = world().CreateObject("Lamp");
   lamp.transform().SetPosition({0.0f, -4.0f, 0.0f});
-  Light2D& light = lamp.AddComponent<Light2D>();
+  Light2D& light = lamp.Add<Light2D>();
   light.range = 2.0f;
   light.innerRadius = 1.0f;
   MakeHud();

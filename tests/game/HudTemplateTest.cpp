@@ -64,7 +64,7 @@ class HudTemplateTest : public GameTest {
     std::vector<std::string> errors;
     const Template* hud = library.Find("HUD", errors);
     EXPECT_TRUE(hud) << (errors.empty() ? "" : errors.front());
-    root = world().Instantiate(*hud, Vector3{}, Quaternion::Identity());
+    root = world().Spawn(*hud, Vector3{}, Quaternion::Identity());
     return *root;
   }
   // Hidden parts (the pass-card icons) too, which the world's finder skips.
@@ -114,7 +114,7 @@ TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
       // Drawn where the zone is, not as a token somewhere in it.
       EXPECT_GT(button.width * button.height, 0.85f * area.width * area.height) << where;
       ForEachDescendant(Part(zone.button), [&](const GameObject& part) {
-        if (const RectFrame* frame = part.GetComponent<RectFrame>()) {
+        if (const RectFrame* frame = part.Get<RectFrame>()) {
           EXPECT_TRUE(Inside(frame->ScreenRect(), button)) << where << ": " << part.name();
         }
       });
@@ -172,7 +172,7 @@ TEST_F(HudTemplateTest, NoPartOfTheHudTakesTouchesFromTheGame) {
   GameObject& hud = MakeHud();
   int images = 0;
   ForEachDescendant(hud, [&](const GameObject& part) {
-    if (const Image* image = part.GetComponent<Image>()) {
+    if (const Image* image = part.Get<Image>()) {
       ++images;
       EXPECT_FALSE(image->raycastTarget) << part.name();
     }
@@ -220,20 +220,20 @@ TEST_F(HudTemplateTest, TheToggleReachesTheTemplatesCanvasAndMinimap) {
 TEST_F(HudTemplateTest, WithoutAPlayerTheIconsStayHiddenAndTheLevelIsTold) {
   MakeHud();
   EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no Player in the level"));
-  EXPECT_FALSE(Part("Pass1").activeSelf());
+  EXPECT_FALSE(Part("Pass1").ownActive());
 }
 
 TEST_F(HudTemplateTest, ThePlayerShowsTheHudsPassCardIconsAsCardsArePickedUp) {
   Player& player = MakePlayer();
   MakeHud();
   const char* icons[] = {"Pass1", "Pass2", "Pass3"};
-  for (const char* icon : icons) EXPECT_FALSE(Part(icon).activeSelf()) << icon;
+  for (const char* icon : icons) EXPECT_FALSE(Part(icon).ownActive()) << icon;
   GameObject& pickUp = Thing("Pass Blue", "Bonus", true);
-  pickUp.AddComponent<PassCard>().Pass = "Blue";
-  player.OnTriggerEnter(Need<Collider>(pickUp));
-  EXPECT_FALSE(Part("Pass1").activeSelf());
-  EXPECT_TRUE(Part("Pass2").activeSelf());
-  EXPECT_FALSE(Part("Pass3").activeSelf());
+  pickUp.Add<PassCard>().Pass = "Blue";
+  player.OnOverlapBegin(Need<Collider>(pickUp));
+  EXPECT_FALSE(Part("Pass1").ownActive());
+  EXPECT_TRUE(Part("Pass2").ownActive());
+  EXPECT_FALSE(Part("Pass3").ownActive());
   EXPECT_FALSE(Log::Contains(LogLevel::Error, ""));
 }
 
@@ -320,7 +320,7 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
       }
       if (mode.mode == HudMode::Gamepad) {
         for (const char* pad : {"Pad Fire", "Pad Reload", "Pad Turret", "Pad Mine"}) {
-          EXPECT_TRUE(Part(pad).activeSelf()) << where << ": " << pad;
+          EXPECT_TRUE(Part(pad).ownActive()) << where << ": " << pad;
           parts.push_back({pad, Rect(pad)});
         }
       }
@@ -356,7 +356,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   MakeHud();
   Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
-  EXPECT_TRUE(Part("Joystick").activeSelf());
+  EXPECT_TRUE(Part("Joystick").ownActive());
   EXPECT_TRUE(Need<Image>(Part("Fire")).enabled());
   EXPECT_EQ(Need<Label>(Part("Mode")).text, "mode_touch");
 
@@ -365,14 +365,14 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   Frames(2);
   EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   for (const char* plate : {"Joystick", "ZoomIn", "ZoomOut", "Fire/EdgeTop", "Mine/EdgeLeft"}) {
-    EXPECT_FALSE(Part(plate).activeSelf()) << plate;
+    EXPECT_FALSE(Part(plate).ownActive()) << plate;
   }
   for (const char* plate : {"Fire", "Reload", "Turret", "Mine"}) {
     EXPECT_FALSE(Need<Image>(Part(plate)).enabled()) << plate;
   }
   // The gauges themselves stay and keep showing their values.
   for (const char* gauge : {"Fire/Cooldown", "Reload/Gauge", "Turret/Full", "Mine/Full", "Health/Bar"}) {
-    EXPECT_TRUE(Part(gauge).activeInHierarchy()) << gauge;
+    EXPECT_TRUE(Part(gauge).activeInTree()) << gauge;
     EXPECT_TRUE(Need<Image>(Part(gauge)).enabled()) << gauge;
   }
   EXPECT_EQ(Need<Label>(Part("Mode")).text, "mode_mouse");
@@ -385,8 +385,8 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   Frames(2);
   engine->SetInputSource(nullptr);
   EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
-  EXPECT_TRUE(Part("Joystick").activeSelf());
-  EXPECT_TRUE(Part("Fire/EdgeTop").activeSelf());
+  EXPECT_TRUE(Part("Joystick").ownActive());
+  EXPECT_TRUE(Part("Fire/EdgeTop").ownActive());
   // Back on its zone after the compact row.
   Input::SetScreenSize(1280, 720);
   Frames(1);
@@ -404,11 +404,11 @@ TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlates
   const UiRect kept[] = {{0, 0, 384, 324}, {0, 504, 256, 108}, {320, 180, 640, 360}};
   int drawn = 0;
   ForEachDescendant(*root, [&](const GameObject& part) {
-    const Image* image = part.GetComponent<Image>();
-    const RectFrame* frame = part.GetComponent<RectFrame>();
-    if (!image || !frame || !part.activeInHierarchy() || !image->enabled() || image->color.a <= 0.0f) return;
+    const Image* image = part.Get<Image>();
+    const RectFrame* frame = part.Get<RectFrame>();
+    if (!image || !frame || !part.activeInTree() || !image->enabled() || image->color.a <= 0.0f) return;
     for (const Transform* t = &part.transform(); t; t = t->parent()) {
-      if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+      if (const Canvas* canvas = t->gameObject().Get<Canvas>()) {
         if (!canvas->enabled()) return;  // a hidden canvas draws nothing
         break;
       }

@@ -16,7 +16,7 @@ class InterstitialAdsTest : public AdsGameTest {
  protected:
   AdsManager& MakeManager(bool afterLevel = false) {
     GameObject& object = Make("AdsManager", [afterLevel](GameObject& root) {
-      root.AddComponent<AdsManager>().showAfterFinishedLevel = afterLevel;
+      root.Add<AdsManager>().showAfterFinishedLevel = afterLevel;
     });
     return Need<AdsManager>(object);
   }
@@ -33,24 +33,24 @@ TEST_F(InterstitialAdsTest, TheLevelCompleteBannerShowsAfterTheInterstitialClose
   GameObject* shown = nullptr;
   Make("Banner", [&](GameObject& root) {
     shown = &world().CreateObject("Shown", &root.transform());
-    LevelOutcomeBanner& banner = root.AddComponent<LevelOutcomeBanner>();
+    LevelOutcomeBanner& banner = root.Add<LevelOutcomeBanner>();
     banner.banner = shown;
-    banner.text = &shown->AddComponent<Label>();
+    banner.text = &shown->Add<Label>();
     banner.seconds = 1.0f;
   });
   Frames(10);
-  EXPECT_FALSE(shown->activeSelf()) << "the ad is on its way";
+  EXPECT_FALSE(shown->ownActive()) << "the ad is on its way";
   Frames(30);
   ASSERT_EQ(client.shows(), 1);
   Seconds(3);
-  EXPECT_FALSE(shown->activeSelf()) << "the ad covers the menu";
+  EXPECT_FALSE(shown->ownActive()) << "the ad covers the menu";
   client.Close();
   Frames(2);
-  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_TRUE(shown->ownActive());
   Seconds(0.8);
-  EXPECT_TRUE(shown->activeSelf()) << "its whole time, after the ad";
+  EXPECT_TRUE(shown->ownActive()) << "its whole time, after the ad";
   Seconds(0.4);
-  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_FALSE(shown->ownActive());
 }
 
 TEST_F(InterstitialAdsTest, TheFourStatesAndTheirLines) {

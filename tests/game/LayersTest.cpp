@@ -30,7 +30,7 @@ TEST(Layers, TheProjectFileNamesEveryLayerTheGameNumbers) {
     const char* name;
   } cases[] = {
       {layer::kDefault, "Default"},
-      {layer::kIgnoreRaycast, "Ignore Raycast"},
+      {layer::kSeeThrough, "See Through"},
       {layer::kUI, "UI"},
       {layer::kEnemy, "Enemy"},
       {layer::kPlayer, "Player"},

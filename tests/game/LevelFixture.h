@@ -27,8 +27,8 @@ class LevelTest : public GameTest {
     object.SetTag(tag);
     object.SetLayer(layer);
     object.transform().SetPosition(at);
-    object.AddComponent<Body>();
-    object.AddComponent<CircleCollider>().SetRadius(0.3f);
+    object.Add<Body>();
+    object.Add<CircleCollider>().SetRadius(0.3f);
     return object;
   }
   GameObject& Place(const std::string& name, Vector2 at = {}) {

@@ -46,7 +46,7 @@ class LevelTemplatesTest : public LevelTest {
     std::vector<std::string> errors;
     const Template* tmpl = library.Find(name, errors);
     for (const std::string& line : errors) ADD_FAILURE() << line;
-    return tmpl ? world().Instantiate(*tmpl, at, Quaternion::Identity()) : nullptr;
+    return tmpl ? world().Spawn(*tmpl, at, Quaternion::Identity()) : nullptr;
   }
 
   TypeRegistry types;
@@ -65,25 +65,25 @@ TEST_F(LevelTemplatesTest, EveryPieceOfFurnitureLoadsWiredUp) {
   }
   // The sound box's player is the scene's: the template alone cannot name it.
   for (const LogEntry& line : Log::Entries()) {
-    if (line.text != "SoundBox \"SoundBox(Clone)\": player is not set; the volume never changes")
+    if (line.text != "SoundBox \"SoundBox\": player is not set; the volume never changes")
       ADD_FAILURE() << line.text;
   }
 
-  const Door* door = world().FindObjectOfType<Door>();
+  const Door* door = world().FindFirst<Door>();
   ASSERT_TRUE(door);
   EXPECT_EQ(door->slideLength(), 1.0f);
   EXPECT_EQ(door->PassColor->color, Color::Clear()) << "no card needed";
-  const SpawnerPoint* spawner = world().FindObjectOfType<SpawnerPoint>();
+  const SpawnerPoint* spawner = world().FindFirst<SpawnerPoint>();
   ASSERT_TRUE(spawner);
-  EXPECT_TRUE(spawner->gameObject().CompareTag("SpawnerPoint"));
+  EXPECT_TRUE(spawner->gameObject().HasTag("SpawnerPoint"));
   EXPECT_TRUE(spawner->Enemy);
-  const Finish* exit = world().FindObjectOfType<Finish>();
+  const Finish* exit = world().FindFirst<Finish>();
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->Kills, 3) << "the spawner made before it";
-  EXPECT_TRUE(world().FindObjectOfType<TeleportPlayer>()->teleportTarget);
-  EXPECT_TRUE(world().FindObjectOfType<TeleportTrigger>()->teleportDestination);
-  EXPECT_TRUE(world().FindObjectOfType<FlashlightControl>()->flashlight);
-  EXPECT_TRUE(world().FindObjectOfType<SoundBox>()->emitter());
+  EXPECT_TRUE(world().FindFirst<TeleportPlayer>()->teleportTarget);
+  EXPECT_TRUE(world().FindFirst<TeleportTrigger>()->teleportDestination);
+  EXPECT_TRUE(world().FindFirst<FlashlightControl>()->flashlight);
+  EXPECT_TRUE(world().FindFirst<SoundBox>()->emitter());
 }
 
 TEST_F(LevelTemplatesTest, ThePlayerWalksThroughTheDoorOnceItsCardIsCarriedAndOutOfTheLevel) {
@@ -115,7 +115,7 @@ TEST_F(LevelTemplatesTest, ThePlayerWalksThroughTheDoorOnceItsCardIsCarriedAndOu
   player.transform().SetPosition({0.0f, 4.5f, 0.0f});
   Frames(3);
   EXPECT_EQ(world().activeScene().index, 0);
-  EXPECT_EQ(Preferences::GetInt("money", -1), 40);
+  EXPECT_EQ(Preferences::ReadInt("money", -1), 40);
 }
 
 }  // namespace shamble::test

@@ -23,12 +23,12 @@ class SoundBoxTest : public LevelTest {
     // The switch zone stands out of everyone's way: the tests make its contacts themselves.
     GameObject& object = Make("Box",
                               [&](GameObject& root) {
-                                root.AddComponent<BoxCollider>().SetIsTrigger(true);
-                                SoundBox& box = root.AddComponent<SoundBox>();
+                                root.Add<BoxCollider>().SetIsTrigger(true);
+                                SoundBox& box = root.Add<SoundBox>();
                                 box.soundBox = speaker;
                                 box.player = player;
                                 box.backgroundClip = SoundRef{"music"};
-                                box.musicTrigger = player.GetComponent<Collider>();
+                                box.musicTrigger = player.Get<Collider>();
                               },
                               {0.0f, -50.0f});
     return Need<SoundBox>(object);
@@ -41,7 +41,7 @@ TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfR
   GameObject& speaker = Place("Speaker", {10.0f, 0.0f});
   GameObject& player = Visitor({});
   SoundBox& box = MakeBox(&speaker, player);
-  SoundSource* source = speaker.GetComponent<SoundSource>();
+  SoundSource* source = speaker.Get<SoundSource>();
   ASSERT_TRUE(source) << "a source is added to the speaker";
   EXPECT_EQ(box.emitter(), source);
   EXPECT_EQ(source->clip.name, "music");
@@ -53,13 +53,13 @@ TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfR
   EXPECT_FLOAT_EQ(source->volume, 0.5f * 0.8f) << "the volume follows the distance while it is still silent";
 
   GameObject& other = Visitor({20.0f, 20.0f}, "Player");
-  box.OnTriggerEnter(Need<Collider>(other));
+  box.OnOverlapBegin(Need<Collider>(other));
   EXPECT_EQ(source->state, State::Stopped) << "only musicTrigger switches it";
 
   Collider& trigger = Need<Collider>(player);
   const State cycle[] = {State::Playing, State::Paused, State::Playing};
   for (State expected : cycle) {
-    box.OnTriggerEnter(trigger);
+    box.OnOverlapBegin(trigger);
     EXPECT_EQ(source->state, expected);
   }
   EXPECT_EQ(source->playCount(), 1u) << "resumed, not restarted";
@@ -85,10 +85,10 @@ TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfR
 
 TEST_F(SoundBoxTest, MusicThatRanToItsEndStartsAgainAtTheNextSwitch) {
   GameObject& speaker = Place("Speaker", {1.0f, 0.0f});
-  speaker.AddComponent<SoundSource>();
+  speaker.Add<SoundSource>();
   GameObject& player = Visitor({});
   SoundBox& box = MakeBox(&speaker, player);
-  EXPECT_EQ(speaker.GetComponents<SoundSource>().size(), 1u) << "the speaker's own source is used";
+  EXPECT_EQ(speaker.GetAll<SoundSource>().size(), 1u) << "the speaker's own source is used";
   SoundSource& source = *box.emitter();
   box.ToggleMusic();
   source.Stop();  // what the audio system does when a clip that does not loop reaches its end
@@ -111,36 +111,36 @@ TEST_F(SoundBoxTest, ABoxWithoutItsSpeakerWarnsAndDoesNothing) {
 
 TEST_F(SoundBoxTest, TriggerSoundsPlayFromTheStartForThePlayer) {
   GameObject& object = Make("Chime", [](GameObject& root) {
-    root.AddComponent<BoxCollider>().SetIsTrigger(true);
-    root.AddComponent<SoundSource>().loop = true;
-    root.AddComponent<PlaySoundOnTrigger>().soundClip = SoundRef{"bonus"};
+    root.Add<BoxCollider>().SetIsTrigger(true);
+    root.Add<SoundSource>().loop = true;
+    root.Add<PlaySoundOnTrigger>().soundClip = SoundRef{"bonus"};
   });
   SoundSource& source = Need<SoundSource>(object);
   EXPECT_EQ(source.clip.name, "bonus");
   EXPECT_FALSE(source.loop);
   EXPECT_FLOAT_EQ(source.volume, 0.8f);
   PlaySoundOnTrigger& chime = Need<PlaySoundOnTrigger>(object);
-  chime.OnTriggerEnter(Need<Collider>(Visitor({5.0f, 5.0f}, "Enemy", 9)));
+  chime.OnOverlapBegin(Need<Collider>(Visitor({5.0f, 5.0f}, "Enemy", 9)));
   EXPECT_EQ(source.playCount(), 0u);
   Collider& player = Need<Collider>(Visitor({-5.0f, 5.0f}));
-  chime.OnTriggerEnter(player);
-  chime.OnTriggerEnter(player);
+  chime.OnOverlapBegin(player);
+  chime.OnOverlapBegin(player);
   EXPECT_EQ(source.state, State::Playing);
   EXPECT_EQ(source.playCount(), 2u) << "a clip still playing restarts";
 
   GameObject& silent = Make("Silent", [](GameObject& root) {
-    root.AddComponent<SoundSource>();
-    root.AddComponent<PlaySoundOnTrigger>();
+    root.Add<SoundSource>();
+    root.Add<PlaySoundOnTrigger>();
   });
-  Need<PlaySoundOnTrigger>(silent).OnTriggerEnter(player);
+  Need<PlaySoundOnTrigger>(silent).OnOverlapBegin(player);
   EXPECT_EQ(Need<SoundSource>(silent).playCount(), 0u) << "no clip: nothing plays";
   EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(SoundBoxTest, PlaySoundPlaysOnceAtCreationAtItsShareOfTheVolume) {
   GameObject& object = Make("Bang", [](GameObject& root) {
-    root.AddComponent<SoundSource>();
-    PlaySound& play = root.AddComponent<PlaySound>();
+    root.Add<SoundSource>();
+    PlaySound& play = root.Add<PlaySound>();
     play.volume = 0.5f;
     play.sound = SoundRef{"door"};
   });
@@ -149,8 +149,8 @@ TEST_F(SoundBoxTest, PlaySoundPlaysOnceAtCreationAtItsShareOfTheVolume) {
   EXPECT_EQ(shots[0].clip.name, "door");
   EXPECT_FLOAT_EQ(shots[0].volumeScale, 0.5f * 0.8f);
 
-  Make("Mute", [](GameObject& root) { root.AddComponent<PlaySound>().sound = SoundRef{"door"}; });
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "PlaySound \"Mute(Clone)\": no sound source"));
+  Make("Mute", [](GameObject& root) { root.Add<PlaySound>().sound = SoundRef{"door"}; });
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "PlaySound \"Mute\": no sound source"));
 }
 
 }  // namespace shamble::test

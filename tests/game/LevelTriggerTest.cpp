@@ -26,8 +26,8 @@ class LevelTriggerTest : public LevelTest {
     GameObject& object = Make(
         "Zone",
         [&](GameObject& root) {
-          root.AddComponent<BoxCollider>().SetIsTrigger(true);
-          setup(root.AddComponent<T>());
+          root.Add<BoxCollider>().SetIsTrigger(true);
+          setup(root.Add<T>());
         },
         at);
     return Need<T>(object);
@@ -70,7 +70,7 @@ TEST_F(LevelTriggerTest, TeleportTriggerGoesByTheVisitorsLayerNotItsTag) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tag << " on " << c.layer);
     GameObject& visitor = Visitor({1.0f, 1.0f}, c.tag, c.layer);
-    teleport.OnTriggerEnter(Of(visitor));
+    teleport.OnOverlapBegin(Of(visitor));
     const Vector3 at = visitor.transform().position();
     EXPECT_EQ(at == (Vector3{-5.0f, 2.0f, 0.0f}), c.sent);
   }
@@ -86,18 +86,18 @@ TEST_F(LevelTriggerTest, TheFlashlightTriggerSwitchesTheLightOnOnceForThePlayer)
   GameObject& flashlight = Place("Flashlight");
   FlashlightTrigger& trigger =
       Zone<FlashlightTrigger>({}, [&](FlashlightTrigger& t) { t.flashlight = flashlight; });
-  EXPECT_FALSE(flashlight.activeSelf()) << "off from the start";
+  EXPECT_FALSE(flashlight.ownActive()) << "off from the start";
   GameObject& enemy = Visitor({5.0f, 5.0f}, "Enemy", 9);
-  trigger.OnTriggerEnter(Of(enemy));
-  EXPECT_FALSE(flashlight.activeSelf());
+  trigger.OnOverlapBegin(Of(enemy));
+  EXPECT_FALSE(flashlight.ownActive());
   GameObject& player = Visitor({5.0f, -5.0f});
-  trigger.OnTriggerEnter(Of(player));
-  EXPECT_TRUE(flashlight.activeSelf());
-  trigger.OnTriggerEnter(Of(player));
-  EXPECT_TRUE(flashlight.activeSelf()) << "it never switches it off";
+  trigger.OnOverlapBegin(Of(player));
+  EXPECT_TRUE(flashlight.ownActive());
+  trigger.OnOverlapBegin(Of(player));
+  EXPECT_TRUE(flashlight.ownActive()) << "it never switches it off";
 
   FlashlightTrigger& unset = Zone<FlashlightTrigger>({}, [](FlashlightTrigger&) {});
-  unset.OnTriggerEnter(Of(player));
+  unset.OnOverlapBegin(Of(player));
   EXPECT_EQ(Errors(), 0) << "a trigger without a light does nothing, silently";
 }
 
@@ -132,14 +132,14 @@ TEST_F(LevelTriggerTest, TheFlashlightGoesOutOnlyWhileItsFanMeetsAListedWallFirs
     const float radians = c.postAngle * kDegToRad;
     post.transform().SetPosition(
         {c.postDistance * std::cos(radians), c.postDistance * std::sin(radians), 0.0f});
-    post.AddComponent<CircleCollider>().SetRadius(0.02f);
+    post.Add<CircleCollider>().SetRadius(0.02f);
     GameObject& shield = Place("Shield", {1.0f, 0.0f});
-    shield.AddComponent<BoxCollider>().SetSize({0.1f, 0.1f});
+    shield.Add<BoxCollider>().SetSize({0.1f, 0.1f});
     shield.SetActive(c.shield);
     GameObject& object = Make("Flashlight", [&](GameObject& root) {
-      Light2D& light = root.AddComponent<Light2D>();
+      Light2D& light = root.Add<Light2D>();
       light.kind = LightKind::Cone;
-      FlashlightControl& control = root.AddComponent<FlashlightControl>();
+      FlashlightControl& control = root.Add<FlashlightControl>();
       control.flashlight = light;
       control.numberOfRays = c.rays;
       if (c.listed) control.wallSceneNodes = {Ref<GameObject>(post)};
@@ -165,14 +165,14 @@ TEST_F(LevelTriggerTest, TheInvisibleWallAppearsOnceWhereItWasPlacedUnturned) {
     t.invisibleWallTemplate = wall;
     t.wallSpawnLocation = spot;
   });
-  trigger.OnTriggerEnter(Of(Visitor({9.0f, 9.0f}, "Enemy", 9)));
+  trigger.OnOverlapBegin(Of(Visitor({9.0f, 9.0f}, "Enemy", 9)));
   EXPECT_EQ(Count("Wall"), 0);
   GameObject& player = Visitor({9.0f, -9.0f});
-  trigger.OnTriggerEnter(Of(player));
-  trigger.OnTriggerEnter(Of(player));
+  trigger.OnOverlapBegin(Of(player));
+  trigger.OnOverlapBegin(Of(player));
   ASSERT_EQ(Count("Wall"), 1);
   EXPECT_TRUE(trigger.created());
-  const GameObject* made = world().FindWithTag("Wall");
+  const GameObject* made = world().FindTagged("Wall");
   ASSERT_TRUE(made);
   EXPECT_EQ(made->transform().position(), (Vector3{4.0f, 7.0f, 0.0f}));
   EXPECT_EQ(made->transform().eulerZ(), 0.0f);

@@ -38,9 +38,9 @@ TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMod
   EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   EXPECT_EQ(Need<Label>(menu.moneytext).text, "0");
   EXPECT_EQ(menu.slide, 2);
-  EXPECT_TRUE(menu.canvas2->activeSelf());
-  EXPECT_FALSE(menu.canvas1->activeSelf());
-  EXPECT_TRUE(menu.lines->activeSelf());
+  EXPECT_TRUE(menu.canvas2->ownActive());
+  EXPECT_FALSE(menu.canvas1->ownActive());
+  EXPECT_TRUE(menu.lines->ownActive());
   EXPECT_EQ(Names(menu), "USP|Uzi|Negev|Sawed-off|Crossbow|");
   EXPECT_EQ(menu.Price3->text, "400");
 }
@@ -56,13 +56,13 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.money) + " money, slot " + std::to_string(c.slot));
     ThePlayer().weapon.GUN = 0;
-    Preferences::DeleteAll();
-    Preferences::SetInt("money", c.money);
+    Preferences::EraseAll();
+    Preferences::WriteInt("money", c.money);
     MainMenu& menu = MakeMenu();
     menu.PressSlot(c.slot);
     EXPECT_EQ(ThePlayer().weapon.GUN, c.gun);
     EXPECT_EQ(Game().mainMenu.MONEY, c.money);
-    EXPECT_EQ(Preferences::GetInt("money", -1), c.money);
+    EXPECT_EQ(Preferences::ReadInt("money", -1), c.money);
     EXPECT_EQ(Clicks(menu), c.clicks);
     world().Destroy(&menu.gameObject());
     Frames(1);
@@ -72,8 +72,8 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
 // Each gun's card says what the weapon catalogue says of it and, above, what the money lacks; a
 // locked level's card says which level unlocks it. Clicking either still chooses nothing.
 TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksALevel) {
-  Preferences::SetInt("money", 1000);
-  Preferences::SetInt("levels", 2);
+  Preferences::WriteInt("money", 1000);
+  Preferences::WriteInt("levels", 2);
   ThePlayer().weapon.GUN = 0;
   MainMenu& menu = MakeMenu();
   menu.PressTab(2);
@@ -98,15 +98,15 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
 }
 
 TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
-  Preferences::SetInt("money", 400);
-  Preferences::SetInt("levels", 2);
+  Preferences::WriteInt("money", 400);
+  Preferences::WriteInt("levels", 2);
   MainMenu& menu = MakeMenu();
   const Color guns[] = {kChosen, kDim, kDim, kRed, kRed};  // gun 0 chosen; Negev at 400 reached
   for (int k = 0; k < 5; ++k) EXPECT_EQ(SlotColor(menu, k), guns[k]) << "gun slot " << k;
   EXPECT_EQ(menu.S3->sprite.name, "gun2") << "Negev shows picture 2";
   menu.PressTab(3);
-  EXPECT_FALSE(menu.canvas2->activeSelf());
-  EXPECT_TRUE(menu.canvas3->activeSelf());
+  EXPECT_FALSE(menu.canvas2->ownActive());
+  EXPECT_TRUE(menu.canvas3->ownActive());
   EXPECT_EQ(Names(menu), "Tutorial|Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|");
   EXPECT_EQ(menu.Price5->text, "After level 4") << "a locked level says what unlocks it";
   const Color levels[] = {kChosen, kDim, kRed, kRed, kRed};
@@ -139,7 +139,7 @@ TEST_F(MenuTest, TheMarkerAnchorsFollowTheChoiceAndThePage) {
     MainMenu& menu = MakeMenu();
     menu.PressTab(c.screen);
     for (int i = 0; i < c.nextPresses; ++i) menu.PressNextPage();
-    const RectFrame* frame = menu.selected->GetComponent<RectFrame>();
+    const RectFrame* frame = menu.selected->Get<RectFrame>();
     EXPECT_NEAR(frame->anchorMin.x, c.left, 1e-5f);
     EXPECT_NEAR(frame->anchorMax.x, c.left + 0.16f, 1e-5f);
     EXPECT_FLOAT_EQ(frame->anchorMin.y, 0.41f);
@@ -150,7 +150,7 @@ TEST_F(MenuTest, TheMarkerAnchorsFollowTheChoiceAndThePage) {
 }
 
 TEST_F(MenuTest, PagingStopsAtTheLastFullPageOnBothScreens) {
-  Preferences::SetInt("levels", 6);
+  Preferences::WriteInt("levels", 6);
   MainMenu& menu = MakeMenu();
   const int gunPages[] = {5, 10, 10};
   for (int page : gunPages) {
@@ -183,7 +183,7 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
   for (float expected : volumes) {
     menu.PressVolume();
     EXPECT_NEAR(Game().mainMenu.volume, expected, 1e-6f);
-    EXPECT_NEAR(Preferences::GetFloat("sound", -1.0f), expected, 1e-6f);
+    EXPECT_NEAR(Preferences::ReadFloat("sound", -1.0f), expected, 1e-6f);
     EXPECT_EQ(menu.volumeValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
   EXPECT_EQ(menu.vol->color, (Color{1, 0, 0, 0.3f})) << "silent: the indicator turns red";
@@ -199,10 +199,10 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
 }
 
 TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
-  Preferences::SetInt("money", 900);
-  Preferences::SetInt("levels", 4);
-  Preferences::SetFloat("sound", 0.4f);
-  Preferences::SetFloat("joystick", 0.45f);
+  Preferences::WriteInt("money", 900);
+  Preferences::WriteInt("levels", 4);
+  Preferences::WriteFloat("sound", 0.4f);
+  Preferences::WriteFloat("joystick", 0.45f);
   Game().mainMenu.SelectedLevel = 3;
   MainMenu& menu = MakeMenu();
   EXPECT_EQ(Game().mainMenu.MONEY, 900);
@@ -211,7 +211,7 @@ TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
   menu.PressReset();
   EXPECT_EQ(Game().mainMenu.SelectedLevel, 1);
   EXPECT_EQ(ThePlayer().weapon.GUN, 1);
-  EXPECT_FALSE(Preferences::HasKey("money"));
+  EXPECT_FALSE(Preferences::Has("money"));
   Frames(1);
   EXPECT_EQ(world().activeScene().index, 0);
   MainMenu& again = MakeMenu();
@@ -225,19 +225,19 @@ TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
 // One stray tap beside Volume deletes nothing: the first asks, on the button's own label, and
 // the question lapses after a few seconds.
 TEST_F(MenuTest, ResetAsksFirstAndTheQuestionLapses) {
-  Preferences::SetInt("money", 900);
+  Preferences::WriteInt("money", 900);
   MainMenu& menu = MakeMenu();
   menu.PressTab(1);
   menu.PressReset();
   EXPECT_TRUE(menu.resetAsked());
-  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_TRUE(Preferences::Has("money"));
   EXPECT_EQ(menu.resetLabel->text, "Tap again to reset");
   Frames(static_cast<int>(MainMenu::kResetConfirmSeconds / kDt) + 2);
   EXPECT_FALSE(menu.resetAsked());
   EXPECT_EQ(menu.resetLabel->text, "Reset progress");
   menu.PressReset();
   EXPECT_TRUE(menu.resetAsked()) << "a tap after the question lapsed asks again";
-  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_TRUE(Preferences::Has("money"));
   EXPECT_FALSE(world().SceneLoadPending());
 }
 
@@ -304,8 +304,8 @@ TEST_F(MenuTest, ARewardRecoloursTheShopsSlotsAtOnce) {
   MainMenu& menu = MakeMenu();
   MoneyDisplayScene* display = nullptr;
   Make("Money", [&](GameObject& root) {
-    display = &root.AddComponent<MoneyDisplayScene>();
-    display->moneyText = &root.AddComponent<Label>();
+    display = &root.Add<MoneyDisplayScene>();
+    display->moneyText = &root.Add<Label>();
   });
   menu.PressTab(2);
   ASSERT_EQ(menu.S3->color, kRed);
@@ -323,14 +323,14 @@ TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Mouse"));
   menu.SwitchControlMode();
   EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
-  EXPECT_EQ(Preferences::GetString("ControlMode", ""), "Touch");
+  EXPECT_EQ(Preferences::ReadString("ControlMode", ""), "Touch");
 }
 
 TEST_F(MenuTest, AddMoneyStoresAndShowsItAndStopsAtTheLargestAmount) {
   MainMenu& menu = MakeMenu();
   menu.AddMoney(1000);
   EXPECT_EQ(Game().mainMenu.MONEY, 1000);
-  EXPECT_EQ(Preferences::GetInt("money", 0), 1000);
+  EXPECT_EQ(Preferences::ReadInt("money", 0), 1000);
   EXPECT_EQ(Need<Label>(menu.moneytext).text, "1000");
   EXPECT_EQ(SlotColor(menu, 2), kRed) << "the slots wait for the next click";
   Game().mainMenu.MONEY = INT32_MAX - 10;
@@ -338,7 +338,7 @@ TEST_F(MenuTest, AddMoneyStoresAndShowsItAndStopsAtTheLargestAmount) {
   EXPECT_EQ(Game().mainMenu.MONEY, INT32_MAX);
   menu.UnlockAllLevels();
   EXPECT_EQ(Game().mainMenu.LEVELS, 6);
-  EXPECT_EQ(Preferences::GetInt("levels", 0), 6);
+  EXPECT_EQ(Preferences::ReadInt("levels", 0), 6);
 }
 
 TEST(Money, AdditionsSaturateInsteadOfWrapping) {
@@ -396,9 +396,9 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   Button* button = nullptr;
   Label* caption = nullptr;
   Make("Controls", [&](GameObject& root) {
-    button = &root.AddComponent<Button>();
-    caption = &world().CreateObject("Caption", &root.transform()).AddComponent<Label>();
-    root.AddComponent<ControlModeButton>().caption = caption;
+    button = &root.Add<Button>();
+    caption = &world().CreateObject("Caption", &root.transform()).Add<Label>();
+    root.Add<ControlModeButton>().caption = caption;
   });
   Frames(1);
   EXPECT_EQ(caption->text, "Controls: touch");
@@ -406,7 +406,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   Frames(1);
   EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
-  EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
+  EXPECT_EQ(Preferences::ReadString("ControlMode"), "Mouse");
 
   // M does the same.
   KeyTap m(Key::M);
@@ -414,7 +414,7 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   Frames(2);
   EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   EXPECT_EQ(caption->text, "Controls: touch (M)");
-  EXPECT_EQ(Preferences::GetString("ControlMode"), "Touch");
+  EXPECT_EQ(Preferences::ReadString("ControlMode"), "Touch");
 
   button->gameObject().SetActive(false);  // another screen of the menu: no button there
   m.frame = 0;

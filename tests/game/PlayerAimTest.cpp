@@ -29,30 +29,30 @@ class AimTest : public CombatTest {
   AimTest() {
     engine->SetInputSource(&input);
     GameObject& cameraObject = world().CreateObject("Main Camera");
-    camera = &cameraObject.AddComponent<Camera>();
+    camera = &cameraObject.Add<Camera>();
     camera->isMain = true;
     camera->SetOrthographic(true);
     cameraObject.transform().SetPosition({0, 0, -6});
 
     GameObject& marker = world().CreateObject("Marker");
-    marker.AddComponent<Sprite>();
+    marker.Add<Sprite>();
     GameObject& pivot = Make("AimPivot", [&](GameObject& root) {
       GameObject& laser = world().CreateObject("Laser", &root.transform());
       laser.transform().SetLocalScale({1, 0.5f, 1});
-      laser.AddComponent<Sprite>();
+      laser.Add<Sprite>();
       GameObject& direction = world().CreateObject("LaserDirection", &root.transform());
       direction.transform().SetLocalPosition({1, 0, 0});
       GameObject& dot = world().CreateObject("Point", &root.transform());
       dot.transform().SetLocalScale({0.6f, 0.6f, 1});
-      dot.AddComponent<Sprite>();
-      PlayerAIM& component = root.AddComponent<PlayerAIM>();
+      dot.Add<Sprite>();
+      PlayerAIM& component = root.Add<PlayerAIM>();
       component.Camera = &cameraObject;
       component.Marker = &marker;
       component.Laser = &laser;
       component.LaserDirection = &direction;
       component.Point = &dot;
     });
-    aim = pivot.GetComponent<PlayerAIM>();
+    aim = pivot.Get<PlayerAIM>();
   }
 
   ~AimTest() override { engine->SetInputSource(nullptr); }
@@ -74,7 +74,7 @@ class AimTest : public CombatTest {
   }
   // The pixel under a point of the play plane.
   static Vector2 PixelOf(const Camera& cam, Vector2 worldPoint) {
-    const Vector3 screen = cam.WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
+    const Vector3 screen = cam.WorldToScreen({worldPoint.x, worldPoint.y, 0});
     return {screen.x, screen.y};
   }
   void Press(int finger, Vector2 fraction) {
@@ -116,14 +116,14 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
     if (scene.expected < 0) {
       EXPECT_EQ(aim->target(), nullptr);
       EXPECT_FALSE(ThePlayer().aim.HasTarget);
-      EXPECT_FALSE(Marker().activeSelf());
+      EXPECT_FALSE(Marker().ownActive());
       EXPECT_LT(Apart(Pivot().transform().eulerZ(), 0.0f), 1e-3f) << "Move_Angle + 90 = 360";
     } else {
       GameObject* expected = placed.foes[static_cast<size_t>(scene.expected)];
       const Vector3 at = expected->transform().position();
       EXPECT_EQ(aim->target(), expected);
       EXPECT_TRUE(ThePlayer().aim.HasTarget);
-      EXPECT_TRUE(Marker().activeSelf());
+      EXPECT_TRUE(Marker().ownActive());
       EXPECT_NEAR(Marker().transform().position().x, at.x, 1e-4f);
       EXPECT_NEAR(Marker().transform().position().y, at.y, 1e-4f);
       EXPECT_NEAR(aim->mindist, at.Length(), 1e-4f);
@@ -150,7 +150,7 @@ TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
   Frames(2);
   EXPECT_EQ(aim->target(), nullptr);
   EXPECT_FALSE(ThePlayer().aim.HasTarget);
-  EXPECT_FALSE(Marker().activeSelf());
+  EXPECT_FALSE(Marker().ownActive());
   EXPECT_NEAR(Pivot().transform().eulerZ(), 90.0f, 1e-3f);
 
   // A target that dies is simply not found again.
@@ -180,7 +180,7 @@ TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
   }
   EXPECT_EQ(aim->target(), nullptr);
   EXPECT_TRUE(ThePlayer().aim.HasTarget);
-  EXPECT_FALSE(Marker().activeSelf()) << "hidden at creation";
+  EXPECT_FALSE(Marker().ownActive()) << "hidden at creation";
 
   // The cursor exactly on the pivot gives no direction: the aim stays.
   Input::State().MoveMouse(PixelOf(*camera, {1, 1}));
@@ -307,7 +307,7 @@ TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
 TEST_F(AimTest, CameraShakeJittersWithinItsRadiusRestsOneFrameAndStartsAgain) {
   GameObject& shaken = world().CreateObject("Shaken");
   shaken.transform().SetLocalPosition({2, 3, -6});
-  Make("Shaker", [&](GameObject& root) { root.AddComponent<CameraShake>().cameraTransform = &shaken; });
+  Make("Shaker", [&](GameObject& root) { root.Add<CameraShake>().cameraTransform = &shaken; });
   const Vector3 rest{2, 3, -6};
   std::vector<bool> atRest;
   float farthest = 0.0f;
@@ -332,13 +332,13 @@ TEST_F(AimTest, CameraShakeJittersWithinItsRadiusRestsOneFrameAndStartsAgain) {
 
   // Without a duration it never moves its own object.
   GameObject& still =
-      Make("Still", [](GameObject& root) { root.AddComponent<CameraShake>().shakeDuration = 0.0f; }, {1, 1});
+      Make("Still", [](GameObject& root) { root.Add<CameraShake>().shakeDuration = 0.0f; }, {1, 1});
   Frames(10);
   EXPECT_EQ(still.transform().localPosition(), (Vector3{1, 1, 0}));
 }
 
 TEST_F(AimTest, FollowScriptKeepsItsObjectUnderTheCursor) {
-  GameObject& follower = Make("Cursor", [](GameObject& root) { root.AddComponent<FollowScript>(); });
+  GameObject& follower = Make("Cursor", [](GameObject& root) { root.Add<FollowScript>(); });
   for (Vector2 point : {Vector2{2, -1}, Vector2{-3.5f, 2}}) {
     Input::State().MoveMouse(PixelOf(*camera, point));
     Frames(1);

@@ -15,7 +15,7 @@ TEST_F(GameTest, CreationFillsHealthAndStartsTheMusicOnThreeAddedSources) {
     p.backgroundMusic3 = SoundRef{"groan"};
   });
   EXPECT_EQ(ThePlayer().curHP, 120.0f);
-  std::vector<SoundSource*> sources = player.gameObject().GetComponents<SoundSource>();
+  std::vector<SoundSource*> sources = player.gameObject().GetAll<SoundSource>();
   ASSERT_EQ(sources.size(), 4u);  // its own, for the pick-up sound, and one per music clip
   const struct {
     const char* clip;
@@ -65,7 +65,7 @@ TEST_F(GameTest, HealthNeverEndsAFrameAboveTheMaximum) {
     SCOPED_TRACE(c.cur);
     ThePlayer().HP = c.hp;
     ThePlayer().curHP = c.cur;
-    world().FindObjectOfType<Player>()->regen = c.regen;
+    world().FindFirst<Player>()->regen = c.regen;
     Frames(1);
     EXPECT_FLOAT_EQ(ThePlayer().curHP, c.expected);
   }
@@ -77,18 +77,18 @@ TEST_F(GameTest, HealthAtZeroEndsTheRunAndStoresTheMoney) {
   ThePlayer().PassCards = {"Red"};
   ThePlayer().curHP = -5.0f;
   Frames(1);
-  EXPECT_EQ(Preferences::GetInt("money", -1), 260);
+  EXPECT_EQ(Preferences::ReadInt("money", -1), 260);
   EXPECT_TRUE(ThePlayer().PassCards.empty());
   EXPECT_EQ(world().activeScene().index, 0);
 }
 
 TEST_F(GameTest, DeathStoresTheMoneyAndDropsTheCardsWhileEscapeStoresNothing) {
   Player& player = MakePlayer();
-  Preferences::SetInt("money", 100);
+  Preferences::WriteInt("money", 100);
   Game().mainMenu.MONEY = 140;
   ThePlayer().PassCards = {"Red", "Blue"};
   player.Death();
-  EXPECT_EQ(Preferences::GetInt("money"), 140);
+  EXPECT_EQ(Preferences::ReadInt("money"), 140);
   EXPECT_TRUE(ThePlayer().PassCards.empty());
   EXPECT_TRUE(world().SceneLoadPending());
   Frames(1);
@@ -96,13 +96,13 @@ TEST_F(GameTest, DeathStoresTheMoneyAndDropsTheCardsWhileEscapeStoresNothing) {
 
   world().LoadSceneNow(1);
   MakePlayer();
-  Preferences::SetInt("money", 100);
+  Preferences::WriteInt("money", 100);
   Game().mainMenu.MONEY = 180;
   ThePlayer().PassCards = {"Green"};
   Input::State().PressKey(Key::Escape);
   Frames(1);
   EXPECT_EQ(world().activeScene().index, 0);
-  EXPECT_EQ(Preferences::GetInt("money"), 100);
+  EXPECT_EQ(Preferences::ReadInt("money"), 100);
   EXPECT_EQ(ThePlayer().PassCards, std::vector<std::string>{"Green"});
   EXPECT_EQ(Game().mainMenu.MONEY, 180);
 }
@@ -119,14 +119,14 @@ TEST_F(GameTest, AnEnBul1BulletCostsTenAndLeavesBloodOtherEnemyBulletsOnlyBurst)
     float hpAfter;
     bool destroyed;
     int decals;
-  } cases[] = {{"EnBul 1(Clone)", 140, true, 1}, {"EnBul 2(Clone)", 150, false, 0}, {"EnBul", 150, false, 0}};
+  } cases[] = {{"EnBul 1", 140, true, 1}, {"EnBul 2", 150, false, 0}, {"EnBul", 150, false, 0}};
   int bursts = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ThePlayer().curHP = 150.0f;
     GameObject& bullet = Thing(c.name, "EnBul", true, {2, 3});
     bullet.transform().SetEulerZ(30.0f);
-    player.OnTriggerEnter(Need<Collider>(bullet));
+    player.OnOverlapBegin(Need<Collider>(bullet));
     ++bursts;
     EXPECT_FLOAT_EQ(ThePlayer().curHP, c.hpAfter);
     EXPECT_EQ(ThePlayer().delayTimer, 0.0f) << "a bullet does not pause the regeneration";

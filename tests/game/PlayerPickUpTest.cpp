@@ -2,7 +2,7 @@
 
 #include "GameFixture.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Contact.h"
 #include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "support/Need.h"
@@ -88,9 +88,9 @@ TEST_F(GameTest, EachPickUpActsOnlyWhenItsConditionHolds) {
   for (const PickUpCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
-    GameObject& pickUp = Thing(std::string(c.name) + "(Clone)", "Bonus", true);
+    GameObject& pickUp = Thing(std::string(c.name) + "", "Bonus", true);
     const size_t sounds = OneShots(player);
-    player.OnTriggerEnter(Need<Collider>(pickUp));
+    player.OnOverlapBegin(Need<Collider>(pickUp));
     EXPECT_EQ(pickUp.IsDestroying(), c.consumed);
     ASSERT_EQ(OneShots(player), sounds + (c.consumed ? 1 : 0));
     if (c.consumed) {
@@ -101,7 +101,7 @@ TEST_F(GameTest, EachPickUpActsOnlyWhenItsConditionHolds) {
     world().Destroy(&pickUp);
   }
   // Money is only stored when the run ends.
-  EXPECT_FALSE(Preferences::HasKey("money"));
+  EXPECT_FALSE(Preferences::Has("money"));
 }
 
 TEST_F(GameTest, APickUpNamedWithSeveralWordsGetsEveryEffect) {
@@ -110,7 +110,7 @@ TEST_F(GameTest, APickUpNamedWithSeveralWordsGetsEveryEffect) {
   ThePlayer().weapon.Ammo = 100;
   ThePlayer().weapon.curAmmo = 0;
   GameObject& both = Thing("HP Ammo Money", "Bonus", true);
-  player.OnTriggerEnter(Need<Collider>(both));
+  player.OnOverlapBegin(Need<Collider>(both));
   EXPECT_FLOAT_EQ(ThePlayer().curHP, 70);
   EXPECT_EQ(ThePlayer().weapon.curAmmo, 25);
   EXPECT_EQ(Game().mainMenu.MONEY, 20);
@@ -131,26 +131,26 @@ TEST_F(GameTest, PassCardsAreCarriedInOrderAndShowTheirIcons) {
   });
   auto card = [&](const char* colour) {
     GameObject& pickUp = Thing(std::string("Pass ") + colour, "Bonus", true);
-    pickUp.AddComponent<PassCard>().Pass = colour;
-    player.OnTriggerEnter(Need<Collider>(pickUp));
+    pickUp.Add<PassCard>().Pass = colour;
+    player.OnOverlapBegin(Need<Collider>(pickUp));
     EXPECT_TRUE(pickUp.IsDestroying());
   };
   card("Red");
-  EXPECT_TRUE(icons[0]->activeSelf());
-  EXPECT_FALSE(icons[1]->activeSelf());
+  EXPECT_TRUE(icons[0]->ownActive());
+  EXPECT_FALSE(icons[1]->ownActive());
   card("Blue");
-  EXPECT_TRUE(icons[0]->activeSelf());
-  EXPECT_TRUE(icons[1]->activeSelf());
-  EXPECT_FALSE(icons[2]->activeSelf());
+  EXPECT_TRUE(icons[0]->ownActive());
+  EXPECT_TRUE(icons[1]->ownActive());
+  EXPECT_FALSE(icons[2]->ownActive());
   card("Blue");
   card("Yellow");  // doors may know it; the HUD has no icon for it
   EXPECT_EQ(ThePlayer().PassCards, (std::vector<std::string>{"Red", "Blue", "Blue", "Yellow"}));
-  EXPECT_FALSE(icons[2]->activeSelf());
+  EXPECT_FALSE(icons[2]->ownActive());
   EXPECT_FALSE(Log::Contains(LogLevel::Error, "icon"));
 
   // A "Pass" pick-up without its card component is a scene fault: reported, left in place.
   GameObject& broken = Thing("Pass Broken", "Bonus", true);
-  player.OnTriggerEnter(Need<Collider>(broken));
+  player.OnOverlapBegin(Need<Collider>(broken));
   EXPECT_FALSE(broken.IsDestroying());
   EXPECT_EQ(ThePlayer().PassCards.size(), 4u);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Pass Broken"));
@@ -160,8 +160,8 @@ TEST_F(GameTest, TouchingATriggerObjectRemovesIt) {
   Player& player = MakePlayer();
   GameObject& trigger = Thing("Trigger", "Trigger", true);
   GameObject& other = Thing("Sign", "Untagged", true);
-  player.OnTriggerEnter(Need<Collider>(trigger));
-  player.OnTriggerEnter(Need<Collider>(other));
+  player.OnOverlapBegin(Need<Collider>(trigger));
+  player.OnOverlapBegin(Need<Collider>(other));
   EXPECT_TRUE(trigger.IsDestroying());
   EXPECT_FALSE(other.IsDestroying());
 }
@@ -170,10 +170,10 @@ TEST_F(GameTest, SupplyBoxesRefillAndStayTheDeviceBoxGoesWhenEmptied) {
   Player& player = MakePlayer();
   Game().mainMenu.volume = 1.0f;
   auto bump = [&](GameObject& box) {
-    Collision collision;
+    Contact collision;
     collision.gameObject = &box;
-    collision.collider = box.GetComponent<Collider>();
-    player.OnCollisionEnter(collision);
+    collision.collider = box.Get<Collider>();
+    player.OnContactBegin(collision);
   };
   ThePlayer().curHP = 10;
   GameObject& hp = Thing("HP Box", "Box", false);
@@ -196,10 +196,10 @@ TEST_F(GameTest, SupplyBoxesRefillAndStayTheDeviceBoxGoesWhenEmptied) {
   ThePlayer().weapon.turret = false;
   Make("Device Box", [](GameObject& root) {
     root.SetTag("Box");
-    root.AddComponent<BoxCollider>();
-    root.AddComponent<DeviceBoxManager>();
+    root.Add<BoxCollider>();
+    root.Add<DeviceBoxManager>();
   });
-  GameObject& device = *world().Find("Device Box(Clone)");
+  GameObject& device = *world().Find("Device Box");
   bump(device);
   EXPECT_EQ(ThePlayer().weapon.curmines, 6);
   EXPECT_TRUE(ThePlayer().weapon.turret);

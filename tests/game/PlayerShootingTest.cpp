@@ -44,19 +44,19 @@ class ShootingTest : public CombatTest {
     ThePlayer().weapon.curBurstFire = 0;
     auto projectile = [](GameObject& root) {
       root.SetTag("Bullet");
-      root.AddComponent<Bullet>().lifetime = 100.0f;
+      root.Add<Bullet>().lifetime = 100.0f;
     };
     auto casing = [](GameObject& root) {
       root.SetLayer(kCaseLayer);  // as the casing templates: rays for walls and enemies skip it
-      root.AddComponent<BoxCollider>().SetSize({0.08f, 0.04f});
+      root.Add<BoxCollider>().SetSize({0.08f, 0.04f});
     };
     const TemplateRef bullet = Named("bullet_1", projectile), bolt = Named("bolt_1", projectile),
                       shot = Named("shot_1", projectile), case1 = Named("Case_1", casing),
                       case2 = Named("Case_2", casing), turretTemplate = Named("Turret_1"),
                       mine = Named("Mine");
     GameObject& object = Make("Weapon", [&](GameObject& root) {
-      root.AddComponent<SoundSource>();
-      PlayerShooting& w = root.AddComponent<PlayerShooting>();
+      root.Add<SoundSource>();
+      PlayerShooting& w = root.Add<PlayerShooting>();
       w.bullet_1 = bullet;
       w.bolt_1 = bolt;
       w.shot_1 = shot;
@@ -79,13 +79,13 @@ class ShootingTest : public CombatTest {
       extractor.transform().SetLocalEulerZ(90.0f);
       w.ExtractorPoint = &extractor;
       GameObject& flash = world().CreateObject("Flash", &root.transform());
-      ParticleSystem& particles = flash.AddComponent<ParticleSystem>();
+      ParticleSystem& particles = flash.Add<ParticleSystem>();
       particles.playOnAwake = false;
       particles.looping = false;
       particles.duration = 0.05f;
       w.Flash = &particles;
     });
-    weapon = object.GetComponent<PlayerShooting>();
+    weapon = object.Get<PlayerShooting>();
     return *weapon;
   }
 
@@ -131,7 +131,7 @@ class ShootingTest : public CombatTest {
     return 0.0f;
   }
   bool LinesShown() const {
-    return weapon->RangeLineLeft->activeSelf() && weapon->RangeLineRight->activeSelf();
+    return weapon->RangeLineLeft->ownActive() && weapon->RangeLineRight->ownActive();
   }
 
   NextFrameInput input;
@@ -201,7 +201,7 @@ TEST_F(ShootingTest, AnEmptyMagazineReloadsWhatTheReserveHolds) {
     ReleaseKey(Key::Space);
     EXPECT_TRUE(LinesShown());
     EXPECT_EQ(Count("bullet_1"), c.magazineAfter > 0 ? 1 : 0);
-    for (GameObject* object : world().FindAllWithTag("Bullet")) world().Destroy(object);
+    for (GameObject* object : world().FindAllTagged("Bullet")) world().Destroy(object);
     world().Destroy(&weapon->gameObject());
     Frames(1);
   }
@@ -352,7 +352,7 @@ TEST_F(ShootingTest, ProjectilesCarryTheGunsStatisticsAndFanOutInAVolley) {
       } else {
         EXPECT_NEAR(heading, 30.0f + gun.offsets[i], 1e-3f);
       }
-      const Bullet* bullet = made[i]->GetComponent<Bullet>();
+      const Bullet* bullet = made[i]->Get<Bullet>();
       EXPECT_FLOAT_EQ(bullet->damage, ThePlayer().weapon.Damage);
       EXPECT_FLOAT_EQ(bullet->explosionRange, ThePlayer().weapon.ExplosionRange);
       EXPECT_FLOAT_EQ(bullet->bleeding, ThePlayer().weapon.Bleeding);
@@ -368,7 +368,7 @@ TEST_F(ShootingTest, ProjectilesCarryTheGunsStatisticsAndFanOutInAVolley) {
     }
     EXPECT_EQ(Instances("Case_").size(), gun.casing ? 1u : 0u);
     EXPECT_EQ(weapon->Flash->isEmitting(), gun.flash);
-    for (GameObject* object : world().FindAllWithTag("Bullet")) world().Destroy(object);
+    for (GameObject* object : world().FindAllTagged("Bullet")) world().Destroy(object);
     for (GameObject* object : Instances("Case_")) world().Destroy(object);
     world().Destroy(&weapon->gameObject());
     Frames(1);
@@ -408,7 +408,7 @@ TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMo
     EXPECT_EQ(Played("shoot8"), c.fires ? 1 : 0);
     Lift(1);
     Frames(1);
-    for (GameObject* object : world().FindAllWithTag("Bullet")) world().Destroy(object);
+    for (GameObject* object : world().FindAllTagged("Bullet")) world().Destroy(object);
     if (wall) world().Destroy(wall);
     world().Destroy(&weapon->gameObject());
     Frames(1);

@@ -153,11 +153,11 @@ TEST_F(RewardedAdsTest, WithoutADisplayOrLabelsTheCycleGoesOnAndNothingIsPaid) {
 }
 
 TEST_F(RewardedAdsTest, MoneyWithoutItsLabelIsStillAddedAndStored) {
-  GameObject& object = Make("Money", [](GameObject& root) { root.AddComponent<MoneyDisplayScene>(); });
+  GameObject& object = Make("Money", [](GameObject& root) { root.Add<MoneyDisplayScene>(); });
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "MoneyText is not assigned!"));
   Need<MoneyDisplayScene>(object).AddMoney(680);
   EXPECT_EQ(Game().mainMenu.MONEY, 680);
-  EXPECT_EQ(Preferences::GetInt("money"), 680);
+  EXPECT_EQ(Preferences::ReadInt("money"), 680);
   Game().mainMenu.MONEY = 2147483000;
   Need<MoneyDisplayScene>(object).AddMoney(680);
   EXPECT_EQ(Game().mainMenu.MONEY, 2147483647) << "saturates rather than wrapping round";

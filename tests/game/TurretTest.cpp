@@ -26,16 +26,16 @@ class TurretTest : public CombatTest {
   Turret& MakeTurret(bool twoMuzzles = false) {
     const TemplateRef shot = Named("Shot", [](GameObject& root) {
       root.SetTag("Bullet");
-      root.AddComponent<Bullet>().lifetime = 10.0f;
+      root.Add<Bullet>().lifetime = 10.0f;
     });
     GameObject& object = Make("Turret", [&](GameObject& root) {
-      root.AddComponent<SoundSource>();
+      root.Add<SoundSource>();
       GameObject& marker = world().CreateObject("TurretMarker", &root.transform());
       GameObject& left = world().CreateObject("Muzzle1", &root.transform());
       left.transform().SetLocalPosition({0.5f, 0.1f, 0.0f});
       GameObject& right = world().CreateObject("Muzzle2", &root.transform());
       right.transform().SetLocalPosition({0.5f, -0.1f, 0.0f});
-      Turret& turret = root.AddComponent<Turret>();
+      Turret& turret = root.Add<Turret>();
       turret.Marker = &marker;
       turret.cooldown = 0.26f;
       turret.ammo = 50;
@@ -56,7 +56,7 @@ class TurretTest : public CombatTest {
     enemy.SetTag("Enemy");
     enemy.SetLayer(kEnemyLayer);
     enemy.transform().SetPosition(at);
-    enemy.AddComponent<CircleCollider>().SetRadius(0.3f);
+    enemy.Add<CircleCollider>().SetRadius(0.3f);
     return enemy;
   }
 
@@ -64,7 +64,7 @@ class TurretTest : public CombatTest {
     std::vector<Bullet*> shots;
     for (const auto& object : world().objects()) {
       if (!object->IsDestroying() && object->name().rfind("Shot", 0) == 0)
-        shots.push_back(object->GetComponent<Bullet>());
+        shots.push_back(object->Get<Bullet>());
     }
     return shots;
   }
@@ -99,14 +99,14 @@ TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
     if (scene.expected < 0) {
       EXPECT_EQ(turret.target(), nullptr);
       EXPECT_FALSE(turret.hasTarget());
-      EXPECT_FALSE(marker.activeSelf());
+      EXPECT_FALSE(marker.ownActive());
       EXPECT_NEAR(turret.transform().eulerZ(), 33.0f, 1e-3f) << "the heading is kept";
     } else {
       GameObject* expected = placed.foes[static_cast<size_t>(scene.expected)];
       const Vector3 at = expected->transform().position();
       EXPECT_EQ(turret.target(), expected);
       EXPECT_TRUE(turret.hasTarget());
-      EXPECT_TRUE(marker.activeSelf());
+      EXPECT_TRUE(marker.ownActive());
       EXPECT_NEAR((marker.transform().position() - at).Length(), 0.0f, 1e-4f);
       EXPECT_LT(Apart(turret.transform().eulerZ(), Heading(at)), 1e-3f);
     }
@@ -202,7 +202,7 @@ TEST_F(TurretTest, ProjectilesLeaveWithinTheSpreadOfTheHeading) {
 
 TEST_F(TurretTest, AMissingPieceIsReportedAndItsStepSkipped) {
   const TemplateRef empty = Named("NotAProjectile");
-  GameObject& object = Make("Bare", [&](GameObject& root) { root.AddComponent<Turret>().Bullet = empty; });
+  GameObject& object = Make("Bare", [&](GameObject& root) { root.Add<Turret>().Bullet = empty; });
   Turret& turret = Need<Turret>(object);
   turret.ammo = 2;
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Turret \"Bare"));
@@ -229,23 +229,23 @@ TEST_F(TurretTest, TheShippedTurretLoadsAndFiresItsFirstVolleyFromBothMuzzles) {
   ASSERT_TRUE(tmpl) << error;
 
   Log::Clear();
-  GameObject& object = *world().Instantiate(*tmpl, Vector2{0, 0}, Quaternion::Identity());
+  GameObject& object = *world().Spawn(*tmpl, Vector2{0, 0}, Quaternion::Identity());
   Turret& turret = Need<Turret>(object);
   const int32_t ammo = turret.ammo;
   ASSERT_TRUE(turret.Marker && turret.shootpoint_1 && turret.shootpoint_2 && turret.Bullet);
-  EXPECT_FALSE(turret.Marker->activeSelf());
+  EXPECT_FALSE(turret.Marker->ownActive());
   GameObject& foe = Foe({0, 5, 0});
   Frames(1);
 
   EXPECT_EQ(turret.target(), &foe);
-  EXPECT_TRUE(turret.Marker->activeSelf());
+  EXPECT_TRUE(turret.Marker->ownActive());
   EXPECT_EQ(turret.ammo, ammo - 1);
   int projectiles = 0;
   for (const auto& o : world().objects()) {
-    const Bullet* bullet = o->GetComponent<Bullet>();
+    const Bullet* bullet = o->Get<Bullet>();
     if (!bullet || o->IsDestroying()) continue;
     ++projectiles;
-    EXPECT_TRUE(o->CompareTag("Bullet"));
+    EXPECT_TRUE(o->HasTag("Bullet"));
     EXPECT_EQ(bullet->damage, turret.Damage);
     EXPECT_EQ(bullet->speed, turret.Speed);
   }

@@ -57,7 +57,7 @@ class UiUtilityTest : public KeyedLevelTest {
     int Shown() const {
       int shown = -1;
       for (size_t i = 0; i < pages.size(); ++i) {
-        if (pages[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+        if (pages[i]->ownActive()) shown = shown == -1 ? static_cast<int>(i) : -2;
       }
       return shown;
     }
@@ -65,17 +65,17 @@ class UiUtilityTest : public KeyedLevelTest {
   Panel MakePanel(int pages, const std::function<void(UIPanelController&)>& spoil = {}) {
     Panel p;
     Make("Menu", [&](GameObject& root) {
-      root.AddComponent<Canvas>();
+      root.Add<Canvas>();
       auto child = [&](const std::string& name, GameObject& parent) -> GameObject& {
         return world().CreateObject(name, &parent.transform());
       };
-      p.open = &child("Open", root).AddComponent<Button>();
+      p.open = &child("Open", root).Add<Button>();
       p.panel = &child("Panel", root);
       for (int i = 0; i < pages; ++i) p.pages.push_back(&child("Page " + std::to_string(i), *p.panel));
-      p.left = &child("Left", *p.panel).AddComponent<Button>();
-      p.right = &child("Right", *p.panel).AddComponent<Button>();
-      p.exit = &child("Exit", *p.panel).AddComponent<Button>();
-      UIPanelController& c = root.AddComponent<UIPanelController>();
+      p.left = &child("Left", *p.panel).Add<Button>();
+      p.right = &child("Right", *p.panel).Add<Button>();
+      p.exit = &child("Exit", *p.panel).Add<Button>();
+      UIPanelController& c = root.Add<UIPanelController>();
       c.UIPanel = p.panel;
       for (GameObject* page : p.pages) c.Pages.push_back(page);
       c.LeftButton = p.left;
@@ -93,10 +93,10 @@ class UiUtilityTest : public KeyedLevelTest {
 
 TEST_F(UiUtilityTest, APagedPanelStartsHiddenOnItsFirstPageAndStepsWithoutWrapping) {
   Panel p = MakePanel(3);
-  EXPECT_FALSE(p.panel->activeSelf());
+  EXPECT_FALSE(p.panel->ownActive());
   EXPECT_EQ(p.Shown(), 0);
   p.open->Click();
-  EXPECT_TRUE(p.panel->activeSelf());
+  EXPECT_TRUE(p.panel->ownActive());
   p.left->Click();  // at the first page: nothing
   EXPECT_EQ(p.Shown(), 0);
   const int afterNext[] = {1, 2, 2};
@@ -109,9 +109,9 @@ TEST_F(UiUtilityTest, APagedPanelStartsHiddenOnItsFirstPageAndStepsWithoutWrappi
   p.right->Click();
   // Closed and opened again, it shows the page last viewed.
   p.exit->Click();
-  EXPECT_FALSE(p.panel->activeSelf());
+  EXPECT_FALSE(p.panel->ownActive());
   p.open->Click();
-  EXPECT_TRUE(p.panel->activeSelf());
+  EXPECT_TRUE(p.panel->ownActive());
   EXPECT_EQ(p.Shown(), 2);
   EXPECT_EQ(p.controller->currentPage(), 2);
   EXPECT_EQ(Errors(), 0);
@@ -123,7 +123,7 @@ TEST_F(UiUtilityTest, APagedPanelWithoutPagesShowsNoneAndItsButtonsDoNothing) {
   p.right->Click();
   p.left->Click();
   EXPECT_EQ(p.controller->currentPage(), 0);
-  EXPECT_TRUE(p.panel->activeSelf());
+  EXPECT_TRUE(p.panel->ownActive());
   EXPECT_EQ(Errors(), 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(UiUtilityTest, ButtonsThatOutliveTheirComponentsCallNothing) {
   Frames(1);  // gone at the end of the frame
   p.open->Click();
   p.right->Click();
-  EXPECT_FALSE(p.panel->activeSelf());
+  EXPECT_FALSE(p.panel->ownActive());
   EXPECT_EQ(p.open->onClick.size(), 0u);
   EXPECT_EQ(p.right->onClick.size(), 0u);
 }
@@ -146,11 +146,11 @@ TEST_F(UiUtilityTest, AMissingPartOfThePagedPanelStopsTheStepWithALineNamingItAn
     bool rightBound;
   } cases[] = {
       {"no panel", [](UIPanelController& c) { c.UIPanel = nullptr; },
-       "UIPanelController on Menu(Clone): UIPanel is not assigned; creation stops", false},
+       "UIPanelController on Menu: UIPanel is not assigned; creation stops", false},
       {"no exit button", [](UIPanelController& c) { c.ExitButton = nullptr; },
-       "UIPanelController on Menu(Clone): ExitButton is not assigned; creation stops", true},
+       "UIPanelController on Menu: ExitButton is not assigned; creation stops", true},
       {"an empty page", [](UIPanelController& c) { c.Pages[1] = nullptr; },
-       "UIPanelController on Menu(Clone): Pages[1] is not assigned; UpdatePageVisibility stops", true},
+       "UIPanelController on Menu: Pages[1] is not assigned; UpdatePageVisibility stops", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -165,7 +165,7 @@ TEST_F(UiUtilityTest, AMissingPartOfThePagedPanelStopsTheStepWithALineNamingItAn
   world().LoadSceneNow(1);
   Panel p = MakePanel(2, [](UIPanelController& c) { c.UIPanel = nullptr; });
   p.open->Click();
-  EXPECT_EQ(LastError(), "UIPanelController on Menu(Clone): UIPanel is not assigned; ShowUIPanel stops");
+  EXPECT_EQ(LastError(), "UIPanelController on Menu: UIPanel is not assigned; ShowUIPanel stops");
 }
 
 TEST_F(UiUtilityTest, TheCloseButtonHidesItsPanelAndSaysWhatIsMissing) {
@@ -174,19 +174,19 @@ TEST_F(UiUtilityTest, TheCloseButtonHidesItsPanelAndSaysWhatIsMissing) {
   ClosePanel* close = nullptr;
   Make("Close", [&](GameObject& root) {
     panel = &world().CreateObject("Panel", &root.transform());
-    button = &root.AddComponent<Button>();
-    close = &root.AddComponent<ClosePanel>();
+    button = &root.Add<Button>();
+    close = &root.Add<ClosePanel>();
     close->panel = panel;
     close->closeButton = button;
   });
   button->Click();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
   close->panel = nullptr;
   button->Click();
   EXPECT_EQ(LastError(), "Panel is not assigned!");
 
   Log::Clear();
-  Make("Loose", [](GameObject& root) { root.AddComponent<ClosePanel>(); });
+  Make("Loose", [](GameObject& root) { root.Add<ClosePanel>(); });
   EXPECT_EQ(LastError(), "Close button is not assigned!");
   EXPECT_EQ(Errors(), 1);
 }
@@ -199,46 +199,46 @@ TEST_F(UiUtilityTest, TheToggledPanelFlipsItsOwnFlagEvenUnderAHiddenParent) {
   Make("Toggler", [&](GameObject& root) {
     parent = &world().CreateObject("Parent", &root.transform());
     panel = &world().CreateObject("Panel", &parent->transform());
-    toggle = &world().CreateObject("Toggle", &root.transform()).AddComponent<Button>();
-    hide = &world().CreateObject("Hide", &root.transform()).AddComponent<Button>();
-    ToggleUIPanel& t = root.AddComponent<ToggleUIPanel>();
+    toggle = &world().CreateObject("Toggle", &root.transform()).Add<Button>();
+    hide = &world().CreateObject("Hide", &root.transform()).Add<Button>();
+    ToggleUIPanel& t = root.Add<ToggleUIPanel>();
     t.panel = panel;
     t.toggleButton = toggle;
     t.hideButton = hide;
   });
-  EXPECT_FALSE(panel->activeSelf());  // hidden at creation
+  EXPECT_FALSE(panel->ownActive());  // hidden at creation
   parent->SetActive(false);
   toggle->Click();
-  EXPECT_TRUE(panel->activeSelf());
-  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_TRUE(panel->ownActive());
+  EXPECT_FALSE(panel->activeInTree());
   toggle->Click();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
   hide->Click();  // already hidden: stays so
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
   toggle->Click();
   hide->Click();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
 
   Log::Clear();
   Button* lone = nullptr;
   Make("Lone", [&](GameObject& root) {
-    lone = &root.AddComponent<Button>();
-    root.AddComponent<ToggleUIPanel>().toggleButton = lone;
+    lone = &root.Add<Button>();
+    root.Add<ToggleUIPanel>().toggleButton = lone;
   });
-  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone(Clone): panel is not assigned; creation stops");
+  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone: panel is not assigned; creation stops");
   lone->Click();
-  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone(Clone): panel is not assigned; TogglePanel stops");
+  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone: panel is not assigned; TogglePanel stops");
 }
 
 TEST_F(UiUtilityTest, TheOneKeyShowsAndHidesACanvasThatStartsHiddenWhateverTheSceneSet) {
   Canvas* overlay = nullptr;
   Label* text = nullptr;
   Make("Overlay", [&](GameObject& root) {
-    overlay = &root.AddComponent<Canvas>();  // enabled in the scene
+    overlay = &root.Add<Canvas>();  // enabled in the scene
     GameObject& line = world().CreateObject("Frame Time", &root.transform());
-    text = &line.AddComponent<Label>();
-    line.AddComponent<FrameTimeLabel>().label = text;
-    root.AddComponent<ToggleCanvasVisibility>().targetCanvas = overlay;
+    text = &line.Add<Label>();
+    line.Add<FrameTimeLabel>().label = text;
+    root.Add<ToggleCanvasVisibility>().targetCanvas = overlay;
   });
   EXPECT_FALSE(overlay->enabled());
   Press(Key::Digit1);
@@ -249,7 +249,7 @@ TEST_F(UiUtilityTest, TheOneKeyShowsAndHidesACanvasThatStartsHiddenWhateverTheSc
   Press(Key::Digit1);
   EXPECT_FALSE(overlay->enabled());
   // Without a canvas the key does nothing, and says nothing.
-  Make("Nothing", [](GameObject& root) { root.AddComponent<ToggleCanvasVisibility>(); });
+  Make("Nothing", [](GameObject& root) { root.Add<ToggleCanvasVisibility>(); });
   Press(Key::Digit1);
   EXPECT_EQ(Errors(), 0);
 }
@@ -260,9 +260,9 @@ TEST_F(UiUtilityTest, TheBobRisesFallsAndReturnsAlongASine) {
   engine->RunFrame(dt);
   RectFrame* frame = nullptr;
   Make("Play Label", [&](GameObject& root) {
-    frame = &root.AddComponent<RectFrame>();
+    frame = &root.Add<RectFrame>();
     frame->anchoredPosition = {30, 40};
-    root.AddComponent<UIAnimationScript>();
+    root.Add<UIAnimationScript>();
   });
   const float expected[] = {50, 40, 30, 40};  // at pi/2, pi, 3pi/2 and 2pi seconds
   for (int quarter = 0; quarter < 4; ++quarter) {
@@ -271,8 +271,8 @@ TEST_F(UiUtilityTest, TheBobRisesFallsAndReturnsAlongASine) {
     EXPECT_EQ(frame->anchoredPosition.x, 30.0f);
   }
   // Without a frame the bob stops at its first step and says where.
-  Make("Bare", [](GameObject& root) { root.AddComponent<UIAnimationScript>(); });
-  EXPECT_EQ(LastError(), "UIAnimationScript on Bare(Clone): no RectFrame; the bobbing stops");
+  Make("Bare", [](GameObject& root) { root.Add<UIAnimationScript>(); });
+  EXPECT_EQ(LastError(), "UIAnimationScript on Bare: no RectFrame; the bobbing stops");
   engine->RunFrame(dt);
 }
 
@@ -290,10 +290,10 @@ TEST_F(UiUtilityTest, TheScalerFitsTheReferenceLayoutToTheScreen) {
     Input::SetScreenSize(s.width, s.height);
     RectFrame* frame = nullptr;
     Make("Element", [&](GameObject& root) {
-      root.AddComponent<Canvas>();
-      frame = &root.AddComponent<RectFrame>();
+      root.Add<Canvas>();
+      frame = &root.Add<RectFrame>();
       frame->anchoredPosition = {100, 50};
-      root.AddComponent<UIPositionScaler>();
+      root.Add<UIPositionScaler>();
     });
     EXPECT_EQ(frame->scale().x, s.scale);
     EXPECT_EQ(frame->scale().y, s.scale);
@@ -308,12 +308,12 @@ TEST_F(UiUtilityTest, TheScalerScalesFromTheDesignPositionAtEverySizeChange) {
   RectFrame* frame = nullptr;
   UIPositionScaler* scaler = nullptr;
   Make("Canvas", [&](GameObject& root) {
-    root.AddComponent<Canvas>();
+    root.Add<Canvas>();
     GameObject& element = world().CreateObject("Element", &root.transform());
-    frame = &element.AddComponent<RectFrame>();
+    frame = &element.Add<RectFrame>();
     frame->SetAnchors({0.1f, 0.1f}, {0.3f, 0.2f});  // stretched: its size follows the screen
     frame->anchoredPosition = {100, 50};
-    scaler = &element.AddComponent<UIPositionScaler>();
+    scaler = &element.Add<UIPositionScaler>();
   });
   Frames(1);  // the first layout only records the size
   Input::SetScreenSize(3960, 1080);
@@ -331,20 +331,20 @@ TEST_F(UiUtilityTest, TheScalerScalesFromTheDesignPositionAtEverySizeChange) {
 
 TEST_F(UiUtilityTest, TheScalerLeavesAnElementAloneWithoutAFrameOrAReferenceSize) {
   Input::SetScreenSize(3960, 2160);
-  Make("Bare", [](GameObject& root) { root.AddComponent<UIPositionScaler>(); });
-  EXPECT_EQ(LastError(), "UIPositionScaler: No RectFrame found on Bare(Clone)");
+  Make("Bare", [](GameObject& root) { root.Add<UIPositionScaler>(); });
+  EXPECT_EQ(LastError(), "UIPositionScaler: No RectFrame found on Bare");
 
   for (Vector2 reference : {Vector2{0, 1080}, Vector2{1980, 0}}) {
     Log::Clear();
     RectFrame* frame = nullptr;
     Make("Zero", [&](GameObject& root) {
-      root.AddComponent<Canvas>();
-      frame = &root.AddComponent<RectFrame>();
+      root.Add<Canvas>();
+      frame = &root.Add<RectFrame>();
       frame->anchoredPosition = {100, 50};
-      root.AddComponent<UIPositionScaler>().referenceResolution = reference;
+      root.Add<UIPositionScaler>().referenceResolution = reference;
     });
     EXPECT_EQ(LastError(),
-              "UIPositionScaler on Zero(Clone): referenceResolution must be above 0 on both axes; the "
+              "UIPositionScaler on Zero: referenceResolution must be above 0 on both axes; the "
               "element is left as "
               "it is");
     EXPECT_EQ(frame->scale().x, 1.0f);
@@ -363,8 +363,8 @@ TEST_F(UiUtilityTest, TheLinkButtonHandsItsAddressToTheHandlerAndARefusedOneIsRe
   Button* button = nullptr;
   OpenUrlOnClick* link = nullptr;
   Make("Community", [&](GameObject& root) {
-    button = &root.AddComponent<Button>();
-    link = &root.AddComponent<OpenUrlOnClick>();
+    button = &root.Add<Button>();
+    link = &root.Add<OpenUrlOnClick>();
   });
   EXPECT_EQ(link->url, Game().config.communityUrl);
   link->url = "https://forum.example.org/c/shamble";

@@ -22,8 +22,8 @@ class WeaponTest : public GameTest {
   TemplateRef T(int i) const { return TemplateRef{templates[static_cast<size_t>(i)].get()}; }
   PlayerShooting& MakeWeapon(float sceneAccuracy = 0.0f) {
     GameObject& object = Make("Weapon", [&](GameObject& root) {
-      root.AddComponent<SoundSource>();
-      PlayerShooting& w = root.AddComponent<PlayerShooting>();
+      root.Add<SoundSource>();
+      PlayerShooting& w = root.Add<PlayerShooting>();
       w.bullet_1 = T(0);
       w.bolt_1 = T(1);
       w.shot_1 = T(2);
@@ -172,7 +172,7 @@ TEST_F(WeaponTest, WeaponSkinShowsOnlyTheSelectedGunsSprite) {
     SCOPED_TRACE(c.gun);
     ThePlayer().weapon.GUN = c.gun;
     GameObject& holder = Make("Skin", [&](GameObject& root) {
-      weaponSkin& skin = root.AddComponent<weaponSkin>();
+      weaponSkin& skin = root.Add<weaponSkin>();
       Ref<GameObject>* fields[] = {&skin.Pistol,   &skin.AK,       &skin.MG,  &skin.Snipe, &skin.Shotgun,
                                    &skin.Crossbow, &skin.Shotgun2, &skin.Uzi, &skin.Famas, &skin.Rifle,
                                    &skin.RPG,      &skin.Launcher, &skin.VSS, &skin.USAS,  &skin.ASh};
@@ -184,7 +184,7 @@ TEST_F(WeaponTest, WeaponSkinShowsOnlyTheSelectedGunsSprite) {
     });
     for (const char* name : names) {
       const bool expected = c.shown && std::string(c.shown) == name;
-      EXPECT_EQ(holder.transform().Find(name)->gameObject().activeSelf(), expected) << name;
+      EXPECT_EQ(holder.transform().Find(name)->gameObject().ownActive(), expected) << name;
     }
     world().Destroy(&holder);
   }

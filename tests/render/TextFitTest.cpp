@@ -68,7 +68,7 @@ std::string OneLine(const std::string& text) {
 // The main camera's view across at the plane of the texts (z = 0), in world units. The camera
 // measures its narrower side; upright, that is the width.
 float ViewWidth(const World& world, float aspect) {
-  for (const Camera* camera : world.FindObjectsOfType<Camera>()) {
+  for (const Camera* camera : world.FindAll<Camera>()) {
     if (!camera->isMain) continue;
     const float halfNarrow = camera->orthographic() ? camera->orthographicSize
                                                     : std::tan(camera->fieldOfView * 3.14159265f / 360.0f) *
@@ -115,25 +115,25 @@ void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen
   for (const Locale& locale : Localization::AvailableLocales()) {
     Localization::SelectLocale(locale.code);
     const std::string where = " (" + scene + ", " + locale.code + ", " + screen.name + ")";
-    for (const Label* label : world.FindObjectsOfType<Label>(true)) {
+    for (const Label* label : world.FindAll<Label>(true)) {
       if (label->text.empty()) continue;
       CheckUiText(LabelText(*label), "\"" + PathOf(label->gameObject()) + "\"", where, glyphs, faults);
     }
     // The demo scene's notes are the developers', in English on a desktop.
     if (!(viewWidth > 0.0f) || scene == "Demo") continue;
-    for (TextMesh* mesh : world.FindObjectsOfType<TextMesh>(true)) {
+    for (TextMesh* mesh : world.FindAll<TextMesh>(true)) {
       if (mesh->text.empty()) continue;
       const GameObject& object = mesh->gameObject();
       // The run shows one way of playing's entry; the others are measured in its place.
       std::vector<std::string> texts{mesh->text};
-      if (const HintText* hint = object.GetComponent<HintText>()) {
+      if (const HintText* hint = object.Get<HintText>()) {
         for (const StringRef* ref : {&hint->touch, &hint->mouse, &hint->gamepad})
           if (!ref->empty()) texts.push_back(Localization::Text(*ref));
       }
       const std::string drawn = mesh->text;
       // A hint grows to its full size as the player comes near.
       const float shown = mesh->characterSize;
-      if (object.GetComponent<TEXTS>()) mesh->characterSize = TEXTS::kFullCharacterSize;
+      if (object.Get<TEXTS>()) mesh->characterSize = TEXTS::kFullCharacterSize;
       for (const std::string& text : texts) {
         mesh->text = text;
         const float width = MeasureText(*mesh, glyphs).x * std::abs(object.transform().lossyScale().x);
@@ -270,7 +270,7 @@ TEST(TextFit, EveryLevelOutcomeBannerFitsInEveryLanguageAndScreen) {
   int looked = 0;
   for (const ScreenCase& screen : kScreens) {
     LookAtScene("MainMenu", screen, [&](World& world) {
-      for (Label* label : world.FindObjectsOfType<Label>(true)) {
+      for (Label* label : world.FindAll<Label>(true)) {
         if (PathOf(label->gameObject()) != "Outcome/Banner/Text") continue;
         const std::string shown = label->text;
         for (const Locale& locale : Localization::AvailableLocales()) {
@@ -313,7 +313,7 @@ TEST(TextFit, EveryGunNameFitsItsSlotInEveryLanguageOnAScreenHeldAcross) {
     if (screen.width < screen.height) continue;
     ++screens;
     LookAtScene("MainMenu", screen, [&](World& world) {
-      for (MainMenu* menu : world.FindObjectsOfType<MainMenu>()) {
+      for (MainMenu* menu : world.FindAll<MainMenu>()) {
         ASSERT_EQ(menu->slide, 2) << "the menu opens on the gun shop";
         for (const Locale& locale : Localization::AvailableLocales()) {
           Localization::SelectLocale(locale.code);

@@ -15,7 +15,7 @@ namespace shamble::test {
 // instead of reading through a null pointer (a fatal assertion cannot return a reference).
 template <class T>
 T& Need(const GameObject* object, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-  T* found = object ? object->GetComponent<T>() : nullptr;
+  T* found = object ? object->Get<T>() : nullptr;
   if (!found) {
     ADD_FAILURE_AT(file, line) << (object ? "\"" + object->name() + "\" lacks the component the test needs"
                                           : std::string("no object where the test needs one"));
@@ -49,7 +49,7 @@ T& Need(const Ref<GameObject>& object, const char* file = __builtin_FILE(), int 
 template <class T>
 T& NeedInChildren(const GameObject& object, bool includeInactive = false, const char* file = __builtin_FILE(),
                   int line = __builtin_LINE()) {
-  T* found = object.GetComponentInChildren<T>(includeInactive);
+  T* found = object.FindInChildren<T>(includeInactive);
   if (!found) {
     ADD_FAILURE_AT(file, line) << "nothing under \"" << object.name()
                                << "\" has the component the test needs";
@@ -70,8 +70,8 @@ T& NeedInChildren(const GameObject* object, bool includeInactive = false, const 
 
 // The first active component of its kind in the world.
 template <class T>
-T& NeedObjectOfType(const World& world, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-  T* found = world.FindObjectOfType<T>();
+T& NeedFirst(const World& world, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  T* found = world.FindFirst<T>();
   if (!found) {
     ADD_FAILURE_AT(file, line) << "no active object has the component the test needs";
     std::abort();

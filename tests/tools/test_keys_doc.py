@@ -105,14 +105,14 @@ class KeysDoc(unittest.TestCase):
         names = {"F11": "F11", "Escape": "Escape", "LeftShift": "Left Shift", "Equals": "="}
         window = "\n".join([
             "int RunWindowed(int a) {",
-            "  if (Input::GetKeyDown(Key::F11)) Toggle();  // Key::Escape in a comment is no read",
+            "  if (Input::Pressed(Key::F11)) Toggle();  // Key::Escape in a comment is no read",
             "}",
         ])
         menu = "\n".join([
-            "bool Held() { return Input::GetKey(Key::LeftShift); }  // a helper of the file's class",
+            "bool Held() { return Input::Held(Key::LeftShift); }  // a helper of the file's class",
             "void Menu::Tick() {",
-            "  if (Input::GetKeyDown(Key::Escape)) Quit();",
-            "  if (Input::GetKeyDown(Key::Equals)) Cheat();",
+            "  if (Input::Pressed(Key::Escape)) Quit();",
+            "  if (Input::Pressed(Key::Equals)) Cheat();",
             "}",
         ])
         reads = [(f"WindowedRun.cpp:{line}", reader, key) for reader, key, line in reads_in(window, "WindowedRun")]

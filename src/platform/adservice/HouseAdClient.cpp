@@ -186,7 +186,7 @@ bool HouseAdClient::CaptureInput(const InputState& state) {
   };
   if (state.ButtonWentDown(0)) press(state.mousePosition());
   for (int i = 0; i < state.TouchCount(); ++i) {
-    const Touch& touch = state.GetTouch(i);
+    const Touch& touch = state.TouchAt(i);
     if (touch.phase != TouchPhase::Began) continue;
     switch (GamepadTouches::SlotOf(touch.fingerId)) {
       case -1:

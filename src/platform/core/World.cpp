@@ -44,12 +44,11 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-GameObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation,
-                               Transform* parent) {
+GameObject* World::Spawn(const Template& tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
   BeginBuild();
   GameObject* root = tmpl.Build(*this);
   if (root) {
-    root->SetName(tmpl.name() + "(Clone)");
+    root->SetName(tmpl.name() + "");
     if (parent) root->transform_.SetParent(parent, false);
     root->transform_.SetPositionAndRotation(position, rotation);
   }
@@ -218,7 +217,7 @@ void World::Untag(GameObject& object, std::string_view tag) {
 
 // ---- finding ------------------------------------------------------------------------------
 
-GameObject* World::FindWithTag(std::string_view tag) const {
+GameObject* World::FindTagged(std::string_view tag) const {
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;
   for (GameObject* object : it->second.objects) {
@@ -227,7 +226,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
   return nullptr;
 }
 
-std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includeInactive) const {
+std::vector<GameObject*> World::FindAllTagged(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> found;
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return found;
@@ -298,14 +297,14 @@ void World::EndBuild() {
 }
 
 void World::UpdateRunning(Component* c) {
-  const bool run = c->created_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_;
+  const bool run = c->created_ && c->enabled_ && !c->removed_ && c->owner_->activeInTree_;
   if (run == c->running_) return;
   c->running_ = run;
   if (run) {
     if (c->hooks_ & kHookEnable) c->OnEnable();
   } else {
     if (c->hooks_ & kHookDisable) c->OnDisable();
-    if (!c->owner_->activeInHierarchy_) c->StopAllSequences();
+    if (!c->owner_->activeInTree_) c->StopAllSequences();
   }
 }
 
@@ -350,24 +349,24 @@ void World::RunSequences() {
   retiredSequences_.clear();
 }
 
-void World::SendTriggerEnter(GameObject& object, Collider& other) {
+void World::SendOverlapBegin(GameObject& object, Collider& other) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if ((c->hooks_ & kHookTriggerEnter) && Runs(c)) c->OnTriggerEnter(other);
+    if ((c->hooks_ & kHookOverlapBegin) && Runs(c)) c->OnOverlapBegin(other);
   }
 }
 
-void World::SendCollisionEnter(GameObject& object, Collision& collision) {
+void World::SendContactBegin(GameObject& object, Contact& collision) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if ((c->hooks_ & kHookCollisionEnter) && Runs(c)) c->OnCollisionEnter(collision);
+    if ((c->hooks_ & kHookContactBegin) && Runs(c)) c->OnContactBegin(collision);
   }
 }
 
-void World::SendCollisionStay(GameObject& object, Collision& collision) {
+void World::SendContactHeld(GameObject& object, Contact& collision) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if ((c->hooks_ & kHookCollisionStay) && Runs(c)) c->OnCollisionStay(collision);
+    if ((c->hooks_ & kHookContactHeld) && Runs(c)) c->OnContactHeld(collision);
   }
 }
 

@@ -136,7 +136,7 @@ class TypeRegistry {
     static_assert(std::is_base_of_v<Component, T>);
     auto type = std::make_unique<ComponentType>(
         std::move(name), std::type_index(typeid(T)),
-        [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
+        [](GameObject& object) -> Component& { return object.Add<T>(); },
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     return TypeBuilder<T>(Insert(std::move(type)));
   }

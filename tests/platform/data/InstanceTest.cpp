@@ -70,7 +70,7 @@ TEST_F(InstanceTest, OverridesOfEveryFieldKindReplaceTheTemplatesValuesAndLeaveT
   EXPECT_EQ(g.modes, (std::vector<Difficulty>{Difficulty::Easy, Difficulty::Hard}));
   EXPECT_EQ(g.path, (std::vector<Vector2>{{1, 1}}));
   EXPECT_EQ(g.door.Get(), box);
-  EXPECT_EQ(g.marker.Get(), box->GetComponent<Marker>());
+  EXPECT_EQ(g.marker.Get(), box->Get<Marker>());
   ASSERT_EQ(g.targets.size(), 2u);
   EXPECT_EQ(g.targets[0].Get(), box);
   EXPECT_EQ(g.targets[1].Get(), lid);
@@ -115,7 +115,7 @@ TEST_F(InstanceTest, NestedInstancesKeepTheirReferencesInsideAndTheOutermostOver
   std::string error;
   const Template* shelf = library.Find("shelf", error);
   ASSERT_NE(shelf, nullptr) << error;
-  GameObject* built = world.Instantiate(*shelf, {}, Quaternion::Identity());
+  GameObject* built = world.Spawn(*shelf, {}, Quaternion::Identity());
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built->transform().children().size(), 2u);
   EXPECT_EQ(Need<Gadget>(built).door->transform().parent()->gameObject().name(), "crate top");

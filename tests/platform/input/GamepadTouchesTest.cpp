@@ -18,7 +18,7 @@ class GamepadTouchesTest : public ::testing::Test {
   }
   const Touch* Finger(int id) const {
     for (int i = 0; i < state.TouchCount(); ++i) {
-      if (state.GetTouch(i).fingerId == id) return &state.GetTouch(i);
+      if (state.TouchAt(i).fingerId == id) return &state.TouchAt(i);
     }
     return nullptr;
   }

@@ -35,7 +35,7 @@ TEST_F(PhysicsTest, ForcesFromSeveralFrameTicksActOnceInTheNextStep) {
   // both wait for the tick of frame 7.
   GameObject& ball = Ball("Ball", {0, 0});
   BodyOf(ball).SetMass(2.0f);
-  Pusher& pusher = ball.AddComponent<Pusher>();
+  Pusher& pusher = ball.Add<Pusher>();
   pusher.pushFrames = {5, 6};
   pusher.force = {10.0f, 0.0f};
   Frames(7);
@@ -55,7 +55,7 @@ TEST_F(PhysicsTest, LocalForceFollowsTheBodysRotation) {
     SCOPED_TRACE(degrees);
     GameObject& ball = Ball("Ball", {0, 0});
     BodyOf(ball).SetFreezeRotation(true);
-    Pusher& pusher = ball.AddComponent<Pusher>();
+    Pusher& pusher = ball.Add<Pusher>();
     pusher.force = {1.0f, 0.0f};
     pusher.space = ForceSpace::Local;
     Frames(1);

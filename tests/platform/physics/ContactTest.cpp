@@ -11,7 +11,7 @@ namespace {
 class Mover : public Component {
  public:
   float speed = 3.0f;
-  void Tick() override { transform().Translate({speed * Time::DeltaTime(), 0.0f, 0.0f}); }
+  void Tick() override { transform().Translate({speed * Time::FrameSeconds(), 0.0f, 0.0f}); }
 };
 
 // Pushes its body along +x on every physics tick while `on`.
@@ -48,11 +48,11 @@ TEST_F(PhysicsTest, ABodyMovedByPositionMeetsAStaticWallAndADynamicEnemy) {
   for (float y : {0.0f, 3.0f}) {
     GameObject& shot = world().CreateObject(y == 0.0f ? "ShotA" : "ShotB");
     shot.transform().SetPosition({0, y, 0});
-    shot.AddComponent<Body>().SetMovedByPosition(true);
-    shot.AddComponent<CircleCollider>().SetRadius(0.1f);
+    shot.Add<Body>().SetMovedByPosition(true);
+    shot.Add<CircleCollider>().SetRadius(0.1f);
     Need<CircleCollider>(shot).SetIsTrigger(true);
-    shot.AddComponent<ContactLog>();
-    shot.AddComponent<Mover>();
+    shot.Add<ContactLog>();
+    shot.Add<Mover>();
   }
   Frames(90);
   EXPECT_EQ(CountOf("ShotA.trigger:Wall"), 1);
@@ -66,7 +66,7 @@ TEST_F(PhysicsTest, ABodyMovedByPositionMeetsAStaticWallAndADynamicEnemy) {
 TEST_F(PhysicsTest, CollisionStayFiresOnEveryPhysicsTickOfALastingContactAndStopsWhenItEnds) {
   Wall("Wall", {1, 0}, {1, 4});
   GameObject& ball = Ball("Ball", {0.2f, 0});
-  Presser& presser = ball.AddComponent<Presser>();
+  Presser& presser = ball.Add<Presser>();
   Frames(60);
   ASSERT_EQ(CountOf("Ball.enter:Wall"), 1);
   EXPECT_EQ(CountOf("Wall.enter:Ball"), 1);
@@ -106,7 +106,7 @@ TEST_F(PhysicsTest, AColliderTurnedIntoATriggerAtRunTimeStopsBouncing) {
 TEST_F(PhysicsTest, DisablingAColliderEndsItsContacts) {
   GameObject& wall = Wall("Wall", {1, 0}, {1, 4});
   GameObject& ball = Ball("Ball", {0.2f, 0});
-  ball.AddComponent<Presser>();
+  ball.Add<Presser>();
   Frames(30);
   ASSERT_GT(CountOf("Ball.stay:Wall"), 0);
   Need<BoxCollider>(wall).SetEnabled(false);

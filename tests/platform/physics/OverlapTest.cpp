@@ -30,7 +30,8 @@ class OverlapTest : public PhysicsTest {
   std::vector<std::string> Names(Vector2 center, float radius,
                                  uint32_t mask = PhysicsWorld::kUseDefaultMask) {
     std::vector<std::string> names;
-    for (Collider* c : physics.OverlapCircle(center, radius, mask)) names.push_back(c->gameObject().name());
+    for (Collider* c : physics.CollidersInCircle(center, radius, mask))
+      names.push_back(c->gameObject().name());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -21,8 +21,8 @@ TEST_F(PhysicsTest, PointerOverReachesTheColliderUnderThePointerNearestTheCamera
   GameObject& front = Wall("Front", {1, 0}, {2, 2});
   front.transform().SetPosition({1, 0, -1});
   Need<BoxCollider>(front).SetIsTrigger(true);  // placed items may be triggers
-  Hover& backHover = back.AddComponent<Hover>();
-  Hover& frontHover = front.AddComponent<Hover>();
+  Hover& backHover = back.Add<Hover>();
+  Hover& frontHover = front.Add<Hover>();
   Frames(1);  // components hear nothing before they have started
   std::optional<Vector2> pointer = Vector2{0.5f, 0.0f};
   engine->SetPointerSource([&] { return pointer; });

@@ -70,7 +70,7 @@ TEST_F(RenderDataTest, LightsParticlesAndAVolumeLoadWithTheirFields) {
   EXPECT_FALSE(flash.isEmitting());
   EXPECT_FALSE(Need<Sprite>(world.Find("Marker")).lit);
 
-  PostProcessVolume& volume = *world.FindObjectOfType<PostProcessVolume>();
+  PostProcessVolume& volume = *world.FindFirst<PostProcessVolume>();
   EXPECT_EQ(PostProcessVolume::Current(world), &volume);
   PostProcessProfile& profile = volume.profile;
   ASSERT_NE(profile.TryGet<Vignette>(), nullptr);
@@ -116,7 +116,7 @@ TEST_F(RenderDataTest, ThDumpWritesTheProfileBackAsItWasRead) {
   ASSERT_TRUE(Load(R"({"name": "Volume", "components": [{"type": "PostProcessVolume",
       "profile": {"filmGrain": {"intensity": 0.5}}}]})"))
       << LastLog();
-  const Component& volume = *world.FindObjectOfType<PostProcessVolume>();
+  const Component& volume = *world.FindFirst<PostProcessVolume>();
   const OrderedJson written = types.TypeOf(volume)->FindField("profile")->Write(volume);
   ASSERT_TRUE(written.contains("filmGrain")) << written.dump();
   EXPECT_EQ(written.size(), 1u);

@@ -59,14 +59,14 @@ TEST_F(UiTest, MenuMarkerAnchorsLandOnTheSlotLeftEdges) {
 TEST_F(UiTest, NestedFramesPlaceByPivotAnchoredPositionAndScale) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& panelObject = world.CreateObject("Panel", &canvas.transform());
-  RectFrame& panel = panelObject.AddComponent<RectFrame>();
+  RectFrame& panel = panelObject.Add<RectFrame>();
   panel.sizeDelta = {400, 200};
   panel.pivot = {0, 0};
   panel.anchoredPosition = {10, 20};
   // An object between two frames without one of its own does not break the chain.
   GameObject& group = world.CreateObject("Group", &panelObject.transform());
   GameObject& badgeObject = world.CreateObject("Badge", &group.transform());
-  RectFrame& badge = badgeObject.AddComponent<RectFrame>();
+  RectFrame& badge = badgeObject.Add<RectFrame>();
   badge.SetAnchors({1, 1}, {1, 1});
   badge.pivot = {1, 1};
   badge.sizeDelta = {100, 50};
@@ -129,7 +129,7 @@ TEST_F(UiTest, ChangesMadeByASizeListenerAreLaidOutInTheSamePass) {
 
 TEST_F(UiTest, FillFractionReadsClampedToZeroToOne) {
   GameObject& canvas = MakeCanvas("UI");
-  Image& image = MakeFrame(canvas, "HP", {0, 0}, {1, 1}).AddComponent<Image>();
+  Image& image = MakeFrame(canvas, "HP", {0, 0}, {1, 1}).Add<Image>();
   const struct {
     float set, read;
   } cases[] = {{-0.5f, 0}, {0, 0},    {0.25f, 0.25f},
@@ -143,7 +143,7 @@ TEST_F(UiTest, FillFractionReadsClampedToZeroToOne) {
 TEST_F(UiTest, FillsCutTheDrawnQuad) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& object = MakeFrame(canvas, "Bar", {0, 0}, {0.5f, 0.5f});  // 960 x 540
-  Image& image = object.AddComponent<Image>();
+  Image& image = object.Add<Image>();
   image.sprite.name = "bar";
   struct Case {
     FillMethod method;

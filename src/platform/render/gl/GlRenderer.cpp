@@ -311,10 +311,10 @@ void GlRenderer::Render(const World& world) {
   CollectFrame(world, volume);
 
   std::vector<const Light2D*> lights;
-  for (const Light2D* light : world.FindObjectsOfType<Light2D>()) {
+  for (const Light2D* light : world.FindAll<Light2D>()) {
     if (light->IsActiveAndEnabled()) lights.push_back(light);
   }
-  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+  std::vector<Camera*> cameras = world.FindAll<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   ++frames_;

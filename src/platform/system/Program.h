@@ -4,7 +4,7 @@ namespace shamble {
 
 // The program's own requests to the platform. Quitting is a request, not an exit: the runtime
 // reads it after the frame, so the frame ends and the preferences are written.
-class Application {
+class Program {
  public:
   static void Quit() { quitRequested_ = true; }
   static bool QuitRequested() { return quitRequested_; }

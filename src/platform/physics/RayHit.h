@@ -8,7 +8,7 @@ class Collider;
 class GameObject;
 
 // The first collider a ray meets.
-struct RaycastHit {
+struct RayHit {
   Collider* collider = nullptr;
   GameObject* gameObject = nullptr;
   Vector2 point{};

@@ -10,7 +10,7 @@ class Collider;
 class GameObject;
 
 // One side's view of a collision contact, valid for the duration of the call that receives it.
-class Collision {
+class Contact {
  public:
   Collider* collider = nullptr;      // the other object's collider
   GameObject* gameObject = nullptr;  // the other object
