@@ -40,7 +40,7 @@ class NamesEachFault(unittest.TestCase):
         ("src/player/Player.cpp", '"platform/window/Window.h"', "shamble_player may not use shamble_window"),
         ("src/hud/HintText.cpp", '"level/Finish.h"', None),
         ("src/menus/MainMenu.cpp", '"ads/ShowsPrices.h"', None),
-        ("src/state/ProgramState.cpp", '"app/GameTypes.h"', None),  # built with the assembly
+        ("src/state/ProgramState.cpp", '"app/GameTypes.h"', "shamble_state may not use shamble_assembly"),
         ("src/player/Player.cpp", "<SDL.h>", "SDL belongs to platform/"),
         ("src/platform/physics/Body.cpp", "<box2d/box2d.h>", None),
         ("tests/game/PlayerTest.cpp", "<box2d/box2d.h>", "Box2D is included only by the platform"),
