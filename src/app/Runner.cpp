@@ -368,6 +368,33 @@ bool WriteDump(const CommandLine& cl, World& world, const TypeRegistry& types) {
   return false;
 }
 
+// The built-in ads' settings: the config's latency and fill, the run's seed, links and actions
+// through the engine.
+HouseAdClient::Settings HouseAdSettings(const CommandLine& cl, Engine& engine) {
+  HouseAdClient::Settings settings;
+  settings.loadSeconds = Game().config.houseAdLoadSeconds;
+  settings.failureShare = Game().config.houseAdFailureShare;
+  // On the desktop the system's handler opens it, on the web a new tab.
+  settings.openLink = [](const std::string& link) { OpenLink(link); };
+  settings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
+  settings.doAction = [&engine](const std::string& action) { FollowHouseAdAction(engine.world(), action); };
+  // Headless runs count the ads' time in game time, so a run replays alike.
+  if (cl.headless) settings.clock = [&engine] { return engine.time(); };
+  return settings;
+}
+
+// Starts the first scene and plays, in a window or headless; the exit code so far.
+int StartAndRun(const CommandLine& cl, const RunHooks& hooks, const RunInput& in, Engine& engine,
+                GuiContext& gui, TemplateLibrary& library, const std::string& data) {
+  const int start = ResolveStartScene(cl, engine.world(), library);
+  const bool started = start >= 0 && engine.Start(start);
+  if (started && hooks.started) hooks.started(engine);
+  if (!started) return 1;
+  if (!cl.headless) return RunWindowed(cl, engine, &gui, data, in.script != nullptr || hooks.ownInput);
+  RunHeadless(cl, in.replay, engine);
+  return 0;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& given, const RunHooks& hooks) {
@@ -403,33 +430,13 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     physics.layers().Assign(project->layers, project->collision);
     AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
     GuiContext gui;
-    HouseAdClient::Settings adSettings;
-    adSettings.loadSeconds = Game().config.houseAdLoadSeconds;
-    adSettings.failureShare = Game().config.houseAdFailureShare;
-    // On the desktop the system's handler opens it, on the web a new tab.
-    adSettings.openLink = [](const std::string& link) { OpenLink(link); };
-    adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
     Engine engine;
-    adSettings.doAction = [&engine](const std::string& action) {
-      FollowHouseAdAction(engine.world(), action);
-    };
-    // Headless runs count the ads' time in game time, so a run replays alike.
-    if (cl.headless) adSettings.clock = [&engine] { return engine.time(); };
-    HouseAdClient houseAds(std::move(adSettings), LoadHouseAdCards(JoinPath(data, "ads")));
+    HouseAdClient houseAds(HouseAdSettings(cl, engine), LoadHouseAdCards(JoinPath(data, "ads")));
     WebStateScope webState(engine);
     AdServiceScope adService(engine, houseAds);
     WireEngine(engine, physics, audio, gui, *project, in.script.get(), recorder.get());
     AddProjectScenes(engine.world().scenes(), *project, JoinPath(data, "scenes"), library);
-    const int start = ResolveStartScene(cl, engine.world(), library);
-    const bool started = start >= 0 && engine.Start(start);
-    if (started && hooks.started) hooks.started(engine);
-    if (!started) {
-      exitCode = 1;
-    } else if (!cl.headless) {
-      exitCode = RunWindowed(cl, engine, &gui, data, in.script != nullptr || hooks.ownInput);
-    } else {
-      RunHeadless(cl, in.replay, engine);
-    }
+    exitCode = StartAndRun(cl, hooks, in, engine, gui, library, data);
     if (!WriteDump(cl, engine.world(), types)) exitCode = 1;
     engine.Shutdown();
   }

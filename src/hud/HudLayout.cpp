@@ -98,34 +98,32 @@ void FollowDeviceControlMode() {
   if (!Game().mainMenu.controlModeChosen) Game().mainMenu.ControlMode = DeviceControlMode();
 }
 
-HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
-  HudArrangement a;
-  a.plates = mode == HudMode::Touch;
-  a.padLabels = mode == HudMode::Gamepad;
-  const float shorter = std::min(w, h);
-  const float mapSide = 0.3f * shorter;
-  const float mapGap = 0.02f * shorter;
-  a.minimap = {w - mapGap - mapSide, h - mapGap - mapSide, mapSide, mapSide};
+namespace {
 
+// Fire, reload, turret and mine: on their touch zones, or a row in the lower-right corner, as
+// large as a thumb would want and small beside the level.
+void PlaceWeaponButtons(HudArrangement& a, HudMode mode, float w, float h, float shorter) {
   if (mode == HudMode::Touch) {
     a.fire = Zone(kFireZone, w, h);
     a.reload = Zone(kReloadZone, w, h);
     a.turret = Zone(kTurretZone, w, h);
     a.mine = Zone(kMineZone, w, h);
-  } else {
-    // A row in the lower-right corner, as large as a thumb would want, small beside the level.
-    const float side = std::clamp(0.1f * shorter, 44.0f, 72.0f);
-    const float step = side + (a.padLabels ? 10.0f : 8.0f);
-    UiRect* row[] = {&a.fire, &a.reload, &a.turret, &a.mine};
-    for (int i = 0; i < 4; ++i) {
-      *row[i] = {w - kGap - side - static_cast<float>(i) * step, kGap, side, side};
-    }
+    return;
   }
+  const float side = std::clamp(0.1f * shorter, 44.0f, 72.0f);
+  const float step = side + (a.padLabels ? 10.0f : 8.0f);
+  UiRect* row[] = {&a.fire, &a.reload, &a.turret, &a.mine};
+  for (int i = 0; i < 4; ++i) {
+    *row[i] = {w - kGap - side - static_cast<float>(i) * step, kGap, side, side};
+  }
+}
 
-  // The gauges' column: top left, clear of the zoom plates in touch mode and of the minimap.
+// The gauges' column: top left, clear of the zoom plates in touch mode and of the minimap. Gives
+// the column's left edge; `top` ends below the weapon's gauge.
+float PlaceGauges(HudArrangement& a, HudMode mode, float w, float h, float& top) {
   const float left = mode == HudMode::Touch ? 0.2f * w + kGap : kGap;
   const float columnWidth = std::clamp(a.minimap.x - kGap - left, 60.0f, 300.0f);
-  float top = h - kGap;
+  top = h - kGap;
   a.health = {left, top - kBarHeight, columnWidth, kBarHeight};
   top -= kBarHeight + 4.0f;
   a.weapon = {left, top - kWeaponHeight, columnWidth, kWeaponHeight};
@@ -134,25 +132,30 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
     a.passes[static_cast<size_t>(i)] = {left + static_cast<float>(i) * (kPassWidth + 8.0f), top - kPassHeight,
                                         kPassWidth, kPassHeight};
   }
+  return left;
+}
 
-  // The pause button: in touch mode in the top-left corner above the zoom plates (the game reads
-  // no touch there); otherwise right of the gauges' column, or under it where the minimap leaves
-  // no room beside it.
+// The pause button: in touch mode in the top-left corner above the zoom plates (the game reads
+// no touch there); otherwise right of the gauges' column, or under it where the minimap leaves
+// no room beside it.
+void PlacePauseButton(HudArrangement& a, HudMode mode, float w, float h, float shorter, float left) {
   if (mode == HudMode::Touch) {
     const float side = std::clamp(std::min(0.1f * w, 0.15f * h) - 8.0f, 44.0f, 64.0f);
     a.pause = {6.0f, h - 6.0f - side, side, side};
-  } else {
-    const float side = std::clamp(0.06f * shorter, 44.0f, 56.0f);
-    const float x = a.health.xMax() + kGap;
-    if (x + side <= a.minimap.x - kGap) {
-      a.pause = {x, h - kGap - side, side, side};
-    } else {
-      a.pause = {left, a.passes[0].y - 8.0f - side, side, side};
-    }
+    return;
   }
+  const float side = std::clamp(0.06f * shorter, 44.0f, 56.0f);
+  const float x = a.health.xMax() + kGap;
+  if (x + side <= a.minimap.x - kGap) {
+    a.pause = {x, h - kGap - side, side, side};
+  } else {
+    a.pause = {left, a.passes[0].y - 8.0f - side, side, side};
+  }
+}
 
-  // The count under the minimap, right-aligned with it; below the gauges' column where a narrow
-  // screen brings the two together. The frame-time overlay below both, at the column's left.
+// The count under the minimap, right-aligned with it; below the gauges' column where a narrow
+// screen brings the two together. The frame-time overlay below both, at the column's left.
+void PlaceCounts(HudArrangement& a, float w, float left, float top) {
   std::vector<UiRect> column = {a.health,    a.weapon,  a.passes[0], a.passes[1],
                                 a.passes[2], a.minimap, a.pause};
   const float remainingWidth = std::min(kRemainingWidth, w - 2.0f * kGap);
@@ -162,24 +165,43 @@ HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
   column.push_back(a.remaining);
   a.frameTime =
       Below({left, top - kPassHeight - 6.0f - kFrameTimeHeight, kFrameTimeWidth, kFrameTimeHeight}, column);
+}
 
-  // The mode's line along the bottom: between the joystick and the mine plate in touch mode (a
-  // strip the game has no control in), left of the gauges' row otherwise.
+// The mode's line along the bottom: between the joystick and the mine plate in touch mode (a
+// strip the game has no control in), left of the gauges' row otherwise where the line fits
+// there (a phone held upright has no room), else just above the row (and the pad's labels).
+void PlaceModeText(HudArrangement& a, HudMode mode, float w, float joystickSize) {
   if (mode == HudMode::Touch) {
     const float x0 = std::max(joystickSize, 0.0f) * w + kGap;
     const float x1 = 0.6f * w - kGap;
     a.modeText = {x0, 4.0f, std::max(x1 - x0, 0.0f), kModeTextHeight};
-  } else {
-    // Left of the gauges' row where the line fits there (a phone held upright has no room),
-    // else just above the row (and the pad's labels).
-    const float x1 = a.mine.x - kGap;
-    if (x1 - kGap >= kModeTextRoom) {
-      a.modeText = {kGap, kGap, x1 - kGap, kModeTextHeight};
-    } else {
-      const float above = a.mine.yMax() + (a.padLabels ? kPadLabelHeight + 4.0f : 0.0f) + 6.0f;
-      a.modeText = {kGap, above, w - 2.0f * kGap, kModeTextHeight};
-    }
+    return;
   }
+  const float x1 = a.mine.x - kGap;
+  if (x1 - kGap >= kModeTextRoom) {
+    a.modeText = {kGap, kGap, x1 - kGap, kModeTextHeight};
+  } else {
+    const float above = a.mine.yMax() + (a.padLabels ? kPadLabelHeight + 4.0f : 0.0f) + 6.0f;
+    a.modeText = {kGap, above, w - 2.0f * kGap, kModeTextHeight};
+  }
+}
+
+}  // namespace
+
+HudArrangement ArrangeHud(HudMode mode, float w, float h, float joystickSize) {
+  HudArrangement a;
+  a.plates = mode == HudMode::Touch;
+  a.padLabels = mode == HudMode::Gamepad;
+  const float shorter = std::min(w, h);
+  const float mapSide = 0.3f * shorter;
+  const float mapGap = 0.02f * shorter;
+  a.minimap = {w - mapGap - mapSide, h - mapGap - mapSide, mapSide, mapSide};
+  PlaceWeaponButtons(a, mode, w, h, shorter);
+  float top = 0.0f;
+  const float left = PlaceGauges(a, mode, w, h, top);
+  PlacePauseButton(a, mode, w, h, shorter, left);
+  PlaceCounts(a, w, left, top);
+  PlaceModeText(a, mode, w, joystickSize);
   return a;
 }
 

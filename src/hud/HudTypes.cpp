@@ -17,7 +17,10 @@
 
 namespace shamble {
 
-void RegisterHudTypes(TypeRegistry& r) {
+namespace {
+
+// The gauges, the layout and the sizes that follow the screen.
+void RegisterGauges(TypeRegistry& r) {
   r.Add<HudGauges>("UI")
       .Field("cooldown", &HudGauges::cooldown)
       .Field("reload", &HudGauges::reload)
@@ -53,6 +56,10 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("pass3", &HudLayout::pass3)
       .Field("modeText", &HudLayout::modeText)
       .Field("remaining", &HudLayout::remaining);
+}
+
+// What the HUD tells: hints, health, the turn-the-phone card.
+void RegisterMessages(TypeRegistry& r) {
   r.Add<HintText>("HintText")
       .Field("touch", &HintText::touch)
       .Field("mouse", &HintText::mouse)
@@ -69,6 +76,10 @@ void RegisterHudTypes(TypeRegistry& r) {
   r.Add<TurnPhoneCard>("TurnPhoneCard")
       .Field("card", &TurnPhoneCard::card)
       .Field("message", &TurnPhoneCard::message);
+}
+
+// The minimap's fog and the enemies' marks and arrows.
+void RegisterMapAndLocator(TypeRegistry& r) {
   r.Add<MinimapFog>("MinimapFog")
       .Field("minimap", &MinimapFog::minimap)
       .Field("cell", &MinimapFog::cell)
@@ -94,6 +105,14 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("arrowSize", &EnemyLocator::arrowSize)
       .Field("arrowMargin", &EnemyLocator::arrowMargin);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
+}
+
+}  // namespace
+
+void RegisterHudTypes(TypeRegistry& r) {
+  RegisterGauges(r);
+  RegisterMessages(r);
+  RegisterMapAndLocator(r);
 }
 
 }  // namespace shamble

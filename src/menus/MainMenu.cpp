@@ -380,6 +380,53 @@ void MainMenu::PressSlot(int32_t k) {
   Click(select);
 }
 
+// The settings screen's joystick picture, volume icon and their values.
+void MainMenu::ShowSettingValues() {
+  const MainMenuState& menu = Game().mainMenu;
+  if (Image* j = joy.Get())
+    j->transform().SetLocalScale({2.0f * menu.joystickSize, 2.0f * menu.joystickSize, 0.0f});
+  Tint(vol, menu.volume != 0.0f ? Color{1, 1, 1, menu.volume} : Color{1, 0, 0, 0.3f});
+  if (Label* v = volumeValue.Get()) v->text = Percent(menu.volume);
+  if (Label* j = joystickValue.Get()) j->text = Percent(menu.joystickSize);
+}
+
+// The shop's page: a card each for five guns, dim where the money does not reach, the chosen
+// one marked, with name, price and what the catalogue says of it.
+void MainMenu::ColoriseGunCards() {
+  for (int k = 0; k < 5; ++k) {
+    const size_t e = static_cast<size_t>(gunsPage + k);
+    if (e >= Guns.size()) continue;
+    const GunRow& gun = *Guns[e].row;
+    if (Image* slot = Slot(k)) {
+      if (Game().mainMenu.MONEY < gun.price) slot->color = kUnavailable;
+      if (ThePlayer().weapon.GUN == gunsPage + k) slot->color = kChosen;
+    }
+    if (Label* name = NameLabel(k)) name->text = ShownGunName(gun.name);
+    if (Label* price = PriceLabel(k)) price->text = std::to_string(gun.price);
+    if (Label* stats = StatsLabel(k)) stats->text = GunStats(gun, Game().mainMenu.MONEY);
+  }
+}
+
+// The level list's page: locked levels dim, the selected one marked.
+void MainMenu::ColoriseLevelCards() {
+  const MainMenuState& menu = Game().mainMenu;
+  for (int k = 1; k <= 5; ++k) {
+    const size_t e = static_cast<size_t>(levelsPage + k - 1);
+    if (e >= Levels.size()) continue;
+    if (Image* slot = Slot(k - 1)) {
+      if (menu.LEVELS < levelsPage + k) slot->color = kUnavailable;
+      if (menu.SelectedLevel - levelsPage == k) slot->color = kChosen;
+    }
+    if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
+    if (Label* price = PriceLabel(k - 1)) {
+      // A locked level's card says what unlocks it: the level before.
+      price->text = menu.LEVELS < levelsPage + k ? Localized("level_locked", "After level {0}",
+                                                             std::to_string(Levels[e].LevelNumber - 1))
+                                                 : std::to_string(Levels[e].LevelNumber);
+    }
+  }
+}
+
 void MainMenu::Colorise() {
   SetActive(canvas1, false);
   SetActive(canvas2, false);
@@ -412,47 +459,12 @@ void MainMenu::Colorise() {
     SetActive(lines, true);
     mark(Game().mainMenu.SelectedLevel - levelsPage);
   }
-  if (Image* j = joy.Get())
-    j->transform().SetLocalScale(
-        {2.0f * Game().mainMenu.joystickSize, 2.0f * Game().mainMenu.joystickSize, 0.0f});
-  Tint(vol, Game().mainMenu.volume != 0.0f ? Color{1, 1, 1, Game().mainMenu.volume} : Color{1, 0, 0, 0.3f});
-  if (Label* v = volumeValue.Get()) v->text = Percent(Game().mainMenu.volume);
-  if (Label* j = joystickValue.Get()) j->text = Percent(Game().mainMenu.joystickSize);
+  ShowSettingValues();
   for (int k = 0; k < 5; ++k) {
     if (Image* slot = Slot(k)) slot->color = kDim;
   }
-  if (slide == 2) {
-    for (int k = 0; k < 5; ++k) {
-      const size_t e = static_cast<size_t>(gunsPage + k);
-      if (e >= Guns.size()) continue;
-      if (Image* slot = Slot(k)) {
-        if (Game().mainMenu.MONEY < Guns[e].row->price) slot->color = kUnavailable;
-        if (ThePlayer().weapon.GUN == gunsPage + k) slot->color = kChosen;
-      }
-      const GunRow& gun = *Guns[e].row;
-      if (Label* name = NameLabel(k)) name->text = ShownGunName(gun.name);
-      if (Label* price = PriceLabel(k)) price->text = std::to_string(gun.price);
-      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gun, Game().mainMenu.MONEY);
-    }
-  }
-  if (slide == 3) {
-    for (int k = 1; k <= 5; ++k) {
-      const size_t e = static_cast<size_t>(levelsPage + k - 1);
-      if (e >= Levels.size()) continue;
-      if (Image* slot = Slot(k - 1)) {
-        if (Game().mainMenu.LEVELS < levelsPage + k) slot->color = kUnavailable;
-        if (Game().mainMenu.SelectedLevel - levelsPage == k) slot->color = kChosen;
-      }
-      if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
-      if (Label* price = PriceLabel(k - 1)) {
-        // A locked level's card says what unlocks it: the level before.
-        price->text =
-            Game().mainMenu.LEVELS < levelsPage + k
-                ? Localized("level_locked", "After level {0}", std::to_string(Levels[e].LevelNumber - 1))
-                : std::to_string(Levels[e].LevelNumber);
-      }
-    }
-  }
+  if (slide == 2) ColoriseGunCards();
+  if (slide == 3) ColoriseLevelCards();
   // The GUI pass puts the pictures in place too; done here as well, a new page never shows the
   // old pictures for a frame.
   if (slide == 2 || slide == 3) ShowSlots();

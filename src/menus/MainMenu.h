@@ -115,6 +115,9 @@ class MainMenu : public Component, public ShowsPrices {
   int SceneOfLevel(int32_t number) const;
 
  private:
+  void ShowSettingValues();
+  void ColoriseGunCards();
+  void ColoriseLevelCards();
   bool HelpPanelOpen() const;
   void Click(const SoundRef& clip);
   void ReportLastLevel();

@@ -9,7 +9,10 @@
 
 namespace shamble {
 
-void RegisterRenderTypes(TypeRegistry& registry) {
+namespace {
+
+// What a scene is seen through and what it shows: cameras, sprites, texts.
+void RegisterViewAndShapes(TypeRegistry& registry) {
   registry.Add<Camera>("Camera")
       .Enum("projection", &Camera::projection,
             {{"Perspective", Projection::Perspective}, {"Orthographic", Projection::Orthographic}})
@@ -38,6 +41,10 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("font", &TextMesh::font)
       .Field("sortingOrder", &TextMesh::sortingOrder)
       .Field("lit", &TextMesh::lit);
+}
+
+// What lights and moves over it: particles, lights, the post-processing volume.
+void RegisterEffects(TypeRegistry& registry) {
   registry.Add<ParticleSystem>("ParticleSystem")
       .Field("duration", &ParticleSystem::duration)
       .Field("looping", &ParticleSystem::looping)
@@ -70,6 +77,13 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("innerAngle", &Light2D::innerAngle)
       .Field("outerAngle", &Light2D::outerAngle);
   registry.Add<PostProcessVolume>("PostProcessVolume").Field("profile", &PostProcessVolume::profile);
+}
+
+}  // namespace
+
+void RegisterRenderTypes(TypeRegistry& registry) {
+  RegisterViewAndShapes(registry);
+  RegisterEffects(registry);
 }
 
 }  // namespace shamble
