@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 60
 # make soak SOAK_SECONDS=3600: every scene under the sanitizers with random input (outside CI).
 SOAK_SECONDS ?= 3600
 
-.PHONY: play install bot bench test asan playthrough fuzz soak web-canary web web-check serve-web clean
+.PHONY: play install bot bench test asan release-check playthrough fuzz soak web-canary web web-check serve-web clean
 
 play:
 	tools/deps.sh build
@@ -57,6 +57,14 @@ asan:
 	cmake --preset sanitize $(CCACHE)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Everything (the game, the tests, the benchmarks) compiled as players get it: the optimiser
+# finds warnings the debug build cannot (a null pointer read through, a value maybe unset), and
+# warnings are errors here too. CI runs it; the tests run in the debug builds.
+release-check:
+	tools/deps.sh test
+	cmake --preset release $(CCACHE)
+	cmake --build --preset release -j $(JOBS)
 
 # Outside CI: the bot plays the campaign from the program's start with each of the three
 # controls, then every level with every control, difficulty and a bought gun (a table).

@@ -35,7 +35,7 @@ configure_file(${shamble_shader_dir}/EffectShaderSources.h.in
 find_program(SHAMBLE_RSVG_CONVERT rsvg-convert REQUIRED)
 add_executable(shamble_atlaspack ${PROJECT_SOURCE_DIR}/tools/atlaspack/AtlasPack.cpp)
 target_compile_options(shamble_atlaspack PRIVATE ${SHAMBLE_WARNINGS})
-target_link_libraries(shamble_atlaspack PRIVATE shamble_render PkgConfig::SHAMBLE_GFX)
+target_link_libraries(shamble_atlaspack PRIVATE shamble_render shamble_store PkgConfig::SHAMBLE_GFX)
 
 set(SHAMBLE_ART_DIR ${CMAKE_CURRENT_BINARY_DIR}/art)
 set(SHAMBLE_ART_ZOOM 2)

@@ -33,11 +33,6 @@ set(ENV{PKG_CONFIG_LIBDIR} ${shamble_web_pc})
 set(PKG_CONFIG_USE_CMAKE_PREFIX_PATH OFF)
 set(ENV{PKG_CONFIG_PATH} "")
 
-# clang reports private fields nothing reads yet, which g++ does not check; in the game's code,
-# still growing, that stays a warning here instead of stopping the page's build. The canary
-# keeps it an error for the core.
-list(APPEND SHAMBLE_WARNINGS -Wno-error=unused-private-field)
-
 # WebGL 2 only (OpenGL ES 3.0), a heap that grows, IndexedDB for the home folder, and ccall for
 # the page's calls into the game (src/app/WebState.h).
 set(SHAMBLE_WEB_LINK_OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1

@@ -1,6 +1,6 @@
 // data/config.json's reader on arbitrary bytes: it must report, never crash or throw.
 // Fuzz seeds: data/config.json
-// Fuzz sources: src/state/ConfigFile.cpp
+// Fuzz links: shamble_state
 #include <cstddef>
 #include <cstdint>
 #include <string>

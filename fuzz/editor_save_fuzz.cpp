@@ -4,7 +4,6 @@
 // its limit.
 // Fuzz seeds: fuzz/seeds/editor_save/* fuzz/seeds/savegame/*
 // Fuzz links: shamble_game
-// Fuzz sources: src/app/Registration.cpp src/app/Demo.cpp
 
 #include "LevelWorld.h"
 #include "editor/GameStateManager.h"
@@ -29,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteScratch(GameStateManager::kSaveFileName, fuzz::Bytes(data, size));
   level.Play([](World& world) { editor->Build(world); }, 3,
              [](World& world) {
-               for (GameStateManager* state : world.FindObjectsOfType<GameStateManager>()) {
+               for (GameStateManager* state : world.FindAll<GameStateManager>()) {
                  state->LoadGame();
                  state->LoadGame();  // a second load adds, up to the limit
                }
-               if (world.FindObjectsOfType<LevelEditorObject>().size() > GameStateManager::kMaxPlacedItems)
+               if (world.FindAll<LevelEditorObject>().size() > GameStateManager::kMaxPlacedItems)
                  std::abort();  // no file takes the level past the limit
              });
   return 0;

@@ -3,7 +3,6 @@
 // what the world cannot carry (a zombie 2e8 units out once aborted the ray tree there).
 // Fuzz seeds: data/scenes/*.json fuzz/seeds/level/*
 // Fuzz links: shamble_game
-// Fuzz sources: src/app/Registration.cpp src/app/Demo.cpp
 
 #include "LevelWorld.h"
 

@@ -1,6 +1,6 @@
 // The window's settings file (window.json), with its game controller's touch zones.
 // Fuzz seeds: data/window.json
-// Fuzz sources: src/app/WindowSettingsFile.cpp
+// Fuzz sources: src/app/WindowSettingsFile.cpp src/app/VersionOneJson.cpp
 
 #include "FuzzSupport.h"
 #include "app/WindowSettingsFile.h"

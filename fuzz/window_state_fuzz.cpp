@@ -2,7 +2,7 @@
 // read back. Reading must answer with a placement or an error line naming the file; the placement
 // chosen must fit the desktop, and what is written must read back the same.
 // Fuzz seeds: fuzz/seeds/window_state/*
-// Fuzz sources: src/app/WindowPlacement.cpp
+// Fuzz sources: src/app/WindowPlacement.cpp src/app/VersionOneJson.cpp
 
 #include <cstdlib>
 

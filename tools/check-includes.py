@@ -2,12 +2,15 @@
 """Fails, naming the file, the line and the include, where a source file reaches past its
 library's boundary:
 
-- the platform never includes a game header, and a platform module includes only the modules
-  below it (MODULES);
+- a file of src/ includes only its own library's headers and those of the libraries it links
+  (their PUBLIC links too), as src/CMakeLists.txt names them: the build refuses the same
+  include, this says why before anything compiles, and it names a file no library holds;
 - SDL, GL, Box2D and Dear ImGui appear only in the platform modules that wrap them (BACKENDS);
-- the game and the bot include the platform only through the modules' public headers, never a
-  backend module nor an *Impl.h;
-- the game never includes the program (app/) or the bot (bot/).
+- nothing outside its own module includes a module's private header (*Impl.h);
+- every include of src/ names its folder from src/ ("player/Player.h").
+
+The layer picture is src/CMakeLists.txt's: a new module or folder is a shamble_library() call
+there and needs nothing here.
 
     tools/check-includes.py [FILE...]   (default: every C++ file below src/, tests/ and bench/)
 """
@@ -17,28 +20,8 @@ import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-
-# Each platform module and the modules it may include directly; what those may include, it
-# may too. A new module needs a line here, or its includes are refused.
-MODULES = {
-    "core": [],
-    "store": ["core"],
-    "data": ["core", "store"],
-    "input": ["core", "store"],
-    "locale": ["core", "data", "store"],
-    "ui": ["core", "data", "input", "locale"],
-    "runtime": ["core", "input", "store", "ui"],
-    "physics": ["core", "data"],
-    "render": ["core", "data", "input", "locale", "store", "ui"],
-    "gui": ["core", "input", "ui"],
-    "audio": ["core", "data", "store"],
-    "system": ["core"],
-    "adservice": ["runtime"],
-    "input/sdl": ["input"],
-    "audio/sdl": ["audio"],
-    "render/gl": ["render", "gui", "store", "ui"],
-    "window": ["runtime", "input/sdl", "render/gl", "system"],
-}
+SRC = ROOT / "src"
+BUILD_FILE = "src/CMakeLists.txt"
 
 # The platform modules that wrap a library, and the library's headers.
 BACKENDS = {
@@ -48,50 +31,100 @@ BACKENDS = {
     "Dear ImGui": (re.compile(r"^imgui[^/]*\.h$|^backends/imgui"), ["gui", "render/gl"]),
 }
 
-# Modules whose headers only the program (app/) wires in.
-BACKEND_MODULES = ["input/sdl", "audio/sdl", "render/gl", "window"]
-
 # Tests and benchmarks of a backend module use its library directly, and the pixel tests read
 # their frames back through GL.
 LIBRARY_USERS_OUTSIDE_SRC = ["tests/platform/", "tests/render/", "bench/render/"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+CALL = re.compile(r"\b(shamble_library|shamble_executable)\s*\(([^)]*)\)", re.S)
+KEYWORDS = {"DIRS", "FILES", "EXCLUDE", "PUBLIC", "PRIVATE", "LINK"}
 
 
-def closure():
+class Library:
+    def __init__(self, name):
+        self.name = name
+        self.lists = {key: [] for key in KEYWORDS}
+        self.sources = []  # an executable's main()
+
+
+def read_libraries(text):
+    """The shamble_library() and shamble_executable() calls of the build file, by name."""
+    text = re.sub(r"#[^\n]*", "", text)
+    libraries = {}
+    for kind, body in CALL.findall(text):
+        words = body.split()
+        library = Library(words[0])
+        key = None
+        for word in words[1:]:
+            if word in KEYWORDS:
+                key = word
+            elif key is None and kind == "shamble_executable":
+                library.sources.append(word[: -len(".cpp")])
+            elif key is not None:
+                library.lists[key].append(word)
+        libraries[library.name] = library
+    return libraries
+
+
+def owners(libraries):
+    """Each library's files as stems below src/ ("player/Player") -> library."""
+    owner = {}
+    for library in libraries.values():
+        stems = set(library.sources) | set(library.lists["FILES"])
+        for folder in library.lists["DIRS"]:
+            for path in (SRC / folder).glob("*"):
+                if path.suffix in (".cpp", ".h"):
+                    stems.add(f"{folder}/{path.stem}")
+        for stem in stems - set(library.lists["EXCLUDE"]):
+            owner[stem] = library.name
+    return owner
+
+
+def reach(libraries):
+    """What each library's files may include: its own headers, those of the libraries it links
+    and, through them, of what those link PUBLIC (LINK for an executable)."""
+    public = {}
+
+    def exported(name):
+        if name not in public:
+            public[name] = {name}
+            if name in libraries:
+                for dep in libraries[name].lists["PUBLIC"]:
+                    public[name] |= exported(dep)
+        return public[name]
+
     allowed = {}
-
-    def reach(module, seen):
-        for dep in MODULES[module]:
-            if dep not in seen:
-                seen.add(dep)
-                reach(dep, seen)
-        return seen
-
-    for module in MODULES:
-        allowed[module] = reach(module, {module})
+    for name, library in libraries.items():
+        seen = {name}
+        for key in ("PUBLIC", "PRIVATE", "LINK"):
+            for dep in library.lists[key]:
+                seen |= exported(dep)
+        allowed[name] = seen
     return allowed
 
 
-ALLOWED = closure()
+LIBRARIES = read_libraries((ROOT / BUILD_FILE).read_text(encoding="utf-8"))
+OWNER = owners(LIBRARIES)
+ALLOWED = reach(LIBRARIES)
 
 
-def module_of(path):
-    """The platform module of 'platform/render/gl/GlUi.h': 'render/gl'."""
-    parts = path.split("/")[1:-1]
-    for length in (2, 1):
-        name = "/".join(parts[:length])
-        if len(parts) >= length and name in MODULES:
-            return name
-    return None
+def stem_of(path):
+    return path.rsplit(".", 1)[0]
+
+
+def wrapper_module(inside):
+    """The platform folder that may wrap a library: 'render/gl' for platform/render/gl/GlUi.h."""
+    parts = inside.split("/")
+    return "/".join(parts[1:-1]) if parts[0] == "platform" else None
 
 
 def check_file(rel, lines):
     faults = []
     in_src = rel.startswith("src/")
     inside = rel[len("src/") :] if in_src else None
-    top = inside.split("/")[0] if in_src else None
-    own_module = module_of(inside) if in_src and top == "platform" else None
+    own = OWNER.get(stem_of(inside)) if in_src else None
+    if in_src and own is None:
+        faults.append(f"{rel}: in no library of {BUILD_FILE} (a shamble_library's DIRS or FILES)")
     for number, text in enumerate(lines, 1):
         match = INCLUDE.match(text)
         if not match:
@@ -106,35 +139,22 @@ def check_file(rel, lines):
                 if not pattern.search(name):
                     continue
                 if in_src:
-                    if own_module not in modules:
+                    if wrapper_module(inside) not in modules:
                         fault(f"{library} belongs to platform/{{{','.join(modules)}}}")
                 elif not any(rel.startswith(p) for p in LIBRARY_USERS_OUTSIDE_SRC):
                     fault(f"{library} is included only by the platform and its own tests")
             continue
-        if not in_src:
-            continue
-        target_top = name.split("/")[0]
-        if top == "platform":
-            if own_module is None:
-                if not any(f.startswith(f"{rel}:") for f in faults):
-                    fault(f"{inside} is in no platform module known to tools/check-includes.py (MODULES)")
-            elif target_top != "platform":
-                fault("the platform never includes a game or program header")
-            else:
-                target = module_of(name)
-                if target is None:
-                    fault("not a platform module known to tools/check-includes.py")
-                elif target not in ALLOWED[own_module]:
-                    fault(f"platform/{own_module} may not include platform/{target} (a module above it)")
-            continue
-        if target_top == "platform" and top != "app":
-            target = module_of(name)
-            if target in BACKEND_MODULES:
-                fault(f"platform/{target} is a backend module: only app/ wires it in")
-            elif name.endswith("Impl.h"):
+        target = OWNER.get(stem_of(name))
+        if name.endswith("Impl.h") and (SRC / name).is_file():
+            if not in_src or pathlib.PurePath(name).parent != pathlib.PurePath(inside).parent:
                 fault("a module's private header; include its public one")
-        if top not in ("app", "bot") and target_top in ("app", "bot"):
-            fault(f"the game never includes {target_top}/")
+                continue
+        if not in_src or own is None:
+            continue
+        if "/" not in name:
+            fault("name the header's folder from src/ (\"player/Player.h\")")
+        elif target is not None and target not in ALLOWED[own]:
+            fault(f"{own} may not use {target}: {BUILD_FILE} gives it no link to it")
     return faults
 
 
@@ -159,7 +179,7 @@ def main(argv):
         for line in faults:
             print("  " + line, file=sys.stderr)
         return 1
-    print(f"check-includes: {len(files)} files keep their boundaries")
+    print(f"check-includes: {len(files)} files keep their boundaries ({len(LIBRARIES)} targets)")
     return 0
 
 

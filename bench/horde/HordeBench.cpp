@@ -18,7 +18,7 @@
 #include "platform/core/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 #include "state/ProgramState.h"
 
 namespace {
@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
   const int n = options.n > 0 ? options.n : scenario->enemyCount;
 
   shamble::ResetProgramState();
-  shamble::MainMenuState::ControlMode = "Touch";  // the aim searches only with touch control
+  shamble::Game().mainMenu.ControlMode =
+      shamble::ControlMode::Touch;  // the aim searches only with touch control
   shamble::Log::SetEcho(false);
   shamble::Engine engine;
   shamble::PhysicsWorld physics;

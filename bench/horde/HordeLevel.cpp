@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -14,6 +13,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Engine.h"
 #include "player/PlayerAIM.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/PlayerState.h"
 #include "world/Bullet.h"
 #include "world/Delete.h"
@@ -43,7 +44,7 @@ class Orbit : public Component {
     const float t = static_cast<float>(static_cast<double>(frame++) * frameDt);
     const Vector2 p{radius * std::cos(speed * t), radius * std::sin(speed * t)};
     transform().SetPosition(p);
-    PlayerState::Player_Pos = p;
+    ThePlayer().Player_Pos = p;
   }
 };
 
@@ -59,7 +60,7 @@ class BulletFeeder : public Component {
   void Spawn(const Template& tmpl, size_t slot) {
     const Vector3 at = player->transform().position();
     const float degrees = std::fmod(static_cast<float>(spawns++) * kGoldenAngle, 2.0f * kPi) * kRadToDeg;
-    slots[slot] = world().Instantiate(tmpl, {at.x, at.y, 0.0f}, Quaternion::EulerZ(degrees));
+    slots[slot] = world().Spawn(tmpl, {at.x, at.y, 0.0f}, Quaternion::EulerZ(degrees));
   }
   void Tick() override {
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -72,11 +73,11 @@ std::unique_ptr<CodeTemplate> Projectile(const HordeScenario& s, float lifetime,
   return std::make_unique<CodeTemplate>("Bullet", [&s, lifetime, spark](GameObject& root) {
     root.SetTag("Bullet");
     root.SetLayer(kBulletLayer);
-    root.AddComponent<Body>().SetMovedByPosition(true);
-    CircleCollider& circle = root.AddComponent<CircleCollider>();
+    root.Add<Body>().SetMovedByPosition(true);
+    CircleCollider& circle = root.Add<CircleCollider>();
     circle.SetRadius(s.bulletRadius);
     circle.SetIsTrigger(true);
-    Bullet& bullet = root.AddComponent<Bullet>();
+    Bullet& bullet = root.Add<Bullet>();
     bullet.speed = s.bulletSpeed;
     bullet.lifetime = lifetime;  // damage 0: enemies take the hit and stay, so the horde keeps its size
     bullet.DestroyParticle = spark;
@@ -95,10 +96,10 @@ class PlainSearch : public Component {
     float mindist = 100.0f;
     const Vector3 from = transform().position();
     PhysicsWorld& physics = *PhysicsWorld::Current();
-    for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
+    for (GameObject* enemy : world().FindAllTagged("Enemy")) {
       const Vector3 at = enemy->transform().position();
-      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
-      if (!hit || hit->gameObject->CompareTag("Wall")) continue;
+      const auto hit = physics.CastRay(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
+      if (!hit || hit->gameObject->HasTag("Wall")) continue;
       const float d = (at - from).Length();
       if (d < mindist && d < maxdist) {
         mindist = d;
@@ -122,15 +123,15 @@ HordeLevel::HordeLevel(Engine& e, PhysicsWorld& p, const HordeScenario& s, int n
   layers.SetCollides(kPlayerLayer, kBulletLayer, false);
   layers.SetCollides(kBulletLayer, kBulletLayer, false);
 
-  decal = &Keep(std::make_unique<CodeTemplate>(
-      "Decal", [](GameObject& root) { root.AddComponent<Delete>().timer = 0.5f; }));
+  decal = &Keep(
+      std::make_unique<CodeTemplate>("Decal", [](GameObject& root) { root.Add<Delete>().timer = 0.5f; }));
   bullet = &Keep(Projectile(scenario, scenario.bulletLifetime, TemplateRef{decal}));
   BuildWalls();
   BuildPlayer(plain);
   BuildEnemies(n);
   BuildTurrets(plain);
   BuildBullets();
-  raysBefore = physics.RaycastCount();
+  raysBefore = physics.RayCount();
 }
 
 HordeLevel::~HordeLevel() = default;
@@ -147,7 +148,7 @@ void HordeLevel::BuildWalls() {
     o.SetTag("Wall");
     o.SetLayer(kWallLayer);
     o.transform().SetPosition(at);
-    o.AddComponent<BoxCollider>().SetSize(size);
+    o.Add<BoxCollider>().SetSize(size);
   };
   const float half = scenario.arenaHalf;
   const float thick = scenario.wallThickness;
@@ -164,9 +165,9 @@ void HordeLevel::BuildPlayer(bool plain) {
   const Template& tmpl = Keep(std::make_unique<CodeTemplate>("Player", [&s, plain](GameObject& root) {
     root.SetTag("Player");
     root.SetLayer(kPlayerLayer);
-    root.AddComponent<Body>().SetType(BodyType::Kinematic);
-    root.AddComponent<CircleCollider>().SetRadius(s.playerRadius);
-    Orbit& orbit = root.AddComponent<Orbit>();
+    root.Add<Body>().SetType(BodyType::Kinematic);
+    root.Add<CircleCollider>().SetRadius(s.playerRadius);
+    Orbit& orbit = root.Add<Orbit>();
     orbit.radius = s.orbitRadius;
     orbit.speed = s.orbitSpeed;
     orbit.frameDt = s.frameDt;
@@ -175,14 +176,14 @@ void HordeLevel::BuildPlayer(bool plain) {
     GameObject& pivot = root.world().CreateObject("AimPivot", &root.transform());
     GameObject& marker = root.world().CreateObject("TargetMarker", &root.transform());
     if (plain) {
-      pivot.AddComponent<PlainSearch>().maxdist = s.aimRange;
+      pivot.Add<PlainSearch>().maxdist = s.aimRange;
       return;
     }
-    PlayerAIM& aim = pivot.AddComponent<PlayerAIM>();
+    PlayerAIM& aim = pivot.Add<PlayerAIM>();
     aim.maxdist = s.aimRange;
     aim.Marker = &marker;
   }));
-  player = engine.world().Instantiate(tmpl, {s.orbitRadius, 0.0f, 0.0f}, Quaternion::Identity());
+  player = engine.world().Spawn(tmpl, {s.orbitRadius, 0.0f, 0.0f}, Quaternion::Identity());
   searchers.push_back(&player->transform().children().front()->gameObject());
 }
 
@@ -197,21 +198,21 @@ void HordeLevel::BuildEnemies(int n) {
       Keep(std::make_unique<CodeTemplate>("Enemy", [&s, mass, speed, decalRef](GameObject& root) {
         root.SetTag("Enemy");
         root.SetLayer(kEnemyLayer);
-        Body& body = root.AddComponent<Body>();
+        Body& body = root.Add<Body>();
         body.SetMass(mass);
         body.SetLinearDamping(s.enemyDamping);
         body.SetFreezeRotation(true);
-        CircleCollider& circle = root.AddComponent<CircleCollider>();
+        CircleCollider& circle = root.Add<CircleCollider>();
         circle.SetRadius(s.enemyRadius);
         circle.SetDensity(s.enemyDensity);
         circle.SetFriction(s.enemyFriction);
-        Enemy& enemy = root.AddComponent<Enemy>();
+        Enemy& enemy = root.Add<Enemy>();
         enemy.Body = &body;
         enemy.HP = kEnemyHP;
         enemy.Speed = speed;
         enemy.Blood1 = enemy.Blood2 = enemy.BloodDead = enemy.BloodParticle = decalRef;
         GameObject& marker = root.world().CreateObject("HPMarker", &root.transform());
-        enemy.HPMarker = &marker.AddComponent<Sprite>();
+        enemy.HPMarker = &marker.Add<Sprite>();
         GameObject& bleed = root.world().CreateObject("BleedMarker", &root.transform());
         bleed.SetActive(false);
         enemy.BleedMarker = &bleed;
@@ -219,9 +220,9 @@ void HordeLevel::BuildEnemies(int n) {
   for (Vector2 p : HordeSpawnPoints(s, n)) {
     const Vector2 facing = Vector2{} - p;
     const float degrees = std::atan2(facing.y, facing.x) * kRadToDeg;
-    GameObject* object = engine.world().Instantiate(tmpl, p, Quaternion::EulerZ(degrees));
+    GameObject* object = engine.world().Spawn(tmpl, p, Quaternion::EulerZ(degrees));
     spawnNumber[object] = static_cast<int64_t>(enemyObjects.size()) + 1;
-    enemyObjects.push_back(object->GetComponent<Enemy>());
+    enemyObjects.push_back(object->Get<Enemy>());
   }
 }
 
@@ -230,25 +231,24 @@ void HordeLevel::BuildTurrets(bool plain) {
   const TemplateRef projectile{bullet};  // without ammunition they never fire it
   const Template& tmpl =
       Keep(std::make_unique<CodeTemplate>("Turret", [&s, plain, projectile](GameObject& root) {
-        root.AddComponent<SoundSource>();
+        root.Add<SoundSource>();
         GameObject& marker = root.world().CreateObject("TurretMarker", &root.transform());
         if (plain) {
-          root.AddComponent<PlainSearch>().maxdist = s.aimRange;
+          root.Add<PlainSearch>().maxdist = s.aimRange;
           return;
         }
-        Turret& turret = root.AddComponent<Turret>();
+        Turret& turret = root.Add<Turret>();
         turret.maxdist = s.aimRange;
         turret.Marker = &marker;
         turret.Bullet = projectile;
       }));
-  for (Vector2 at : s.turrets)
-    searchers.push_back(engine.world().Instantiate(tmpl, at, Quaternion::Identity()));
+  for (Vector2 at : s.turrets) searchers.push_back(engine.world().Spawn(tmpl, at, Quaternion::Identity()));
 }
 
 void HordeLevel::BuildBullets() {
   const HordeScenario& s = scenario;
   GameObject& feederObject = engine.world().CreateObject("BulletFeeder");
-  BulletFeeder& feeder = feederObject.AddComponent<BulletFeeder>();
+  BulletFeeder& feeder = feederObject.Add<BulletFeeder>();
   feeder.player = player;
   feeder.bullet = bullet;
   feeder.slots.resize(static_cast<size_t>(s.bulletCount));
@@ -262,11 +262,11 @@ void HordeLevel::BuildBullets() {
 std::vector<GameObject*> HordeLevel::Targets() const {
   std::vector<GameObject*> found;
   for (GameObject* searcher : searchers) {
-    if (const auto* aim = searcher->GetComponent<PlayerAIM>()) {
+    if (const auto* aim = searcher->Get<PlayerAIM>()) {
       found.push_back(aim->target());
-    } else if (const auto* turret = searcher->GetComponent<Turret>()) {
+    } else if (const auto* turret = searcher->Get<Turret>()) {
       found.push_back(turret->target());
-    } else if (const auto* plainSearch = searcher->GetComponent<PlainSearch>()) {
+    } else if (const auto* plainSearch = searcher->Get<PlainSearch>()) {
       found.push_back(plainSearch->nearest.Get());
     }
   }
@@ -274,8 +274,8 @@ std::vector<GameObject*> HordeLevel::Targets() const {
 }
 
 void HordeLevel::CountFrame(HordeCounters& counters) {
-  const int64_t rays = physics.RaycastCount() - raysBefore;
-  raysBefore = physics.RaycastCount();
+  const int64_t rays = physics.RayCount() - raysBefore;
+  raysBefore = physics.RayCount();
   // Every enemy casts its one sight ray a frame; the rest are the searches'.
   const auto enemyRays = static_cast<int64_t>(enemyObjects.size());
   counters.enemyRays += enemyRays;

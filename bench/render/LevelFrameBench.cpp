@@ -14,14 +14,18 @@
 
 #include <unistd.h>
 
-#include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "platform/core/World.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/Engine.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
 #include "settings/RenderResolutionManager.h"
+#include "support/Stats.h"
+#include "support/WindowedLevel.h"
+
+using shamble::bench::Mean;
+using shamble::bench::Median;
 
 namespace {
 
@@ -37,52 +41,22 @@ struct Mode {
 constexpr int kFramesPerTurn = 40;
 constexpr int kWarmUp = 5;  // frames after each switch that are not counted
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
-double Mean(const std::vector<double>& v) {
-  double sum = 0.0;
-  for (double x : v) sum += x;
-  return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace shamble;
   const std::string scene = argc > 1 ? argv[1] : "CombatTest";
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 6;
-  std::string home = "/tmp/shamble-bench-XXXXXX";
-  if (!::mkdtemp(home.data())) {
-    std::fprintf(stderr, "level_frame_bench: no temporary home\n");
-    return 1;
-  }
-  // An invulnerable player, so the level stays on screen for the whole run.
-  std::vector<std::string> args = {"--scene",
-                                   scene,
-                                   "--windowed",
-                                   "--size",
-                                   "1280x720",
-                                   "--home",
-                                   home,
-                                   "--data",
-                                   SHAMBLE_SOURCE_DIR "/data",
-                                   "--set",
-                                   "Player.HP=1000000000"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  if (!cl) {
-    std::fprintf(stderr, "level_frame_bench: %s\n", error.c_str());
-    return 2;
-  }
+  int failed = 0;
+  std::optional<bench::WindowedLevel> level = bench::WindowedLevelRun("level_frame_bench", scene, failed);
+  if (!level) return failed;
+  const std::string& home = level->home;
   Mode modes[] = {{"effects on", true, false, {}},
                   {"effects off", false, false, {}},
                   {"effects on, half", true, true, {}}};
   RunHooks hooks;
   hooks.started = [&](Engine& engine) {
-    Application::SetTargetFrameRate(0);  // as fast as it goes: the level's LimitFps asked for 75
+    Program::SetTargetFrameRate(0);  // as fast as it goes: the level's LimitFps asked for 75
     auto frame = std::make_shared<long long>(-1);
     auto last = std::make_shared<Clock::time_point>();
     engine.AddHook(FramePoint::Render, [&engine, &modes, rounds, frame, last] {
@@ -96,7 +70,7 @@ int main(int argc, char** argv) {
       }
       Mode& mode = modes[turn % 3];
       if (within == 0) {
-        if (PostProcessVolume* volume = engine.world().FindObjectOfType<PostProcessVolume>()) {
+        if (PostProcessVolume* volume = engine.world().FindFirst<PostProcessVolume>()) {
           for (EffectKind kind : kAllEffects) volume->profile.Add(kind).active = mode.effects;
         }
         RenderResolutionManager::SetRenderResolution(mode.half);
@@ -106,7 +80,7 @@ int main(int argc, char** argv) {
       *last = now;
     });
   };
-  const int exitCode = RunGame(*cl, hooks);
+  const int exitCode = RunGame(level->commandLine, hooks);
   std::error_code ignored;
   std::filesystem::remove_all(home, ignored);
   if (exitCode != 0) return exitCode;

@@ -16,11 +16,11 @@
 
 #include <unistd.h>
 
-#include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/runtime/Engine.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
+#include "support/WindowedLevel.h"
 
 namespace {
 
@@ -44,32 +44,14 @@ int main(int argc, char** argv) {
   const std::string scene = argc > 1 ? argv[1] : "FearfulFray";
   const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
   ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
-  std::string home = "/tmp/shamble-bench-XXXXXX";
-  if (!::mkdtemp(home.data())) {
-    std::fprintf(stderr, "level_start_bench: no temporary home\n");
-    return 1;
-  }
-  std::vector<std::string> args = {"--scene",
-                                   scene,
-                                   "--windowed",
-                                   "--size",
-                                   "1280x720",
-                                   "--home",
-                                   home,
-                                   "--data",
-                                   SHAMBLE_SOURCE_DIR "/data",
-                                   "--set",
-                                   "Player.HP=1000000000"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  if (!cl) {
-    std::fprintf(stderr, "level_start_bench: %s\n", error.c_str());
-    return 2;
-  }
+  int failed = 0;
+  std::optional<bench::WindowedLevel> level = bench::WindowedLevelRun("level_start_bench", scene, failed);
+  if (!level) return failed;
+  const std::string& home = level->home;
   std::vector<Frame> frames;
   RunHooks hooks;
   hooks.started = [&](Engine& engine) {
-    Application::SetTargetFrameRate(0);
+    Program::SetTargetFrameRate(0);
     auto last = std::make_shared<Clock::time_point>(Clock::now());
     auto pending = std::make_shared<int>(PendingClips());
     engine.AddHook(FramePoint::Render, [&engine, &frames, seconds, last, pending] {
@@ -79,10 +61,10 @@ int main(int argc, char** argv) {
       *pending = left;
       *last = now;
       if (engine.time() >= seconds) engine.RequestQuit();
-      Application::SetTargetFrameRate(0);  // the level's own limit comes with its first frames
+      Program::SetTargetFrameRate(0);  // the level's own limit comes with its first frames
     });
   };
-  const int exitCode = RunGame(*cl, hooks);
+  const int exitCode = RunGame(level->commandLine, hooks);
   std::error_code ignored;
   std::filesystem::remove_all(home, ignored);
   if (exitCode != 0) return exitCode;

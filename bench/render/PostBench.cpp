@@ -21,6 +21,9 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/window/Window.h"
+#include "support/Stats.h"
+
+using shamble::bench::Median;
 
 namespace {
 
@@ -31,11 +34,6 @@ constexpr int kFramesPerTurn = 12;
 const char* const kSprites[] = {"floor", "wall", "zombie", "player", "blood", "bullet"};
 const char* const kNames[] = {"motion blur", "colour adjustments",   "vignette",       "bloom",
                               "film grain",  "chromatic aberration", "lens distortion"};
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 }  // namespace
 
@@ -68,19 +66,19 @@ int main(int argc, char** argv) {
   World& world = engine.world();
   GameObject& cameraObject = world.CreateObject("Camera");
   cameraObject.transform().SetPosition({0, 0, -10});
-  cameraObject.AddComponent<Camera>().isMain = true;
+  cameraObject.Add<Camera>().isMain = true;
   Random::Seed(7);
   std::vector<Transform*> movers;
   for (int i = 0; i < 2000; ++i) {
     GameObject& o = world.CreateObject("S");
-    o.transform().SetPosition({Random::Range(-9.0f, 9.0f), Random::Range(-5.0f, 5.0f), 0.0f});
-    o.transform().SetEulerZ(Random::Range(0.0f, 360.0f));
-    Sprite& s = o.AddComponent<Sprite>();
+    o.transform().SetPosition({Random::Between(-9.0f, 9.0f), Random::Between(-5.0f, 5.0f), 0.0f});
+    o.transform().SetEulerZ(Random::Between(0.0f, 360.0f));
+    Sprite& s = o.Add<Sprite>();
     s.sprite = {kSprites[i % 6]};
     s.sortingOrder = i % 3;
     if (i % 10 == 0) movers.push_back(&o.transform());
   }
-  PostProcessVolume& volume = world.CreateObject("Volume").AddComponent<PostProcessVolume>();
+  PostProcessVolume& volume = world.CreateObject("Volume").Add<PostProcessVolume>();
   for (EffectKind kind : kAllEffects) volume.profile.Add(kind);
 
   // -1: all off; 7: all on; k: all but effect k.

@@ -165,20 +165,20 @@ int main(int argc, char** argv) {
     World& world = engine.world();
     GameObject& cameraObject = world.CreateObject("Camera");
     cameraObject.transform().SetPosition({0, 0, -10});
-    Camera& camera = cameraObject.AddComponent<Camera>();
+    Camera& camera = cameraObject.Add<Camera>();
     camera.isMain = true;
     Random::Seed(7);
     for (int i = 0; i < count; ++i) {
       GameObject& o = world.CreateObject("S");
-      o.transform().SetPosition({Random::Range(-9.0f, 9.0f), Random::Range(-5.0f, 5.0f), 0.0f});
-      o.transform().SetEulerZ(Random::Range(0.0f, 360.0f));
-      Sprite& s = o.AddComponent<Sprite>();
+      o.transform().SetPosition({Random::Between(-9.0f, 9.0f), Random::Between(-5.0f, 5.0f), 0.0f});
+      o.transform().SetEulerZ(Random::Between(0.0f, 360.0f));
+      Sprite& s = o.Add<Sprite>();
       s.sprite = {kSprites[i % 7]};
       s.sortingOrder = i % 3;
-      s.color = {Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f), 1.0f};
+      s.color = {Random::Between(0.5f, 1.0f), Random::Between(0.5f, 1.0f), Random::Between(0.5f, 1.0f), 1.0f};
     }
     if (run.effects) {
-      PostProcessVolume& volume = world.CreateObject("Volume").AddComponent<PostProcessVolume>();
+      PostProcessVolume& volume = world.CreateObject("Volume").Add<PostProcessVolume>();
       for (EffectKind kind : kAllEffects) volume.profile.Add(kind);
     }
     for (int i = 0; i < 5; ++i) renderer->Render(world);  // warm up

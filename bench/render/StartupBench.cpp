@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Stats.h"
+
+using shamble::bench::Median;
+
 namespace {
 
 struct Sample {
@@ -43,11 +47,6 @@ Sample Run(const std::vector<std::string>& args) {
   s.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return s;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 }  // namespace

@@ -26,6 +26,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "state/ProgramState.h"
+#include "support/Stats.h"
+
+using shamble::bench::Median;
+using shamble::bench::MsSince;
 
 namespace {
 
@@ -46,15 +50,6 @@ std::string HordeSceneText(int objects, int objectsPerZombie) {
   }
   text += "]}";
   return text;
-}
-
-double Ms(Clock::time_point from) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 }  // namespace
@@ -116,11 +111,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       engine.RunFrame(1.0 / 60.0);  // the first frame starts every component
-      size.load.push_back(Ms(start));
+      size.load.push_back(MsSince(start));
       size.built = world.objects().size();
       start = Clock::now();
       world.LoadSceneNow(empty);
-      size.unload.push_back(Ms(start));
+      size.unload.push_back(MsSince(start));
     }
   }
   for (const Size& size : sizes) {

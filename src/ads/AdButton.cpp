@@ -8,7 +8,7 @@
 namespace shamble {
 
 void AdButton::OnCreate() {
-  Button* button = GetComponent<Button>();
+  Button* button = Get<Button>();
   if (!button) {
     Log::Error("AdButton on " + gameObject().name() + " has no Button to listen to");
     return;

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "state/ConfigState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -32,10 +32,10 @@ std::string ShortestDouble(double value) {
   return buffer;
 }
 
-AdmobRewardedAds::AdmobRewardedAds() : rewardedID(ConfigState::rewardedUnitId) {}
+AdmobRewardedAds::AdmobRewardedAds() : rewardedID(Game().config.rewardedUnitId) {}
 
 void AdmobRewardedAds::OnCreate() {
-  moneyDisplayScene = world().FindObjectOfType<MoneyDisplayScene>();
+  moneyDisplayScene = world().FindFirst<MoneyDisplayScene>();
   const Ref<AdmobRewardedAds> self(this);
   AdService::Client().Initialize([self](const InitializationStatus&) {
     if (self) self->LoadRewardedAd();

@@ -3,12 +3,11 @@
 #include "platform/adservice/AdService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "state/ConfigState.h"
-#include "state/LastLevelOutcomeState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
-AdsManager::AdsManager() : interstitialAdUnitId(ConfigState::interstitialUnitId) {}
+AdsManager::AdsManager() : interstitialAdUnitId(Game().config.interstitialUnitId) {}
 
 void AdsManager::OnCreate() {
   const Ref<AdsManager> self(this);
@@ -17,11 +16,11 @@ void AdsManager::OnCreate() {
   });
   if (!showAfterFinishedLevel) return;
   // Each level end is answered once, by the first visit after it, whatever it decides.
-  const bool newEnd = LastLevelOutcomeState::serial != answeredLevelEnd;
-  answeredLevelEnd = LastLevelOutcomeState::serial;
-  const bool finished = newEnd && LastLevelOutcomeState::outcome == LevelOutcome::Finished;
+  const bool newEnd = Game().lastLevelOutcome.serial != Game().ads.answeredLevelEnd;
+  Game().ads.answeredLevelEnd = Game().lastLevelOutcome.serial;
+  const bool finished = newEnd && Game().lastLevelOutcome.outcome == LevelOutcome::Finished;
   const double now = Time::Now();
-  const bool due = lastLevelAdTime < 0.0 || now - lastLevelAdTime >= minSecondsBetween;
+  const bool due = Game().ads.lastLevelAdTime < 0.0 || now - Game().ads.lastLevelAdTime >= minSecondsBetween;
   if (finished && due) waitUntil_ = now + maxWaitSeconds;
 }
 
@@ -29,7 +28,7 @@ void AdsManager::Tick() {
   if (!waitingForLevelAd()) return;
   if (interstitialAd && AdService::Client().CanShowAd(interstitialAd)) {
     waitUntil_ = -1.0;
-    lastLevelAdTime = Time::Now();
+    Game().ads.lastLevelAdTime = Time::Now();
     ShowInterstitialAd();
   } else if (Time::Now() >= waitUntil_) {
     waitUntil_ = -1.0;  // skipped for this visit

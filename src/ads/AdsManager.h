@@ -13,7 +13,7 @@ namespace shamble {
 // finished level (showAfterFinishedLevel): at most once every minSecondsBetween seconds of game
 // time, as soon as it has loaded, but never after waiting more than maxWaitSeconds, so a slow
 // network costs the player no more than that.
-class AdsManager : public Component, public AdsManagerState {
+class AdsManager : public Component {
  public:
   AdsManager();
 

@@ -11,7 +11,7 @@ namespace shamble {
 // than replacing it), and gives a button that plays the end of a finished level (the outcome
 // recorded, this scene loaded again), so the interstitial's after-level rule can be seen without
 // a level.
-class AdsTest : public Component, public MainMenuState {
+class AdsTest : public Component {
  public:
   Ref<Button> finishLevel;
 

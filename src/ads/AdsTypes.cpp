@@ -6,13 +6,13 @@
 #include "ads/AdsTest.h"
 #include "ads/MoneyDisplayScene.h"
 #include "platform/data/TypeRegistry.h"
-#include "state/AdsManagerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void RegisterAdsTypes(TypeRegistry& r) {
-  r.Static("AdsManager.lastLevelAdTime", &AdsManagerState::lastLevelAdTime);
-  r.Static("AdsManager.answeredLevelEnd", &AdsManagerState::answeredLevelEnd);
+  r.Static("AdsManager.lastLevelAdTime", GameField(&GameState::ads, &AdsManagerState::lastLevelAdTime));
+  r.Static("AdsManager.answeredLevelEnd", GameField(&GameState::ads, &AdsManagerState::answeredLevelEnd));
 
   r.Add<MoneyDisplayScene>("MoneyDisplayScene").Field("moneyText", &MoneyDisplayScene::moneyText);
   r.Add<AdmobRewardedAds>("AdmobRewardedAds")

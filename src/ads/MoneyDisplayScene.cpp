@@ -4,23 +4,23 @@
 #include <climits>
 #include <string>
 
-#include "menus/MainMenu.h"
+#include "ads/ShowsPrices.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/Preferences.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 
 namespace shamble {
 
 void MoneyDisplayScene::AddMoney(int32_t amount) {
   // Saturates: an int that wraps round would turn a rich player's money negative.
-  const int64_t sum = static_cast<int64_t>(MONEY) + amount;
-  MONEY = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-  Preferences::SetInt(PreferenceKeys::kMoney, MONEY);
+  const int64_t sum = static_cast<int64_t>(Game().mainMenu.MONEY) + amount;
+  Game().mainMenu.MONEY = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   Preferences::Flush();
   UpdateMoneyText();
-  // The shop's slots show at once what the money reaches now, not only after the next click.
-  if (MainMenu* menu = world().FindObjectOfType<MainMenu>()) menu->Colorise();
+  if (ShowsPrices* shop = world().FindFirst<ShowsPrices>()) shop->MoneyChanged();
 }
 
 void MoneyDisplayScene::UpdateMoneyText() {
@@ -28,7 +28,7 @@ void MoneyDisplayScene::UpdateMoneyText() {
     Log::Error("MoneyText is not assigned!");
     return;
   }
-  moneyText->text = std::to_string(MONEY);
+  moneyText->text = std::to_string(Game().mainMenu.MONEY);
 }
 
 }  // namespace shamble

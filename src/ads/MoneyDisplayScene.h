@@ -11,7 +11,7 @@ namespace shamble {
 
 // Shows the money in one label of its scene, and is the one way a rewarded ad's payment reaches
 // the money.
-class MoneyDisplayScene : public Component, public MainMenuState {
+class MoneyDisplayScene : public Component {
  public:
   Ref<Label> moneyText;
 

@@ -130,102 +130,142 @@ const char* UsageText() {
 
 std::string VersionText() { return std::string("shamble ") + SHAMBLE_VERSION + "\n"; }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
-  CommandLine cl;
-  // Names, paths and values end up in fields, the log and the dump, which hold UTF-8 only.
+namespace {
+
+// Options that only switch something on.
+bool* SwitchOption(const std::string& arg, CommandLine& cl) {
+  if (arg == "--headless") return &cl.headless;
+  if (arg == "--windowed") return &cl.windowed;
+  if (arg == "--fullscreen") return &cl.fullscreen;
+  if (arg == "--help" || arg == "-h") return &cl.help;
+  if (arg == "--version") return &cl.version;
+  return nullptr;
+}
+
+// Options whose value is kept as it is given: names and paths.
+std::string* TextOption(const std::string& arg, CommandLine& cl) {
+  if (arg == "--scene") return &cl.scene;
+  if (arg == "--scene-file") return &cl.sceneFile;
+  if (arg == "--input") return &cl.input;
+  if (arg == "--record") return &cl.record;
+  if (arg == "--dump") return &cl.dump;
+  if (arg == "--home") return &cl.home;
+  if (arg == "--data") return &cl.dataDir;
+  if (arg == "--locale") return &cl.locale;
+  return nullptr;
+}
+
+bool ReadFrames(const std::string& arg, const std::string& v, CommandLine& cl, std::string& error) {
+  long long n = 0;
+  if (!ParseInteger(v, n) || n < 0 || static_cast<double>(n) > kMostFrames) {
+    error = arg + " wants a whole number of frames, not \"" + v + "\"";
+    return false;
+  }
+  cl.frames = n;
+  return true;
+}
+
+bool ReadSeconds(const std::string& arg, const std::string& v, CommandLine& cl, std::string& error) {
+  double s = 0;
+  if (!ParseNumber(v, s) || !(s >= 0.0)) {
+    error = arg + " wants a number of seconds, not \"" + v + "\"";
+    return false;
+  }
+  cl.seconds = s;
+  return true;
+}
+
+bool ReadStep(const std::string& arg, const std::string& v, CommandLine& cl, std::string& error) {
+  double s = 0;
+  if (!ParseNumber(v, s) || !(s > 0.0) || s > 1.0) {
+    error = arg + " wants a time step above 0 and at most 1 second, not \"" + v + "\"";
+    return false;
+  }
+  cl.dt = s;
+  return true;
+}
+
+bool ReadSeed(const std::string& arg, const std::string& v, CommandLine& cl, std::string& error) {
+  long long n = 0;
+  if (!ParseInteger(v, n) || n < 0) {
+    error = arg + " wants a whole number, not \"" + v + "\"";
+    return false;
+  }
+  cl.seed = static_cast<unsigned long long>(n);
+  return true;
+}
+
+// --size is the window's (and says it was given), --display the headless screen's.
+bool ReadSize(const std::string& arg, const std::string& v, CommandLine& cl, std::string& error) {
+  ScreenSize size;
+  if (!ParseSize(v, size)) {
+    error = arg + " wants WIDTHxHEIGHT in pixels, not \"" + v + "\"";
+    return false;
+  }
+  if (arg == "--size") {
+    cl.size = size;
+    cl.sizeGiven = true;
+  } else {
+    cl.display = size;
+  }
+  return true;
+}
+
+bool ReadSetOption(const std::string&, const std::string& v, CommandLine& cl, std::string& error) {
+  return ParseSet(v, cl, error);
+}
+
+using ReadValue = bool (*)(const std::string& arg, const std::string& value, CommandLine& cl,
+                           std::string& error);
+
+// Options whose value is checked as it is read.
+ReadValue CheckedOption(const std::string& arg) {
+  if (arg == "--frames") return ReadFrames;
+  if (arg == "--seconds") return ReadSeconds;
+  if (arg == "--dt") return ReadStep;
+  if (arg == "--seed") return ReadSeed;
+  if (arg == "--size" || arg == "--display") return ReadSize;
+  if (arg == "--set") return ReadSetOption;
+  return nullptr;
+}
+
+// Names, paths and values end up in fields, the log and the dump, which hold UTF-8 only.
+bool CheckUtf8(const std::vector<std::string>& args, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (!IsValidUtf8(args[i])) {
       error =
           "argument " + std::to_string(i + 1) + " is not UTF-8 text: \"" + EscapeInvalidUtf8(args[i]) + "\"";
-      return std::nullopt;
+      return false;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  if (!CheckUtf8(args, error)) return std::nullopt;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--headless") {
-      cl.headless = true;
-    } else if (arg == "--windowed") {
-      cl.windowed = true;
-    } else if (arg == "--fullscreen") {
-      cl.fullscreen = true;
-    } else if (arg == "--help" || arg == "-h") {
-      cl.help = true;
-    } else if (arg == "--version") {
-      cl.version = true;
-    } else if (arg == "--scene") {
-      if (!value(cl.scene)) return std::nullopt;
-    } else if (arg == "--scene-file") {
-      if (!value(cl.sceneFile)) return std::nullopt;
-    } else if (arg == "--input") {
-      if (!value(cl.input)) return std::nullopt;
-    } else if (arg == "--record") {
-      if (!value(cl.record)) return std::nullopt;
-    } else if (arg == "--dump") {
-      if (!value(cl.dump)) return std::nullopt;
-    } else if (arg == "--home") {
-      if (!value(cl.home)) return std::nullopt;
-    } else if (arg == "--data") {
-      if (!value(cl.dataDir)) return std::nullopt;
-    } else if (arg == "--locale") {
-      if (!value(cl.locale)) return std::nullopt;
-    } else if (arg == "--frames") {
-      long long n = 0;
-      if (!value(v)) return std::nullopt;
-      if (!ParseInteger(v, n) || n < 0 || static_cast<double>(n) > kMostFrames) {
-        error = "--frames wants a whole number of frames, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      cl.frames = n;
-    } else if (arg == "--seconds") {
-      double s = 0;
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, s) || !(s >= 0.0)) {
-        error = "--seconds wants a number of seconds, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      cl.seconds = s;
-    } else if (arg == "--dt") {
-      double s = 0;
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, s) || !(s > 0.0) || s > 1.0) {
-        error = "--dt wants a time step above 0 and at most 1 second, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      cl.dt = s;
-    } else if (arg == "--seed") {
-      long long n = 0;
-      if (!value(v)) return std::nullopt;
-      if (!ParseInteger(v, n) || n < 0) {
-        error = "--seed wants a whole number, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      cl.seed = static_cast<unsigned long long>(n);
-    } else if (arg == "--size" || arg == "--display") {
-      ScreenSize size;
-      if (!value(v)) return std::nullopt;
-      if (!ParseSize(v, size)) {
-        error = arg + " wants WIDTHxHEIGHT in pixels, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      if (arg == "--size") {
-        cl.size = size;
-        cl.sizeGiven = true;
-      } else {
-        cl.display = size;
-      }
-    } else if (arg == "--set") {
-      if (!value(v) || !ParseSet(v, cl, error)) return std::nullopt;
-    } else {
+    if (bool* on = SwitchOption(arg, cl)) {
+      *on = true;
+      continue;
+    }
+    std::string* text = TextOption(arg, cl);
+    const ReadValue read = text ? nullptr : CheckedOption(arg);
+    if (!text && !read) {
       error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (text) {
+      *text = value;
+    } else if (!read(arg, value, cl, error)) {
       return std::nullopt;
     }
   }

@@ -1,7 +1,7 @@
 #include "app/Registration.h"
 
-#include "app/Demo.h"
-#include "game/GameTypes.h"
+#include "app/GameTypes.h"
+#include "demo/Demo.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/locale/LocaleTypes.h"
 #include "platform/physics/PhysicsTypes.h"

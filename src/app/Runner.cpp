@@ -12,12 +12,12 @@
 #include <memory>
 #include <system_error>
 
-#include "ads/HouseAdActions.h"
-#include "app/Demo.h"
 #include "app/Registration.h"
 #include "app/WebState.h"
 #include "app/WindowedRun.h"
+#include "demo/Demo.h"
 #include "editor/GameStateManager.h"
+#include "menus/HouseAdActions.h"
 #include "platform/adservice/AdService.h"
 #include "platform/adservice/HouseAdClient.h"
 #include "platform/audio/AudioSystem.h"
@@ -44,10 +44,10 @@
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "platform/store/Preferences.h"
-#include "platform/system/Application.h"
 #include "platform/system/Links.h"
+#include "platform/system/Program.h"
 #include "state/ConfigFile.h"
-#include "state/ConfigState.h"
+#include "state/GameState.h"
 #include "state/ProgramState.h"
 
 namespace shamble {
@@ -145,12 +145,12 @@ bool SetPreferenceFromJson(const std::string& key, const nlohmann::json& value) 
   if (value.is_number_integer()) {
     const int64_t number = value.get<int64_t>();
     if (number < INT32_MIN || number > INT32_MAX) return false;
-    Preferences::SetInt(key, static_cast<int32_t>(number));
+    Preferences::WriteInt(key, static_cast<int32_t>(number));
   } else if (value.is_number()) {
     if (!(std::fabs(value.get<double>()) <= static_cast<double>(FLT_MAX))) return false;
-    Preferences::SetFloat(key, value.get<float>());
+    Preferences::WriteFloat(key, value.get<float>());
   } else if (value.is_string()) {
-    Preferences::SetString(key, value.get<std::string>());
+    Preferences::WriteString(key, value.get<std::string>());
   } else {
     return false;
   }
@@ -167,8 +167,8 @@ nlohmann::ordered_json DumpState(World& world, const TypeRegistry& types) {
     entry["name"] = object->name();
     entry["tag"] = object->tag();
     entry["layer"] = object->layer();
-    entry["active"] = object->activeInHierarchy();
-    entry["activeSelf"] = object->activeSelf();
+    entry["active"] = object->activeInTree();
+    entry["activeSelf"] = object->ownActive();
     const Transform* parent = object->transform().parent();
     entry["parent"] = parent ? Json(parent->gameObject().name()) : Json(nullptr);
     entry["position"] = WriteVector3(object->transform().position());
@@ -212,7 +212,7 @@ class TemporaryHome {
 };
 
 void LoadReplayPreferences(const nlohmann::json& preferences) {
-  Preferences::DeleteAll();
+  Preferences::EraseAll();
   for (auto it = preferences.begin(); it != preferences.end(); ++it)
     SetPreferenceFromJson(it.key(), it.value());
 }
@@ -333,13 +333,14 @@ void WireEngine(Engine& engine, PhysicsWorld& physics, AudioSystem& audio, GuiCo
                 const Project& project, ScriptedInput* script, InputRecorder* recorder) {
   engine.SetPhysics(&physics);
   engine.SetGuiPass(&gui);
-  engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::DeltaTime()); });
+  engine.AddHook(FramePoint::AfterLateTick, [&audio] { audio.Update(Time::FrameSeconds()); });
   // A scene's sounds are made while it loads, not in its first frame.
   engine.world().AddSceneLoadedListener([&audio](const SceneInfo&) { audio.PrepareSceneSounds(); });
-  engine.AddHook(FramePoint::AfterLateTick, [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
+  engine.AddHook(FramePoint::AfterLateTick,
+                 [&engine] { StepParticles(engine.world(), Time::FrameSeconds()); });
   // The game asks to quit through the system services; the frame loop stops after this frame.
   engine.AddHook(FramePoint::AfterGui, [&engine] {
-    if (Application::QuitRequested()) engine.RequestQuit();
+    if (Program::QuitRequested()) engine.RequestQuit();
   });
   engine.SetPhysicsRate(project.physicsRate);
   engine.SetInputSource(script);
@@ -367,13 +368,40 @@ bool WriteDump(const CommandLine& cl, World& world, const TypeRegistry& types) {
   return false;
 }
 
+// The built-in ads' settings: the config's latency and fill, the run's seed, links and actions
+// through the engine.
+HouseAdClient::Settings HouseAdSettings(const CommandLine& cl, Engine& engine) {
+  HouseAdClient::Settings settings;
+  settings.loadSeconds = Game().config.houseAdLoadSeconds;
+  settings.failureShare = Game().config.houseAdFailureShare;
+  // On the desktop the system's handler opens it, on the web a new tab.
+  settings.openLink = [](const std::string& link) { OpenLink(link); };
+  settings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
+  settings.doAction = [&engine](const std::string& action) { FollowHouseAdAction(engine.world(), action); };
+  // Headless runs count the ads' time in game time, so a run replays alike.
+  if (cl.headless) settings.clock = [&engine] { return engine.time(); };
+  return settings;
+}
+
+// Starts the first scene and plays, in a window or headless; the exit code so far.
+int StartAndRun(const CommandLine& cl, const RunHooks& hooks, const RunInput& in, Engine& engine,
+                GuiContext& gui, TemplateLibrary& library, const std::string& data) {
+  const int start = ResolveStartScene(cl, engine.world(), library);
+  const bool started = start >= 0 && engine.Start(start);
+  if (started && hooks.started) hooks.started(engine);
+  if (!started) return 1;
+  if (!cl.headless) return RunWindowed(cl, engine, &gui, data, in.script != nullptr || hooks.ownInput);
+  RunHeadless(cl, in.replay, engine);
+  return 0;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& given, const RunHooks& hooks) {
   CommandLine cl = given;
   ResetDemoState();
   ResetProgramState();
-  Application::ResetQuit();
+  Program::ResetQuit();
 
   std::string pathError;
   if (!CheckCommandLinePaths(cl, pathError)) {
@@ -402,33 +430,13 @@ int RunGame(const CommandLine& given, const RunHooks& hooks) {
     physics.layers().Assign(project->layers, project->collision);
     AudioSystem audio(Sounds(), OpenAudioBackend(/*silent=*/cl.headless));
     GuiContext gui;
-    HouseAdClient::Settings adSettings;
-    adSettings.loadSeconds = ConfigState::houseAdLoadSeconds;
-    adSettings.failureShare = ConfigState::houseAdFailureShare;
-    // On the desktop the system's handler opens it, on the web a new tab.
-    adSettings.openLink = [](const std::string& link) { OpenLink(link); };
-    adSettings.seed = cl.seed ? static_cast<uint32_t>(*cl.seed) + 1u : 1u;
     Engine engine;
-    adSettings.doAction = [&engine](const std::string& action) {
-      FollowHouseAdAction(engine.world(), action);
-    };
-    // Headless runs count the ads' time in game time, so a run replays alike.
-    if (cl.headless) adSettings.clock = [&engine] { return engine.time(); };
-    HouseAdClient houseAds(std::move(adSettings), LoadHouseAdCards(JoinPath(data, "ads")));
+    HouseAdClient houseAds(HouseAdSettings(cl, engine), LoadHouseAdCards(JoinPath(data, "ads")));
     WebStateScope webState(engine);
     AdServiceScope adService(engine, houseAds);
     WireEngine(engine, physics, audio, gui, *project, in.script.get(), recorder.get());
     AddProjectScenes(engine.world().scenes(), *project, JoinPath(data, "scenes"), library);
-    const int start = ResolveStartScene(cl, engine.world(), library);
-    const bool started = start >= 0 && engine.Start(start);
-    if (started && hooks.started) hooks.started(engine);
-    if (!started) {
-      exitCode = 1;
-    } else if (!cl.headless) {
-      exitCode = RunWindowed(cl, engine, &gui, data, in.script != nullptr || hooks.ownInput);
-    } else {
-      RunHeadless(cl, in.replay, engine);
-    }
+    exitCode = StartAndRun(cl, hooks, in, engine, gui, library, data);
     if (!WriteDump(cl, engine.world(), types)) exitCode = 1;
     engine.Shutdown();
   }

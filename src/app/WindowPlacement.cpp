@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/VersionOneJson.h"
 #include "platform/store/Files.h"
-#include "platform/store/JsonText.h"
 
 namespace shamble {
 
@@ -60,15 +60,14 @@ std::optional<WindowPlacement> ReadWindowPlacement(const std::string& path, std:
   if (!error.empty() || !FileExists(path)) return std::nullopt;
   std::optional<std::string> text = ReadTextFile(path, &error);
   if (!text) return std::nullopt;
-  std::string syntax;
-  const nlohmann::json root = ParseJsonText(*text, syntax);
+  const std::optional<nlohmann::json> parsed = ParseVersionOneObject(
+      path, *text, [](const nlohmann::json&) { return std::string("expected a JSON object"); }, error);
+  if (!parsed) return std::nullopt;
+  const nlohmann::json& root = *parsed;
   auto fail = [&](const std::string& why) {
     error = path + ": " + why;
     return std::nullopt;
   };
-  if (root.is_discarded()) return fail(syntax);
-  if (!root.is_object()) return fail("expected a JSON object");
-  if (!root.contains("version") || root["version"] != 1) return fail("version: this program reads version 1");
   WindowPlacement placement;
   for (const char* key : {"width", "height"}) {
     if (!root.contains(key) || !root[key].is_number_integer() || root[key].get<long long>() < 1 ||

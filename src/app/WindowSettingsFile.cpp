@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/VersionOneJson.h"
 #include "platform/store/Files.h"
 #include "platform/store/JsonText.h"
 
@@ -12,15 +13,16 @@ std::optional<WindowedSettings> ReadWindowedSettings(const std::string& path, st
   if (!FileExists(path)) return settings;
   std::optional<std::string> text = ReadTextFile(path, &error);
   if (!text) return std::nullopt;
-  std::string syntax;
-  const nlohmann::json root = ParseJsonText(*text, syntax);
+  const std::optional<nlohmann::json> parsed = ParseVersionOneObject(
+      path, *text,
+      [](const nlohmann::json& top) { return "top level: expected an object, got " + SummarizeJson(top); },
+      error);
+  if (!parsed) return std::nullopt;
+  const nlohmann::json& root = *parsed;
   auto fail = [&](const std::string& why) {
     error = path + ": " + why;
     return std::nullopt;
   };
-  if (root.is_discarded()) return fail(syntax);
-  if (!root.is_object()) return fail("top level: expected an object, got " + SummarizeJson(root));
-  if (!root.contains("version") || root["version"] != 1) return fail("version: this program reads version 1");
   for (const auto& [key, value] : root.items()) {
     if (key == "version") continue;
     if (key == "targetFrameRate") {

@@ -25,7 +25,7 @@
 #include "platform/store/Paths.h"
 #include "platform/window/FrameDriver.h"
 #include "platform/window/Window.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -92,6 +92,116 @@ WindowSettings PlaceWindow(const CommandLine& cl) {
 
 }  // namespace
 
+namespace {
+
+bool LoadSprites(SpriteCatalog& sprites) {
+  std::string error;
+  const std::string atlasFile = JoinPath(FindArtFolder(), "sprites.json");
+  std::optional<SpriteAtlas> atlas = SpriteAtlas::Load(atlasFile, error);
+  if (!atlas || !sprites.Add(std::move(*atlas), error)) {
+    Log::Error("No sprites: " + error + " (build the target shamble_art, or set SHAMBLE_ART)");
+    return false;
+  }
+  return true;
+}
+
+void ConfigureInput(SdlInput& input, const WindowedSettings& settings) {
+  input.SetMouseAsTouch(settings.mouseAsTouch);
+  input.SetGamepadZones(settings.gamepad);
+#ifdef __EMSCRIPTEN__
+  input.SetTouchScreen(EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0);
+#endif
+}
+
+// What the windowed frame keeps beside the engine while it runs: its hooks into the engine's
+// frame and what they read and draw.
+struct WindowedFrame {
+  std::vector<int> hooks;
+  GamepadZones zones;
+  float fittedSize = 0.0f;
+  WindowPlacement windowed;  // the size and place outside full screen
+  std::unique_ptr<GlImGui> imgui;
+  std::unique_ptr<GlUi> adOverlay;
+};
+
+// The pad's stick plays through the touch joystick, which grows and shrinks with the game's
+// joystick size (the main menu's setting); follow it whenever it changes.
+void FollowJoystickSize(Engine& engine, WindowedFrame& frame, SdlInput& input) {
+  frame.hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [&frame, &input] {
+    const float size = Game().mainMenu.joystickSize;
+    if (size <= 0.0f || size == frame.fittedSize) return;
+    frame.fittedSize = size;
+    frame.zones.FitJoystick(size);
+    input.SetGamepadZones(frame.zones);
+  }));
+}
+
+// F11 goes in and out of full screen anywhere in the game; the window keeps the share of its
+// size the game draws at (half resolution stays half).
+void FollowFullScreenKey(Engine& engine, WindowedFrame& frame, std::unique_ptr<Window>& window) {
+  frame.hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [&window, &frame] {
+    if (!window->fullscreen()) {
+      int x = 0, y = 0;
+      window->Size(frame.windowed.width, frame.windowed.height);
+      window->Position(x, y);
+      frame.windowed.x = x;
+      frame.windowed.y = y;
+    }
+    if (Input::Pressed(Key::F11))
+      Screen::SetResolution(Screen::width(), Screen::height(), !Screen::fullScreen());
+  }));
+}
+
+// The GUI pass through Dear ImGui, then a full-screen ad over everything, the GUI included.
+void DrawGuiAndAds(Engine& engine, WindowedFrame& frame, GlRenderer& renderer, GuiContext* gui) {
+  std::string error;
+  frame.imgui = gui ? GlImGui::Create(*gui, JoinPath(kFontFolder, "DejaVuSans.ttf"), error) : nullptr;
+  if (gui && !frame.imgui) Log::Error("The GUI pass stays hidden: " + error);
+  if (frame.imgui) {
+    // The backend's frame opens before the engine opens the GUI's (the Render point comes first).
+    frame.hooks.push_back(engine.AddHook(FramePoint::Render, [&frame, &renderer] {
+      frame.imgui->NewFrame(
+          static_cast<float>(renderer.drawableWidth()) / static_cast<float>(renderer.screenWidth()),
+          static_cast<float>(renderer.drawableHeight()) / static_cast<float>(renderer.screenHeight()));
+    }));
+    frame.hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&frame] { frame.imgui->Render(); }));
+  }
+  frame.adOverlay = GlUi::Create(renderer, error);
+  if (!frame.adOverlay) Log::Error("Full-screen ads stay hidden: " + error);
+  frame.hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&frame] {
+    const std::vector<UiCanvasDraw>* overlay = AdService::Client().Overlay();
+    if (frame.adOverlay && overlay) frame.adOverlay->Draw(*overlay);
+  }));
+}
+
+// Drives frames until the game quits, with the hooks of the window around the engine's frame.
+void RunFrames(const CommandLine& cl, Engine& engine, GuiContext* gui, bool scripted,
+               const WindowedSettings& settings, const WindowSettings& windowSettings,
+               std::unique_ptr<Window>& window, std::unique_ptr<GlRenderer>& renderer, SdlInput& input) {
+  FrameDriver driver(engine, *window, *renderer, input);
+  driver.SetTargetFrameRate(settings.targetFrameRate);
+  driver.SetPumpEvents(scripted);
+  WindowedFrame frame;
+  frame.zones = settings.gamepad;
+  frame.windowed = {windowSettings.width, windowSettings.height, windowSettings.x, windowSettings.y,
+                    windowSettings.fullscreen};
+  FollowJoystickSize(engine, frame, input);
+  FollowFullScreenKey(engine, frame, window);
+  DrawGuiAndAds(engine, frame, *renderer, gui);
+  driver.Run(cl.frames ? *cl.frames : -1);
+  for (int hook : frame.hooks) engine.RemoveHook(hook);
+#ifndef __EMSCRIPTEN__
+  // The size and place outside full screen, so leaving full screen next time restores them.
+  // A --size run or a script's leaves the player's own placement alone.
+  std::string error;
+  frame.windowed.fullScreen = window->fullscreen();
+  if (!cl.sizeGiven && !scripted && !WriteWindowPlacement(WindowPlacementFile(), frame.windowed, error))
+    Log::Warning(error);
+#endif
+}
+
+}  // namespace
+
 int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const std::string& dataFolder,
                 bool scripted) {
   std::string error;
@@ -101,12 +211,7 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     return 1;
   }
   SpriteCatalog sprites;
-  const std::string atlasFile = JoinPath(FindArtFolder(), "sprites.json");
-  std::optional<SpriteAtlas> atlas = SpriteAtlas::Load(atlasFile, error);
-  if (!atlas || !sprites.Add(std::move(*atlas), error)) {
-    Log::Error("No sprites: " + error + " (build the target shamble_art, or set SHAMBLE_ART)");
-    return 1;
-  }
+  if (!LoadSprites(sprites)) return 1;
 
 #ifdef __EMSCRIPTEN__
   // A phone's or a tablet's browser: the player turns the device rather than resizing a window.
@@ -127,74 +232,10 @@ int RunWindowed(const CommandLine& cl, Engine& engine, GuiContext* gui, const st
     return 1;
   }
   SdlInput input;
-  input.SetMouseAsTouch(settings->mouseAsTouch);
-  input.SetGamepadZones(settings->gamepad);
-#ifdef __EMSCRIPTEN__
-  input.SetTouchScreen(EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0);
-#endif
+  ConfigureInput(input, *settings);
   if (!scripted) engine.SetInputSource(&input);
   engine.SetPointerSource([&engine]() { return PointerOnPlane(engine.world()); });
-
-  {
-    FrameDriver driver(engine, *window, *renderer, input);
-    driver.SetTargetFrameRate(settings->targetFrameRate);
-    driver.SetPumpEvents(scripted);
-    std::unique_ptr<GlImGui> imgui =
-        gui ? GlImGui::Create(*gui, JoinPath(kFontFolder, "DejaVuSans.ttf"), error) : nullptr;
-    if (gui && !imgui) Log::Error("The GUI pass stays hidden: " + error);
-    std::vector<int> hooks;
-    // The pad's stick plays through the touch joystick, which grows and shrinks with the game's
-    // joystick size (the main menu's setting); follow it whenever it changes.
-    GamepadZones zones = settings->gamepad;
-    float fittedSize = 0.0f;
-    hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [&zones, &fittedSize, &input] {
-      const float size = MainMenuState::joystickSize;
-      if (size <= 0.0f || size == fittedSize) return;
-      fittedSize = size;
-      zones.FitJoystick(size);
-      input.SetGamepadZones(zones);
-    }));
-    // F11 goes in and out of full screen anywhere in the game; the window keeps the share of its
-    // size the game draws at (half resolution stays half).
-    WindowPlacement windowed{windowSettings.width, windowSettings.height, windowSettings.x, windowSettings.y,
-                             windowSettings.fullscreen};
-    hooks.push_back(engine.AddHook(FramePoint::AfterLateTick, [&window, &windowed] {
-      if (!window->fullscreen()) {
-        int x = 0, y = 0;
-        window->Size(windowed.width, windowed.height);
-        window->Position(x, y);
-        windowed.x = x;
-        windowed.y = y;
-      }
-      if (Input::GetKeyDown(Key::F11))
-        Screen::SetResolution(Screen::width(), Screen::height(), !Screen::fullScreen());
-    }));
-    if (imgui) {
-      // The backend's frame opens before the engine opens the GUI's (the Render point comes first).
-      hooks.push_back(engine.AddHook(FramePoint::Render, [&imgui, &renderer] {
-        imgui->NewFrame(
-            static_cast<float>(renderer->drawableWidth()) / static_cast<float>(renderer->screenWidth()),
-            static_cast<float>(renderer->drawableHeight()) / static_cast<float>(renderer->screenHeight()));
-      }));
-      hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&imgui] { imgui->Render(); }));
-    }
-    // A full-screen ad goes over everything, the GUI pass included.
-    std::unique_ptr<GlUi> adOverlay = GlUi::Create(*renderer, error);
-    if (!adOverlay) Log::Error("Full-screen ads stay hidden: " + error);
-    hooks.push_back(engine.AddHook(FramePoint::AfterGui, [&adOverlay] {
-      const std::vector<UiCanvasDraw>* overlay = AdService::Client().Overlay();
-      if (adOverlay && overlay) adOverlay->Draw(*overlay);
-    }));
-    driver.Run(cl.frames ? *cl.frames : -1);
-    for (int hook : hooks) engine.RemoveHook(hook);
-#ifndef __EMSCRIPTEN__
-    // The size and place outside full screen, so leaving full screen next time restores them.
-    // A --size run or a script's leaves the player's own placement alone.
-    windowed.fullScreen = window->fullscreen();
-    if (!cl.sizeGiven && !scripted && !WriteWindowPlacement(WindowPlacementFile(), windowed, error))
-      Log::Warning(error);
-#endif
-  }
+  RunFrames(cl, engine, gui, scripted, *settings, windowSettings, window, renderer, input);
   // The source and the pointer die with this function; the engine outlives it.
   if (!scripted) engine.SetInputSource(nullptr);
   engine.SetPointerSource(nullptr);

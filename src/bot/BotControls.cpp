@@ -3,11 +3,11 @@
 #include "bot/GamepadControls.h"
 #include "bot/MouseControls.h"
 #include "bot/TouchControls.h"
-#include "state/PlayerAIMState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
-bool BotControls::SeesTarget(const InputState&) { return PlayerAIMState::HasTarget; }
+bool BotControls::SeesTarget(const InputState&) { return ThePlayer().aim.HasTarget; }
 
 std::optional<ControlScheme> ControlSchemeFromName(const std::string& name) {
   if (name == "touch") return ControlScheme::Touch;
@@ -16,8 +16,8 @@ std::optional<ControlScheme> ControlSchemeFromName(const std::string& name) {
   return std::nullopt;
 }
 
-const char* ControlModeFor(ControlScheme scheme) {
-  return scheme == ControlScheme::Mouse ? "Mouse" : "Touch";
+ControlMode ControlModeFor(ControlScheme scheme) {
+  return scheme == ControlScheme::Mouse ? ControlMode::Mouse : ControlMode::Touch;
 }
 
 std::unique_ptr<BotControls> MakeControls(ControlScheme scheme, World& world, const GamepadZones& zones) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/input/GamepadTouches.h"
+#include "state/ControlMode.h"
 
 namespace shamble {
 
@@ -39,8 +40,8 @@ enum class ControlScheme { Touch, Mouse, Gamepad };
 
 // "touch", "mouse" or "gamepad".
 std::optional<ControlScheme> ControlSchemeFromName(const std::string& name);
-// The control mode the game runs in for them: "Mouse" for the mouse, else "Touch".
-const char* ControlModeFor(ControlScheme scheme);
+// The control mode the game runs in for them: Mouse for the mouse, else Touch.
+ControlMode ControlModeFor(ControlScheme scheme);
 // `zones`: where the game's gamepad mapping puts its fingers (the gamepad's only).
 std::unique_ptr<BotControls> MakeControls(ControlScheme scheme, World& world, const GamepadZones& zones);
 

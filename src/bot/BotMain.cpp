@@ -13,6 +13,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
+#include "state/ControlMode.h"
 #include "state/PreferenceKeys.h"
 
 namespace shamble {
@@ -92,7 +93,7 @@ int ParseBotCommandLine(const std::vector<std::string>& args, BotOptions& option
   // It plays as if it came from the main menu: the default joystick, and the control mode its
   // controls need, chosen there before the level as a player would. The command line's own
   // --set values come after these and win.
-  cl.sets.insert(cl.sets.begin(), {{"MainMenu.ControlMode", ControlModeFor(options.scheme)},
+  cl.sets.insert(cl.sets.begin(), {{"MainMenu.ControlMode", ControlModeName(ControlModeFor(options.scheme))},
                                    {"MainMenu.joystickSize", std::to_string(PreferenceDefaults::kJoystick)}});
   if (options.campaign && (!cl.scene.empty() || !cl.sceneFile.empty())) {
     std::fprintf(stderr, "shamble-bot: --campaign starts at scene 0, as a player does; no --scene\n");
@@ -125,7 +126,7 @@ RunHooks BotHooks(const BotOptions& options, BotRun& run) {
     }
     // The menu's control-mode button stores the mode it leaves; nothing reads it back.
     if (scheme == ControlScheme::Mouse)
-      Preferences::SetString(PreferenceKeys::kControlMode, ControlModeFor(scheme));
+      Preferences::WriteString(PreferenceKeys::kControlMode, ControlModeName(ControlModeFor(scheme)));
     run.bot = std::make_unique<PlaythroughBot>(engine, std::move(*route),
                                                MakeControls(scheme, engine.world(), settings->gamepad));
     engine.SetInputSource(run.bot.get());

@@ -14,9 +14,10 @@
 #include "platform/runtime/Engine.h"
 #include "platform/store/Files.h"
 #include "state/FinishState.h"
+#include "state/GameState.h"
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -61,13 +62,13 @@ void CampaignBot::BeginFrame(int64_t frameIndex, double frameStartTime, InputSta
     return;
   }
   const SceneInfo& scene = world.activeScene();
-  if (scene.name == "Languages") {
+  if (scene.name == SceneNames::kLanguages) {
     if (!languageChosen_) {
       steps_ = {{std::nullopt, static_cast<int>(Key::Return)}};
       phase_ = 0;
       languageChosen_ = true;
     }
-  } else if (scene.name == "MainMenu") {
+  } else if (scene.name == SceneNames::kMainMenu) {
     languageChosen_ = false;
     // An advertisement over the menu (the interstitial after a finished level) is closed as a
     // player closes it: Escape, pressed again now and then until its close is offered.
@@ -78,7 +79,7 @@ void CampaignBot::BeginFrame(int64_t frameIndex, double frameStartTime, InputSta
       return;
     }
     adPhase_ = 0;
-    MainMenu* menu = world.FindObjectOfType<MainMenu>();
+    MainMenu* menu = world.FindFirst<MainMenu>();
     if (!menu) return;
     if (menu != plannedMenu_.Get()) {
       // A new visit: let the menu settle, then plan it.
@@ -119,7 +120,7 @@ void CampaignBot::InMenu(MainMenu& menu) {
   // The dearest gun the money reaches: from gun 2 on the prices rise with the number.
   int best = 0;
   for (size_t g = 0; g < menu.guns().size(); ++g) {
-    if (menu.guns()[g].price <= MainMenuState::MONEY) best = static_cast<int>(g);
+    if (menu.guns()[g].row->price <= Game().mainMenu.MONEY) best = static_cast<int>(g);
   }
   steps_.push_back({kTab2, std::nullopt});
   const int page = std::min(best / 5 * 5, MainMenu::kGuns - 5);
@@ -195,8 +196,8 @@ void CampaignBot::EndLevel(double time) {
   line.level = levelIndex_;
   line.name = levelName_;
   line.seconds = time - levelStart_;
-  line.kills = FinishState::currentKills;
-  line.money = LastLevelState::moneyGained;
+  line.kills = Game().finish.currentKills;
+  line.money = Game().lastLevel.moneyGained;
   const std::string progress = level_->Progress();
   level_.reset();
   steps_.clear();

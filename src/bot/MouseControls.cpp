@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/KeyBindings.h"
 #include "platform/core/World.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Key.h"
@@ -62,7 +63,7 @@ std::optional<Vector2> CursorOn(const Camera& camera, Vector3 target, Vector2 sc
 }
 
 PlayerAIM* MouseControls::Aim() {
-  if (!aim_.Get()) aim_ = Ref<PlayerAIM>(world_.FindObjectOfType<PlayerAIM>());
+  if (!aim_.Get()) aim_ = Ref<PlayerAIM>(world_.FindFirst<PlayerAIM>());
   return aim_.Get();
 }
 
@@ -91,26 +92,26 @@ bool MouseControls::AimIsOnTarget() {
 
 void MouseControls::Apply(const BotPresses& presses, InputState& state) {
   const WalkKeys keys = walk_.Next(presses.walk);
-  Hold(state, Key::W, keys.w);
-  Hold(state, Key::A, keys.a);
-  Hold(state, Key::S, keys.s);
-  Hold(state, Key::D, keys.d);
+  Hold(state, bindings::kWalkUp, keys.w);
+  Hold(state, bindings::kWalkLeft, keys.a);
+  Hold(state, bindings::kWalkDown, keys.s);
+  Hold(state, bindings::kWalkRight, keys.d);
   if (cursor_) state.MoveMouse(*cursor_);
   if (presses.fire && AimIsOnTarget()) {
-    state.PressButton(0);
+    state.PressButton(bindings::kFireButton);
   } else {
-    state.ReleaseButton(0);
+    state.ReleaseButton(bindings::kFireButton);
   }
   if (!presses.tap) return;
   switch (*presses.tap) {
     case BotButton::Reload:
-      Tap(state, Key::R);
+      Tap(state, bindings::kReload);
       break;
     case BotButton::Turret:
-      Tap(state, Key::E);
+      Tap(state, bindings::kTurret);
       break;
     case BotButton::Mine:
-      Tap(state, Key::Q);
+      Tap(state, bindings::kMine);
       break;
   }
 }

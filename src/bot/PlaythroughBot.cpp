@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "bot/Steering.h"
-#include "game/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -12,8 +11,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "state/FinishState.h"
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -38,12 +39,12 @@ constexpr float kHuntDistance = 2.5f;
 
 bool Blocked(Vector2 from, Vector2 direction, float length) {
   PhysicsWorld* physics = PhysicsWorld::Current();
-  return physics && physics->Raycast(from, direction, length, kSolidMask).has_value();
+  return physics && physics->CastRay(from, direction, length, kSolidMask).has_value();
 }
 
 std::vector<Vector2> EnemyPositions(const World& world) {
   std::vector<Vector2> positions;
-  for (GameObject* enemy : world.FindAllWithTag("Enemy"))
+  for (GameObject* enemy : world.FindAllTagged(Tags::kEnemy))
     positions.push_back(enemy->transform().position().XY());
   return positions;
 }
@@ -63,11 +64,11 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     LevelOver(frameStartTime, state);
     return;
   }
-  GameObject* player = world_.FindWithTag("Player");
+  GameObject* player = world_.FindTagged(Tags::kPlayer);
   if (!player) return;
-  if (lastHealth_ && PlayerState::curHP < *lastHealth_) healthLost_ += *lastHealth_ - PlayerState::curHP;
-  lastHealth_ = PlayerState::curHP;
-  kills_ = FinishState::currentKills;
+  if (lastHealth_ && ThePlayer().curHP < *lastHealth_) healthLost_ += *lastHealth_ - ThePlayer().curHP;
+  lastHealth_ = ThePlayer().curHP;
+  kills_ = Game().finish.currentKills;
   const Vector2 at = player->transform().position().XY();
   presses_ = {};
   hasTarget_ = controls_->SeesTarget(state);
@@ -78,7 +79,7 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
   steering.enemies = EnemyPositions(world_);
   // With the gun dry there is nothing to stand and fire for: it walks on, as a player goes for
   // the next ammunition.
-  const bool dry = PlayerShootingState::curMagazine < 1 && PlayerShootingState::curAmmo < 1;
+  const bool dry = ThePlayer().weapon.curMagazine < 1 && ThePlayer().weapon.curAmmo < 1;
   steering.hasTarget = hasTarget_ && !dry;
   if (next_ < route_.waypoints.size()) {
     const Waypoint& point = route_.waypoints[next_];
@@ -88,8 +89,8 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
     // rather than waited for or shot at for ever: a spread gun's pellets miss from afar.
     const bool waiting = arrived_ && acted_ && point.until == WaitFor::Enemies;
     const bool fighting = waiting || steering.hasTarget;
-    if (!fighting || FinishState::currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
-    killsSeen_ = FinishState::currentKills;
+    if (!fighting || Game().finish.currentKills != killsSeen_) huntFrom_ = frameStartTime + kHuntAfter;
+    killsSeen_ = Game().finish.currentKills;
     if (const std::optional<Vector2> prey = NearestEnemy(at, waiting ? point.range : kStandRange);
         fighting && prey && frameStartTime > huntFrom_) {
       steering.goal = prey;
@@ -107,8 +108,8 @@ void PlaythroughBot::BeginFrame(int64_t, double frameStartTime, InputState& stat
 void PlaythroughBot::LevelOver(double time, InputState& state) {
   // Death loads scene 0 with no health left; the exit loads it with health to spare. The health
   // is class-wide, so it still reads as the level left it.
-  outcome_ = PlayerState::curHP > 0.0f ? Outcome::Finished : Outcome::Died;
-  if (lastHealth_ && PlayerState::curHP < *lastHealth_) healthLost_ += *lastHealth_ - PlayerState::curHP;
+  outcome_ = ThePlayer().curHP > 0.0f ? Outcome::Finished : Outcome::Died;
+  if (lastHealth_ && ThePlayer().curHP < *lastHealth_) healthLost_ += *lastHealth_ - ThePlayer().curHP;
   endTime_ = time;
   controls_->Apply({}, state);
   if (quitWhenOver_) engine_.RequestQuit();
@@ -120,7 +121,7 @@ void PlaythroughBot::FollowRoute(Vector2 player, double time) {
     if (!arrived_) {
       arrived_ = Arrived(point, player) || GaveUpWaiting(point, player, time);
       if (!arrived_) return;
-      minesOnArrival_ = PlayerShootingState::curmines;
+      minesOnArrival_ = ThePlayer().weapon.curmines;
     }
     acted_ = acted_ || Acted(point);
     if (!acted_ || !ConditionHolds(point, player)) return;
@@ -162,17 +163,17 @@ bool PlaythroughBot::Acted(const Waypoint& point) {
     case BotAction::None:
       return true;
     case BotAction::Reload:
-      if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1 ||
-          PlayerShootingState::curMagazine >= PlayerShootingState::Magazine)
+      if (ThePlayer().weapon.curReload > 0.0f || ThePlayer().weapon.curAmmo < 1 ||
+          ThePlayer().weapon.curMagazine >= ThePlayer().weapon.Magazine)
         return true;
       tapsTried_ += Tap(BotButton::Reload) ? 1 : 0;
       return false;
     case BotAction::Turret:
-      if (!PlayerShootingState::turret) return true;
+      if (!ThePlayer().weapon.turret) return true;
       tapsTried_ += Tap(BotButton::Turret) ? 1 : 0;
       return false;
     case BotAction::Mine:
-      if (minesOnArrival_ < 1 || PlayerShootingState::curmines < minesOnArrival_) return true;
+      if (minesOnArrival_ < 1 || ThePlayer().weapon.curmines < minesOnArrival_) return true;
       tapsTried_ += Tap(BotButton::Mine) ? 1 : 0;
       return false;
   }
@@ -223,7 +224,7 @@ bool PlaythroughBot::EnemiesNear(Vector2 player, float range) const {
 bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
   // Read through the declared fields, so the bot needs nothing of the spawner but its data.
   const TypeRegistry& types = Types();
-  for (GameObject* spawner : world_.FindAllWithTag("SpawnerPoint")) {
+  for (GameObject* spawner : world_.FindAllTagged(Tags::kSpawnerPoint)) {
     if (Vector2::Distance(spawner->transform().position().XY(), player) >= range) continue;
     for (const auto& component : spawner->components()) {
       const char* type = types.TypeName(*component);
@@ -238,18 +239,18 @@ bool PlaythroughBot::SpawnerUnspentNear(Vector2 player, float range) const {
 
 void PlaythroughBot::Fire() {
   // A burst gun fires once per press: let go when the burst is over, press again next frame.
-  const bool burstOver = PlayerShootingState::BurstFire >= 1 && PlayerShootingState::curBurstFire <= 0 &&
-                         PlayerShootingState::curRateOfFire <= 0.0f;
+  const bool burstOver = ThePlayer().weapon.BurstFire >= 1 && ThePlayer().weapon.curBurstFire <= 0 &&
+                         ThePlayer().weapon.curRateOfFire <= 0.0f;
   fireHeld_ = hasTarget_ && !(fireHeld_ && burstOver);
   presses_.fire = fireHeld_;
 }
 
 void PlaythroughBot::Reload(Vector2 player) {
-  if (PlayerShootingState::curReload > 0.0f || PlayerShootingState::curAmmo < 1) return;
-  const int32_t magazine = PlayerShootingState::curMagazine;
+  if (ThePlayer().weapon.curReload > 0.0f || ThePlayer().weapon.curAmmo < 1) return;
+  const int32_t magazine = ThePlayer().weapon.curMagazine;
   const bool empty = magazine <= 0;
   const bool quiet = !hasTarget_ && !EnemiesNear(player, kStandRange) &&
-                     magazine < PlayerShootingState::Magazine * kTopUpShare;
+                     magazine < ThePlayer().weapon.Magazine * kTopUpShare;
   if (empty || quiet) Tap(BotButton::Reload);
 }
 

@@ -2,7 +2,7 @@
 
 #include "bot/Steering.h"
 #include "platform/input/InputState.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -19,8 +19,8 @@ constexpr Vector2 kMinePoint{0.65f, 0.07f};
 void TouchControls::Apply(const BotPresses& presses, InputState& state) {
   std::optional<Vector2> stick;
   if (presses.walk)
-    stick = JoystickPoint(*presses.walk, MainMenuState::joystickSize, static_cast<float>(state.screenWidth()),
-                          static_cast<float>(state.screenHeight()));
+    stick = JoystickPoint(*presses.walk, Game().mainMenu.joystickSize,
+                          static_cast<float>(state.screenWidth()), static_cast<float>(state.screenHeight()));
   Hold(state, kJoystick, joystick_, stick);
   Hold(state, kFire, fire_, presses.fire ? std::optional<Vector2>(kFirePoint) : std::nullopt);
   if (!presses.tap) return;

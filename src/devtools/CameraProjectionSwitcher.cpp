@@ -18,7 +18,7 @@ void CameraProjectionSwitcher::OnCreate() {
 
 void CameraProjectionSwitcher::Tick() {
   Camera* c = camera.Get();
-  if (!c || !Input::GetKeyDown(Key::X)) return;
+  if (!c || !Input::Pressed(Key::X)) return;
   isOrthographic = !isOrthographic;
   c->SetOrthographic(isOrthographic);
   Log::Info(std::string("Camera projection switched to: ") +

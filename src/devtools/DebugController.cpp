@@ -8,51 +8,52 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiStyle.h"
 #include "platform/input/Input.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void DebugController::OnCreate() {
-  mainMenu = world().FindObjectOfType<MainMenu>();
+  mainMenu = world().FindFirst<MainMenu>();
   if (!mainMenu) Log::Error("MainMenu instance not found in the scene.");
   // The commands keep only the handle: run after the menu is gone, they find it empty.
   Ref<MainMenu> menu = mainMenu;
-  QUZM = std::make_shared<DebugCommand>(
+  Game().console.QUZM = std::make_shared<DebugCommand>(
       "quzm", "Adds 1,000$ to the player.", "QUZM",
       [menu] {
         if (MainMenu* m = menu.Get()) m->AddMoney(1000);
       },
       [menu] {
-        return menu.Get() ? "quzm: 1000 money added, " + std::to_string(MainMenuState::MONEY) + " in all"
+        return menu.Get() ? "quzm: 1000 money added, " + std::to_string(Game().mainMenu.MONEY) + " in all"
                           : std::string("quzm: no main menu here; no money added");
       });
-  MARBLEKNOT = std::make_shared<DebugCommand>(
+  Game().console.MARBLEKNOT = std::make_shared<DebugCommand>(
       "marbleknot", "Unlocks all levels.", "MARBLEKNOT",
       [menu] {
         if (MainMenu* m = menu.Get()) m->UnlockAllLevels();
       },
       [menu] {
-        return menu.Get() ? "marbleknot: all " + std::to_string(MainMenuState::LEVELS) + " levels unlocked"
+        return menu.Get() ? "marbleknot: all " + std::to_string(Game().mainMenu.LEVELS) + " levels unlocked"
                           : std::string("marbleknot: no main menu here; nothing unlocked");
       });
-  commandList = {QUZM, MARBLEKNOT};
+  commandList = {Game().console.QUZM, Game().console.MARBLEKNOT};
   Input::BindAction(kToggleAction, {Key::F1});
   Input::BindAction(kSubmitAction, {Key::Return, Key::KeypadEnter});
   toggleHandler = Input::AddActionHandler(kToggleAction, [this] { OnToggleDebug(); });
   submitHandler = Input::AddActionHandler(kSubmitAction, [this] { OnReturn(); });
-  consoleOpen = false;
+  Game().console.consoleOpen = false;
 }
 
 void DebugController::OnDestroy() {
   if (toggleHandler) Input::RemoveActionHandler(toggleHandler);
   if (submitHandler) Input::RemoveActionHandler(submitHandler);
   toggleHandler = submitHandler = 0;
-  if (consoleOpen) Input::TakeKeys(false);
-  consoleOpen = false;
+  if (Game().console.consoleOpen) Input::TakeKeys(false);
+  Game().console.consoleOpen = false;
 }
 
 void DebugController::OnToggleDebug() {
   showConsole = !showConsole;
-  consoleOpen = showConsole;
+  Game().console.consoleOpen = showConsole;
   // "marbleknot" typed on the settings screen must not also press M there.
   Input::TakeKeys(showConsole);
 }

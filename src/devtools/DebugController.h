@@ -17,7 +17,7 @@ namespace shamble {
 // the line contains, and the lines under the field say what each command that ran did (a line
 // that runs none says nothing). While it is open the keys typed into it reach no other part of
 // the game (Input::TakeKeys).
-class DebugController : public Component, public DebugControllerState {
+class DebugController : public Component {
  public:
   static constexpr const char* kToggleAction = "ToggleDebug";
   static constexpr const char* kSubmitAction = "Return";

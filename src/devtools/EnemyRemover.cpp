@@ -9,7 +9,7 @@
 namespace shamble {
 
 void EnemyRemover::Tick() {
-  if (Input::GetKeyDown(Key::Backslash)) RemoveEnemies();
+  if (Input::Pressed(Key::Backslash)) RemoveEnemies();
 }
 
 void EnemyRemover::RemoveEnemies() {
@@ -18,7 +18,7 @@ void EnemyRemover::RemoveEnemies() {
     // Copied: the slot's own object may be among those destroyed.
     const std::string tag = slot.tag();
     const std::string name = slot.name();
-    for (GameObject* object : world().FindAllWithTag(tag)) {
+    for (GameObject* object : world().FindAllTagged(tag)) {
       if (object->name().find(name) != std::string::npos) world().Destroy(object);
     }
   }

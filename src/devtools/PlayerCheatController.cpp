@@ -8,12 +8,12 @@
 namespace shamble {
 
 void PlayerCheatController::OnCreate() {
-  body = GetComponent<Body>();
-  collider = GetComponent<Collider>();
+  body = Get<Body>();
+  collider = Get<Collider>();
 }
 
 void PlayerCheatController::Tick() {
-  if (Input::GetKeyDown(Key::Equals)) TogglePassThroughWalls();
+  if (Input::Pressed(Key::Equals)) TogglePassThroughWalls();
 }
 
 void PlayerCheatController::TogglePassThroughWalls() {

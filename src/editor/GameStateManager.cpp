@@ -27,6 +27,7 @@
 #include "platform/store/JsonText.h"
 #include "platform/store/Paths.h"
 #include "player/Player.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -266,23 +267,23 @@ void GameStateManager::OnCreate() {
   if (playerObject) start_ = playerObject->transform().position();
   // A placed zombie that gets the better of the player must not throw the layout away with the
   // scene: the player stands up again where it started.
-  if (Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr) {
+  if (Player* player = playerObject ? playerObject->Get<Player>() : nullptr) {
     player->SetReviveInstead([this](Player& fallen) {
       fallen.transform().SetPosition(start_);
       Log::Info("Level editor: the player fell and stands up again; the layout stays");
       Say("revived", "You fell: back on your feet, the layout stays");
     });
   }
-  if (recoveryWritten_) {
-    recoveryWritten_ = false;
+  if (Game().levelEditor.recoveryWritten) {
+    Game().levelEditor.recoveryWritten = false;
     Say("recovered", "Your unsaved layout was kept in savegame.recovery.json");
   }
 }
 
 void GameStateManager::Tick() {
   if (PauseScreen::IsOpen()) return;
-  if (Input::GetKeyDown(Key::LeftBracket)) SaveGame();
-  if (Input::GetKeyDown(Key::RightBracket)) LoadGame();
+  if (Input::Pressed(Key::LeftBracket)) SaveGame();
+  if (Input::Pressed(Key::RightBracket)) LoadGame();
 }
 
 // The layout is kept up to date here, after every frame tick, since by the time the scene is
@@ -300,7 +301,7 @@ void GameStateManager::KeepUnsavedLayout() {
     Log::Error("Level editor: the unsaved layout could not be kept in " + path + ": " + error);
     return;
   }
-  recoveryWritten_ = true;
+  Game().levelEditor.recoveryWritten = true;
   Log::Info("Level editor: the unsaved layout (" + std::to_string(now_->placedItems.size()) +
             " items) was kept in " + path);
 }
@@ -360,7 +361,7 @@ std::optional<GameStateManager::SaveData> GameStateManager::Snapshot() const {
   SaveData data;
   data.playerPosition = SerializableVector3(player->transform().position());
   data.playerRotation = SerializableQuaternion(player->transform().rotation());
-  for (const LevelEditorObject* marker : world().FindObjectsOfType<LevelEditorObject>()) {
+  for (const LevelEditorObject* marker : world().FindAll<LevelEditorObject>()) {
     const GameObject& item = marker->gameObject();
     data.placedItems.push_back({GetPrefabID(item), SerializableVector3(item.transform().position()),
                                 SerializableQuaternion(item.transform().rotation())});
@@ -398,39 +399,33 @@ void GameStateManager::SaveGame() {
   Say("saved", "Layout saved");
 }
 
-void GameStateManager::LoadGame() {
-  const std::string path = GetSaveFilePath();
+std::optional<GameStateManager::SaveData> GameStateManager::ReadSave(const std::string& path) {
   if (const std::optional<std::string> broken = BrokenLinkAt(path)) {
     // Not "not found": the save is somewhere the link no longer leads. The next save keeps the
     // link aside.
     Log::Error("Cannot load the game: " + *broken);
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
   if (!FileExists(path)) {
     Log::Warning("Save file not found at: " + path);
     Say("no_save", "No saved layout yet: [ saves one");
-    return;
+    return std::nullopt;
   }
-  GameObject* player = playerTransform.Get();
-  if (!player || !levelEditorManager) {
+  if (!playerTransform.Get() || !levelEditorManager) {
     Log::Error("GameStateManager " + gameObject().name() + ": " +
-               (player ? "levelEditorManager" : "playerTransform") + " is not set; nothing loaded");
+               (playerTransform.Get() ? "levelEditorManager" : "playerTransform") +
+               " is not set; nothing loaded");
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
   std::string error;
   const std::optional<std::string> text = ReadTextFile(path, &error);
-  if (!text) {
-    Log::Error("Cannot load the game: " + error);
-    Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
-  }
-  const std::optional<SaveData> data = FromJson(*text, path, error);
+  std::optional<SaveData> data = text ? FromJson(*text, path, error) : std::nullopt;
   if (!data) {
     Log::Error("Cannot load the game: " + error);
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
   // The player stands where the world can carry it, or the file changes nothing.
   if (!WithinWorld(data->playerPosition)) {
@@ -438,14 +433,16 @@ void GameStateManager::LoadGame() {
                ": playerPosition: out of the world's bounds; every part must lie within " +
                std::to_string(static_cast<int>(kWorldExtent)) + " of 0");
     Say("load_failed", "The saved layout cannot be read; nothing changed");
-    return;
+    return std::nullopt;
   }
-  player->transform().SetPosition(data->playerPosition.ToVector3());
-  player->transform().SetRotation(data->playerRotation.ToQuaternion());
+  return data;
+}
+
+void GameStateManager::PlaceItems(const SaveData& data, const std::string& path) {
   const LevelEditorManager* manager = levelEditorManager.Get();
   const size_t templates = manager->ItemPrefabs.size();
   // A load adds to what is placed; what would take the world past the limit stays out.
-  const std::vector<LevelEditorObject*> markers = world().FindObjectsOfType<LevelEditorObject>();
+  const std::vector<LevelEditorObject*> markers = world().FindAll<LevelEditorObject>();
   size_t placed = markers.size();
   // Items heaped on one spot touch each other all at once: their contacts grow with the square
   // of their number (two thousand on one spot took seconds a frame and a gigabyte).
@@ -459,8 +456,8 @@ void GameStateManager::LoadGame() {
   size_t outsideCount = 0;
   size_t overLimit = 0;
   size_t crowded = 0;
-  for (size_t i = 0; i < data->placedItems.size(); ++i) {
-    const ItemData& item = data->placedItems[i];
+  for (size_t i = 0; i < data.placedItems.size(); ++i) {
+    const ItemData& item = data.placedItems[i];
     if (item.prefabID < 0 || static_cast<size_t>(item.prefabID) >= templates) continue;
     const Template* tmpl = manager->ItemPrefabs[item.prefabID].Get();
     if (!tmpl) continue;
@@ -478,11 +475,11 @@ void GameStateManager::LoadGame() {
       continue;
     }
     ++here;
-    GameObject* made = world().Instantiate(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
+    GameObject* made = world().Spawn(*tmpl, item.position.ToVector3(), item.rotation.ToQuaternion());
     ++placed;
     // A template that carries the marker already must not get a second one: each marker is
     // written as an entry, so every save and load round would double the item.
-    if (made && !made->GetComponent<LevelEditorObject>()) made->AddComponent<LevelEditorObject>();
+    if (made && !made->Get<LevelEditorObject>()) made->Add<LevelEditorObject>();
   }
   if (outsideCount > 0) {
     Log::Error(path + ": " + outside + ": out of the world's bounds; every part must lie within " +
@@ -498,6 +495,16 @@ void GameStateManager::LoadGame() {
                " not loaded: at most " + std::to_string(kMaxItemsPerSquare) +
                " placed items stand on one square unit of the level");
   }
+}
+
+void GameStateManager::LoadGame() {
+  const std::string path = GetSaveFilePath();
+  const std::optional<SaveData> data = ReadSave(path);
+  GameObject* player = playerTransform.Get();  // there when the save could be read
+  if (!data || !player) return;
+  player->transform().SetPosition(data->playerPosition.ToVector3());
+  player->transform().SetRotation(data->playerRotation.ToQuaternion());
+  PlaceItems(*data, path);
   Log::Info("Game loaded from: " + path);
   // The arena holds the file's items now (and whatever stood there before): what the file has
   // is saved.

@@ -94,6 +94,10 @@ class GameStateManager : public Component {
   // The placed items alone as the file writes them, to tell an unsaved layout from a saved one.
   static std::string ItemsText(const SaveData& data);
   void Say(const char* key, const char* english);
+  // The steps of LoadGame: the save file read and checked (an error line and the player's line
+  // on the screen when it cannot be used), then its items placed beside what stands already.
+  std::optional<SaveData> ReadSave(const std::string& path);
+  void PlaceItems(const SaveData& data, const std::string& path);
   void KeepUnsavedLayout();
 
   std::string saveFileName = kSaveFileName;
@@ -103,8 +107,6 @@ class GameStateManager : public Component {
   std::string message_;
   double messageUntil_ = 0.0;
   Vector3 start_;
-  // Set when a left editor kept its layout; the next editor says so.
-  static inline bool recoveryWritten_ = false;
 };
 
 }  // namespace shamble

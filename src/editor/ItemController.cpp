@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -18,7 +19,7 @@ namespace {
 // A finger lifted in this frame clicked the button; otherwise the mouse did.
 Vector2 ClickPoint() {
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+    const Touch touch = Input::TouchAt(i);
     if (touch.phase == TouchPhase::Ended) return touch.position;
   }
   return Input::MousePosition();
@@ -27,11 +28,11 @@ Vector2 ClickPoint() {
 }  // namespace
 
 void ItemController::OnCreate() {
-  if (GameObject* manager = world().FindWithTag("LevelEditorManager")) {
-    editor = manager->GetComponent<LevelEditorManager>();
+  if (GameObject* manager = world().FindTagged(Tags::kLevelEditorManager)) {
+    editor = manager->Get<LevelEditorManager>();
   }
   if (!editor) Log::Error("ItemController " + gameObject().name() + ": no LevelEditorManager in the scene");
-  if (Button* button = GetComponent<Button>()) {
+  if (Button* button = Get<Button>()) {
     button_ = button;
     clickListener_ = button->onClick.Add([this] { ButtonClicked(); });
   }
@@ -61,8 +62,7 @@ void ItemController::ButtonClickedAt(Vector2 screen) {
     return;
   }
   Clicked = true;
-  world().Instantiate(*manager->ItemImage[ID].Get(), Vector3{point->x, point->y, 0.0f},
-                      Quaternion::Identity());
+  world().Spawn(*manager->ItemImage[ID].Get(), Vector3{point->x, point->y, 0.0f}, Quaternion::Identity());
   --quantity;
   ShowQuantity();
   manager->CurrentButtonPressed = ID;

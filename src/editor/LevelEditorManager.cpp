@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "controls/ShootingZones.h"
 #include "editor/ItemController.h"
 #include "editor/NormalZombie.h"
 #include "hud/HudLayout.h"
@@ -12,27 +13,26 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/GamepadTouches.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "player/ShootingZones.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
 namespace {
 
-// Real fingers (and the mouse played as one) have ids below this; gamepads' virtual fingers
-// come from 1000 on, 16 to a pad.
-constexpr int kFirstGamepadFinger = 1000;
-constexpr int kFingersPerPad = 16;
-// The pad's fingers: 0 the stick, then fire (A), reload (X), turret (Y), mine (B).
-constexpr int kPadPlace = 1;
-constexpr int kPadNextKind = 2;
-constexpr int kPadTake = 3;
-constexpr int kPadRemove = 4;
+// What the pad's fingers do here: fire (A) places, reload (X) picks the next kind, turret (Y)
+// takes, mine (B) removes.
+constexpr int kPadPlace = GamepadTouches::kFireSlot;
+constexpr int kPadNextKind = GamepadTouches::kReloadSlot;
+constexpr int kPadTake = GamepadTouches::kTurretSlot;
+constexpr int kPadRemove = GamepadTouches::kMineSlot;
 // How far ahead of the player, in world units, the gamepad's cursor leads.
 constexpr float kPadReach = 1.5f;
 
@@ -44,7 +44,7 @@ std::optional<Vector2> EditorWorldPoint(const World& world, Vector2 screen) {
   const Camera* camera = Camera::Main(world);
   if (!camera) return std::nullopt;
   // Depth 0 through an orthographic camera: every depth gives the same x and y.
-  return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
+  return camera->ScreenToWorld({screen.x, screen.y, 0.0f}).XY();
 }
 
 bool RemoveEditorItemAt(Vector2 at) {
@@ -52,7 +52,7 @@ bool RemoveEditorItemAt(Vector2 at) {
   if (!physics) return false;
   Collider* collider = physics->OverlapPoint(at);
   if (!collider) return false;
-  NormalZombie* item = collider->gameObject().GetComponentInParent<NormalZombie>();
+  NormalZombie* item = collider->gameObject().FindInParents<NormalZombie>();
   if (!item || item->gameObject().IsDestroying()) return false;
   item->Remove();
   return true;
@@ -62,8 +62,8 @@ void LevelEditorManager::OnCreate() {
   // The editor's HUD is laid out for the control mode as a level's is, so M switches it and
   // keys and mouse do not see touch plates; and the editor pauses as a level does.
   if (GameObject* hud = world().Find("HUD")) {
-    if (!world().FindObjectOfType<HudLayout>(true)) hud->AddComponent<HudLayout>();
-    if (!world().FindObjectOfType<PauseScreen>(true)) hud->AddComponent<PauseScreen>();
+    if (!world().FindFirst<HudLayout>(true)) hud->Add<HudLayout>();
+    if (!world().FindFirst<PauseScreen>(true)) hud->Add<PauseScreen>();
   }
   const size_t buttons = ItemButtons.size();
   if (buttons == 0) {
@@ -115,8 +115,8 @@ void LevelEditorManager::Place(Vector2 at) {
     return;
   }
   button->Clicked = false;
-  world().Instantiate(*ItemPrefabs[k].Get(), Vector3{at.x, at.y, 0.0f}, Quaternion::Identity());
-  if (GameObject* preview = world().FindWithTag("ItemImage")) world().Destroy(preview);
+  world().Spawn(*ItemPrefabs[k].Get(), Vector3{at.x, at.y, 0.0f}, Quaternion::Identity());
+  if (GameObject* preview = world().FindTagged(Tags::kItemImage)) world().Destroy(preview);
 }
 
 void LevelEditorManager::Tick() {
@@ -125,10 +125,10 @@ void LevelEditorManager::Tick() {
     fingers_.clear();
     return;
   }
-  if (PauseScreen::ButtonRect().Contains(Input::MousePosition()) && Input::GetMouseButtonDown(0)) return;
+  if (PauseScreen::ButtonRect().Contains(Input::MousePosition()) && Input::ButtonPressed(0)) return;
   // A click quick enough to go down and up within one frame has already clicked the palette
   // button under it by now; its press must not also place that button's item on the button.
-  if (Input::GetMouseButtonDown(0) && paletteClickFrame_ != Time::FrameCount()) {
+  if (Input::ButtonPressed(0) && paletteClickFrame_ != Time::FrameCount()) {
     if (const std::optional<Vector2> point = EditorWorldPoint(world(), Input::MousePosition())) Place(*point);
   }
   ReadTouches();
@@ -140,7 +140,7 @@ bool LevelEditorManager::OnPlayersControls(Vector2 pixels) const {
   if (width <= 0.0f || height <= 0.0f) return false;
   const float x = pixels.x / width;
   const float y = pixels.y / height;
-  const float joystick = MainMenuState::joystickSize;
+  const float joystick = Game().mainMenu.joystickSize;
   if (x < joystick && y < 1.5f * joystick) return true;
   if (PauseScreen::ButtonRect().Contains(pixels)) return true;
   return ShootingZoneAt(x, y) != ShootingZone::None;
@@ -149,10 +149,10 @@ bool LevelEditorManager::OnPlayersControls(Vector2 pixels) const {
 void LevelEditorManager::ReadTouches() {
   const double now = Time::Now();
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
-    if (touch.fingerId >= kFirstGamepadFinger) {
+    const Touch touch = Input::TouchAt(i);
+    if (const int slot = GamepadTouches::SlotOf(touch.fingerId); slot >= 0) {
       if (touch.phase == TouchPhase::Began) {
-        ReadGamepad((touch.fingerId - kFirstGamepadFinger) % kFingersPerPad);
+        ReadGamepad(slot);
       }
       continue;
     }
@@ -184,8 +184,8 @@ void LevelEditorManager::ReadTouches() {
 }
 
 void LevelEditorManager::ReadGamepad(int slot) {
-  const float radians = PlayerState::Move_Angle * 3.14159265f / 180.0f;
-  const Vector2 player = PlayerState::Player_Pos;
+  const float radians = ThePlayer().Move_Angle * 3.14159265f / 180.0f;
+  const Vector2 player = ThePlayer().Player_Pos;
   // Move_Angle is measured from up, counter-clockwise.
   const Vector2 cursor{player.x - std::sin(radians) * kPadReach, player.y + std::cos(radians) * kPadReach};
   if (slot == kPadPlace) {
@@ -198,7 +198,7 @@ void LevelEditorManager::ReadGamepad(int slot) {
   } else if (slot == kPadTake) {
     if (ItemController* button = ButtonOf(CurrentButtonPressed)) {
       if (const Camera* camera = Camera::Main(world())) {
-        const Vector3 screen = camera->WorldToScreenPoint({cursor.x, cursor.y, 0.0f});
+        const Vector3 screen = camera->WorldToScreen({cursor.x, cursor.y, 0.0f});
         button->ButtonClickedAt({screen.x, screen.y});
       }
     }

@@ -8,17 +8,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
 void NormalZombie::OnCreate() {
-  if (GameObject* manager = world().FindWithTag("LevelEditorManager")) {
-    editor = manager->GetComponent<LevelEditorManager>();
+  if (GameObject* manager = world().FindTagged(Tags::kLevelEditorManager)) {
+    editor = manager->Get<LevelEditorManager>();
   }
 }
 
 void NormalZombie::OnPointerOver() {
-  if (Input::GetMouseButtonDown(1)) Remove();
+  if (Input::ButtonPressed(1)) Remove();
 }
 
 void NormalZombie::Remove() {

@@ -8,7 +8,7 @@
 namespace shamble {
 
 void OrthographicZoom::LateTick() {
-  Camera* camera = GetComponent<Camera>();
+  Camera* camera = Get<Camera>();
   if (!camera || !camera->orthographic()) return;
   const float distance = std::fabs(transform().position().z);
   if (distance > 0.0f) camera->orthographicSize = distance * sizePerUnit;

@@ -14,7 +14,7 @@ void PaletteLayout::OnCreate() {
 void PaletteLayout::LateTick() { Fit(); }
 
 void PaletteLayout::Fit() const {
-  RectFrame* frame = GetComponent<RectFrame>();
+  RectFrame* frame = Get<RectFrame>();
   if (!frame) return;
   const float width = static_cast<float>(Input::ScreenWidth());
   const float height = static_cast<float>(Input::ScreenHeight());

@@ -16,8 +16,10 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "state/FinishState.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -38,11 +40,11 @@ Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
 // What the HUD covers on this screen in the layout in force: an arrow stays off it.
 std::vector<UiRect> HudParts(float w, float h) {
-  const HudArrangement a = ArrangeHud(CurrentHudMode(), w, h, MainMenuState::joystickSize);
+  const HudArrangement a = ArrangeHud(CurrentHudMode(), w, h, Game().mainMenu.joystickSize);
   std::vector<UiRect> parts = {a.minimap,   a.remaining, a.health, a.weapon, a.passes[0], a.passes[1],
                                a.passes[2], a.fire,      a.reload, a.turret, a.mine};
   if (a.plates) {
-    parts.push_back({0.0f, 0.0f, MainMenuState::joystickSize * w, 1.5f * MainMenuState::joystickSize * h});
+    parts.push_back({0.0f, 0.0f, Game().mainMenu.joystickSize * w, 1.5f * Game().mainMenu.joystickSize * h});
     parts.push_back({0.0f, 0.7f * h, 0.2f * w, 0.15f * h});  // the zoom plates
   }
   return parts;
@@ -85,9 +87,9 @@ Vector2 ArrowPoint(Vector2 origin, Vector2 target, const UiRect& inner, float si
 void EnemyLocator::LateTick() {
   // The exit is looked up once (again each second while a level has none): a search goes
   // through every object.
-  lookAgain_ -= Time::DeltaTime();
+  lookAgain_ -= Time::FrameSeconds();
   if (!exit_ && lookAgain_ <= 0.0f) {
-    exit_ = world().FindObjectOfType<Finish>();
+    exit_ = world().FindFirst<Finish>();
     lookAgain_ = 1.0f;
   }
   const Finish* exit = exit_.Get();
@@ -95,19 +97,19 @@ void EnemyLocator::LateTick() {
     const TextMesh* count = exit ? exit->text.Get() : nullptr;
     shown->text = count ? count->text : std::string();
   }
-  const int32_t remaining = exit ? exit->Kills - FinishState::currentKills : 0;
+  const int32_t remaining = exit ? exit->Kills - Game().finish.currentKills : 0;
   if (remaining <= 0 || remaining > revealAt) {
     Hide(0);
     return;
   }
 
   // The counted enemies alive now, and the spawners that will still bring some, nearest first.
-  const Vector2 player = PlayerState::Player_Pos;
+  const Vector2 player = ThePlayer().Player_Pos;
   std::vector<Vector2> targets;
-  for (const GameObject* enemy : world().FindAllWithTag("Enemy"))
+  for (const GameObject* enemy : world().FindAllTagged(Tags::kEnemy))
     targets.push_back(Flat(enemy->transform().position()));
-  for (const GameObject* spawner : world().FindAllWithTag("SpawnerPoint")) {
-    const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>();
+  for (const GameObject* spawner : world().FindAllTagged(Tags::kSpawnerPoint)) {
+    const SpawnerPoint* point = spawner->Get<SpawnerPoint>();
     if (point && point->IsActiveAndEnabled() && point->limit > 0)
       targets.push_back(Flat(spawner->transform().position()));
   }
@@ -125,34 +127,42 @@ void EnemyLocator::LateTick() {
   const UiRect inner{arrowMargin, arrowMargin, screen.x - 2.0f * arrowMargin, screen.y - 2.0f * arrowMargin};
   std::vector<UiRect> hudParts = HudParts(screen.x, screen.y);
   for (size_t i = 0; i < targets.size(); ++i) {
-    const Vector2 target = targets[i];
     if (mapShown && marks[i]) {
-      const MinimapView mini = MinimapView::Of(*map);
-      const float half = 0.5f * markSize;
-      Vector2 at = mini.ToPixels(target);
-      at.x = std::clamp(at.x, mini.rect.x + half, mini.rect.xMax() - half);
-      at.y = std::clamp(at.y, mini.rect.y + half, mini.rect.yMax() - half);
-      Show(marks[i], Centered(at, markSize));
+      PlaceMark(marks[i], *map, targets[i]);
     } else if (marks[i]) {
       marks[i]->gameObject().SetActive(false);
     }
-    Image* arrow = arrows[i];
-    if (!arrow) continue;
-    const Vector3 onScreen = view ? view->WorldToScreenPoint({target.x, target.y, 0.0f}) : Vector3{};
-    const Vector2 at = Flat(onScreen);
-    if (!view || (onScreen.z > 0.0f && inner.Contains(at))) {
-      arrow->gameObject().SetActive(false);  // in view: the player can look for it there
-      continue;
-    }
-    Vector2 from = Flat(view->WorldToScreenPoint({player.x, player.y, 0.0f}));
-    from.x = std::clamp(from.x, inner.x, inner.xMax());
-    from.y = std::clamp(from.y, inner.y, inner.yMax());
-    arrow->sprite = SpriteRef{"hud_arrow_" + std::to_string(ArrowOctant(at - from))};
-    const UiRect placed = Centered(ArrowPoint(from, at, inner, arrowSize, hudParts), arrowSize);
-    Show(arrow->GetComponent<RectFrame>(), placed);
-    hudParts.push_back(placed);  // two enemies the same way: the second arrow behind the first
+    UiRect placed;
+    if (arrows[i] && PlaceArrow(*arrows[i], view, player, targets[i], inner, hudParts, placed))
+      hudParts.push_back(placed);  // two enemies the same way: the second arrow behind the first
   }
   Hide(targets.size());
+}
+
+void EnemyLocator::PlaceMark(RectFrame* mark, const Camera& map, Vector2 target) {
+  const MinimapView mini = MinimapView::Of(map);
+  const float half = 0.5f * markSize;
+  Vector2 at = mini.ToPixels(target);
+  at.x = std::clamp(at.x, mini.rect.x + half, mini.rect.xMax() - half);
+  at.y = std::clamp(at.y, mini.rect.y + half, mini.rect.yMax() - half);
+  Show(mark, Centered(at, markSize));
+}
+
+bool EnemyLocator::PlaceArrow(Image& arrow, const Camera* view, Vector2 player, Vector2 target,
+                              const UiRect& inner, const std::vector<UiRect>& hudParts, UiRect& placed) {
+  const Vector3 onScreen = view ? view->WorldToScreen({target.x, target.y, 0.0f}) : Vector3{};
+  const Vector2 at = Flat(onScreen);
+  if (!view || (onScreen.z > 0.0f && inner.Contains(at))) {
+    arrow.gameObject().SetActive(false);  // in view: the player can look for it there
+    return false;
+  }
+  Vector2 from = Flat(view->WorldToScreen({player.x, player.y, 0.0f}));
+  from.x = std::clamp(from.x, inner.x, inner.xMax());
+  from.y = std::clamp(from.y, inner.y, inner.yMax());
+  arrow.sprite = SpriteRef{"hud_arrow_" + std::to_string(ArrowOctant(at - from))};
+  placed = Centered(ArrowPoint(from, at, inner, arrowSize, hudParts), arrowSize);
+  Show(arrow.Get<RectFrame>(), placed);
+  return true;
 }
 
 void EnemyLocator::Hide(size_t from) {

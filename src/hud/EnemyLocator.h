@@ -37,6 +37,11 @@ class EnemyLocator : public Component {
 
  private:
   void Hide(size_t from);
+  // The target's mark on the minimap, kept inside the map's square.
+  void PlaceMark(RectFrame* mark, const Camera& map, Vector2 target);
+  // The arrow at the screen's edge towards a target out of view; false when the target is in view.
+  bool PlaceArrow(Image& arrow, const Camera* view, Vector2 player, Vector2 target, const UiRect& inner,
+                  const std::vector<UiRect>& hudParts, UiRect& placed);
 
   Ref<Finish> exit_;
   float lookAgain_ = 0.0f;

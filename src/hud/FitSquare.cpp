@@ -11,7 +11,7 @@
 namespace shamble {
 
 void FitSquare::OnCreate() {
-  if (!GetComponent<RectFrame>()) {
+  if (!Get<RectFrame>()) {
     Log::Error("FitSquare on \"" + gameObject().name() + "\": no RectFrame on its object; nothing is fitted");
     return;
   }
@@ -22,7 +22,7 @@ void FitSquare::OnCreate() {
 void FitSquare::LateTick() { Fit(); }
 
 void FitSquare::Fit() const {
-  RectFrame* frame = GetComponent<RectFrame>();
+  RectFrame* frame = Get<RectFrame>();
   Transform* parent = transform().parent();
   if (!frame || !parent) return;
   const Vector2 room = PlaceOnScreen(parent->gameObject()).size;

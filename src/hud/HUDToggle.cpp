@@ -5,7 +5,7 @@
 namespace shamble {
 
 void HUDToggle::Tick() {
-  if (Input::GetKeyDown(Key::C)) ToggleHUD();
+  if (Input::Pressed(Key::C)) ToggleHUD();
 }
 
 void HUDToggle::ToggleHUD() {

@@ -6,8 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -17,8 +16,8 @@ void HealthFeedback::OnCreate() {
 }
 
 void HealthFeedback::Tick() {
-  const float dt = Time::DeltaTime();
-  const float hp = PlayerState::curHP;
+  const float dt = Time::FrameSeconds();
+  const float hp = ThePlayer().curHP;
   // Health that falls between two frames is a hit; regeneration and a new level's full health
   // are not.
   if (primed_ && hp < lastHP_ - 1e-4f) pulse_ = 1.0f;
@@ -26,7 +25,7 @@ void HealthFeedback::Tick() {
   primed_ = true;
   pulse_ = std::max(0.0f, pulse_ - dt / std::max(pulseSeconds, 1e-3f));
 
-  const bool low = PlayerState::HP > 0.0f && hp > 0.0f && hp <= lowFraction * PlayerState::HP;
+  const bool low = ThePlayer().HP > 0.0f && hp > 0.0f && hp <= lowFraction * ThePlayer().HP;
   if (low && !low_) untilBeat_ = 0.0f;  // the first beat at once
   low_ = low;
   beat_ = std::max(0.0f, beat_ - dt / std::max(0.25f * beatInterval, 1e-3f));
@@ -35,8 +34,7 @@ void HealthFeedback::Tick() {
     if (untilBeat_ <= 0.0f) {
       untilBeat_ += std::max(beatInterval, 0.05f);
       beat_ = 1.0f;
-      if (SoundSource* source = GetComponent<SoundSource>())
-        source->PlayOneShot(heartbeat, MainMenuState::volume);
+      if (SoundSource* source = Get<SoundSource>()) source->PlayOneShot(heartbeat, Game().mainMenu.volume);
     }
   } else {
     beat_ = 0.0f;
@@ -49,7 +47,7 @@ void HealthFeedback::Show() {
     // Eased out, so the flash is strong at the hit and gone without a tail.
     const float alpha = edgeAlpha * pulse_ * pulse_;
     for (Transform* child : edges->transform().children()) {
-      if (Image* strip = child->gameObject().GetComponent<Image>()) strip->color.a = alpha;
+      if (Image* strip = child->gameObject().Get<Image>()) strip->color.a = alpha;
     }
   }
   if (RectFrame* icon = heart.Get()) {

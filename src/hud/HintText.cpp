@@ -1,9 +1,9 @@
 #include "hud/HintText.h"
 
-#include "menus/LocalizeTextMesh.h"
 #include "platform/core/GameObject.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
+#include "uikit/LocalizeTextMesh.h"
 
 namespace shamble {
 
@@ -26,7 +26,7 @@ void HintText::Show(HudMode mode) {
   showing_ = &ref;
   // The hint's own localizer (the Hint template has one) follows this entry instead of its
   // neutral one.
-  if (LocalizeTextMesh* localizer = GetComponent<LocalizeTextMesh>()) {
+  if (LocalizeTextMesh* localizer = Get<LocalizeTextMesh>()) {
     localizer->localizedString.SetRef(ref);
     return;
   }
@@ -34,7 +34,7 @@ void HintText::Show(HudMode mode) {
   if (!Localization::SelectedLocale()) return;
   shown_.SetRef(ref);
   binding_ = shown_.Bind([this](const std::string& text) {
-    if (TextMesh* mesh = GetComponent<TextMesh>()) mesh->text = text;
+    if (TextMesh* mesh = Get<TextMesh>()) mesh->text = text;
   });
 }
 

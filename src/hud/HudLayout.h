@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
 #include "platform/ui/UiRect.h"
+#include "state/ControlMode.h"
 
 namespace shamble {
 
@@ -15,12 +16,12 @@ namespace shamble {
 // plates would only hide the level), or a gamepad playing through the touch zones.
 enum class HudMode { Touch, Mouse, Gamepad };
 
-// "Mouse" control mode is keys and mouse whatever is plugged in; in "Touch" mode a connected pad
+// Mouse control mode is keys and mouse whatever is plugged in; in Touch mode a connected pad
 // makes it the pad's.
 HudMode CurrentHudMode();
-// The control mode that fits the device: "Touch" where a finger or a pad (through touch's
-// auto-aim) can play, "Mouse" where only keys and a mouse can.
-const char* DeviceControlMode();
+// The control mode that fits the device: Touch where a finger or a pad (through touch's
+// auto-aim) can play, Mouse where only keys and a mouse can.
+ControlMode DeviceControlMode();
 // The mode the game offers until the player switches: the device's, then the player's choice
 // for the rest of the run.
 void FollowDeviceControlMode();
@@ -73,7 +74,8 @@ class HudLayout : public Component {
   void OnCreate() override;
   void Tick() override;
   void LateTick() override;
-  // "Touch" <-> "Mouse" (M in a level, as in the menu), kept for the rest of the run.
+  // Touch <-> Mouse (M in a level, the menu's and the pause screen's switches), kept for the rest
+  // of the run; the one place the mode is switched.
   static void SwitchControlMode();
 
  private:

@@ -5,28 +5,30 @@
 #include "hud/HUDToggle.h"
 #include "hud/HealthFeedback.h"
 #include "hud/HintText.h"
+#include "hud/HudGauges.h"
 #include "hud/HudLayout.h"
 #include "hud/JSize.h"
 #include "hud/MinimapFog.h"
 #include "hud/MinimapFollow.h"
-#include "hud/PassIcons.h"
 #include "hud/TEXTS.h"
 #include "hud/TextSize.h"
 #include "hud/TurnPhoneCard.h"
-#include "hud/UI.h"
 #include "platform/data/TypeRegistry.h"
 
 namespace shamble {
 
-void RegisterHudTypes(TypeRegistry& r) {
-  r.Add<UI>("UI")
-      .Field("cooldown", &UI::cooldown)
-      .Field("reload", &UI::reload)
-      .Field("magazine", &UI::magazine)
-      .Field("HP", &UI::HP)
-      .Field("Ammo", &UI::Ammo)
-      .Field("Turret", &UI::Turret)
-      .Field("Mine", &UI::Mine);
+namespace {
+
+// The gauges, the layout and the sizes that follow the screen.
+void RegisterGauges(TypeRegistry& r) {
+  r.Add<HudGauges>("UI")
+      .Field("cooldown", &HudGauges::cooldown)
+      .Field("reload", &HudGauges::reload)
+      .Field("magazine", &HudGauges::magazine)
+      .Field("HP", &HudGauges::HP)
+      .Field("Ammo", &HudGauges::Ammo)
+      .Field("Turret", &HudGauges::Turret)
+      .Field("Mine", &HudGauges::Mine);
   r.Add<HUDToggle>("HUDToggle")
       .Field("hudCanvas", &HUDToggle::hudCanvas)
       .Field("minimapCamera", &HUDToggle::minimapCamera);
@@ -34,10 +36,6 @@ void RegisterHudTypes(TypeRegistry& r) {
   r.Add<TEXTS>("TEXTS");
   r.Add<TextSize>("TextSize").Field("Size", &TextSize::Size);
   r.Add<JSize>("JSize");
-  r.Add<PassIcons>("PassIcons")
-      .Field("Pass1", &PassIcons::Pass1)
-      .Field("Pass2", &PassIcons::Pass2)
-      .Field("Pass3", &PassIcons::Pass3);
   r.Add<MinimapFollow>("MinimapFollow")
       .Field("size", &MinimapFollow::size)
       .Field("margin", &MinimapFollow::margin)
@@ -58,6 +56,10 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("pass3", &HudLayout::pass3)
       .Field("modeText", &HudLayout::modeText)
       .Field("remaining", &HudLayout::remaining);
+}
+
+// What the HUD tells: hints, health, the turn-the-phone card.
+void RegisterMessages(TypeRegistry& r) {
   r.Add<HintText>("HintText")
       .Field("touch", &HintText::touch)
       .Field("mouse", &HintText::mouse)
@@ -74,6 +76,10 @@ void RegisterHudTypes(TypeRegistry& r) {
   r.Add<TurnPhoneCard>("TurnPhoneCard")
       .Field("card", &TurnPhoneCard::card)
       .Field("message", &TurnPhoneCard::message);
+}
+
+// The minimap's fog and the enemies' marks and arrows.
+void RegisterMapAndLocator(TypeRegistry& r) {
   r.Add<MinimapFog>("MinimapFog")
       .Field("minimap", &MinimapFog::minimap)
       .Field("cell", &MinimapFog::cell)
@@ -99,6 +105,14 @@ void RegisterHudTypes(TypeRegistry& r) {
       .Field("arrowSize", &EnemyLocator::arrowSize)
       .Field("arrowMargin", &EnemyLocator::arrowMargin);
   r.Add<FitSquare>("FitSquare").Field("fraction", &FitSquare::fraction);
+}
+
+}  // namespace
+
+void RegisterHudTypes(TypeRegistry& r) {
+  RegisterGauges(r);
+  RegisterMessages(r);
+  RegisterMapAndLocator(r);
 }
 
 }  // namespace shamble

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Layers.h"
 #include "hud/MinimapView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -13,13 +12,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
 #include "platform/ui/RectFrame.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/PlayerState.h"
 
 namespace shamble {
 
 std::vector<SceneLight> GatherLights(const World& world) {
   std::vector<SceneLight> lights;
-  for (const Light2D* light : world.FindObjectsOfType<Light2D>()) {
+  for (const Light2D* light : world.FindAll<Light2D>()) {
     if (!light->IsActiveAndEnabled()) continue;
     SceneLight l;
     const Color c = light->Radiance();
@@ -97,8 +98,8 @@ void MinimapFog::LateTick() {
   const MinimapView view = MinimapView::Of(*map);
   // Looking and shading five times a second is enough for the eye; the shaded margin covers the
   // steps in between, and a jump beyond it (a teleport) shades at once.
-  const Vector2 eye = PlayerState::Player_Pos;
-  shadeTimer_ -= Time::DeltaTime();
+  const Vector2 eye = ThePlayer().Player_Pos;
+  shadeTimer_ -= Time::FrameSeconds();
   if (shadeTimer_ <= 0.0f || (eye - shadedAt_).Length() > 0.5f * kShadeMargin) {
     lights_ = GatherLights(world());
     Reveal();
@@ -111,7 +112,7 @@ void MinimapFog::LateTick() {
 
 void MinimapFog::Reveal() {
   inSight_.clear();
-  const Vector2 eye = PlayerState::Player_Pos;
+  const Vector2 eye = ThePlayer().Player_Pos;
   const float side = std::max(cell, 0.05f);
   PhysicsWorld* physics = PhysicsWorld::Current();
   // How far the player sees around the circle: each ray to the first wall (its face counts).
@@ -119,9 +120,9 @@ void MinimapFog::Reveal() {
   reach_.assign(static_cast<size_t>(count), sight);
   for (int i = 0; i < count; ++i) {
     const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
-    const auto hit = physics ? physics->Raycast(eye, {std::cos(angle), std::sin(angle)}, sight,
+    const auto hit = physics ? physics->CastRay(eye, {std::cos(angle), std::sin(angle)}, sight,
                                                 layer::Bit(layer::kDefault))
-                             : std::optional<RaycastHit>{};
+                             : std::optional<RayHit>{};
     if (hit) reach_[static_cast<size_t>(i)] = hit->distance + 0.75f * side;
   }
   // Every cell whose middle lies within the nearer of the two rays beside it, and is lit or close.
@@ -152,10 +153,10 @@ void MinimapFog::Reveal() {
 Image& MinimapFog::Patch(size_t index) {
   while (patches_.size() <= index || !patches_[index]) {
     GameObject& object = world().CreateObject("Fog", &transform());
-    RectFrame& frame = object.AddComponent<RectFrame>();
+    RectFrame& frame = object.Add<RectFrame>();
     frame.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     frame.pivot = {0.0f, 0.0f};
-    Image& image = object.AddComponent<Image>();
+    Image& image = object.Add<Image>();
     image.raycastTarget = false;
     if (patches_.size() <= index) {
       patches_.emplace_back(&image);
@@ -221,15 +222,17 @@ void MinimapFog::Draw(const MinimapView& view) {
     const float bottom = std::max(a.y, view.rect.y), top = std::min(b.y, view.rect.yMax());
     if (!(right > left && top > bottom)) continue;
     Image& patch = Patch(used++);
-    if (!patch.gameObject().activeSelf()) patch.gameObject().SetActive(true);
+    if (!patch.gameObject().ownActive()) patch.gameObject().SetActive(true);
     patch.color = {color.r, color.g, color.b, run.alpha};
-    RectFrame* frame = patch.GetComponent<RectFrame>();
-    frame->anchoredPosition = {left, bottom};
-    frame->sizeDelta = {right - left, top - bottom};
+    // Every patch is built with its frame (Patch); the check keeps a removed one from crashing.
+    if (RectFrame* frame = patch.Get<RectFrame>()) {
+      frame->anchoredPosition = {left, bottom};
+      frame->sizeDelta = {right - left, top - bottom};
+    }
   }
   for (size_t i = used; i < patches_.size(); ++i) {
     Image* patch = patches_[i].Get();
-    if (patch && patch->gameObject().activeSelf()) patch->gameObject().SetActive(false);
+    if (patch && patch->gameObject().ownActive()) patch->gameObject().SetActive(false);
   }
 }
 

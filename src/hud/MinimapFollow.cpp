@@ -7,12 +7,12 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void MinimapFollow::OnCreate() {
-  if (Camera* camera = GetComponent<Camera>()) {
+  if (Camera* camera = Get<Camera>()) {
     Place(*camera);
   } else {
     Log::Error("MinimapFollow on \"" + gameObject().name() +
@@ -21,7 +21,7 @@ void MinimapFollow::OnCreate() {
 }
 
 void MinimapFollow::LateTick() {
-  if (Camera* camera = GetComponent<Camera>()) Place(*camera);
+  if (Camera* camera = Get<Camera>()) Place(*camera);
 }
 
 void MinimapFollow::Place(Camera& camera) const {
@@ -39,7 +39,7 @@ void MinimapFollow::Place(Camera& camera) const {
     rim->anchoredPosition = {-margin * shorter, -margin * shorter};
     rim->sizeDelta = {size * shorter, size * shorter};
   }
-  transform().SetPosition({PlayerState::Player_Pos.x, PlayerState::Player_Pos.y, -distance});
+  transform().SetPosition({ThePlayer().Player_Pos.x, ThePlayer().Player_Pos.y, -distance});
 }
 
 }  // namespace shamble

@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/TextMesh.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -22,7 +22,7 @@ float CharacterSizeAt(float d, float visDist) {
 }  // namespace
 
 void TEXTS::OnCreate() {
-  text = GetComponent<TextMesh>();
+  text = Get<TextMesh>();
   if (!text)
     Log::Error("TEXTS on \"" + gameObject().name() + "\": no TextMesh on its object; nothing is sized");
 }
@@ -31,7 +31,7 @@ void TEXTS::Tick() {
   TextMesh* shown = text.Get();
   if (!shown) return;
   const Vector3 at = transform().position();
-  const Vector3 player{PlayerState::Player_Pos.x, PlayerState::Player_Pos.y, 0.0f};
+  const Vector3 player{ThePlayer().Player_Pos.x, ThePlayer().Player_Pos.y, 0.0f};
   shown->characterSize = CharacterSizeAt((at - player).Length(), vis_dist);
 }
 

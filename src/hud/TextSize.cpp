@@ -8,7 +8,7 @@
 namespace shamble {
 
 void TextSize::OnCreate() {
-  Label* label = GetComponent<Label>();
+  Label* label = Get<Label>();
   if (!label) {
     Log::Error("TextSize on \"" + gameObject().name() + "\": no Label on its object; nothing is sized");
     return;

@@ -5,7 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "state/GameState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -57,13 +59,13 @@ void Door::Tick() {
   }
   // Without a player there is no one near: only a door open at any distance opens.
   float d = std::numeric_limits<float>::infinity();
-  if (const GameObject* player = world().FindWithTag("Player")) {
+  if (const GameObject* player = world().FindTagged(Tags::kPlayer)) {
     d = Vector2::Distance(transform().position().XY(), player->transform().position().XY());
   }
   Unlock();
   if (!door1) return;  // reported at creation
   const bool open = !trigger && PassAccess && (dist == 0.0f || d < dist);
-  const float step = openingSpeed * Time::DeltaTime();
+  const float step = openingSpeed * Time::FrameSeconds();
   const float x = door1->transform().localPosition().x;
   if (open && x < openingDist) {
     Slide(step);
@@ -77,7 +79,7 @@ void Door::Unlock() {
     PassAccess = true;
     return;
   }
-  for (const std::string& card : PlayerState::PassCards) {
+  for (const std::string& card : ThePlayer().PassCards) {
     if (card != Pass) continue;
     PassAccess = true;
     if (Sprite* marker = PassColor.Get()) marker->color.a = kUsedMarkerAlpha;

@@ -8,22 +8,22 @@
 #include "platform/locale/Localization.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Preferences.h"
-#include "state/LastLevelState.h"
-#include "state/MainMenuState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
 void Finish::OnCreate() {
-  currentKills = 0;
+  Game().finish.currentKills = 0;
   const std::string who = "Finish \"" + gameObject().name() + "\": ";
   if (!text) Log::Error(who + "text is not set; the remaining kills are not shown");
   if (!KillAll) return;
   // Counted at creation, when the spawners have made nothing yet: their full limits count.
-  Kills = static_cast<int32_t>(world().FindAllWithTag("Enemy").size());
-  for (GameObject* spawner : world().FindAllWithTag("SpawnerPoint")) {
-    if (const SpawnerPoint* point = spawner->GetComponent<SpawnerPoint>()) {
+  Kills = static_cast<int32_t>(world().FindAllTagged(Tags::kEnemy).size());
+  for (GameObject* spawner : world().FindAllTagged(Tags::kSpawnerPoint)) {
+    if (const SpawnerPoint* point = spawner->Get<SpawnerPoint>()) {
       Kills += point->limit;
     } else {
       Log::Error(who + "\"" + spawner->name() +
@@ -35,7 +35,7 @@ void Finish::OnCreate() {
 void Finish::Tick() {
   TextMesh* shown = text.Get();
   if (!shown) return;  // reported at creation
-  const int32_t remaining = Kills - currentKills;
+  const int32_t remaining = Kills - Game().finish.currentKills;
   if (remaining <= 0) {
     shown->text.clear();
     return;
@@ -48,19 +48,20 @@ void Finish::Tick() {
   shown->text = std::move(words);
 }
 
-void Finish::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject().CompareTag("Player") || currentKills < Kills) return;
-  Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
+void Finish::OnOverlapBegin(Collider& other) {
+  if (!other.gameObject().HasTag(Tags::kPlayer) || Game().finish.currentKills < Kills) return;
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   // A level's number is its scene index; finishing an earlier level again unlocks nothing.
   const int32_t finished = world().activeScene().index;
-  const bool unlocks = finished >= MainMenuState::LEVELS;
+  const bool unlocks = finished >= Game().mainMenu.LEVELS;
   if (unlocks) {
-    MainMenuState::LEVELS = finished + 1;
-    Preferences::SetInt(PreferenceKeys::kLevels, finished + 1);
+    Game().mainMenu.LEVELS = finished + 1;
+    Preferences::WriteInt(PreferenceKeys::kLevels, finished + 1);
   }
-  LastLevelState::End(LevelOutcome::Finished, finished, MainMenuState::MONEY, unlocks);
-  PlayerState::PassCards.clear();
-  world().LoadScene(0);
+  Game().lastLevel.End(LevelOutcome::Finished, finished, Game().mainMenu.MONEY, unlocks,
+                       Game().lastLevelOutcome);
+  ThePlayer().PassCards.clear();
+  world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

@@ -14,7 +14,7 @@ class Collider;
 // everything the spawners will still make), shows how many remain, and once they are dead a
 // touch by the player stores the money, unlocks the next level, drops the pass cards and goes
 // back to the main menu.
-class Finish : public Component, public FinishState {
+class Finish : public Component {
  public:
   bool KillAll = true;  // false: `Kills` keeps the scene's value
   int32_t Kills = 0;
@@ -22,7 +22,7 @@ class Finish : public Component, public FinishState {
 
   void OnCreate() override;
   void Tick() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 };
 
 }  // namespace shamble

@@ -24,7 +24,7 @@ void FlashlightControl::CheckForWalls() {
   for (int32_t i = 0; physics && i < numberOfRays; ++i) {
     const float degrees = stepAngle * static_cast<float>(i) - coneAngle / 2.0f;
     const Vector2 direction = Quaternion::EulerZ(degrees).Rotate(right).XY();
-    const auto hit = physics->Raycast(origin, direction, detectionRadius);
+    const auto hit = physics->CastRay(origin, direction, detectionRadius);
     if (hit && IsWall(hit->gameObject)) {
       light->SetEnabled(false);
       return;

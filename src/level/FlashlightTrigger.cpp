@@ -1,6 +1,7 @@
 #include "level/FlashlightTrigger.h"
 
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -8,8 +9,8 @@ void FlashlightTrigger::OnCreate() {
   if (flashlight) flashlight->SetActive(false);
 }
 
-void FlashlightTrigger::OnTriggerEnter(Collider& other) {
-  if (other.gameObject().CompareTag("Player") && flashlight) flashlight->SetActive(true);
+void FlashlightTrigger::OnOverlapBegin(Collider& other) {
+  if (other.gameObject().HasTag(Tags::kPlayer) && flashlight) flashlight->SetActive(true);
 }
 
 }  // namespace shamble

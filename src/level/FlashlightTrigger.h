@@ -14,7 +14,7 @@ class FlashlightTrigger : public Component {
   Ref<GameObject> flashlight;
 
   void OnCreate() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 };
 
 }  // namespace shamble

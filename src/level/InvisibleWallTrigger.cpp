@@ -4,6 +4,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -13,11 +14,11 @@ void InvisibleWallTrigger::OnCreate() {
   if (!wallSpawnLocation) Log::Error(who + "wallSpawnLocation is not set");
 }
 
-void InvisibleWallTrigger::OnTriggerEnter(Collider& other) {
-  if (wallCreated || !other.gameObject().CompareTag("Player")) return;
+void InvisibleWallTrigger::OnOverlapBegin(Collider& other) {
+  if (wallCreated || !other.gameObject().HasTag(Tags::kPlayer)) return;
   if (!invisibleWallTemplate || !wallSpawnLocation) return;  // reported at creation
-  world().Instantiate(*invisibleWallTemplate.Get(), wallSpawnLocation->transform().position(),
-                      Quaternion::Identity());
+  world().Spawn(*invisibleWallTemplate.Get(), wallSpawnLocation->transform().position(),
+                Quaternion::Identity());
   wallCreated = true;
 }
 

@@ -16,7 +16,7 @@ class InvisibleWallTrigger : public Component {
   Ref<GameObject> wallSpawnLocation;
 
   void OnCreate() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 
   bool created() const { return wallCreated; }
 

@@ -12,12 +12,12 @@
 #include "level/TeleportPlayer.h"
 #include "level/TeleportTrigger.h"
 #include "platform/data/TypeRegistry.h"
-#include "state/FinishState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void RegisterLevelTypes(TypeRegistry& r) {
-  r.Static("Finish.currentKills", &FinishState::currentKills);
+  r.Static("Finish.currentKills", GameField(&GameState::finish, &FinishState::currentKills));
   r.Add<SpawnerPoint>("SpawnerPoint")
       .Field("delay", &SpawnerPoint::delay)
       .Field("spawn_time", &SpawnerPoint::spawn_time)

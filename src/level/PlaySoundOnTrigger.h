@@ -15,7 +15,7 @@ class PlaySoundOnTrigger : public Component {
   SoundRef soundClip;
 
   void OnCreate() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 
  private:
   Ref<SoundSource> soundEmitter;

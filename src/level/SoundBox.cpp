@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -14,8 +14,8 @@ void SoundBox::OnCreate() {
   }
   if (!player)
     Log::Error("SoundBox \"" + gameObject().name() + "\": player is not set; the volume never changes");
-  SoundSource* source = box->GetComponent<SoundSource>();
-  if (!source) source = &box->AddComponent<SoundSource>();
+  SoundSource* source = box->Get<SoundSource>();
+  if (!source) source = &box->Add<SoundSource>();
   soundEmitter = source;
   if (backgroundClip.empty()) return;
   // Silent until switched on; the distance sets the volume from the first frame.
@@ -36,7 +36,7 @@ void SoundBox::Tick() {
   const float d =
       Vector2::Distance(soundBox->transform().position().XY(), player->transform().position().XY());
   if (d < maxDistance) {
-    source->volume = (1.0f - d / maxDistance) * MainMenuState::volume;
+    source->volume = (1.0f - d / maxDistance) * Game().mainMenu.volume;
   } else if (isPlaying) {
     source->Stop();
     isPlaying = false;
@@ -44,7 +44,7 @@ void SoundBox::Tick() {
   }
 }
 
-void SoundBox::OnTriggerEnter(Collider& other) {
+void SoundBox::OnOverlapBegin(Collider& other) {
   if (&other == musicTrigger.Get()) ToggleMusic();
 }
 

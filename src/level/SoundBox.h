@@ -20,7 +20,7 @@ class SoundBox : public Component {
 
   void OnCreate() override;
   void Tick() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 
   // Not started → playing → paused → playing …
   void ToggleMusic();

@@ -23,7 +23,7 @@ void SpawnerPoint::OnCreate() {
 
 void SpawnerPoint::Tick() {
   if (trigger) return;
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FrameSeconds();
   if (delay > 0.0f) {
     delay -= dt;
     return;
@@ -34,9 +34,9 @@ void SpawnerPoint::Tick() {
   }
   if (limit <= 0 || !Enemy) return;
   const Vector3 at = transform().position();
-  const float dx = Random::Range(-kScatter, kScatter);
-  const float dy = Random::Range(-kScatter, kScatter);
-  world().Instantiate(*Enemy.Get(), {at.x + dx, at.y + dy, 0.0f}, transform().rotation());
+  const float dx = Random::Between(-kScatter, kScatter);
+  const float dy = Random::Between(-kScatter, kScatter);
+  world().Spawn(*Enemy.Get(), {at.x + dx, at.y + dy, 0.0f}, transform().rotation());
   timer = spawn_time;
   limit -= 1;
 }

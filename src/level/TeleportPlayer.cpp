@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -10,9 +11,9 @@ void TeleportPlayer::OnCreate() {
     Log::Error("TeleportPlayer \"" + gameObject().name() + "\": teleportTarget is not set");
 }
 
-void TeleportPlayer::OnTriggerEnter(Collider& other) {
+void TeleportPlayer::OnOverlapBegin(Collider& other) {
   GameObject& visitor = other.gameObject();
-  if (!visitor.CompareTag("Player") || !teleportTarget) return;
+  if (!visitor.HasTag(Tags::kPlayer) || !teleportTarget) return;
   visitor.transform().SetPosition(teleportTarget->transform().position());
 }
 

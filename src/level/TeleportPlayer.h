@@ -13,7 +13,7 @@ class TeleportPlayer : public Component {
   Ref<GameObject> teleportTarget;
 
   void OnCreate() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 };
 
 }  // namespace shamble

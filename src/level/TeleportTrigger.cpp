@@ -10,7 +10,7 @@ namespace {
 
 int LayerNamed(const std::string& name) {
   PhysicsWorld* physics = PhysicsWorld::Current();
-  return physics ? physics->layers().NameToLayer(name) : -1;
+  return physics ? physics->layers().LayerByName(name) : -1;
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ void TeleportTrigger::OnCreate() {
     Log::Error(who + "no layer is named \"" + playerLayerName + "\"; nothing is sent");
 }
 
-void TeleportTrigger::OnTriggerEnter(Collider& other) {
+void TeleportTrigger::OnOverlapBegin(Collider& other) {
   GameObject& visitor = other.gameObject();
   const int layer = LayerNamed(playerLayerName);
   if (layer < 0 || visitor.layer() != layer || !teleportDestination) return;

@@ -17,7 +17,7 @@ class TeleportTrigger : public Component {
   std::string playerLayerName = "Player";
 
   void OnCreate() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 };
 
 }  // namespace shamble

@@ -3,12 +3,12 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void BackgroundMusicController::OnCreate() {
-  audioSource = GetComponent<SoundSource>();
+  audioSource = Get<SoundSource>();
   if (!audioSource) {
     Log::Error("No SoundEmitter component found on this SceneNode.");
     return;
@@ -21,7 +21,7 @@ void BackgroundMusicController::Tick() {
 }
 
 void BackgroundMusicController::UpdateVolume() {
-  if (SoundSource* source = audioSource.Get()) source->volume = MainMenuState::volume;
+  if (SoundSource* source = audioSource.Get()) source->volume = Game().mainMenu.volume;
 }
 
 }  // namespace shamble

@@ -10,13 +10,14 @@
 #include "platform/input/InputState.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
-#include "ui/KeyboardHint.h"
+#include "uikit/KeyboardHint.h"
 
 namespace shamble {
 
 void ControlModeButton::OnCreate() {
-  if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Switch(); });
+  if (Button* button = Get<Button>()) button->onClick.Add([this] { Switch(); });
 }
 
 // The mode is class-wide and the menu's creation sets it, so the caption follows it each frame.
@@ -24,7 +25,7 @@ void ControlModeButton::LateTick() {
   Label* label = caption.Get();
   if (!label) return;
   // The selected language's words; the fields are the English ones (and stand without a language).
-  const bool mouse = MainMenuState::ControlMode == "Mouse";
+  const bool mouse = Game().mainMenu.ControlMode == ControlMode::Mouse;
   label->text = Localization::FindText({"Menu", mouse ? "controls_mouse" : "controls_touch"})
                     .value_or(mouse ? mouseText : touchText);
   // A phone has no M key to press: on a touch screen the caption leaves its key out until a key
@@ -37,7 +38,7 @@ void ControlModeButton::LateTick() {
 }
 
 void ControlModeButton::Switch() {
-  MainMenu* menu = world().FindObjectOfType<MainMenu>();
+  MainMenu* menu = world().FindFirst<MainMenu>();
   if (!menu) {
     Log::Error("ControlModeButton \"" + gameObject().name() + "\": no MainMenu in the scene");
     return;

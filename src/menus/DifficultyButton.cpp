@@ -11,11 +11,11 @@
 namespace shamble {
 
 void DifficultyButton::OnCreate() {
-  if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Choose(); });
+  if (Button* button = Get<Button>()) button->onClick.Add([this] { Choose(); });
 }
 
 void DifficultyButton::Choose() {
-  GameManager* manager = world().FindObjectOfType<GameManager>();
+  GameManager* manager = world().FindFirst<GameManager>();
   if (!manager) {
     Log::Error("DifficultyButton \"" + gameObject().name() + "\": no GameManager in the scene");
     return;

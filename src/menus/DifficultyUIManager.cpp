@@ -5,7 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Image.h"
-#include "state/GameManagerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -22,7 +22,7 @@ void DifficultyUIManager::OnDestroy() {
 }
 
 std::string DifficultyUIManager::GetDifficultyKey() const {
-  switch (static_cast<int32_t>(GameManagerState::CurrentDifficulty)) {
+  switch (static_cast<int32_t>(Game().gameManager.CurrentDifficulty)) {
     case 0:
       return "difficulty_easy";
     case 2:
@@ -35,9 +35,9 @@ std::string DifficultyUIManager::GetDifficultyKey() const {
 // The binding is made afresh on the entry of the current difficulty; assigning it releases the
 // one before, so an earlier difficulty's name can never arrive later.
 void DifficultyUIManager::UpdateDifficultyText() {
-  const int32_t current = static_cast<int32_t>(GameManagerState::CurrentDifficulty);
-  for (DifficultyButton* button : world().FindObjectsOfType<DifficultyButton>(true)) {
-    if (Image* image = button->GetComponent<Image>())
+  const int32_t current = static_cast<int32_t>(Game().gameManager.CurrentDifficulty);
+  for (DifficultyButton* button : world().FindAll<DifficultyButton>(true)) {
+    if (Image* image = button->Get<Image>())
       image->color = button->difficulty == current ? chosenColor : otherColor;
   }
   binding.Release();

@@ -24,7 +24,7 @@ Sequence FadeManager::FadeInSequence() {
   color.a = 1.0f;
   fadeImage->color = color;
   while (elapsed < fadeDuration) {
-    elapsed += Time::DeltaTime();
+    elapsed += Time::FrameSeconds();
     color.a = 1.0f - std::clamp(elapsed / fadeDuration, 0.0f, 1.0f);
     if (!fadeImage) co_return;
     fadeImage->color = color;
@@ -44,7 +44,7 @@ Sequence FadeManager::FadeOutSequence() {
   color.a = 0.0f;
   fadeImage->color = color;
   while (elapsed < fadeDuration) {
-    elapsed += Time::DeltaTime();
+    elapsed += Time::FrameSeconds();
     color.a = std::clamp(elapsed / fadeDuration, 0.0f, 1.0f);
     if (!fadeImage) co_return;
     fadeImage->color = color;

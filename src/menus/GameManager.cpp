@@ -2,19 +2,20 @@
 
 #include "menus/DifficultyUIManager.h"
 #include "platform/core/World.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void GameManager::SetDifficulty(int32_t difficulty) {
-  CurrentDifficulty = static_cast<Difficulty>(difficulty);
-  if (difficulty == 0) DamageMultiplier = 0.75f;
-  if (difficulty == 1) DamageMultiplier = 1.0f;
-  if (difficulty == 2) DamageMultiplier = 1.5f;
-  if (DifficultyUIManager* ui = world().FindObjectOfType<DifficultyUIManager>()) ui->UpdateDifficultyText();
+  Game().gameManager.CurrentDifficulty = static_cast<Difficulty>(difficulty);
+  if (difficulty == 0) Game().gameManager.DamageMultiplier = 0.75f;
+  if (difficulty == 1) Game().gameManager.DamageMultiplier = 1.0f;
+  if (difficulty == 2) Game().gameManager.DamageMultiplier = 1.5f;
+  if (DifficultyUIManager* ui = world().FindFirst<DifficultyUIManager>()) ui->UpdateDifficultyText();
 }
 
 void GameManager::OnLanguageChanged() {
-  if (DifficultyUIManager* ui = world().FindObjectOfType<DifficultyUIManager>()) ui->UpdateDifficultyText();
+  if (DifficultyUIManager* ui = world().FindFirst<DifficultyUIManager>()) ui->UpdateDifficultyText();
 }
 
 }  // namespace shamble

@@ -8,7 +8,7 @@
 namespace shamble {
 
 // The difficulty of the program run: enemies' health at creation and the damage of their touch.
-class GameManager : public Component, public GameManagerState {
+class GameManager : public Component {
  public:
   void SetDifficulty(int32_t difficulty);
   void OnLanguageChanged();

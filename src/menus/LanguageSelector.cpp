@@ -8,6 +8,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
@@ -26,12 +27,11 @@ void LanguageSelector::OnCreate() {
 void LanguageSelector::Tick() {
   // The pad does what the keys do: A for Return, the d-pad for the arrows.
   const InputState& in = Input::State();
-  if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) || in.PadButtonWentDown(PadButton::A))
+  if (Input::Pressed(Key::Return) || Input::Pressed(Key::Space) || in.PadButtonWentDown(PadButton::A))
     GoToMainMenu();
-  if (Input::GetKeyDown(Key::A) || Input::GetKeyDown(Key::LeftArrow) || in.PadButtonWentDown(PadButton::Left))
+  if (Input::Pressed(Key::A) || Input::Pressed(Key::LeftArrow) || in.PadButtonWentDown(PadButton::Left))
     PreviousLanguage();
-  if (Input::GetKeyDown(Key::D) || Input::GetKeyDown(Key::RightArrow) ||
-      in.PadButtonWentDown(PadButton::Right))
+  if (Input::Pressed(Key::D) || Input::Pressed(Key::RightArrow) || in.PadButtonWentDown(PadButton::Right))
     NextLanguage();
 }
 
@@ -53,7 +53,7 @@ void LanguageSelector::NextLanguage() {
 void LanguageSelector::ApplyLanguage() {
   if (locales.empty()) return;
   Localization::SelectLocale(locales[static_cast<size_t>(currentLanguageIndex)].code);
-  Preferences::SetInt(PreferenceKeys::kSelectedLanguageIndex, currentLanguageIndex);
+  Preferences::WriteInt(PreferenceKeys::kSelectedLanguageIndex, currentLanguageIndex);
   StartSequence(DisplayRefresh());
 }
 
@@ -70,6 +70,6 @@ void LanguageSelector::UpdateLanguageDisplay() {
   if (LocalizedLabel* text = localizedText.Get()) text->SetString({"StringExampleTable", "exampleKey"});
 }
 
-void LanguageSelector::GoToMainMenu() { world().LoadScene("MainMenu"); }
+void LanguageSelector::GoToMainMenu() { world().LoadScene(SceneNames::kMainMenu); }
 
 }  // namespace shamble

@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/locale/Localization.h"
-#include "state/LastLevelState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -28,28 +28,28 @@ std::string Entry(const char* key, const char* english) {
 }  // namespace
 
 std::string LevelOutcomeBanner::Message() {
-  const int32_t level = LastLevelState::level;
+  const int32_t level = Game().lastLevel.level;
   std::string line;
-  if (LastLevelState::outcome == LevelOutcome::Finished) {
+  if (Game().lastLevel.outcome == LevelOutcome::Finished) {
     const char* next = MainMenu::LevelName(level + 1);
-    line = LastLevelState::levelUnlocked && next
+    line = Game().lastLevel.levelUnlocked && next
                ? Entry("complete_unlocked", "Level complete: +{money}, {level} unlocked")
                : Entry("complete", "Level complete: +{money}");
     ReplaceAll(line, "{level}", next ? ShownLevelName(next) : std::string());
-  } else if (LastLevelState::outcome == LevelOutcome::Died) {
+  } else if (Game().lastLevel.outcome == LevelOutcome::Died) {
     const char* name = MainMenu::LevelName(level);
     line = Entry("died", "You died in {level}. Money kept: {money}");
     ReplaceAll(line, "{level}", name ? ShownLevelName(name) : std::to_string(level));
   } else {
     return {};
   }
-  ReplaceAll(line, "{money}", std::to_string(std::max(LastLevelState::moneyGained, 0)));
+  ReplaceAll(line, "{money}", std::to_string(std::max(Game().lastLevel.moneyGained, 0)));
   return line;
 }
 
 void LevelOutcomeBanner::OnCreate() {
-  const bool fresh = LastLevelOutcomeState::serial != told;
-  told = LastLevelOutcomeState::serial;
+  const bool fresh = Game().lastLevelOutcome.serial != Game().outcomeBanner.told;
+  Game().outcomeBanner.told = Game().lastLevelOutcome.serial;
   const std::string line = fresh ? Message() : std::string();
   left_ = line.empty() ? 0.0f : seconds;
   if (Label* label = text.Get()) label->text = line;
@@ -58,7 +58,7 @@ void LevelOutcomeBanner::OnCreate() {
 
 bool LevelOutcomeBanner::AdInTheWay() const {
   if (AdService::Installed() && AdService::Client().Overlay()) return true;
-  for (const AdsManager* ads : world().FindObjectsOfType<AdsManager>()) {
+  for (const AdsManager* ads : world().FindAll<AdsManager>()) {
     if (ads->waitingForLevelAd() || ads->showingAd()) return true;
   }
   return false;
@@ -72,7 +72,7 @@ void LevelOutcomeBanner::Tick() {
     return;
   }
   if (shown) shown->SetActive(true);
-  left_ -= Time::DeltaTime();
+  left_ -= Time::FrameSeconds();
   if (left_ <= 0.0f) {
     if (shown) shown->SetActive(false);
   }

@@ -28,10 +28,6 @@ class LevelOutcomeBanner : public Component {
   // say.
   static std::string Message();
 
-  // The last level end already told (LastLevelOutcomeState::serial): a later visit of the menu
-  // (back from the settings) says nothing again.
-  static inline int32_t told = 0;
-
  private:
   // A full-screen ad covers the menu, or one is about to.
   bool AdInTheWay() const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/KeyBindings.h"
 #include "hud/HudLayout.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/GameObject.h"
@@ -19,28 +20,16 @@
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectFrame.h"
 #include "player/WeaponCatalogue.h"
+#include "state/ControlMode.h"
+#include "state/GameState.h"
 #include "state/LastLevelState.h"
 #include "state/Money.h"
-#include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
 
 namespace shamble {
 
 namespace {
-
-struct ShopRow {
-  const char* name;
-  int32_t price;
-  int picture;  // index into GunSprites
-};
-
-// The entry's index is the gun number the weapon catalogue knows.
-constexpr ShopRow kGunTable[MainMenu::kGuns] = {
-    {"USP", 0, 0},          {"Uzi", 0, 7},         {"Negev", 400, 2},       {"Sawed-off", 1100, 4},
-    {"Crossbow", 1800, 5},  {"AK47", 2700, 1},     {"MK2", 5200, 9},        {"M3", 8700, 6},
-    {"Famas", 11500, 8},    {"AWP", 18000, 3},     {"VSS", 33000, 12},      {"RPG", 46000, 10},
-    {"USAS-12", 50000, 13}, {"ASh 12", 75000, 14}, {"Launcher", 90000, 11},
-};
 
 // Most guns go by their makers' names in every language; the few named by what they are
 // ("Crossbow") have entries in the "Menu" table, "gun_" and the name in lower case with
@@ -93,17 +82,14 @@ std::string ShopNumber(float value) {
   return text;
 }
 
-// What the weapon catalogue says of gun `number`, a line each in the order of the shop's legend:
+// What the weapon catalogue says of a gun, a line each in the order of the shop's legend:
 // damage, shots a second, magazine and reserve, reload seconds and range; above them, when the
 // money does not reach the price, what it lacks ("-700": a sign every font of the game has).
-std::string GunStats(int32_t number, int32_t price, int32_t money) {
-  const GunRow* gun = FindGun(number);
-  if (!gun) return {};
-  std::string text = money < price ? "-" + std::to_string(price - money) + "\n" : "";
-  const std::string rate = gun->RateOfFire > 0.0f ? ShopNumber(1.0f / gun->RateOfFire) : "1";
-  return text + ShopNumber(gun->Damage) + "\n" + rate + "/s\n" + std::to_string(gun->Magazine) + " + " +
-         std::to_string(gun->Ammo) + "\n" + ShopNumber(gun->Reload) + " s \u00b7 " +
-         ShopNumber(gun->max_range);
+std::string GunStats(const GunRow& gun, int32_t money) {
+  std::string text = money < gun.price ? "-" + std::to_string(gun.price - money) + "\n" : "";
+  const std::string rate = gun.RateOfFire > 0.0f ? ShopNumber(1.0f / gun.RateOfFire) : "1";
+  return text + ShopNumber(gun.Damage) + "\n" + rate + "/s\n" + std::to_string(gun.Magazine) + " + " +
+         std::to_string(gun.Ammo) + "\n" + ShopNumber(gun.Reload) + " s \u00b7 " + ShopNumber(gun.max_range);
 }
 
 // "60 %": the sign kept on the number's line.
@@ -118,7 +104,7 @@ void Tint(const Ref<Image>& image, Color color) {
 }  // namespace
 
 void MainMenu::OnCreate() {
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
   const std::string who = "MainMenu \"" + gameObject().name() + "\": ";
   if (static_cast<int32_t>(GunSprites.size()) < Gunslength)
     Log::Error(who + "GunSprites has " + std::to_string(GunSprites.size()) + " of the " +
@@ -127,17 +113,18 @@ void MainMenu::OnCreate() {
     Log::Error(who + "LevelSprites has " + std::to_string(LevelSprites.size()) + " of the " +
                std::to_string(Levelslength) + " level pictures; the missing ones show no picture");
   Guns.clear();
-  for (const ShopRow& row : kGunTable) Guns.push_back({row.name, GunPicture(row.picture), row.price});
+  for (const GunRow& row : GunTable()) Guns.push_back({&row, GunPicture(static_cast<int>(row.sprite))});
   Levels.clear();
   for (int i = 0; i < Levelslength; ++i) Levels.push_back({kLevelNames[i], LevelPicture(i), i + 1});
   FollowDeviceControlMode();
-  MONEY = Preferences::GetInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
+  Game().mainMenu.MONEY = Preferences::ReadInt(PreferenceKeys::kMoney, PreferenceDefaults::kMoney);
   UpdateMoneyText();
-  LEVELS = Preferences::GetInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
-  volume = Preferences::GetFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
-  joystickSize = Preferences::GetFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
+  Game().mainMenu.LEVELS = Preferences::ReadInt(PreferenceKeys::kLevels, PreferenceDefaults::kLevels);
+  Game().mainMenu.volume = Preferences::ReadFloat(PreferenceKeys::kSound, PreferenceDefaults::kSound);
+  Game().mainMenu.joystickSize =
+      Preferences::ReadFloat(PreferenceKeys::kJoystick, PreferenceDefaults::kJoystick);
   if (GameObject* m = moneytext.Get()) {
-    if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(MONEY);
+    if (Label* label = m->Get<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
   }
   Colorise();
   ReportLastLevel();
@@ -145,15 +132,15 @@ void MainMenu::OnCreate() {
 
 // What the last level came to, once per return from it (later screens show it to the player).
 void MainMenu::ReportLastLevel() {
-  if (LastLevelState::outcome == LevelOutcome::None) return;
-  const char* how = LastLevelState::outcome == LevelOutcome::Finished ? "finished"
-                    : LastLevelState::outcome == LevelOutcome::Died   ? "died in"
-                                                                      : "left";
-  std::string line = "MainMenu: " + std::string(how) + " level " + std::to_string(LastLevelState::level) +
-                     ", " + std::to_string(LastLevelState::moneyGained) + " money earned";
-  if (LastLevelState::outcome == LevelOutcome::Escaped) line += " and not kept";
-  if (LastLevelState::levelUnlocked)
-    line += ", level " + std::to_string(LastLevelState::level + 1) + " unlocked";
+  if (Game().lastLevel.outcome == LevelOutcome::None) return;
+  const char* how = Game().lastLevel.outcome == LevelOutcome::Finished ? "finished"
+                    : Game().lastLevel.outcome == LevelOutcome::Died   ? "died in"
+                                                                       : "left";
+  std::string line = "MainMenu: " + std::string(how) + " level " + std::to_string(Game().lastLevel.level) +
+                     ", " + std::to_string(Game().lastLevel.moneyGained) + " money earned";
+  if (Game().lastLevel.outcome == LevelOutcome::Escaped) line += " and not kept";
+  if (Game().lastLevel.levelUnlocked)
+    line += ", level " + std::to_string(Game().lastLevel.level + 1) + " unlocked";
   Log::Info(line);
 }
 
@@ -192,7 +179,7 @@ Label* MainMenu::PriceLabel(int k) const {
 
 bool MainMenu::HelpPanelOpen() const {
   const GameObject* panel = helpPanel.Get();
-  return panel && panel->activeSelf();
+  return panel && panel->ownActive();
 }
 
 std::vector<MainMenu::GuiButton> MainMenu::GuiButtons() const {
@@ -278,13 +265,14 @@ void MainMenu::ShowSlots() {
 }
 
 void MainMenu::Click(const SoundRef& clip) {
-  if (SoundSource* source = audio.Get()) source->PlayOneShot(clip, volume);
+  if (SoundSource* source = audio.Get()) source->PlayOneShot(clip, Game().mainMenu.volume);
 }
 
 void MainMenu::PressPlay() {
-  const int scene = SceneOfLevel(SelectedLevel);
+  const int scene = SceneOfLevel(Game().mainMenu.SelectedLevel);
   if (scene < 0) {
-    Log::Error("MainMenu: level " + std::to_string(SelectedLevel) + " has no scene in the scene list yet");
+    Log::Error("MainMenu: level " + std::to_string(Game().mainMenu.SelectedLevel) +
+               " has no scene in the scene list yet");
     return;
   }
   world().LoadScene(scene);
@@ -305,7 +293,7 @@ void MainMenu::PressTab(int32_t screen) {
 
 void MainMenu::CountDownReset() {
   if (resetArmed <= 0.0f) return;
-  resetArmed -= Time::DeltaTime();
+  resetArmed -= Time::FrameSeconds();
   if (resetArmed <= 0.0f) DisarmReset();
 }
 
@@ -330,26 +318,26 @@ void MainMenu::PressReset() {
     return;
   }
   resetArmed = 0.0f;
-  Preferences::DeleteAll();
-  world().LoadScene(0);
-  SelectedLevel = 1;
-  PlayerShootingState::GUN = 1;
+  Preferences::EraseAll();
+  world().LoadScene(SceneNames::kMainMenuIndex);
+  Game().mainMenu.SelectedLevel = 1;
+  ThePlayer().weapon.GUN = 1;
 }
 
 void MainMenu::PressVolume() {
-  volume += 0.2f;
-  if (volume > 1.0f) volume = 0.0f;
+  Game().mainMenu.volume += 0.2f;
+  if (Game().mainMenu.volume > 1.0f) Game().mainMenu.volume = 0.0f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kSound, volume);
+  Preferences::WriteFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
 }
 
 void MainMenu::PressJoystick() {
-  joystickSize += 0.05f;
-  if (joystickSize > 0.5f) joystickSize = 0.2f;
+  Game().mainMenu.joystickSize += 0.05f;
+  if (Game().mainMenu.joystickSize > 0.5f) Game().mainMenu.joystickSize = 0.2f;
   Colorise();
   Click(select);
-  Preferences::SetFloat(PreferenceKeys::kJoystick, joystickSize);
+  Preferences::WriteFloat(PreferenceKeys::kJoystick, Game().mainMenu.joystickSize);
 }
 
 void MainMenu::PressNextPage() {
@@ -379,17 +367,64 @@ void MainMenu::PressSlot(int32_t k) {
   if (k < 0 || k > 4) return;
   if (slide == 2) {
     const int32_t gun = gunsPage + k;
-    if (gun >= Gunslength || MONEY < Guns[static_cast<size_t>(gun)].price) return;
-    PlayerShootingState::GUN = gun;
+    if (gun >= Gunslength || Game().mainMenu.MONEY < Guns[static_cast<size_t>(gun)].row->price) return;
+    ThePlayer().weapon.GUN = gun;
   } else if (slide == 3) {
     const int32_t level = levelsPage + k + 1;
-    if (LEVELS < level) return;
-    SelectedLevel = level;
+    if (Game().mainMenu.LEVELS < level) return;
+    Game().mainMenu.SelectedLevel = level;
   } else {
     return;
   }
   Colorise();
   Click(select);
+}
+
+// The settings screen's joystick picture, volume icon and their values.
+void MainMenu::ShowSettingValues() {
+  const MainMenuState& menu = Game().mainMenu;
+  if (Image* j = joy.Get())
+    j->transform().SetLocalScale({2.0f * menu.joystickSize, 2.0f * menu.joystickSize, 0.0f});
+  Tint(vol, menu.volume != 0.0f ? Color{1, 1, 1, menu.volume} : Color{1, 0, 0, 0.3f});
+  if (Label* v = volumeValue.Get()) v->text = Percent(menu.volume);
+  if (Label* j = joystickValue.Get()) j->text = Percent(menu.joystickSize);
+}
+
+// The shop's page: a card each for five guns, dim where the money does not reach, the chosen
+// one marked, with name, price and what the catalogue says of it.
+void MainMenu::ColoriseGunCards() {
+  for (int k = 0; k < 5; ++k) {
+    const size_t e = static_cast<size_t>(gunsPage + k);
+    if (e >= Guns.size()) continue;
+    const GunRow& gun = *Guns[e].row;
+    if (Image* slot = Slot(k)) {
+      if (Game().mainMenu.MONEY < gun.price) slot->color = kUnavailable;
+      if (ThePlayer().weapon.GUN == gunsPage + k) slot->color = kChosen;
+    }
+    if (Label* name = NameLabel(k)) name->text = ShownGunName(gun.name);
+    if (Label* price = PriceLabel(k)) price->text = std::to_string(gun.price);
+    if (Label* stats = StatsLabel(k)) stats->text = GunStats(gun, Game().mainMenu.MONEY);
+  }
+}
+
+// The level list's page: locked levels dim, the selected one marked.
+void MainMenu::ColoriseLevelCards() {
+  const MainMenuState& menu = Game().mainMenu;
+  for (int k = 1; k <= 5; ++k) {
+    const size_t e = static_cast<size_t>(levelsPage + k - 1);
+    if (e >= Levels.size()) continue;
+    if (Image* slot = Slot(k - 1)) {
+      if (menu.LEVELS < levelsPage + k) slot->color = kUnavailable;
+      if (menu.SelectedLevel - levelsPage == k) slot->color = kChosen;
+    }
+    if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
+    if (Label* price = PriceLabel(k - 1)) {
+      // A locked level's card says what unlocks it: the level before.
+      price->text = menu.LEVELS < levelsPage + k ? Localized("level_locked", "After level {0}",
+                                                             std::to_string(Levels[e].LevelNumber - 1))
+                                                 : std::to_string(Levels[e].LevelNumber);
+    }
+  }
 }
 
 void MainMenu::Colorise() {
@@ -401,7 +436,7 @@ void MainMenu::Colorise() {
   Tint(s3, kDim);
   auto mark = [this](int32_t j) {
     Image* marker = selected.Get();
-    RectFrame* frame = marker ? marker->GetComponent<RectFrame>() : nullptr;
+    RectFrame* frame = marker ? marker->Get<RectFrame>() : nullptr;
     if (frame) frame->SetAnchors({0.16f * j - 0.06f, 0.41f}, {0.16f * j + 0.1f, 0.7f});
     // A choice on another page has no slot here: the frame would land on the arrows or off
     // the screen.
@@ -416,51 +451,20 @@ void MainMenu::Colorise() {
     Tint(s2, kBright);
     SetActive(canvas2, true);
     SetActive(lines, true);
-    mark(PlayerShootingState::GUN - gunsPage + 1);
+    mark(ThePlayer().weapon.GUN - gunsPage + 1);
   }
   if (slide == 3) {
     Tint(s3, kBright);
     SetActive(canvas3, true);
     SetActive(lines, true);
-    mark(SelectedLevel - levelsPage);
+    mark(Game().mainMenu.SelectedLevel - levelsPage);
   }
-  if (Image* j = joy.Get()) j->transform().SetLocalScale({2.0f * joystickSize, 2.0f * joystickSize, 0.0f});
-  Tint(vol, volume != 0.0f ? Color{1, 1, 1, volume} : Color{1, 0, 0, 0.3f});
-  if (Label* v = volumeValue.Get()) v->text = Percent(volume);
-  if (Label* j = joystickValue.Get()) j->text = Percent(joystickSize);
+  ShowSettingValues();
   for (int k = 0; k < 5; ++k) {
     if (Image* slot = Slot(k)) slot->color = kDim;
   }
-  if (slide == 2) {
-    for (int k = 0; k < 5; ++k) {
-      const size_t e = static_cast<size_t>(gunsPage + k);
-      if (e >= Guns.size()) continue;
-      if (Image* slot = Slot(k)) {
-        if (MONEY < Guns[e].price) slot->color = kUnavailable;
-        if (PlayerShootingState::GUN == gunsPage + k) slot->color = kChosen;
-      }
-      if (Label* name = NameLabel(k)) name->text = ShownGunName(Guns[e].GunName);
-      if (Label* price = PriceLabel(k)) price->text = std::to_string(Guns[e].price);
-      if (Label* stats = StatsLabel(k)) stats->text = GunStats(gunsPage + k, Guns[e].price, MONEY);
-    }
-  }
-  if (slide == 3) {
-    for (int k = 1; k <= 5; ++k) {
-      const size_t e = static_cast<size_t>(levelsPage + k - 1);
-      if (e >= Levels.size()) continue;
-      if (Image* slot = Slot(k - 1)) {
-        if (LEVELS < levelsPage + k) slot->color = kUnavailable;
-        if (SelectedLevel - levelsPage == k) slot->color = kChosen;
-      }
-      if (Label* name = NameLabel(k - 1)) name->text = Levels[e].LevelName;
-      if (Label* price = PriceLabel(k - 1)) {
-        // A locked level's card says what unlocks it: the level before.
-        price->text = LEVELS < levelsPage + k ? Localized("level_locked", "After level {0}",
-                                                          std::to_string(Levels[e].LevelNumber - 1))
-                                              : std::to_string(Levels[e].LevelNumber);
-      }
-    }
-  }
+  if (slide == 2) ColoriseGunCards();
+  if (slide == 3) ColoriseLevelCards();
   // The GUI pass puts the pictures in place too; done here as well, a new page never shows the
   // old pictures for a frame.
   if (slide == 2 || slide == 3) ShowSlots();
@@ -472,19 +476,19 @@ void MainMenu::UpdateMoneyText() {
     Log::Error("moneytext SceneNode is not assigned!");
     return;
   }
-  if (Label* label = m->GetComponent<Label>()) label->text = std::to_string(MONEY);
+  if (Label* label = m->Get<Label>()) label->text = std::to_string(Game().mainMenu.MONEY);
 }
 
 void MainMenu::AddMoney(int32_t amount) {
-  MONEY = SaturatingAdd(MONEY, amount);
-  Preferences::SetInt(PreferenceKeys::kMoney, MONEY);
+  Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, amount);
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
   Preferences::Flush();
   UpdateMoneyText();
 }
 
 void MainMenu::UnlockAllLevels() {
-  LEVELS = Levelslength;
-  Preferences::SetInt(PreferenceKeys::kLevels, Levelslength);
+  Game().mainMenu.LEVELS = Levelslength;
+  Preferences::WriteInt(PreferenceKeys::kLevels, Levelslength);
   Preferences::Flush();
   Colorise();
 }
@@ -494,19 +498,14 @@ void MainMenu::UnlockAllLevels() {
 void MainMenu::Tick() {
   CountDownReset();
   FollowDeviceControlMode();
-  if (Input::GetKeyDown(Key::M)) SwitchControlMode();
+  if (Input::Pressed(bindings::kSwitchControlMode)) SwitchControlMode();
 }
 
 void MainMenu::SwitchControlMode() {
-  controlModeChosen = true;
-  if (ControlMode == "Mouse") {
-    ControlMode = "Touch";
-    Log::Info("Switched control mode to Touch");
-  } else {
-    ControlMode = "Mouse";
-    Log::Info("Switched control mode to Mouse");
-  }
-  Preferences::SetString(PreferenceKeys::kControlMode, ControlMode);
+  HudLayout::SwitchControlMode();
+  const std::string name = ControlModeName(Game().mainMenu.ControlMode);
+  Log::Info("Switched control mode to " + name);
+  Preferences::WriteString(PreferenceKeys::kControlMode, name);
   Preferences::Flush();
 }
 

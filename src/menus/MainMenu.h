@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "ads/ShowsPrices.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/gui/Gui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "player/WeaponCatalogue.h"
 #include "state/MainMenuState.h"
 
 namespace shamble {
@@ -20,12 +22,13 @@ class SoundSource;
 // three screens (settings, gun shop, level choice) whose caption-less GUI buttons lie over the
 // scene's images at fixed fractions of the screen. Every change ends in `Colorise`, which brings
 // images, texts and colours up to date.
-class MainMenu : public Component, public MainMenuState {
+class MainMenu : public Component, public ShowsPrices {
  public:
+  void MoneyChanged() override { Colorise(); }
+  // A gun of the weapon catalogue with its picture in this scene.
   struct Gun {
-    std::string GunName;
+    const GunRow* row = nullptr;
     SpriteRef GunSprite;
-    int32_t price = 0;
   };
   struct Level {
     std::string LevelName;
@@ -65,7 +68,7 @@ class MainMenu : public Component, public MainMenuState {
   Ref<Label> resetLabel;
   static constexpr float kResetConfirmSeconds = 4.0f;
 
-  static constexpr int32_t kGuns = 15;
+  static constexpr int32_t kGuns = kGunCount;
   static constexpr int32_t kLevels = 6;
   // The name the level list gives level `number` (1 to kLevels); null for any other number.
   static const char* LevelName(int32_t number);
@@ -112,6 +115,9 @@ class MainMenu : public Component, public MainMenuState {
   int SceneOfLevel(int32_t number) const;
 
  private:
+  void ShowSettingValues();
+  void ColoriseGunCards();
+  void ColoriseLevelCards();
   bool HelpPanelOpen() const;
   void Click(const SoundRef& clip);
   void ReportLastLevel();

@@ -15,7 +15,9 @@
 #include "platform/ui/UiSystem.h"
 #include "settings/ReturnToMainMenu.h"
 #include "state/DebugControllerState.h"
-#include "ui/UIPanelController.h"
+#include "state/GameState.h"
+#include "state/SceneNames.h"
+#include "uikit/UIPanelController.h"
 
 namespace shamble {
 
@@ -23,7 +25,7 @@ namespace {
 
 int CanvasOrder(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->sortOrder;
+    if (const Canvas* canvas = t->gameObject().Get<Canvas>()) return canvas->sortOrder;
   }
   return 0;
 }
@@ -62,18 +64,18 @@ bool PadDown(PadButton button) { return Input::State().PadButtonWentDown(button)
 }  // namespace
 
 void MenuFocus::OnCreate() {
-  focused.clear();
+  Game().menuFocus.focused.clear();
   ShowFrame(nullptr);
 }
 
-void MenuFocus::OnDestroy() { focused.clear(); }
+void MenuFocus::OnDestroy() { Game().menuFocus.focused.clear(); }
 
 std::vector<MenuFocus::Target> MenuFocus::Targets() const {
   // The topmost panel that covers the screen (the help panel's backdrop) keeps the focus inside.
   const GameObject* modal = nullptr;
   int modalOrder = std::numeric_limits<int>::min();
-  for (const Image* image : world().FindObjectsOfType<Image>()) {
-    const RectFrame* f = image->GetComponent<RectFrame>();
+  for (const Image* image : world().FindAll<Image>()) {
+    const RectFrame* f = image->Get<RectFrame>();
     if (!image->enabled() || !image->raycastTarget || !f || !CoversScreen(f->ScreenRect())) continue;
     const int order = CanvasOrder(image->gameObject());
     if (order >= modalOrder) {
@@ -82,8 +84,8 @@ std::vector<MenuFocus::Target> MenuFocus::Targets() const {
     }
   }
   std::vector<Target> out;
-  for (Selectable* widget : world().FindObjectsOfType<Selectable>()) {
-    const RectFrame* f = widget->GetComponent<RectFrame>();
+  for (Selectable* widget : world().FindAll<Selectable>()) {
+    const RectFrame* f = widget->Get<RectFrame>();
     if (!widget->enabled() || !widget->interactable || !f) continue;
     if (modal && !widget->transform().IsChildOf(modal->transform())) continue;
     Target t;
@@ -92,7 +94,7 @@ std::vector<MenuFocus::Target> MenuFocus::Targets() const {
     t.name = widget->gameObject().name();
     out.push_back(t);
   }
-  if (const MainMenu* menu = world().FindObjectOfType<MainMenu>()) {
+  if (const MainMenu* menu = world().FindFirst<MainMenu>()) {
     const float h = static_cast<float>(Input::ScreenHeight());
     for (const MainMenu::GuiButton& b : menu->GuiButtons()) {
       Target t;
@@ -138,14 +140,14 @@ void MenuFocus::Focus(const Target& target) {
   widget_ = target.widget;
   action_ = target.gui.action;
   index_ = target.gui.index;
-  focused = target.name;
+  Game().menuFocus.focused = target.name;
   shown_ = true;
   ShowFrame(&target);
 }
 
 void MenuFocus::Press(const Target& target) {
   if (target.isGui) {
-    if (MainMenu* menu = world().FindObjectOfType<MainMenu>()) menu->PressGuiButton(target.gui);
+    if (MainMenu* menu = world().FindFirst<MainMenu>()) menu->PressGuiButton(target.gui);
   } else if (Selectable* widget = target.widget.Get()) {
     widget->Click();
   }
@@ -157,14 +159,14 @@ void MenuFocus::Back() {
     open->Hide();
     return;
   }
-  for (UIPanelController* panel : world().FindObjectsOfType<UIPanelController>()) {
+  for (UIPanelController* panel : world().FindAll<UIPanelController>()) {
     const GameObject* shown = panel->UIPanel.Get();
-    if (shown && shown->activeInHierarchy()) {
+    if (shown && shown->activeInTree()) {
       panel->HideUIPanel();
       return;
     }
   }
-  if (world().FindObjectOfType<ReturnToMainMenu>()) world().LoadScene(0);
+  if (world().FindFirst<ReturnToMainMenu>()) world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 void MenuFocus::ShowFrame(const Target* target) {
@@ -180,20 +182,20 @@ void MenuFocus::ShowFrame(const Target* target) {
 }
 
 void MenuFocus::Tick() {
-  if (DebugControllerState::consoleOpen) return;
-  if (Input::GetMouseButtonDown(0) || Input::TouchCount() > 0) {
+  if (Game().console.consoleOpen) return;
+  if (Input::ButtonPressed(0) || Input::TouchCount() > 0) {
     shown_ = false;
     ShowFrame(nullptr);
   }
-  const bool back = Input::GetKeyDown(Key::Backspace) || PadDown(PadButton::B);
-  const bool press = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space) || PadDown(PadButton::A);
-  const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
-  const bool tab = Input::GetKeyDown(Key::Tab);
+  const bool back = Input::Pressed(Key::Backspace) || PadDown(PadButton::B);
+  const bool press = Input::Pressed(Key::Return) || Input::Pressed(Key::Space) || PadDown(PadButton::A);
+  const bool shift = Input::Held(Key::LeftShift) || Input::Held(Key::RightShift);
+  const bool tab = Input::Pressed(Key::Tab);
   Vector2 way{0.0f, 0.0f};
-  if (Input::GetKeyDown(Key::LeftArrow) || PadDown(PadButton::Left)) way = {-1.0f, 0.0f};
-  if (Input::GetKeyDown(Key::RightArrow) || PadDown(PadButton::Right)) way = {1.0f, 0.0f};
-  if (Input::GetKeyDown(Key::UpArrow) || PadDown(PadButton::Up)) way = {0.0f, 1.0f};
-  if (Input::GetKeyDown(Key::DownArrow) || PadDown(PadButton::Down)) way = {0.0f, -1.0f};
+  if (Input::Pressed(Key::LeftArrow) || PadDown(PadButton::Left)) way = {-1.0f, 0.0f};
+  if (Input::Pressed(Key::RightArrow) || PadDown(PadButton::Right)) way = {1.0f, 0.0f};
+  if (Input::Pressed(Key::UpArrow) || PadDown(PadButton::Up)) way = {0.0f, 1.0f};
+  if (Input::Pressed(Key::DownArrow) || PadDown(PadButton::Down)) way = {0.0f, -1.0f};
   if (back) {
     Back();
     return;
@@ -227,7 +229,10 @@ void MenuFocus::Tick() {
     Focus(targets[static_cast<size_t>((at + (shift ? n - 1 : 1)) % n)]);
     return;
   }
-  // The nearest control that way, a step aside counting twice a step ahead.
+  Focus(targets[static_cast<size_t>(NearestThatWay(targets, at, way))]);
+}
+
+int MenuFocus::NearestThatWay(const std::vector<Target>& targets, int at, Vector2 way) {
   const Vector2 from = Centre(targets[static_cast<size_t>(at)].rect);
   int best = -1;
   float bestScore = std::numeric_limits<float>::max();
@@ -243,7 +248,7 @@ void MenuFocus::Tick() {
       best = static_cast<int>(i);
     }
   }
-  Focus(targets[static_cast<size_t>(best >= 0 ? best : at)]);
+  return best >= 0 ? best : at;
 }
 
 }  // namespace shamble

@@ -23,10 +23,6 @@ class MenuFocus : public Component {
  public:
   Ref<RectFrame> frame;
 
-  // The focused control's name (a GUI button's: "GUI Play", "GUI tab 3", "GUI slot 2", ...),
-  // empty while there is none; for the state dump and the tests.
-  static inline std::string focused;
-
   void OnCreate() override;
   void OnDestroy() override;
   void Tick() override;
@@ -46,6 +42,9 @@ class MenuFocus : public Component {
   void Press(const Target& target);
   void Back();
   void ShowFrame(const Target* target);
+  // The nearest control from `at` the `way` the player pressed, a step aside counting twice a
+  // step ahead; `at` itself when there is none that way.
+  static int NearestThatWay(const std::vector<Target>& targets, int at, Vector2 way);
 
   Ref<Selectable> widget_;
   bool gui_ = false;

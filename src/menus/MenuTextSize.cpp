@@ -10,7 +10,7 @@
 namespace shamble {
 
 void MenuTextSize::OnCreate() {
-  if (!GetComponent<Label>())
+  if (!Get<Label>())
     Log::Error("MenuTextSize on \"" + gameObject().name() + "\": no Label on its object; nothing is sized");
   // A template may carry one switched off (the help panel's button keeps its own size outside
   // the menu), so only a sizer that runs sizes at creation.
@@ -18,7 +18,7 @@ void MenuTextSize::OnCreate() {
 }
 
 void MenuTextSize::LateTick() {
-  if (Label* label = GetComponent<Label>()) {
+  if (Label* label = Get<Label>()) {
     const int shorter = std::min(Input::ScreenWidth(), Input::ScreenHeight());
     label->fontSize = std::max(8, Size * shorter / 100);
   }

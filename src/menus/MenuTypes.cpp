@@ -8,7 +8,6 @@
 #include "menus/GameManager.h"
 #include "menus/LanguageSelector.h"
 #include "menus/LevelOutcomeBanner.h"
-#include "menus/LocalizeTextMesh.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuFocus.h"
 #include "menus/MenuPointer.h"
@@ -20,7 +19,9 @@
 #include "menus/TextMeshToggle.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/gui/GuiStyle.h"
+#include "state/ControlMode.h"
 #include "state/GameManagerState.h"
+#include "state/GameState.h"
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/SceneControllerState.h"
@@ -88,7 +89,7 @@ void RegisterMainMenu(TypeRegistry& r) {
       .Field("resetLabel", &MainMenu::resetLabel);
   r.Add<MenuTextSize>("MenuTextSize").Field("Size", &MenuTextSize::Size);
   r.Add<MenuFocus>("MenuFocus").Field("frame", &MenuFocus::frame);
-  r.Static("MenuFocus.focused", &MenuFocus::focused);
+  r.Static("MenuFocus.focused", GameField(&GameState::menuFocus, &MenuFocusState::focused));
   r.Add<ControlModeButton>("ControlModeButton")
       .Field("caption", &ControlModeButton::caption)
       .Field("touchText", &ControlModeButton::touchText)
@@ -113,7 +114,6 @@ void RegisterLanguage(TypeRegistry& r) {
       .Field("mainMenuButton", &LanguageSelector::mainMenuButton)
       .Field("languageText", &LanguageSelector::languageText)
       .Field("localizedText", &LanguageSelector::localizedText);
-  r.Add<LocalizeTextMesh>("LocalizeTextMesh").Field("localizedString", &LocalizeTextMesh::localizedString);
   r.Add<TextMeshManager>("TextMeshManager")
       .Field("feedbackText", &TextMeshManager::feedbackText)
       .Field("storylinesAppear", &TextMeshManager::storylinesAppear)
@@ -133,27 +133,32 @@ void RegisterDifficulty(TypeRegistry& r) {
 // The menu's progress and settings, the difficulty, the once-a-run language screen and how the
 // last level ended. SceneController.instance has no text form; it is not listed.
 void RegisterStatics(TypeRegistry& r) {
-  r.Static("LevelOutcomeBanner.told", &LevelOutcomeBanner::told);
-  r.Static("MainMenu.MONEY", &MainMenuState::MONEY);
-  r.Static("MainMenu.LEVELS", &MainMenuState::LEVELS);
-  r.Static("MainMenu.volume", &MainMenuState::volume);
-  r.Static("MainMenu.joystickSize", &MainMenuState::joystickSize);
-  r.Static("MainMenu.ControlMode", &MainMenuState::ControlMode);
-  r.Static("MainMenu.controlModeChosen", &MainMenuState::controlModeChosen);
-  r.Static("MainMenu.SelectedLevel", &MainMenuState::SelectedLevel);
-  r.StaticEnum("GameManager.CurrentDifficulty", &GameManagerState::CurrentDifficulty,
+  r.Static("LevelOutcomeBanner.told", GameField(&GameState::outcomeBanner, &LevelOutcomeBannerState::told));
+  r.Static("MainMenu.MONEY", GameField(&GameState::mainMenu, &MainMenuState::MONEY));
+  r.Static("MainMenu.LEVELS", GameField(&GameState::mainMenu, &MainMenuState::LEVELS));
+  r.Static("MainMenu.volume", GameField(&GameState::mainMenu, &MainMenuState::volume));
+  r.Static("MainMenu.joystickSize", GameField(&GameState::mainMenu, &MainMenuState::joystickSize));
+  r.StaticEnum("MainMenu.ControlMode", GameField(&GameState::mainMenu, &MainMenuState::ControlMode),
+               EnumNames<ControlMode>(kControlModeNames.begin(), kControlModeNames.end()));
+  r.Static("MainMenu.controlModeChosen", GameField(&GameState::mainMenu, &MainMenuState::controlModeChosen));
+  r.Static("MainMenu.SelectedLevel", GameField(&GameState::mainMenu, &MainMenuState::SelectedLevel));
+  r.StaticEnum("GameManager.CurrentDifficulty",
+               GameField(&GameState::gameManager, &GameManagerState::CurrentDifficulty),
                {{"Easy", Difficulty::Easy}, {"Normal", Difficulty::Normal}, {"Hard", Difficulty::Hard}});
-  r.Static("GameManager.DamageMultiplier", &GameManagerState::DamageMultiplier);
-  r.Static("SceneController.hasVisitedLanguages", &SceneControllerState::hasVisitedLanguages);
-  r.StaticEnum("LastLevel.outcome", &LastLevelState::outcome,
+  r.Static("GameManager.DamageMultiplier",
+           GameField(&GameState::gameManager, &GameManagerState::DamageMultiplier));
+  r.Static("SceneController.hasVisitedLanguages",
+           GameField(&GameState::sceneController, &SceneControllerState::hasVisitedLanguages));
+  r.StaticEnum("LastLevel.outcome", GameField(&GameState::lastLevel, &LastLevelState::outcome),
                {{"None", LevelOutcome::None},
                 {"Finished", LevelOutcome::Finished},
                 {"Died", LevelOutcome::Died},
                 {"Escaped", LevelOutcome::Escaped}});
-  r.Static("LastLevel.level", &LastLevelState::level);
-  r.Static("LastLevelOutcome.serial", &LastLevelOutcomeState::serial);
-  r.Static("LastLevel.moneyGained", &LastLevelState::moneyGained);
-  r.Static("LastLevel.levelUnlocked", &LastLevelState::levelUnlocked);
+  r.Static("LastLevel.level", GameField(&GameState::lastLevel, &LastLevelState::level));
+  r.Static("LastLevelOutcome.serial",
+           GameField(&GameState::lastLevelOutcome, &LastLevelOutcomeState::serial));
+  r.Static("LastLevel.moneyGained", GameField(&GameState::lastLevel, &LastLevelState::moneyGained));
+  r.Static("LastLevel.levelUnlocked", GameField(&GameState::lastLevel, &LastLevelState::levelUnlocked));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 namespace shamble {
 
 void SceneLoader::OnCreate() {
-  if (Button* button = GetComponent<Button>()) clickListener = button->onClick.Add([this] { LoadScene(); });
+  if (Button* button = Get<Button>()) clickListener = button->onClick.Add([this] { LoadScene(); });
 }
 
 void SceneLoader::OnDestroy() {
-  if (Button* button = GetComponent<Button>(); button && clickListener) button->onClick.Remove(clickListener);
+  if (Button* button = Get<Button>(); button && clickListener) button->onClick.Remove(clickListener);
 }
 
 void SceneLoader::LoadScene() {

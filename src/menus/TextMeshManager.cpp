@@ -2,17 +2,19 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "state/GameState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
 void TextMeshManager::OnCreate() {
   // A duplicate from a reloaded scene goes at once and does nothing first: showing its own
   // (default) visibility would undo the player's choice.
-  if (Instance) {
+  if (Game().textMeshManager.Instance) {
     world().Destroy(&gameObject());
     return;
   }
-  Instance = this;
+  Game().textMeshManager.Instance = this;
   world().KeepAcrossScenes(gameObject());
   sceneListener = world().AddSceneLoadedListener([this](const SceneInfo& scene) { OnSceneLoaded(scene); });
   SetTextMeshesVisibility(areTextMeshesVisible);
@@ -22,13 +24,13 @@ void TextMeshManager::OnDestroy() {
   if (sceneListener) world().RemoveSceneLoadedListener(sceneListener);
   sceneListener = 0;
   feedbackBinding.Release();
-  if (Instance.Get() == this) Instance = {};
+  if (Game().textMeshManager.Instance.Get() == this) Game().textMeshManager.Instance = {};
 }
 
 void TextMeshManager::OnSceneLoaded(const SceneInfo&) { SetTextMeshesVisibility(areTextMeshesVisible); }
 
 void TextMeshManager::SetTextMeshesVisibility(bool isVisible) {
-  for (GameObject* text : world().FindAllWithTag("Text", /*includeInactive=*/true))
+  for (GameObject* text : world().FindAllTagged(Tags::kText, /*includeInactive=*/true))
     text->SetActive(isVisible);
 }
 

@@ -11,7 +11,7 @@ namespace shamble {
 
 // Shows or hides the story texts (objects tagged "Text") in every scene that loads, as the player
 // last chose, and says on a label which way it went. One instance survives scene loads.
-class TextMeshManager : public Component, public TextMeshManagerState {
+class TextMeshManager : public Component {
  public:
   Ref<Label> feedbackText;
   LocalizedString storylinesAppear;

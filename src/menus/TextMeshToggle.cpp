@@ -4,13 +4,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void TextMeshToggle::OnCreate() {
-  if (Button* button = GetComponent<Button>()) button->onClick.Add([this] { Toggle(); });
+  if (Button* button = Get<Button>()) button->onClick.Add([this] { Toggle(); });
   // The screen opens showing whether the story texts are on, not only after a click.
-  TextMeshManager* manager = TextMeshManager::Instance.Get();
+  TextMeshManager* manager = Game().textMeshManager.Instance.Get();
   if (manager && feedbackText) {
     manager->feedbackText = feedbackText;
     manager->UpdateFeedbackText();
@@ -18,7 +19,7 @@ void TextMeshToggle::OnCreate() {
 }
 
 void TextMeshToggle::Toggle() {
-  TextMeshManager* manager = TextMeshManager::Instance.Get();
+  TextMeshManager* manager = Game().textMeshManager.Instance.Get();
   if (!manager) {
     Log::Error("TextMeshToggle \"" + gameObject().name() + "\": no TextMeshManager is running");
     return;

@@ -6,6 +6,7 @@
 
 #include "hud/HudLayout.h"
 #include "hud/TurnPhoneCard.h"
+#include "level/LeaveLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -13,7 +14,8 @@
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
 #include "platform/store/Preferences.h"
-#include "player/Player.h"
+#include "state/ControlMode.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PreferenceKeys.h"
 
@@ -42,13 +44,13 @@ GuiStyle Style(Color background, Color hover, float fontSize) {
 UiRect PauseScreen::ButtonRect() {
   const float w = static_cast<float>(std::max(Input::ScreenWidth(), 1));
   const float h = static_cast<float>(std::max(Input::ScreenHeight(), 1));
-  return ArrangeHud(CurrentHudMode(), w, h, MainMenuState::joystickSize).pause;
+  return ArrangeHud(CurrentHudMode(), w, h, Game().mainMenu.joystickSize).pause;
 }
 
 void PauseScreen::Tick() {
   const InputState& input = Input::State();
-  const bool toggle = Input::GetKeyDown(Key::Tab) || input.PadButtonWentDown(PadButton::Start);
-  if (open_ && mine_) {
+  const bool toggle = Input::Pressed(Key::Tab) || input.PadButtonWentDown(PadButton::Start);
+  if (Game().pause.open && mine_) {
     // The pad's B goes back, as it does in the menus.
     if (toggle || input.PadButtonWentDown(PadButton::B)) Resume();
     return;
@@ -64,22 +66,22 @@ void PauseScreen::Tick() {
 // After every other frame tick, so nothing that lets the level run again this frame (a phone
 // turned back to landscape) undoes the pause.
 void PauseScreen::LateTick() {
-  if (open_ && mine_) Time::SetPaused(true);
+  if (Game().pause.open && mine_) Time::SetPaused(true);
 }
 
 void PauseScreen::OnDisable() {
   // Leaving the level (Escape, death, the exit) must not leave the next scene paused.
-  if (open_ && mine_) {
+  if (Game().pause.open && mine_) {
     Time::SetPaused(false);
     Input::State().SetGamepadPointer(padPointerWas_);
-    open_ = false;
+    Game().pause.open = false;
   }
   mine_ = false;
 }
 
 void PauseScreen::Show() {
-  if (open_) return;
-  open_ = true;
+  if (Game().pause.open) return;
+  Game().pause.open = true;
   mine_ = true;
   Time::SetPaused(true);
   // The pad's stick moves a pointer and A clicks, as in the menus.
@@ -89,8 +91,8 @@ void PauseScreen::Show() {
 }
 
 void PauseScreen::Resume() {
-  if (!open_ || !mine_) return;
-  open_ = false;
+  if (!Game().pause.open || !mine_) return;
+  Game().pause.open = false;
   mine_ = false;
   // A phone held upright keeps the level waiting under its card.
   Time::SetPaused(TurnPhoneCard::Upright());
@@ -104,16 +106,26 @@ void PauseScreen::Leave() {
 }
 
 void PauseScreen::ChangeVolume(float by) {
-  const float steps = std::round((MainMenuState::volume + by) / kVolumeStep);
-  MainMenuState::volume = std::clamp(steps * kVolumeStep, 0.0f, 1.0f);
-  Preferences::SetFloat(PreferenceKeys::kSound, MainMenuState::volume);
+  const float steps = std::round((Game().mainMenu.volume + by) / kVolumeStep);
+  Game().mainMenu.volume = std::clamp(steps * kVolumeStep, 0.0f, 1.0f);
+  Preferences::WriteFloat(PreferenceKeys::kSound, Game().mainMenu.volume);
   Preferences::Flush();
 }
 
 void PauseScreen::SwitchControlMode() {
   HudLayout::SwitchControlMode();
-  Preferences::SetString(PreferenceKeys::kControlMode, MainMenuState::ControlMode);
+  Preferences::WriteString(PreferenceKeys::kControlMode, ControlModeName(Game().mainMenu.ControlMode));
   Preferences::Flush();
+}
+
+void PauseScreen::DrawPauseButton(const GuiRect& button) {
+  const float bar = button.width * 0.16f;
+  Gui::Box(button, {}, Style({0.1f, 0.1f, 0.1f, 0.45f}, {0.1f, 0.1f, 0.1f, 0.45f}, 13.0f));
+  for (float at : {0.3f, 0.54f}) {
+    Gui::Box({button.x + at * button.width, button.y + 0.25f * button.height, bar, 0.5f * button.height}, {},
+             Style({1, 1, 1, 0.85f}, {1, 1, 1, 0.85f}, 13.0f));
+  }
+  if (Gui::Button(button, Style({0, 0, 0, 0}, {1, 1, 1, 0.15f}, 13.0f))) Show();
 }
 
 void PauseScreen::OnGui() {
@@ -121,16 +133,8 @@ void PauseScreen::OnGui() {
   const float w = static_cast<float>(std::max(Input::ScreenWidth(), 1));
   const float h = static_cast<float>(std::max(Input::ScreenHeight(), 1));
   const auto top = [h](const UiRect& r) { return GuiRect{r.x, h - r.y - r.height, r.width, r.height}; };
-  if (!open_) {
-    // Two bars on a plate: the pause button, where the HUD leaves room for it.
-    const GuiRect button = top(ButtonRect());
-    const float bar = button.width * 0.16f;
-    Gui::Box(button, {}, Style({0.1f, 0.1f, 0.1f, 0.45f}, {0.1f, 0.1f, 0.1f, 0.45f}, 13.0f));
-    for (float at : {0.3f, 0.54f}) {
-      Gui::Box({button.x + at * button.width, button.y + 0.25f * button.height, bar, 0.5f * button.height},
-               {}, Style({1, 1, 1, 0.85f}, {1, 1, 1, 0.85f}, 13.0f));
-    }
-    if (Gui::Button(button, Style({0, 0, 0, 0}, {1, 1, 1, 0.15f}, 13.0f))) Show();
+  if (!Game().pause.open) {
+    DrawPauseButton(top(ButtonRect()));
     return;
   }
   if (!mine_) return;
@@ -170,12 +174,12 @@ void PauseScreen::OnGui() {
     return;
   }
   r = next();
-  const int percent = static_cast<int>(std::lround(MainMenuState::volume * 100.0f));
+  const int percent = static_cast<int>(std::lround(Game().mainMenu.volume * 100.0f));
   Gui::Box({r.x + row, r.y, r.width - 2.0f * row, row},
            Say("Pause", "volume", "Volume") + " " + std::to_string(percent) + " %", caption);
   if (Gui::Button({r.x, r.y, row, row}, button, "-")) ChangeVolume(-kVolumeStep);
   if (Gui::Button({r.x + r.width - row, r.y, row, row}, button, "+")) ChangeVolume(kVolumeStep);
-  const bool mouse = MainMenuState::ControlMode == "Mouse";
+  const bool mouse = Game().mainMenu.ControlMode == ControlMode::Mouse;
   if (Gui::Button(next(), button,
                   mouse ? Say("Menu", "controls_mouse", "Controls: keyboard and mouse (M)")
                         : Say("Menu", "controls_touch", "Controls: touch (M)")))

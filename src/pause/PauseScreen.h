@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/gui/Gui.h"
 #include "platform/ui/UiRect.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -14,7 +15,7 @@ namespace shamble {
 class PauseScreen : public Component {
  public:
   // Some level's pause is open now: the player's controls and the editor read no input.
-  static bool IsOpen() { return open_; }
+  static bool IsOpen() { return Game().pause.open; }
   // Where the HUD's pause button is for the control mode in force (from the bottom-left).
   static UiRect ButtonRect();
 
@@ -30,7 +31,8 @@ class PauseScreen : public Component {
   void SwitchControlMode();
 
  private:
-  static inline bool open_ = false;
+  // Closed: two bars on a plate, where the HUD leaves room for it; a press opens the screen.
+  void DrawPauseButton(const GuiRect& button);
   bool mine_ = false;           // this screen opened it
   bool padPointerWas_ = false;  // the pad's menu pointer before the pause took it
 };

@@ -10,7 +10,7 @@ namespace {
 
 Vector3 InsideUnitSphere() {
   for (;;) {
-    const Vector3 p{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    const Vector3 p{Random::Between(-1.0f, 1.0f), Random::Between(-1.0f, 1.0f), Random::Between(-1.0f, 1.0f)};
     if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
   }
 }
@@ -30,7 +30,7 @@ void CameraShake::Tick() {
   if (!shaken) return;
   if (currentShakeDuration > 0.0f) {
     shaken->transform().SetLocalPosition(originalPos + InsideUnitSphere() * shakeAmount);
-    currentShakeDuration -= Time::DeltaTime() * decreaseFactor;
+    currentShakeDuration -= Time::FrameSeconds() * decreaseFactor;
   } else {
     shaken->transform().SetLocalPosition(originalPos);
     currentShakeDuration = shakeDuration;

@@ -10,7 +10,7 @@ void FollowScript::Tick() {
   const Camera* main = Camera::Main(world());
   if (!main) return;
   const Vector2 mouse = Input::MousePosition();
-  const Vector3 at = main->ScreenToWorldPoint({mouse.x, mouse.y, 0.0f});
+  const Vector3 at = main->ScreenToWorld({mouse.x, mouse.y, 0.0f});
   transform().SetPosition({at.x, at.y, 0.0f});
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "controls/KeyBindings.h"
+#include "level/LeaveLevel.h"
 #include "pause/PauseScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -11,13 +13,15 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Contact.h"
 #include "platform/store/Preferences.h"
+#include "state/GameState.h"
 #include "state/LastLevelState.h"
 #include "state/MainMenuState.h"
 #include "state/Money.h"
-#include "state/PlayerShootingState.h"
 #include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
+#include "state/Tags.h"
 #include "world/DeviceBoxManager.h"
 #include "world/PassCard.h"
 
@@ -43,7 +47,7 @@ int32_t RoundHalfToEven(double value) {
 }
 
 // The movement force is weighed down by the gun.
-float ForceFactor() { return PlayerState::speed / (1.0f + 0.1f * PlayerShootingState::weight); }
+float ForceFactor() { return ThePlayer().speed / (1.0f + 0.1f * ThePlayer().weapon.weight); }
 
 // Unsigned angle between two vectors in degrees, 0 when either has no length.
 float AngleBetween(Vector2 a, Vector2 b) {
@@ -55,9 +59,9 @@ float AngleBetween(Vector2 a, Vector2 b) {
 }  // namespace
 
 void Player::OnCreate() {
-  curHP = HP;
-  LastLevelState::Begin(MainMenuState::MONEY);
-  audio = GetComponent<SoundSource>();
+  ThePlayer().curHP = ThePlayer().HP;
+  Game().lastLevel.Begin(Game().mainMenu.MONEY);
+  audio = Get<SoundSource>();
   const struct {
     Ref<SoundSource>* emitter;
     const SoundRef* clip;
@@ -65,43 +69,39 @@ void Player::OnCreate() {
                {&soundEmitter2, &backgroundMusic2},
                {&soundEmitter3, &backgroundMusic3}};
   for (const auto& track : music) {
-    SoundSource& source = gameObject().AddComponent<SoundSource>();
+    SoundSource& source = gameObject().Add<SoundSource>();
     *track.emitter = source;
     if (track.clip->empty()) continue;
     source.clip = *track.clip;
     source.loop = true;
-    source.volume = MainMenuState::volume;
+    source.volume = Game().mainMenu.volume;
     source.Play();
   }
   if (!Body) Log::Error("Player \"" + gameObject().name() + "\": Body is not set; the player cannot move");
 }
 
 void Player::Tick() {
-  const float dt = Time::DeltaTime();
-  go = false;
-  Player_Pos = transform().position().XY();
+  const float dt = Time::FrameSeconds();
+  ThePlayer().go = false;
+  ThePlayer().Player_Pos = transform().position().XY();
   Regenerate(dt);
-  if (curHP <= 0.0f) Death();
+  if (ThePlayer().curHP <= 0.0f) Death();
   // Escape leaves at once, paused or not.
-  if (Input::GetKey(Key::Escape)) LeaveLevel(world());
+  if (Input::Held(Key::Escape)) LeaveLevel(world());
   // The pause's taps and clicks are not the player's steps.
   if (PauseScreen::IsOpen()) return;
   KeyboardMovement(dt);
   TouchJoystick();
 }
 
-void LeaveLevel(World& world) {
-  LastLevelState::End(LevelOutcome::Escaped, world.activeScene().index, MainMenuState::MONEY, false);
-  world.LoadScene(0);
-}
-
 void Player::Regenerate(float dt) {
-  if (delayTimer > 0.0f) {
-    delayTimer -= dt;
-  } else if (curHP < HP) {
-    curHP += regen * dt;
+  PlayerState& player = ThePlayer();
+  if (player.delayTimer > 0.0f) {
+    player.delayTimer -= dt;
+  } else if (player.curHP < player.HP) {
+    player.curHP += regen * dt;
   }
-  if (curHP >= HP) curHP = HP;
+  if (player.curHP >= player.HP) player.curHP = player.HP;
 }
 
 void Player::KeyboardMovement(float dt) {
@@ -110,57 +110,58 @@ void Player::KeyboardMovement(float dt) {
     Key key;
     Vector2 force;
     float angle;
-  } keys[] = {{Key::W, {0, step}, 0.0f},
-              {Key::S, {0, -step}, 180.0f},
-              {Key::A, {-step, 0}, 90.0f},
-              {Key::D, {step, 0}, -90.0f}};
+  } keys[] = {{bindings::kWalkUp, {0, step}, 0.0f},
+              {bindings::kWalkDown, {0, -step}, 180.0f},
+              {bindings::kWalkLeft, {-step, 0}, 90.0f},
+              {bindings::kWalkRight, {step, 0}, -90.0f}};
   for (const auto& k : keys) {
-    if (!Input::GetKey(k.key)) continue;
+    if (!Input::Held(k.key)) continue;
     if (Body) Body->AddForce(k.force);
-    go = true;
-    Move_Angle = k.angle;
+    ThePlayer().go = true;
+    ThePlayer().Move_Angle = k.angle;
   }
 }
 
 void Player::TouchJoystick() {
   const int touches = Input::TouchCount();
-  const float s = MainMenuState::joystickSize;
+  const float s = Game().mainMenu.joystickSize;
   const auto width = static_cast<float>(Input::ScreenWidth());
   const auto height = static_cast<float>(Input::ScreenHeight());
   for (int i = 0; i < touches; ++i) {
-    const Vector2 at = Input::GetTouch(i).position;
+    const Vector2 at = Input::TouchAt(i).position;
     const Vector2 f{at.x / width, at.y / height};
     if (f.x < s && f.y < 1.5f * s) {
       // The way the finger leans from the zone's centre as the player sees it, in pixels: in
       // screen fractions a finger held at 45 degrees would walk steeper on a wide screen.
       direction = {at.x - 0.5f * s * width, at.y - 0.75f * s * height};
-      go = true;
+      ThePlayer().go = true;
     }
   }
   if (touches == 0) return;
-  Move_Angle = AngleBetween({0.0f, 1.0f}, direction);
-  if (direction.x > 0.0f) Move_Angle = 360.0f - Move_Angle;
+  ThePlayer().Move_Angle = AngleBetween({0.0f, 1.0f}, direction);
+  if (direction.x > 0.0f) ThePlayer().Move_Angle = 360.0f - ThePlayer().Move_Angle;
 }
 
 void Player::LateTick() {
   // The level's music follows the volume (the pause screen changes it).
   for (const Ref<SoundSource>* emitter : {&soundEmitter1, &soundEmitter2, &soundEmitter3}) {
-    if (SoundSource* source = emitter->Get()) source->volume = MainMenuState::volume;
+    if (SoundSource* source = emitter->Get()) source->volume = Game().mainMenu.volume;
   }
-  if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(Move_Angle));
+  if (Move_Arrow) Move_Arrow->transform().SetRotation(Quaternion::EulerZ(ThePlayer().Move_Angle));
 }
 
 void Player::PhysicsTick() {
-  if (go && Input::TouchCount() > 0 && Body) Body->AddForce(direction.Normalized() * ForceFactor());
+  if (ThePlayer().go && Input::TouchCount() > 0 && Body)
+    Body->AddForce(direction.Normalized() * ForceFactor());
 }
 
-void Player::OnTriggerEnter(Collider& other) {
+void Player::OnOverlapBegin(Collider& other) {
   GameObject& object = other.gameObject();
-  if (object.CompareTag("EnBul")) {
+  if (object.HasTag(Tags::kEnemyBullet)) {
     EnemyBullet(object);
-  } else if (object.CompareTag("Bonus")) {
+  } else if (object.HasTag(Tags::kBonus)) {
     PickUp(object);
-  } else if (object.CompareTag("Trigger")) {
+  } else if (object.HasTag(Tags::kTrigger)) {
     world().Destroy(&object);
   }
 }
@@ -172,9 +173,9 @@ void Player::EnemyBullet(GameObject& bullet) {
   Spawn(BloodParticle, "BloodParticle", at, a + 180.0f);
   if (!Contains(bullet.name(), "EnBul 1")) return;
   world().Destroy(&bullet);
-  Spawn(Blood1, "Blood1", at, a + static_cast<float>(Random::Range(-15, 15)) + 180.0f);
+  Spawn(Blood1, "Blood1", at, a + static_cast<float>(Random::Between(-15, 15)) + 180.0f);
   // A bullet's hit does not pause the regeneration; only touching enemies do.
-  curHP -= kEnemyBulletDamage;
+  ThePlayer().curHP -= kEnemyBulletDamage;
 }
 
 void Player::PickUp(GameObject& pickUp) {
@@ -183,37 +184,37 @@ void Player::PickUp(GameObject& pickUp) {
     world().Destroy(&pickUp);
     PlayBonus();
   };
-  if (Contains(name, "HP") && curHP < HP) {
+  if (Contains(name, "HP") && ThePlayer().curHP < ThePlayer().HP) {
     consume();
-    curHP += kHealthPickUp;
-    if (curHP > HP) curHP = HP;
+    ThePlayer().curHP += kHealthPickUp;
+    if (ThePlayer().curHP > ThePlayer().HP) ThePlayer().curHP = ThePlayer().HP;
   }
-  if (Contains(name, "Ammo") && PlayerShootingState::curAmmo < PlayerShootingState::Ammo) {
+  if (Contains(name, "Ammo") && ThePlayer().weapon.curAmmo < ThePlayer().weapon.Ammo) {
     consume();
-    PlayerShootingState::curAmmo += RoundHalfToEven(static_cast<double>(PlayerShootingState::Ammo) * 0.25);
-    if (PlayerShootingState::curAmmo > PlayerShootingState::Ammo)
-      PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+    ThePlayer().weapon.curAmmo += RoundHalfToEven(static_cast<double>(ThePlayer().weapon.Ammo) * 0.25);
+    if (ThePlayer().weapon.curAmmo > ThePlayer().weapon.Ammo)
+      ThePlayer().weapon.curAmmo = ThePlayer().weapon.Ammo;
   }
-  if (Contains(name, "Turret") && !PlayerShootingState::turret) {
+  if (Contains(name, "Turret") && !ThePlayer().weapon.turret) {
     consume();
-    PlayerShootingState::turret = true;
+    ThePlayer().weapon.turret = true;
   }
-  if (Contains(name, "Mine") && PlayerShootingState::curmines < PlayerShootingState::mines) {
+  if (Contains(name, "Mine") && ThePlayer().weapon.curmines < ThePlayer().weapon.mines) {
     consume();
-    PlayerShootingState::curmines += 1;
+    ThePlayer().weapon.curmines += 1;
   }
   if (Contains(name, "Money")) {
     consume();
     // Stored only when the run ends by death or by the exit.
-    MainMenuState::MONEY = SaturatingAdd(MainMenuState::MONEY, kMoneyPickUp);
+    Game().mainMenu.MONEY = SaturatingAdd(Game().mainMenu.MONEY, kMoneyPickUp);
   }
   if (Contains(name, "Pass")) {
-    const PassCard* card = pickUp.GetComponent<PassCard>();
+    const PassCard* card = pickUp.Get<PassCard>();
     if (!card) {
       Log::Error("Pick-up \"" + name + "\" has no PassCard: it stays where it is");
       return;
     }
-    PassCards.push_back(card->Pass);
+    ThePlayer().PassCards.push_back(card->Pass);
     ShowPassIcons();
     consume();
   }
@@ -225,7 +226,7 @@ void Player::ShowPassIcons() {
     const Ref<GameObject>* icon;
     const char* field;
   } icons[] = {{"Red", &Pass1, "Pass1"}, {"Blue", &Pass2, "Pass2"}, {"Green", &Pass3, "Pass3"}};
-  for (const std::string& carried : PassCards) {
+  for (const std::string& carried : ThePlayer().PassCards) {
     for (const auto& icon : icons) {
       if (carried != icon.card) continue;
       if (GameObject* shown = icon.icon->Get()) {
@@ -238,23 +239,24 @@ void Player::ShowPassIcons() {
   }
 }
 
-void Player::OnCollisionEnter(Collision& collision) {
-  if (collision.gameObject && collision.gameObject->CompareTag("Box")) SupplyBox(*collision.gameObject);
+void Player::OnContactBegin(Contact& collision) {
+  if (collision.gameObject && collision.gameObject->HasTag(Tags::kBox)) SupplyBox(*collision.gameObject);
 }
 
 void Player::SupplyBox(GameObject& box) {
+  PlayerState& player = ThePlayer();
   const std::string& name = box.name();
   if (Contains(name, "HP")) {
     PlayBonus();
-    curHP = HP;
+    player.curHP = player.HP;
   }
   if (Contains(name, "Ammo")) {
     PlayBonus();
-    PlayerShootingState::curAmmo = PlayerShootingState::Ammo;
+    player.weapon.curAmmo = player.weapon.Ammo;
   }
   if (Contains(name, "Device")) {
     PlayBonus();
-    DeviceBoxManager* stock = box.GetComponent<DeviceBoxManager>();
+    DeviceBoxManager* stock = box.Get<DeviceBoxManager>();
     if (stock && stock->TryGiveResources() && stock->remainingMines <= 0 && stock->remainingTurrets <= 0) {
       world().Destroy(&box);
     }
@@ -263,7 +265,7 @@ void Player::SupplyBox(GameObject& box) {
 
 void Player::PlayBonus() {
   if (SoundSource* source = audio.Get()) {
-    source->PlayOneShot(bonus, MainMenuState::volume * 0.5f);
+    source->PlayOneShot(bonus, Game().mainMenu.volume * 0.5f);
   } else {
     Log::Error("Player \"" + gameObject().name() + "\": no sound source for the pick-up sound");
   }
@@ -274,20 +276,22 @@ void Player::Spawn(const TemplateRef& which, const char* field, Vector3 position
     Log::Error(std::string("Player \"") + gameObject().name() + "\": " + field + " is not set");
     return;
   }
-  world().Instantiate(*which.Get(), position, Quaternion::EulerZ(degrees));
+  world().Spawn(*which.Get(), position, Quaternion::EulerZ(degrees));
 }
 
 void Player::Death() {
+  PlayerState& player = ThePlayer();
   if (revive_) {
-    curHP = HP;
-    delayTimer = 0.0f;
+    player.curHP = player.HP;
+    player.delayTimer = 0.0f;
     revive_(*this);
     return;
   }
-  Preferences::SetInt(PreferenceKeys::kMoney, MainMenuState::MONEY);
-  LastLevelState::End(LevelOutcome::Died, world().activeScene().index, MainMenuState::MONEY, false);
-  PassCards.clear();
-  world().LoadScene(0);
+  Preferences::WriteInt(PreferenceKeys::kMoney, Game().mainMenu.MONEY);
+  Game().lastLevel.End(LevelOutcome::Died, world().activeScene().index, Game().mainMenu.MONEY, false,
+                       Game().lastLevelOutcome);
+  player.PassCards.clear();
+  world().LoadScene(SceneNames::kMainMenuIndex);
 }
 
 }  // namespace shamble

@@ -13,16 +13,11 @@
 namespace shamble {
 
 class Collider;
-class World;
-class Collision;
-
-// Leaves the level for the main menu as Escape does: the money of this run is lost, the cards
-// are kept, nothing is stored.
-void LeaveLevel(World& world);
+class Contact;
 
 // The player character: walks by keys or the touch joystick, keeps its health, collects
 // pick-ups, refills at supply boxes, plays the level's music and ends the run at death.
-class Player : public Component, public PlayerState {
+class Player : public Component {
  public:
   SoundRef backgroundMusic1;
   SoundRef backgroundMusic2;
@@ -41,8 +36,8 @@ class Player : public Component, public PlayerState {
   void Tick() override;
   void LateTick() override;
   void PhysicsTick() override;
-  void OnTriggerEnter(Collider& other) override;
-  void OnCollisionEnter(Collision& collision) override;
+  void OnOverlapBegin(Collider& other) override;
+  void OnContactBegin(Contact& collision) override;
 
   // Stores the money, drops the cards and returns to the main menu; where a revive is set (the
   // level editor), the player gets its full health back and `revive` says what else happens.

@@ -9,9 +9,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/TargetSearch.h"
 
 namespace shamble {
@@ -25,11 +26,11 @@ constexpr float kLaserScalePerUnit = 25.0f;
 constexpr float kLaserMissScale = 500.0f;
 constexpr float kLaserMissLength = 20.0f;
 
-bool IsTouchMode() { return MainMenuState::ControlMode == "Touch"; }
-bool IsMouseMode() { return MainMenuState::ControlMode == "Mouse"; }
+bool IsTouchMode() { return Game().mainMenu.ControlMode == ControlMode::Touch; }
+bool IsMouseMode() { return Game().mainMenu.ControlMode == ControlMode::Mouse; }
 
 void Tint(GameObject& object, Color color) {
-  if (Sprite* sprite = object.GetComponent<Sprite>()) sprite->color = color;
+  if (Sprite* sprite = object.Get<Sprite>()) sprite->color = color;
 }
 
 }  // namespace
@@ -54,44 +55,45 @@ void PlayerAIM::FindTarget() {
   hit2 = std::move(found.lastRay);
 
   if (GameObject* target = nearest.Get()) {
-    HasTarget = true;
+    ThePlayer().aim.HasTarget = true;
     if (Marker) Marker->SetActive(true);
     const Vector3 delta = target->transform().position() - from;
     if (delta.x * delta.x + delta.y * delta.y >= 1e-10f) {
       transform().SetEulerZ(std::atan2(delta.y, delta.x) * kRadToDeg);
     }
   } else {
-    HasTarget = false;
+    ThePlayer().aim.HasTarget = false;
     if (Marker) Marker->SetActive(false);
-    transform().SetEulerZ(PlayerState::Move_Angle + 90.0f);
+    transform().SetEulerZ(ThePlayer().Move_Angle + 90.0f);
   }
 }
 
 void PlayerAIM::TouchZoom() {
+  AimState& aim = ThePlayer().aim;
   const float width = static_cast<float>(Input::ScreenWidth());
   const float height = static_cast<float>(Input::ScreenHeight());
   if (width <= 0.0f || height <= 0.0f) return;
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+    const Touch touch = Input::TouchAt(i);
     if (touch.phase != TouchPhase::Began) continue;
     const float x = touch.position.x / width;
     const float y = touch.position.y / height;
     if (!(y > 0.7f && y < 0.85f)) continue;
-    if (x > 0.1f && x < 0.2f && CamZoom < kMaxZoom) {
-      CamZoom += 1.0f;
-    } else if (x <= 0.1f && CamZoom > kMinZoom) {
-      CamZoom -= 1.0f;
+    if (x > 0.1f && x < 0.2f && aim.CamZoom < kMaxZoom) {
+      aim.CamZoom += 1.0f;
+    } else if (x <= 0.1f && aim.CamZoom > kMinZoom) {
+      aim.CamZoom -= 1.0f;
     }
   }
 }
 
 void PlayerAIM::LateTick() {
   WheelZoom();
-  if (Marker && Marker->activeInHierarchy()) {
+  if (Marker && Marker->activeInTree()) {
     if (GameObject* target = nearest.Get()) Marker->transform().SetPosition(target->transform().position());
   }
   const Vector3 pivot = transform().position();
-  if (Camera) Camera->transform().SetPosition({pivot.x, pivot.y, -CamZoom});
+  if (Camera) Camera->transform().SetPosition({pivot.x, pivot.y, -ThePlayer().aim.CamZoom});
   if (IsMouseMode()) {
     AimAtMouse();
     LaserSight();
@@ -102,9 +104,10 @@ void PlayerAIM::LateTick() {
 }
 
 void PlayerAIM::WheelZoom() {
+  AimState& aim = ThePlayer().aim;
   if (PauseScreen::IsOpen()) return;
-  if (Input::GetAxis("Mouse ScrollWheel") < 0.0f && CamZoom < kMaxZoom) CamZoom += 1.0f;
-  if (Input::GetAxis("Mouse ScrollWheel") > 0.0f && CamZoom > kMinZoom) CamZoom -= 1.0f;
+  if (Input::Wheel() < 0.0f && aim.CamZoom < kMaxZoom) aim.CamZoom += 1.0f;
+  if (Input::Wheel() > 0.0f && aim.CamZoom > kMinZoom) aim.CamZoom -= 1.0f;
 }
 
 // The pivot and the cursor's point share the play plane, so the shortest turn of the x axis onto
@@ -114,8 +117,7 @@ void PlayerAIM::AimAtMouse() {
   if (!main) return;
   const Vector3 pivot = transform().position();
   const Vector2 mouse = Input::MousePosition();
-  const Vector3 cursor =
-      main->ScreenToWorldPoint({mouse.x, mouse.y, pivot.z - main->transform().position().z});
+  const Vector3 cursor = main->ScreenToWorld({mouse.x, mouse.y, pivot.z - main->transform().position().z});
   const float dx = cursor.x - pivot.x;
   const float dy = cursor.y - pivot.y;
   if (dx == 0.0f && dy == 0.0f) return;  // no direction: the aim stays where it was
@@ -127,15 +129,15 @@ void PlayerAIM::LaserSight() {
   const Vector2 from = Laser->transform().position().XY();
   const Vector2 toward = LaserDirection->transform().position().XY() - from;
   PhysicsWorld* physics = PhysicsWorld::Current();
-  const auto hit = physics ? physics->Raycast(from, toward) : std::optional<RaycastHit>{};
+  const auto hit = physics ? physics->CastRay(from, toward) : std::optional<RayHit>{};
   Transform& beam = Laser->transform();
   const float yScale = laserThickness;
   Point->transform().SetLocalScale(pointScale);
   if (hit) {
     beam.SetLocalScale({hit->distance * kLaserScalePerUnit, yScale, 0.0f});
     Point->transform().SetPosition({hit->point.x, hit->point.y, 0.0f});
-    const bool wall = PlayerShootingState::PointBlank == "Wall";
-    const bool enemy = hit->gameObject && hit->gameObject->CompareTag("Enemy");
+    const bool wall = ThePlayer().weapon.PointBlank == Tags::kWall;
+    const bool enemy = hit->gameObject && hit->gameObject->HasTag(Tags::kEnemy);
     const Color color = enemy && !wall ? Color::Green() : Color::Red();
     Tint(*Laser, color);
     Tint(*Point, color);

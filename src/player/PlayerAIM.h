@@ -5,8 +5,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/physics/RaycastHit.h"
-#include "state/PlayerAIMState.h"
+#include "platform/physics/RayHit.h"
+#include "state/AimState.h"
 #include "world/TargetSearch.h"
 
 namespace shamble {
@@ -14,7 +14,7 @@ namespace shamble {
 // Sits on the player's aim pivot, which carries the weapon. With touch control it turns the pivot
 // to the nearest enemy no wall hides and marks it; with the mouse it turns to the cursor and
 // draws a laser sight. In both it keeps the camera above the player at the chosen zoom.
-class PlayerAIM : public Component, public PlayerAIMState {
+class PlayerAIM : public Component {
  public:
   Ref<GameObject> Camera;
   Ref<GameObject> Marker;
@@ -39,7 +39,7 @@ class PlayerAIM : public Component, public PlayerAIMState {
   void LaserSight();
 
   Ref<GameObject> nearest;
-  std::optional<RaycastHit> hit2;
+  std::optional<RayHit> hit2;
   TargetSearch search;
   // The beam's thickness and the dot's size as the scene made them: hiding both in touch mode
   // scales them to 0, and a switch to the mouse must bring them back.

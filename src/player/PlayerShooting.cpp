@@ -2,32 +2,34 @@
 
 #include "platform/core/Log.h"
 #include "player/WeaponCatalogue.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void PlayerShooting::OnCreate() {
-  BurstFire = 0;
-  ExplosionRange = 0.0f;
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.BurstFire = 0;
+  weapon.ExplosionRange = 0.0f;
   Volley = 1;
   ReloadType = "all";
   SelectedCase = {};
   // A number without a row keeps the previous statistics, and the multipliers below apply to
   // them once more: the shop never produces such a number.
-  if (const GunRow* row = FindGun(GUN)) WriteRow(*row);
-  Reload *= GlobalReload;
-  weight *= GlobalWeight;
-  repulsion *= GlobalRepulsion;
+  if (const GunRow* row = FindGun(weapon.GUN)) WriteRow(*row);
+  weapon.Reload *= GlobalReload;
+  weapon.weight *= GlobalWeight;
+  weapon.repulsion *= GlobalRepulsion;
   accuracy *= GlobalAccuracy;
   shoot_range *= GlobalShoot_range;
   destabilization *= GlobalDestabilization;
   aiming *= GlobalAiming;
   max_range *= GlobalMax_range;
-  audio = GetComponent<SoundSource>();
-  turret = true;
-  curMagazine = Magazine;
-  curAmmo = Ammo;
-  curReload = 0.0f;
-  curmines = mines;
+  audio = Get<SoundSource>();
+  weapon.turret = true;
+  weapon.curMagazine = weapon.Magazine;
+  weapon.curAmmo = weapon.Ammo;
+  weapon.curReload = 0.0f;
+  weapon.curmines = weapon.mines;
   ReportMissingParts();
 }
 
@@ -36,22 +38,24 @@ void PlayerShooting::ReportMissingParts() {
   const std::string who = "PlayerShooting \"" + gameObject().name() + "\": ";
   if (!audio) Log::Error(who + "no sound source on its object; the weapon is silent");
   if (!SelectedBullet)
-    Log::Error(who + "gun " + std::to_string(GUN) + " has no projectile template; it fires nothing");
+    Log::Error(who + "gun " + std::to_string(ThePlayer().weapon.GUN) +
+               " has no projectile template; it fires nothing");
   if (SelectedCase && !ExtractorPoint) Log::Error(who + "ExtractorPoint is not set; no casings are ejected");
 }
 
 void PlayerShooting::WriteRow(const GunRow& row) {
-  Damage = row.Damage;
-  ExplosionRange = row.ExplosionRange;
-  Bleeding = row.Bleeding;
-  BulletSpeed = row.BulletSpeed;
-  RateOfFire = row.RateOfFire;
-  Magazine = row.Magazine;
-  BurstFire = row.BurstFire;
-  Ammo = row.Ammo;
-  Reload = row.Reload;
-  weight = row.weight;
-  repulsion = row.repulsion;
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.Damage = row.Damage;
+  weapon.ExplosionRange = row.ExplosionRange;
+  weapon.Bleeding = row.Bleeding;
+  weapon.BulletSpeed = row.BulletSpeed;
+  weapon.RateOfFire = row.RateOfFire;
+  weapon.Magazine = row.Magazine;
+  weapon.BurstFire = row.BurstFire;
+  weapon.Ammo = row.Ammo;
+  weapon.Reload = row.Reload;
+  weapon.weight = row.weight;
+  weapon.repulsion = row.repulsion;
   Volley = row.Volley;
   ReloadType = row.ReloadType;
   accuracy = row.accuracy;

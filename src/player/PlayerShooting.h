@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
-#include "state/PlayerShootingState.h"
+#include "state/WeaponState.h"
 
 namespace shamble {
 
@@ -19,7 +19,7 @@ struct GunRow;
 // supply. Every frame it probes the space between player and muzzle, keeps the spread cone,
 // counts down cooldown and reload, reads fire, reload, turret and mine inputs (keys and mouse in
 // "Mouse" mode, the touch zones always) and fires projectiles and casings.
-class PlayerShooting : public Component, public PlayerShootingState {
+class PlayerShooting : public Component {
  public:
   TemplateRef bullet_1;
   TemplateRef bolt_1;

@@ -8,9 +8,10 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/PlayerShooting.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
-#include "state/PlayerAIMState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/Bullet.h"
 
 namespace shamble {
@@ -22,33 +23,38 @@ constexpr float kMineAhead = 0.25f;  // a mine lies just in front of the muzzle
 }  // namespace
 
 void PlayerShooting::Shoot() {
+  WeaponState& weapon = ThePlayer().weapon;
   ShowRangeLines();
-  const bool freeMuzzle = MainMenuState::ControlMode == "Mouse" && PointBlank != "Wall";
-  const bool aimed = freeMuzzle || PlayerAIMState::HasTarget;
+  const bool freeMuzzle =
+      Game().mainMenu.ControlMode == ControlMode::Mouse && weapon.PointBlank != Tags::kWall;
+  const bool aimed = freeMuzzle || ThePlayer().aim.HasTarget;
   const bool oneByOne = ReloadType == "one";
-  if (curMagazine <= 0 || !aimed || curRateOfFire > 0.0f || !(oneByOne || curReload <= 0.0f)) return;
-  if (oneByOne && curReload > 0.0f) curReload = 0.0f;  // firing cuts a one-by-one reload short
+  if (weapon.curMagazine <= 0 || !aimed || weapon.curRateOfFire > 0.0f ||
+      !(oneByOne || weapon.curReload <= 0.0f))
+    return;
+  if (oneByOne && weapon.curReload > 0.0f) weapon.curReload = 0.0f;  // firing cuts a one-by-one reload short
   PlayOnce(SelectedShoot);
   FireVolley();
   EjectCase();
-  if (GUN != 4 && Flash) Flash->Play();  // the crossbow has no muzzle flash
-  curRateOfFire = RateOfFire;
-  curMagazine -= 1;
-  curBurstFire -= 1;
+  if (weapon.GUN != 4 && Flash) Flash->Play();  // the crossbow has no muzzle flash
+  weapon.curRateOfFire = weapon.RateOfFire;
+  weapon.curMagazine -= 1;
+  weapon.curBurstFire -= 1;
   Range = std::min(Range + shoot_range, accuracy + max_range);
-  if (curMagazine <= 0 && curReload <= 0.0f && curAmmo >= 1) {
-    curBurstFire = 0;
+  if (weapon.curMagazine <= 0 && weapon.curReload <= 0.0f && weapon.curAmmo >= 1) {
+    weapon.curBurstFire = 0;
     // A round-by-round reload waits for the cooldown of the last shot as well.
-    curReload = Reload + (oneByOne ? RateOfFire : 0.0f);
+    weapon.curReload = weapon.Reload + (oneByOne ? weapon.RateOfFire : 0.0f);
     PlayOnce(reload);
   }
 }
 
 void PlayerShooting::Rld() {
-  curBurstFire = 0;
-  if (curMagazine < Magazine && curAmmo >= 1 && curReload <= 0.0f) {
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.curBurstFire = 0;
+  if (weapon.curMagazine < weapon.Magazine && weapon.curAmmo >= 1 && weapon.curReload <= 0.0f) {
     PlayOnce(reload);
-    curReload = Reload;
+    weapon.curReload = weapon.Reload;
   }
 }
 
@@ -59,12 +65,11 @@ void PlayerShooting::FireVolley() {
   const Vector3 muzzle = transform().position();
   const float a = transform().eulerZ();
   auto fire = [&](float degrees) {
-    GameObject* bul =
-        world().Instantiate(*bullet, {muzzle.x, muzzle.y, 0.0f}, Quaternion::EulerZ(a + degrees));
+    GameObject* bul = world().Spawn(*bullet, {muzzle.x, muzzle.y, 0.0f}, Quaternion::EulerZ(a + degrees));
     if (bul) BulletSettings(*bul);
   };
   if (Volley == 1) {
-    fire(Random::Range(-Range, Range));
+    fire(Random::Between(-Range, Range));
     return;
   }
   const float step = 2.0f * Range / static_cast<float>(Volley - 1);
@@ -78,28 +83,29 @@ void PlayerShooting::EjectCase() {
   if (!extractor) return;  // reported at creation
   const Vector3 at = extractor->transform().position();
   const float e = extractor->transform().eulerZ();
-  const auto r = static_cast<float>(Random::Range(-15, 15));
-  GameObject* c = world().Instantiate(*casing, {at.x, at.y, 0.0f}, Quaternion::EulerZ(e + r));
+  const auto r = static_cast<float>(Random::Between(-15, 15));
+  GameObject* c = world().Spawn(*casing, {at.x, at.y, 0.0f}, Quaternion::EulerZ(e + r));
   if (c) CaseSettings(*c);
 }
 
 void PlayerShooting::BulletSettings(GameObject& bul) {
-  Bullet* bullet = bul.GetComponent<Bullet>();
+  WeaponState& weapon = ThePlayer().weapon;
+  Bullet* bullet = bul.Get<Bullet>();
   if (!bullet) {
     Log::Error("PlayerShooting: the projectile \"" + bul.name() + "\" has no Bullet; it carries no damage");
     return;
   }
-  bullet->damage = Damage;
-  bullet->explosionRange = ExplosionRange;
-  bullet->bleeding = Bleeding;
-  bullet->speed = BulletSpeed;
-  bullet->repulsion = repulsion;
+  bullet->damage = weapon.Damage;
+  bullet->explosionRange = weapon.ExplosionRange;
+  bullet->bleeding = weapon.Bleeding;
+  bullet->speed = weapon.BulletSpeed;
+  bullet->repulsion = weapon.repulsion;
 }
 
 // A casing thrown against an enemy at the muzzle would bounce back into the player's face.
 void PlayerShooting::CaseSettings(GameObject& c) {
-  if (PointBlank != "Enemy") return;
-  if (BoxCollider* box = c.GetComponent<BoxCollider>()) box->SetIsTrigger(true);
+  if (ThePlayer().weapon.PointBlank != Tags::kEnemy) return;
+  if (BoxCollider* box = c.Get<BoxCollider>()) box->SetIsTrigger(true);
 }
 
 // A placement that cannot be made keeps the supply: nothing is spent on a missing template.
@@ -109,9 +115,9 @@ void PlayerShooting::PlaceTurret() {
     Log::Error("PlayerShooting \"" + gameObject().name() + "\": Turret_1 is not set; no turret is placed");
     return;
   }
-  const Vector2 at = PlayerState::Player_Pos;
-  if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
-  turret = false;
+  const Vector2 at = ThePlayer().Player_Pos;
+  if (!world().Spawn(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
+  ThePlayer().weapon.turret = false;
 }
 
 void PlayerShooting::PlaceMine() {
@@ -121,15 +127,15 @@ void PlayerShooting::PlaceMine() {
     return;
   }
   const Vector3 at = transform().position() + transform().right() * kMineAhead;
-  if (!world().Instantiate(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
-  curmines -= 1;
+  if (!world().Spawn(*made, {at.x, at.y, 0.0f}, Quaternion::Identity())) return;
+  ThePlayer().weapon.curmines -= 1;
 }
 
 void PlayerShooting::PlayOnce(const SoundRef& clip) {
   if (clip.empty()) return;  // a sound the scene left out stays silent
   SoundSource* source = audio.Get();
   if (!source) return;  // reported at creation
-  source->PlayOneShot(clip, MainMenuState::volume);
+  source->PlayOneShot(clip, Game().mainMenu.volume);
 }
 
 void PlayerShooting::ShowRangeLines() {

@@ -2,16 +2,19 @@
 // feeds the burst, the automatic reload and the inputs that follow it.
 #include <algorithm>
 
-#include "game/Layers.h"
+#include "controls/KeyBindings.h"
+#include "controls/ShootingZones.h"
 #include "pause/PauseScreen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/PlayerShooting.h"
-#include "player/ShootingZones.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -23,33 +26,38 @@ constexpr uint32_t kPointBlankMask = layer::kWallsAndEnemies;
 bool OnPauseButton() { return PauseScreen::ButtonRect().Contains(Input::MousePosition()); }
 
 bool FireHeld() {
-  return Input::GetKey(Key::KeypadEnter) || Input::GetKey(Key::P) || Input::GetKey(Key::Space) ||
-         (Input::GetMouseButton(0) && !OnPauseButton());
+  for (Key key : bindings::kFire) {
+    if (Input::Held(key)) return true;
+  }
+  return Input::ButtonHeld(bindings::kFireButton) && !OnPauseButton();
 }
 
 bool FirePressed() {
-  return Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::P) || Input::GetKeyDown(Key::Space) ||
-         (Input::GetMouseButtonDown(0) && !OnPauseButton());
+  for (Key key : bindings::kFire) {
+    if (Input::Pressed(key)) return true;
+  }
+  return Input::ButtonPressed(bindings::kFireButton) && !OnPauseButton();
 }
 
 }  // namespace
 
 void PlayerShooting::Tick() {
-  const float dt = Time::DeltaTime();
+  WeaponState& weapon = ThePlayer().weapon;
+  const float dt = Time::FrameSeconds();
   ProbePointBlank();
   Steady(dt);
-  if (curRateOfFire > 0.0f) curRateOfFire -= dt;
-  if (curReload > 0.0f) ReloadStep(dt);
-  if (curBurstFire >= 1) Shoot();
+  if (weapon.curRateOfFire > 0.0f) weapon.curRateOfFire -= dt;
+  if (weapon.curReload > 0.0f) ReloadStep(dt);
+  if (weapon.curBurstFire >= 1) Shoot();
   if (Range > accuracy + curStabil) {
     Range -= dt * aiming;
   } else {
     Range = accuracy + curStabil;
   }
-  if (curMagazine <= 0 && curAmmo >= 1) Rld();
+  if (weapon.curMagazine <= 0 && weapon.curAmmo >= 1) Rld();
   // The pause's clicks and taps are not shots; nor is a press of the pause button.
   if (!PauseScreen::IsOpen()) {
-    if (MainMenuState::ControlMode == "Mouse") KeyboardAndMouse();
+    if (Game().mainMenu.ControlMode == ControlMode::Mouse) KeyboardAndMouse();
     Touches();
   }
   TurnRangeLines();
@@ -58,25 +66,26 @@ void PlayerShooting::Tick() {
 // What stands between the player's centre and the muzzle decides whether the casing may bounce
 // and, with the mouse, whether a shot would leave the barrel inside a wall.
 void PlayerShooting::ProbePointBlank() {
+  WeaponState& weapon = ThePlayer().weapon;
   const Vector3 muzzle = transform().position();
-  const Vector2 from = PlayerState::Player_Pos;
+  const Vector2 from = ThePlayer().Player_Pos;
   const float length = (muzzle - Vector3{from.x, from.y, 0.0f}).Length();
   PhysicsWorld* physics = PhysicsWorld::Current();
-  const auto hit = physics ? physics->Raycast(from, muzzle.XY() - from, length, kPointBlankMask)
-                           : std::optional<RaycastHit>{};
+  const auto hit =
+      physics ? physics->CastRay(from, muzzle.XY() - from, length, kPointBlankMask) : std::optional<RayHit>{};
   if (!hit || !hit->gameObject) {
-    PointBlank = "";
-  } else if (hit->gameObject->CompareTag("Wall")) {
-    PointBlank = "Wall";
-  } else if (hit->gameObject->CompareTag("Enemy")) {
-    PointBlank = "Enemy";
+    weapon.PointBlank = "";
+  } else if (hit->gameObject->HasTag(Tags::kWall)) {
+    weapon.PointBlank = Tags::kWall;
+  } else if (hit->gameObject->HasTag(Tags::kEnemy)) {
+    weapon.PointBlank = Tags::kEnemy;
   }
 }
 
 // Walking shakes the aim up to `destabilization` in two thirds of a second; standing still
 // steadies it at once.
 void PlayerShooting::Steady(float dt) {
-  if (!PlayerState::go) {
+  if (!ThePlayer().go) {
     curStabil = 0.0f;
   } else if (curStabil < destabilization) {
     curStabil += destabilization * dt * 1.5f;
@@ -86,53 +95,58 @@ void PlayerShooting::Steady(float dt) {
 }
 
 void PlayerShooting::ReloadStep(float dt) {
-  curReload -= dt;
-  if (ReloadType == "one" && curReload <= 0.0f && curMagazine < Magazine && curAmmo >= 1) {
-    curMagazine += 1;
-    curAmmo -= 1;
+  WeaponState& weapon = ThePlayer().weapon;
+  weapon.curReload -= dt;
+  if (ReloadType == "one" && weapon.curReload <= 0.0f && weapon.curMagazine < weapon.Magazine &&
+      weapon.curAmmo >= 1) {
+    weapon.curMagazine += 1;
+    weapon.curAmmo -= 1;
     PlayOnce(OneReload);
-    if (curMagazine < Magazine && curAmmo >= 1) curReload = Reload;
+    if (weapon.curMagazine < weapon.Magazine && weapon.curAmmo >= 1) weapon.curReload = weapon.Reload;
   }
-  if (ReloadType == "all" && curReload <= 0.0f) {
-    const int32_t n = std::min(Magazine - curMagazine, curAmmo);
-    curMagazine += n;
-    curAmmo -= n;
+  if (ReloadType == "all" && weapon.curReload <= 0.0f) {
+    const int32_t n = std::min(weapon.Magazine - weapon.curMagazine, weapon.curAmmo);
+    weapon.curMagazine += n;
+    weapon.curAmmo -= n;
   }
 }
 
 bool PlayerShooting::CanStartBurst() const {
-  return BurstFire >= 1 && curBurstFire <= 0 && curRateOfFire <= 0.0f &&
-         (curReload <= 0.0f || ReloadType == "one");
+  WeaponState& weapon = ThePlayer().weapon;
+  return weapon.BurstFire >= 1 && weapon.curBurstFire <= 0 && weapon.curRateOfFire <= 0.0f &&
+         (weapon.curReload <= 0.0f || ReloadType == "one");
 }
 
 void PlayerShooting::StartBurst() {
-  curBurstFire = BurstFire;
+  ThePlayer().weapon.curBurstFire = ThePlayer().weapon.BurstFire;
   Shoot();
 }
 
 void PlayerShooting::KeyboardAndMouse() {
-  if (BurstFire == 0 && FireHeld()) {
+  WeaponState& weapon = ThePlayer().weapon;
+  if (weapon.BurstFire == 0 && FireHeld()) {
     Shoot();
   } else if (CanStartBurst() && FirePressed()) {
     StartBurst();
   }
-  if (Input::GetKeyDown(Key::R)) Rld();
-  if (Input::GetKeyDown(Key::E) && turret) PlaceTurret();
-  if (Input::GetKeyDown(Key::Q) && curmines >= 1) PlaceMine();
+  if (Input::Pressed(bindings::kReload)) Rld();
+  if (Input::Pressed(bindings::kTurret) && weapon.turret) PlaceTurret();
+  if (Input::Pressed(bindings::kMine) && weapon.curmines >= 1) PlaceMine();
 }
 
 // Every finger counts, in index order; only the automatic fire reacts to a finger that stays, so
 // holding a button reloads or places at most once.
 void PlayerShooting::Touches() {
+  WeaponState& weapon = ThePlayer().weapon;
   const auto width = static_cast<float>(Input::ScreenWidth());
   const auto height = static_cast<float>(Input::ScreenHeight());
   if (width <= 0.0f || height <= 0.0f) return;
   for (int i = 0; i < Input::TouchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+    const Touch touch = Input::TouchAt(i);
     const bool began = touch.phase == TouchPhase::Began;
     switch (ShootingZoneAt(touch.position.x / width, touch.position.y / height)) {
       case ShootingZone::Fire:
-        if (BurstFire == 0) {
+        if (weapon.BurstFire == 0) {
           Shoot();
         } else if (began && CanStartBurst()) {
           StartBurst();
@@ -142,10 +156,10 @@ void PlayerShooting::Touches() {
         if (began) Rld();
         break;
       case ShootingZone::Turret:
-        if (began && turret) PlaceTurret();
+        if (began && weapon.turret) PlaceTurret();
         break;
       case ShootingZone::Mine:
-        if (began && curmines >= 1) PlaceMine();
+        if (began && weapon.curmines >= 1) PlaceMine();
         break;
       case ShootingZone::None:
         break;

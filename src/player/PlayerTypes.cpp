@@ -3,57 +3,56 @@
 #include "platform/data/TypeRegistry.h"
 #include "player/CameraShake.h"
 #include "player/FollowScript.h"
+#include "player/PassIcons.h"
 #include "player/Player.h"
 #include "player/PlayerAIM.h"
 #include "player/PlayerShooting.h"
 #include "player/weaponSkin.h"
-#include "state/PlayerAIMState.h"
-#include "state/PlayerShootingState.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 namespace {
 
 void RegisterStatics(TypeRegistry& r) {
-  r.Static("PlayerShooting.GUN", &PlayerShootingState::GUN);
-  r.Static("PlayerShooting.PointBlank", &PlayerShootingState::PointBlank);
-  r.Static("PlayerShooting.Damage", &PlayerShootingState::Damage);
-  r.Static("PlayerShooting.ExplosionRange", &PlayerShootingState::ExplosionRange);
-  r.Static("PlayerShooting.Bleeding", &PlayerShootingState::Bleeding);
-  r.Static("PlayerShooting.BulletSpeed", &PlayerShootingState::BulletSpeed);
-  r.Static("PlayerShooting.RateOfFire", &PlayerShootingState::RateOfFire);
-  r.Static("PlayerShooting.Magazine", &PlayerShootingState::Magazine);
-  r.Static("PlayerShooting.BurstFire", &PlayerShootingState::BurstFire);
-  r.Static("PlayerShooting.Ammo", &PlayerShootingState::Ammo);
-  r.Static("PlayerShooting.Reload", &PlayerShootingState::Reload);
-  r.Static("PlayerShooting.weight", &PlayerShootingState::weight);
-  r.Static("PlayerShooting.repulsion", &PlayerShootingState::repulsion);
-  r.Static("PlayerShooting.curRateOfFire", &PlayerShootingState::curRateOfFire);
-  r.Static("PlayerShooting.curMagazine", &PlayerShootingState::curMagazine);
-  r.Static("PlayerShooting.curBurstFire", &PlayerShootingState::curBurstFire);
-  r.Static("PlayerShooting.curAmmo", &PlayerShootingState::curAmmo);
-  r.Static("PlayerShooting.curReload", &PlayerShootingState::curReload);
-  r.Static("PlayerShooting.turret", &PlayerShootingState::turret);
-  r.Static("PlayerShooting.mines", &PlayerShootingState::mines);
-  r.Static("PlayerShooting.curmines", &PlayerShootingState::curmines);
+  r.Static("PlayerShooting.GUN", PlayerField(&PlayerState::weapon, &WeaponState::GUN));
+  r.Static("PlayerShooting.PointBlank", PlayerField(&PlayerState::weapon, &WeaponState::PointBlank));
+  r.Static("PlayerShooting.Damage", PlayerField(&PlayerState::weapon, &WeaponState::Damage));
+  r.Static("PlayerShooting.ExplosionRange", PlayerField(&PlayerState::weapon, &WeaponState::ExplosionRange));
+  r.Static("PlayerShooting.Bleeding", PlayerField(&PlayerState::weapon, &WeaponState::Bleeding));
+  r.Static("PlayerShooting.BulletSpeed", PlayerField(&PlayerState::weapon, &WeaponState::BulletSpeed));
+  r.Static("PlayerShooting.RateOfFire", PlayerField(&PlayerState::weapon, &WeaponState::RateOfFire));
+  r.Static("PlayerShooting.Magazine", PlayerField(&PlayerState::weapon, &WeaponState::Magazine));
+  r.Static("PlayerShooting.BurstFire", PlayerField(&PlayerState::weapon, &WeaponState::BurstFire));
+  r.Static("PlayerShooting.Ammo", PlayerField(&PlayerState::weapon, &WeaponState::Ammo));
+  r.Static("PlayerShooting.Reload", PlayerField(&PlayerState::weapon, &WeaponState::Reload));
+  r.Static("PlayerShooting.weight", PlayerField(&PlayerState::weapon, &WeaponState::weight));
+  r.Static("PlayerShooting.repulsion", PlayerField(&PlayerState::weapon, &WeaponState::repulsion));
+  r.Static("PlayerShooting.curRateOfFire", PlayerField(&PlayerState::weapon, &WeaponState::curRateOfFire));
+  r.Static("PlayerShooting.curMagazine", PlayerField(&PlayerState::weapon, &WeaponState::curMagazine));
+  r.Static("PlayerShooting.curBurstFire", PlayerField(&PlayerState::weapon, &WeaponState::curBurstFire));
+  r.Static("PlayerShooting.curAmmo", PlayerField(&PlayerState::weapon, &WeaponState::curAmmo));
+  r.Static("PlayerShooting.curReload", PlayerField(&PlayerState::weapon, &WeaponState::curReload));
+  r.Static("PlayerShooting.turret", PlayerField(&PlayerState::weapon, &WeaponState::turret));
+  r.Static("PlayerShooting.mines", PlayerField(&PlayerState::weapon, &WeaponState::mines));
+  r.Static("PlayerShooting.curmines", PlayerField(&PlayerState::weapon, &WeaponState::curmines));
 
-  r.Static("Player.Player_Pos", &PlayerState::Player_Pos);
-  r.Static("Player.go", &PlayerState::go);
-  r.Static("Player.PassCards", &PlayerState::PassCards);
-  r.Static("Player.Move_Angle", &PlayerState::Move_Angle);
-  r.Static("Player.speed", &PlayerState::speed);
-  r.Static("Player.HP", &PlayerState::HP);
-  r.Static("Player.delay", &PlayerState::delay);
-  r.Static("Player.curHP", &PlayerState::curHP);
-  r.Static("Player.delayTimer", &PlayerState::delayTimer);
-  r.Static("Player.maxMines", &PlayerState::maxMines);
-  r.Static("Player.maxTurrets", &PlayerState::maxTurrets);
-  r.Static("Player.remainingMines", &PlayerState::remainingMines);
-  r.Static("Player.remainingTurrets", &PlayerState::remainingTurrets);
+  r.Static("Player.Player_Pos", PlayerField(&PlayerState::Player_Pos));
+  r.Static("Player.go", PlayerField(&PlayerState::go));
+  r.Static("Player.PassCards", PlayerField(&PlayerState::PassCards));
+  r.Static("Player.Move_Angle", PlayerField(&PlayerState::Move_Angle));
+  r.Static("Player.speed", PlayerField(&PlayerState::speed));
+  r.Static("Player.HP", PlayerField(&PlayerState::HP));
+  r.Static("Player.delay", PlayerField(&PlayerState::delay));
+  r.Static("Player.curHP", PlayerField(&PlayerState::curHP));
+  r.Static("Player.delayTimer", PlayerField(&PlayerState::delayTimer));
+  r.Static("Player.maxMines", PlayerField(&PlayerState::maxMines));
+  r.Static("Player.maxTurrets", PlayerField(&PlayerState::maxTurrets));
+  r.Static("Player.remainingMines", PlayerField(&PlayerState::remainingMines));
+  r.Static("Player.remainingTurrets", PlayerField(&PlayerState::remainingTurrets));
 
-  r.Static("PlayerAIM.CamZoom", &PlayerAIMState::CamZoom);
-  r.Static("PlayerAIM.HasTarget", &PlayerAIMState::HasTarget);
+  r.Static("PlayerAIM.CamZoom", PlayerField(&PlayerState::aim, &AimState::CamZoom));
+  r.Static("PlayerAIM.HasTarget", PlayerField(&PlayerState::aim, &AimState::HasTarget));
 }
 
 void RegisterPlayer(TypeRegistry& r) {
@@ -149,6 +148,10 @@ void RegisterPlayerTypes(TypeRegistry& registry) {
   RegisterPlayer(registry);
   RegisterAim(registry);
   RegisterWeapon(registry);
+  registry.Add<PassIcons>("PassIcons")
+      .Field("Pass1", &PassIcons::Pass1)
+      .Field("Pass2", &PassIcons::Pass2)
+      .Field("Pass3", &PassIcons::Pass3);
 }
 
 }  // namespace shamble

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace shamble {
 
 // Which of the weapon's templates a gun fires and ejects, and which of its sounds it plays.
 enum class GunProjectile { bullet_1, bolt_1, shot_1 };
 enum class GunCasing { None, Case_1, Case_2 };
-// The sprite objects of weaponSkin, in its field order.
+// The gun's picture: the sprite object of weaponSkin in a level (in its field order) and the
+// entry of the main menu's GunSprites in the shop.
 enum class GunSprite {
   Pistol,
   AK,
@@ -26,10 +28,11 @@ enum class GunSprite {
   ASh
 };
 
-// One gun of the catalogue, before the weapon's multipliers.
+// One gun: what the shop shows and asks, and what it fires, before the weapon's multipliers.
 struct GunRow {
   int32_t number;
-  const char* shopName;
+  const char* name;  // the shop's English name, also the key of its translation
+  int32_t price;     // the money that makes it yours (money is never spent)
   // Class-wide statistics.
   float Damage;
   float ExplosionRange;
@@ -56,7 +59,11 @@ struct GunRow {
   GunSprite sprite;
 };
 
-// The row of gun `number`, or null: the shop offers 0 to 14.
+inline constexpr int32_t kGunCount = 15;
+
+// Every gun, in the shop's order; a row's index is its number.
+std::span<const GunRow> GunTable();
+// The row of gun `number`, or null: the shop offers 0 to kGunCount - 1.
 const GunRow* FindGun(int32_t number);
 
 }  // namespace shamble

@@ -57,7 +57,7 @@ constexpr FlashColor kFlashColors[ChangeParticleColorDropdown::kColorCount] = {
 // ---- ChangeSpriteColorButton
 
 void ChangeSpriteColorButton::OnCreate() {
-  if (!button.Get()) button = gameObject().GetComponent<Button>();
+  if (!button.Get()) button = gameObject().Get<Button>();
   if (Button* b = button.Get()) {
     Ref<ChangeSpriteColorButton> self(this);
     b->onClick.Add([self] {
@@ -69,7 +69,7 @@ void ChangeSpriteColorButton::OnCreate() {
 }
 
 void ChangeSpriteColorButton::LoadSavedColor() {
-  const std::string s = Preferences::GetString(PreferenceKeys::kSelectedColor, hexColor);
+  const std::string s = Preferences::ReadString(PreferenceKeys::kSelectedColor, hexColor);
   // Only the three first colours have names here; every other one, white included, is
   // "Unknown" (a deliberate quirk the stored files and the labels keep).
   const char* name = s == "#FF5733" ? "Red" : s == "#00FF00" ? "Green" : s == "#0000FF" ? "Blue" : "Unknown";
@@ -86,7 +86,7 @@ void ChangeSpriteColorButton::OnChangeColor() {
     Log::Error("Invalid Hex Color Code! Please use a valid format like #FF5733.");
     return;
   }
-  Preferences::SetString(PreferenceKeys::kSelectedColor, hexColor);
+  Preferences::WriteString(PreferenceKeys::kSelectedColor, hexColor);
   Preferences::Flush();
   if (Label* label = colorChangeText.Get()) {
     label->text = WithColour("pack_equipped", "Equipped pack:  {0}", colorName);
@@ -98,10 +98,10 @@ void ChangeSpriteColorButton::OnChangeColor() {
 // ---- SpriteColorUpdater
 
 void SpriteColorUpdater::OnCreate() {
-  spriteRenderer = gameObject().GetComponent<Sprite>();
+  spriteRenderer = gameObject().Get<Sprite>();
   // An object created active is enabled right after this; one created inactive is enabled
   // "again" the first time it is shown, and must then read the store anew.
-  enabledAtCreation_ = gameObject().activeInHierarchy() && enabled();
+  enabledAtCreation_ = gameObject().activeInTree() && enabled();
   UpdateColor();
 }
 
@@ -115,7 +115,7 @@ void SpriteColorUpdater::OnEnable() {
 
 void SpriteColorUpdater::UpdateColor() {
   const std::string s =
-      Preferences::GetString(PreferenceKeys::kSelectedColor, PreferenceDefaults::kSelectedColor);
+      Preferences::ReadString(PreferenceKeys::kSelectedColor, PreferenceDefaults::kSelectedColor);
   Color color;
   if (!ParseColorString(s, color)) {
     Log::Error("Invalid Hex Color Code in SettingStore!");
@@ -181,8 +181,8 @@ std::string ChangeParticleColorDropdown::StoredText(size_t index) const {
 }
 
 int ChangeParticleColorDropdown::StoredIndex() const {
-  if (!Preferences::HasKey(PreferenceKeys::kSelectedParticleColor)) return -1;
-  const std::string stored = Preferences::GetString(PreferenceKeys::kSelectedParticleColor, "");
+  if (!Preferences::Has(PreferenceKeys::kSelectedParticleColor)) return -1;
+  const std::string stored = Preferences::ReadString(PreferenceKeys::kSelectedParticleColor, "");
   for (size_t i = 0; i < hexColors.size(); ++i) {
     if (StoredText(i) == stored) return static_cast<int>(i);
   }
@@ -209,7 +209,7 @@ void ChangeParticleColorDropdown::OnColorSelected(int index) {
   }
   // ColorByte rounds the single-precision product, so 0.45 gives 114.75 and then 115.
   const std::string s = StoredText(i);
-  Preferences::SetString(PreferenceKeys::kSelectedParticleColor, s);
+  Preferences::WriteString(PreferenceKeys::kSelectedParticleColor, s);
   Preferences::Flush();
   if (GameObject* shown = preview.Get()) {
     shown->SetActive(false);
@@ -227,8 +227,8 @@ void ChangeParticleColorDropdown::OnColorSelected(int index) {
 void ParticleColorUpdater::OnEnable() { UpdateParticleColor(); }
 
 void ParticleColorUpdater::UpdateParticleColor() {
-  const std::string s = Preferences::GetString(PreferenceKeys::kSelectedParticleColor,
-                                               PreferenceDefaults::kSelectedParticleColor);
+  const std::string s = Preferences::ReadString(PreferenceKeys::kSelectedParticleColor,
+                                                PreferenceDefaults::kSelectedParticleColor);
   Log::Info("Retrieved Particle Color from SettingStore: " + s);
   Color color;
   if (!ParseColorString(s, color)) {

@@ -19,15 +19,15 @@ constexpr const char* kEffectKeys[7] = {
     kFilmGrainEnabled,  kChromaticAberrationEnabled, kLensDistortionEnabled};
 
 bool StoredEffectOn(size_t index) {
-  return Preferences::GetInt(kEffectKeys[index], PreferenceDefaults::kEffectEnabled) == 1;
+  return Preferences::ReadInt(kEffectKeys[index], PreferenceDefaults::kEffectEnabled) == 1;
 }
 
 bool StoredHalfResolution() {
-  return Preferences::GetInt(kRenderResolutionHalf, PreferenceDefaults::kRenderResolutionHalf) == 1;
+  return Preferences::ReadInt(kRenderResolutionHalf, PreferenceDefaults::kRenderResolutionHalf) == 1;
 }
 
 void WriteEffectDefaults() {
-  for (const char* key : kEffectKeys) Preferences::SetInt(key, 1);
+  for (const char* key : kEffectKeys) Preferences::WriteInt(key, 1);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ PostEffect* PostProcessingToggles::Effect(size_t index) const {
 }
 
 void PostProcessingToggles::OnCreate() {
-  PostProcessVolume* volume = world().FindObjectOfType<PostProcessVolume>();
+  PostProcessVolume* volume = world().FindFirst<PostProcessVolume>();
   if (!volume) {
     Log::Error("Post Processing Volume not found in the scene!");
     return;
@@ -96,10 +96,10 @@ void PostProcessingToggles::OnCreate() {
 }
 
 void PostProcessingToggles::InitializeDefaults() {
-  if (Preferences::HasKey(kFirstRun)) return;
+  if (Preferences::Has(kFirstRun)) return;
   WriteEffectDefaults();
-  Preferences::SetInt(kRenderResolutionHalf, 0);
-  Preferences::SetInt(kFirstRun, 1);
+  Preferences::WriteInt(kRenderResolutionHalf, 0);
+  Preferences::WriteInt(kFirstRun, 1);
   Preferences::Flush();
 }
 
@@ -124,9 +124,9 @@ void PostProcessingToggles::ApplyEffects() {
 void PostProcessingToggles::SaveToggleState() {
   const std::array<Toggle*, 8> toggles = Toggles();
   for (size_t i = 0; i < 7; ++i) {
-    if (toggles[i]) Preferences::SetInt(kEffectKeys[i], toggles[i]->isOn() ? 1 : 0);
+    if (toggles[i]) Preferences::WriteInt(kEffectKeys[i], toggles[i]->isOn() ? 1 : 0);
   }
-  if (toggles[7]) Preferences::SetInt(kRenderResolutionHalf, toggles[7]->isOn() ? 1 : 0);
+  if (toggles[7]) Preferences::WriteInt(kRenderResolutionHalf, toggles[7]->isOn() ? 1 : 0);
   Preferences::Flush();
 }
 
@@ -156,7 +156,7 @@ PostEffect* ApplyPostProcessingEffects::Effect(size_t index) const {
 }
 
 void ApplyPostProcessingEffects::OnCreate() {
-  PostProcessVolume* volume = gameObject().GetComponent<PostProcessVolume>();
+  PostProcessVolume* volume = gameObject().Get<PostProcessVolume>();
   if (!volume) {
     Log::Error("Post Processing Volume not found!");
     return;
@@ -168,9 +168,9 @@ void ApplyPostProcessingEffects::OnCreate() {
 }
 
 void ApplyPostProcessingEffects::InitializeDefaults() {
-  if (Preferences::HasKey(kFirstRun)) return;
+  if (Preferences::Has(kFirstRun)) return;
   WriteEffectDefaults();
-  Preferences::SetInt(kFirstRun, 1);
+  Preferences::WriteInt(kFirstRun, 1);
   Preferences::Flush();
 }
 

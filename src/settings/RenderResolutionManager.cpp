@@ -2,13 +2,14 @@
 
 #include "platform/render/Screen.h"
 #include "platform/store/Preferences.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 
 namespace shamble {
 
 void RenderResolutionManager::SetRenderResolution(bool isHalfResolutionRequested) {
-  if (isHalfResolutionRequested == isHalfResolution) return;
+  if (isHalfResolutionRequested == Game().renderResolution.isHalfResolution) return;
   // Read anew each time: the window may have been resized or gone full screen meanwhile.
   const int w = Display::width();
   const int h = Display::height();
@@ -17,15 +18,15 @@ void RenderResolutionManager::SetRenderResolution(bool isHalfResolutionRequested
   } else {
     Screen::SetResolution(w, h, Screen::fullScreen());
   }
-  isHalfResolution = isHalfResolutionRequested;
+  Game().renderResolution.isHalfResolution = isHalfResolutionRequested;
 }
 
 void RenderResolutionPersistence::OnCreate() {
   RenderResolutionManager::SetRenderResolution(
-      Preferences::GetInt(PreferenceKeys::kRenderResolutionHalf, PreferenceDefaults::kRenderResolutionHalf) ==
-      1);
+      Preferences::ReadInt(PreferenceKeys::kRenderResolutionHalf,
+                           PreferenceDefaults::kRenderResolutionHalf) == 1);
 }
 
-void LimitFps::OnCreate() { Application::SetTargetFrameRate(kTargetFrameRate); }
+void LimitFps::OnCreate() { Program::SetTargetFrameRate(kTargetFrameRate); }
 
 }  // namespace shamble

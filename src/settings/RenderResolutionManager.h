@@ -9,7 +9,7 @@ namespace shamble {
 // resolution; the UI keeps the window's pixels. "The display" is what the game shows on: the
 // window in a windowed run (so half of a 1280x720 window is 640x360 whatever the desktop), the
 // display itself in full screen.
-class RenderResolutionManager : public RenderResolutionManagerState {
+class RenderResolutionManager {
  public:
   RenderResolutionManager() = delete;
   // Nothing when the requested state is the one in force, so every scene start may call it.

@@ -5,11 +5,13 @@
 #include "settings/PostProcessingToggles.h"
 #include "settings/RenderResolutionManager.h"
 #include "settings/ReturnToMainMenu.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
 void RegisterSettingsTypes(TypeRegistry& r) {
-  r.Static("RenderResolutionManager.isHalfResolution", &RenderResolutionManager::isHalfResolution);
+  r.Static("RenderResolutionManager.isHalfResolution",
+           GameField(&GameState::renderResolution, &RenderResolutionManagerState::isHalfResolution));
 
   r.Add<PostProcessingToggles>("PostProcessingToggles")
       .Field("motionBlurToggle", &PostProcessingToggles::motionBlurToggle)

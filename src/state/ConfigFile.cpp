@@ -7,7 +7,7 @@
 #include "platform/data/FieldCodecs.h"
 #include "platform/data/ReadContext.h"
 #include "platform/store/Files.h"
-#include "state/ConfigState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -61,11 +61,11 @@ void ReadRange(const Json& value, float low, float high, const char* range, floa
 
 GameConfig GameConfig::Current() {
   GameConfig config;
-  config.rewardedUnitId = ConfigState::rewardedUnitId;
-  config.interstitialUnitId = ConfigState::interstitialUnitId;
-  config.houseAdLoadSeconds = ConfigState::houseAdLoadSeconds;
-  config.houseAdFailureShare = ConfigState::houseAdFailureShare;
-  config.communityUrl = ConfigState::communityUrl;
+  config.rewardedUnitId = Game().config.rewardedUnitId;
+  config.interstitialUnitId = Game().config.interstitialUnitId;
+  config.houseAdLoadSeconds = Game().config.houseAdLoadSeconds;
+  config.houseAdFailureShare = Game().config.houseAdFailureShare;
+  config.communityUrl = Game().config.communityUrl;
   return config;
 }
 
@@ -78,11 +78,11 @@ GameConfig GameConfig::Defaults() {
 }
 
 void GameConfig::Apply() const {
-  ConfigState::rewardedUnitId = rewardedUnitId;
-  ConfigState::interstitialUnitId = interstitialUnitId;
-  ConfigState::houseAdLoadSeconds = houseAdLoadSeconds;
-  ConfigState::houseAdFailureShare = houseAdFailureShare;
-  ConfigState::communityUrl = communityUrl;
+  Game().config.rewardedUnitId = rewardedUnitId;
+  Game().config.interstitialUnitId = interstitialUnitId;
+  Game().config.houseAdLoadSeconds = houseAdLoadSeconds;
+  Game().config.houseAdFailureShare = houseAdFailureShare;
+  Game().config.communityUrl = communityUrl;
 }
 
 bool ReadConfigText(std::string_view text, const std::string& file, GameConfig& config,

@@ -5,7 +5,8 @@
 namespace shamble {
 
 struct FinishState {
-  static inline int32_t currentKills = 0;  // kills in the current level
+  int32_t currentKills = 0;  // kills in the current level
+  bool operator==(const FinishState&) const = default;
 };
 
 }  // namespace shamble

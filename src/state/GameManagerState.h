@@ -8,8 +8,9 @@ namespace shamble {
 enum class Difficulty : int32_t { Easy = 0, Normal = 1, Hard = 2 };
 
 struct GameManagerState {
-  static inline Difficulty CurrentDifficulty = Difficulty::Normal;
-  static inline float DamageMultiplier = 1.0f;
+  Difficulty CurrentDifficulty = Difficulty::Normal;
+  float DamageMultiplier = 1.0f;
+  bool operator==(const GameManagerState&) const = default;
 };
 
 }  // namespace shamble

@@ -9,16 +9,17 @@ namespace shamble {
 enum class LevelOutcome { None, Finished, Died, Escaped };
 
 struct LastLevelOutcomeState {
-  static inline LevelOutcome outcome = LevelOutcome::None;
-  static inline int32_t level = 0;  // the scene index of that level
+  LevelOutcome outcome = LevelOutcome::None;
+  int32_t level = 0;  // the scene index of that level
   // Counts the ends of levels, so a reader sees each one once however often the menu loads.
-  static inline int32_t serial = 0;
+  int32_t serial = 0;
 
-  static void Record(LevelOutcome how, int32_t levelIndex) {
+  void Record(LevelOutcome how, int32_t levelIndex) {
     outcome = how;
     level = levelIndex;
     ++serial;
   }
+  bool operator==(const LastLevelOutcomeState&) const = default;
 };
 
 }  // namespace shamble

@@ -3,7 +3,8 @@
 namespace shamble {
 
 struct RenderResolutionManagerState {
-  static inline bool isHalfResolution = false;
+  bool isHalfResolution = false;
+  bool operator==(const RenderResolutionManagerState&) const = default;
 };
 
 }  // namespace shamble

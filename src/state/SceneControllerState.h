@@ -7,8 +7,9 @@ namespace shamble {
 class SceneController;
 
 struct SceneControllerState {
-  static inline Ref<SceneController> instance;  // the one that survives scene loads
-  static inline bool hasVisitedLanguages = false;
+  Ref<SceneController> instance;  // the one that survives scene loads
+  bool hasVisitedLanguages = false;
+  bool operator==(const SceneControllerState&) const = default;
 };
 
 }  // namespace shamble

@@ -7,7 +7,8 @@ namespace shamble {
 class TextMeshManager;
 
 struct TextMeshManagerState {
-  static inline Ref<TextMeshManager> Instance;  // the one that survives scene loads
+  Ref<TextMeshManager> Instance;  // the one that survives scene loads
+  bool operator==(const TextMeshManagerState&) const = default;
 };
 
 }  // namespace shamble

@@ -13,10 +13,10 @@ void Blinking::OnCreate() {
 void Blinking::Tick() {
   GameObject* target = go.Get();
   if (!target) return;
-  timer -= Time::DeltaTime();
+  timer -= Time::FrameSeconds();
   if (timer > 0.0f) return;
   // Its state in the scene counts, so a target under a hidden parent is switched on.
-  target->SetActive(!target->activeInHierarchy());
+  target->SetActive(!target->activeInTree());
   timer = time;
 }
 

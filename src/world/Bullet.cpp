@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 #include "world/Explosion.h"
 
 namespace shamble {
@@ -19,27 +20,27 @@ Vector3 OnPlane(Vector3 p) { return {p.x, p.y, 0.0f}; }
 void Bullet::OnCreate() { world().Destroy(&gameObject(), lifetime); }
 
 // By position, not by a velocity in the physics: it meets things only through trigger contacts.
-void Bullet::Tick() { transform().Translate(transform().right() * (speed * Time::DeltaTime())); }
+void Bullet::Tick() { transform().Translate(transform().right() * (speed * Time::FrameSeconds())); }
 
-void Bullet::OnTriggerEnter(Collider& other) {
+void Bullet::OnOverlapBegin(Collider& other) {
   const GameObject& object = other.gameObject();
   // All three tests run even after the first has removed the projectile: removal takes effect
   // at the end of the frame.
-  if (object.CompareTag("Player")) {
+  if (object.HasTag(Tags::kPlayer)) {
     EXPLOSION();
     world().Destroy(&gameObject());
   }
-  if (object.CompareTag("Wall")) {
+  if (object.HasTag(Tags::kWall)) {
     EXPLOSION();
     world().Destroy(&gameObject());
     if (DestroyParticle) {
-      world().Instantiate(*DestroyParticle.Get(), OnPlane(transform().position()), Quaternion::Identity());
+      world().Spawn(*DestroyParticle.Get(), OnPlane(transform().position()), Quaternion::Identity());
     } else {
       Log::Error("Bullet \"" + gameObject().name() + "\": DestroyParticle is not set");
     }
   }
   // An ordinary projectile goes on: the enemy's own rule takes its damage.
-  if (object.CompareTag("Enemy")) EXPLOSION();
+  if (object.HasTag(Tags::kEnemy)) EXPLOSION();
 }
 
 void Bullet::EXPLOSION() {

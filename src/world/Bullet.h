@@ -23,7 +23,7 @@ class Bullet : public Component {
 
   void OnCreate() override;
   void Tick() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
 
   // An explosive projectile becomes its blast, turned the inverse way, and goes; an ordinary one
   // does nothing.

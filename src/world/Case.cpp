@@ -12,20 +12,20 @@ namespace shamble {
 
 void Case::OnStart() {
   world().Destroy(&gameObject(), lifetime);
-  if (Body* body = GetComponent<Body>()) {
+  if (Body* body = Get<Body>()) {
     body->AddForce({speed, 0.0f}, ForceSpace::Local);
-    body->AddTorque(static_cast<float>(Random::Range(-10, 10)));
+    body->AddTorque(static_cast<float>(Random::Between(-10, 10)));
   } else {
     Log::Error("Case \"" + gameObject().name() + "\": no Body; the casing is not thrown");
   }
-  flytime += Random::Range(0.0f, flytime);
+  flytime += Random::Between(0.0f, flytime);
 }
 
 void Case::Tick() {
-  flytime -= Time::DeltaTime();
+  flytime -= Time::FrameSeconds();
   if (flytime >= 0.0f) return;
-  if (Body* body = GetComponent<Body>()) body->Sleep();
-  if (BoxCollider* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
+  if (Body* body = Get<Body>()) body->Sleep();
+  if (BoxCollider* box = Get<BoxCollider>()) box->SetEnabled(false);
 }
 
 }  // namespace shamble

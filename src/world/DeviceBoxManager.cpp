@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
 
 namespace shamble {
 
@@ -12,15 +12,15 @@ void DeviceBoxManager::OnCreate() {
 }
 
 bool DeviceBoxManager::TryGiveResources() {
-  const int32_t carried = PlayerShootingState::curmines;
+  const int32_t carried = ThePlayer().weapon.curmines;
   // The limit is the box's own stock size, not the player's capacity: a full box may leave the
   // player with more mines than a level start gives. A box smaller than what the player carries
   // hands over nothing rather than taking mines back.
   const int32_t mines =
-      carried < PlayerShootingState::mines ? std::max(0, std::min(maxMines - carried, remainingMines)) : 0;
-  const bool turret = !PlayerShootingState::turret && remainingTurrets >= 1;
-  PlayerShootingState::curmines += mines;
-  if (turret) PlayerShootingState::turret = true;
+      carried < ThePlayer().weapon.mines ? std::max(0, std::min(maxMines - carried, remainingMines)) : 0;
+  const bool turret = !ThePlayer().weapon.turret && remainingTurrets >= 1;
+  ThePlayer().weapon.curmines += mines;
+  if (turret) ThePlayer().weapon.turret = true;
   remainingMines -= mines;
   if (turret) remainingTurrets -= 1;
   return mines > 0 || turret;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -11,13 +10,16 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "state/Money.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/Bullet.h"
 
 namespace shamble {
@@ -34,13 +36,13 @@ Vector3 OnPlane(Vector3 p) { return {p.x, p.y, 0.0f}; }
 }  // namespace
 
 void Enemy::OnCreate() {
-  if (GameManagerState::CurrentDifficulty == Difficulty::Easy) {
+  if (Game().gameManager.CurrentDifficulty == Difficulty::Easy) {
     HP *= 0.75f;
-  } else if (GameManagerState::CurrentDifficulty == Difficulty::Hard) {
+  } else if (Game().gameManager.CurrentDifficulty == Difficulty::Hard) {
     HP *= 1.5f;
   }
   curHP = HP;
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
 
   // Scene errors are reported once here; the steps that need a missing piece skip it.
   const std::string who = "Enemy \"" + gameObject().name() + "\": ";
@@ -64,22 +66,23 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::Tick() {
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FrameSeconds();
   FlipDetectionOnV();
-  if (!playerDetected) return;
+  if (!Game().enemies.playerDetected) return;
   if (rifleman) RiflemanTimers(dt);
   Bleed(dt);
   if (curHP <= 0.0f) Death();  // the rest of the frame still runs
   if (follow && Vector2::Distance(transform().position().XY(), PlayerLastPos) <= kArrival) follow = false;
-  Target = world().FindWithTag("Player");
+  Target = world().FindTagged(Tags::kPlayer);
   Look();
 }
 
 void Enemy::FlipDetectionOnV() {
-  if (!Input::GetKeyDown(Key::V)) return;
-  if (playerDetectedFlipFrame == Time::FrameCount()) return;  // another enemy flipped it already
-  playerDetectedFlipFrame = Time::FrameCount();
-  playerDetected = !playerDetected;
+  if (!Input::Pressed(Key::V)) return;
+  if (Game().enemies.playerDetectedFlipFrame == Time::FrameCount())
+    return;  // another enemy flipped it already
+  Game().enemies.playerDetectedFlipFrame = Time::FrameCount();
+  Game().enemies.playerDetected = !Game().enemies.playerDetected;
 }
 
 // Both count on below zero; the whole magazine returns at once when the reload is over.
@@ -109,12 +112,12 @@ void Enemy::Bleed(float dt) {
 void Enemy::Look() {
   const Vector2 from = transform().position().XY();
   PhysicsWorld* physics = PhysicsWorld::Current();
-  const auto found = physics ? physics->Raycast(from, PlayerState::Player_Pos - from, kSightRange, kSightMask)
-                             : std::optional<RaycastHit>{};
+  const auto found = physics ? physics->CastRay(from, ThePlayer().Player_Pos - from, kSightRange, kSightMask)
+                             : std::optional<RayHit>{};
   hit = found ? Ref<GameObject>(found->gameObject) : Ref<GameObject>{};
   GameObject* met = hit.Get();
   if (!met) return;  // nothing in range: heading and follow stay as they are
-  if (met->CompareTag("Wall")) {
+  if (met->HasTag(Tags::kWall)) {
     if (follow) TurnTowards(PlayerLastPos);
     return;
   }
@@ -141,31 +144,32 @@ void Enemy::Fire() {
   // A rifleman that bled to death this frame still fires, but its object is already on its way
   // out and its source can play nothing: the last shot is silent rather than a warning.
   SoundSource* source = died ? nullptr : audio.Get();
-  if (source) source->PlayOneShot(shoot, MainMenuState::volume);
+  if (source) source->PlayOneShot(shoot, Game().mainMenu.volume);
   const float a = transform().eulerZ();
-  const auto r = static_cast<float>(Random::Range(-2, 2));
-  world().Instantiate(*bullet.Get(), muzzle->transform().position(), Quaternion::EulerZ(a + r));
+  const auto r = static_cast<float>(Random::Between(-2, 2));
+  world().Spawn(*bullet.Get(), muzzle->transform().position(), Quaternion::EulerZ(a + r));
   curRateOfFire = RateOfFire;
   curMagazine -= 1;
   if (curMagazine <= 0) curReload = Reload;
 }
 
 void Enemy::PhysicsTick() {
-  if (!playerDetected) return;
+  if (!Game().enemies.playerDetected) return;
   shamble::Body* body = Body.Get();
   if (!body) return;
   GameObject* seen = hit.Get();
-  if (seen && seen->CompareTag("Player")) body->AddForce({Speed * HealthFraction(), 0.0f}, ForceSpace::Local);
+  if (seen && seen->HasTag(Tags::kPlayer))
+    body->AddForce({Speed * HealthFraction(), 0.0f}, ForceSpace::Local);
   if (follow) body->AddForce({0.5f * Speed, 0.0f}, ForceSpace::Local);
 }
 
-void Enemy::OnTriggerEnter(Collider& other) {
-  if (!playerDetected) return;  // projectiles pass
-  if (other.gameObject().CompareTag("Bullet")) TakeHit(other.gameObject());
+void Enemy::OnOverlapBegin(Collider& other) {
+  if (!Game().enemies.playerDetected) return;  // projectiles pass
+  if (other.gameObject().HasTag(Tags::kBullet)) TakeHit(other.gameObject());
 }
 
 void Enemy::TakeHit(GameObject& projectile) {
-  Bullet* shot = projectile.GetComponent<Bullet>();
+  Bullet* shot = projectile.Get<Bullet>();
   if (!shot) {
     Log::Error("Enemy \"" + gameObject().name() + "\": \"" + projectile.name() +
                "\" is tagged Bullet but has no Bullet");
@@ -185,20 +189,21 @@ void Enemy::TakeHit(GameObject& projectile) {
     shot->damage -= curHP;
     curHP = 0.0f;
   }
-  const float r = static_cast<float>(Random::Range(-15, 15));
+  const float r = static_cast<float>(Random::Between(-15, 15));
   Spawn(shot->damage < kLargeHit ? Blood1 : Blood2, at, a + r + 180.0f);
   if (shamble::Body* body = Body.Get())
     body->AddForce(projectile.transform().right().XY().Normalized() * shot->repulsion);
   HPcolor();
 }
 
-void Enemy::OnCollisionEnter(Collision& collision) { ContactDamage(collision); }
-void Enemy::OnCollisionStay(Collision& collision) { ContactDamage(collision); }
+void Enemy::OnContactBegin(Contact& collision) { ContactDamage(collision); }
+void Enemy::OnContactHeld(Contact& collision) { ContactDamage(collision); }
 
-void Enemy::ContactDamage(const Collision& collision) {
-  if (!playerDetected || !collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
-  PlayerState::curHP -= GameManagerState::DamageMultiplier;
-  PlayerState::delayTimer = PlayerState::delay;  // pauses the player's regeneration
+void Enemy::ContactDamage(const Contact& collision) {
+  if (!Game().enemies.playerDetected || !collision.gameObject || !collision.gameObject->HasTag(Tags::kPlayer))
+    return;
+  ThePlayer().curHP -= Game().gameManager.DamageMultiplier;
+  ThePlayer().delayTimer = ThePlayer().delay;  // pauses the player's regeneration
 }
 
 void Enemy::HPcolor() {
@@ -216,14 +221,13 @@ void Enemy::Death() {
   died = true;
   world().Destroy(&gameObject());
   Spawn(BloodDead, OnPlane(transform().position()), transform().eulerZ());
-  FinishState::currentKills += 1;
-  MainMenuState::MONEY =
-      SaturatingAdd(MainMenuState::MONEY, reward);  // stored later, by the exit or the player's death
+  Game().finish.currentKills += 1;
+  Game().mainMenu.MONEY =
+      SaturatingAdd(Game().mainMenu.MONEY, reward);  // stored later, by the exit or the player's death
 }
 
 void Enemy::Spawn(const TemplateRef& which, Vector3 at, float degrees) {
-  if (which)
-    world().Instantiate(*which.Get(), at, Quaternion::EulerZ(degrees));  // missing: reported at creation
+  if (which) world().Spawn(*which.Get(), at, Quaternion::EulerZ(degrees));  // missing: reported at creation
 }
 
 }  // namespace shamble

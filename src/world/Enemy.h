@@ -14,13 +14,13 @@
 namespace shamble {
 
 class Collider;
-class Collision;
+class Contact;
 
 // A hostile unit: a melee zombie, or with `rifleman` a shooter. It looks for the player along a
 // ray, turns to it and chases it with a force that shrinks with its health, heads for the last
 // place it saw the player, hurts by touching, fires if it is a rifleman, takes hits, bleeds and
 // dies leaving a corpse, a kill and its reward.
-class Enemy : public Component, public EnemyState {
+class Enemy : public Component {
  public:
   Ref<shamble::Body> Body;
   float HP = 0.0f;  // maximum health; scaled by the difficulty at creation
@@ -44,10 +44,10 @@ class Enemy : public Component, public EnemyState {
   void OnCreate() override;
   void Tick() override;
   void PhysicsTick() override;
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
   // Contact damage on every physics tick of a contact, the first one included.
-  void OnCollisionEnter(Collision& collision) override;
-  void OnCollisionStay(Collision& collision) override;
+  void OnContactBegin(Contact& collision) override;
+  void OnContactHeld(Contact& collision) override;
 
   // Recolours HPMarker: invisible green at full health, half-transparent yellow at half, opaque
   // red at none.
@@ -74,7 +74,7 @@ class Enemy : public Component, public EnemyState {
   bool TurnTowards(Vector3 point);
   void Fire();
   void TakeHit(GameObject& projectile);
-  void ContactDamage(const Collision& collision);
+  void ContactDamage(const Contact& collision);
   void Spawn(const TemplateRef& which, Vector3 at, float degrees);
   float HealthFraction() const { return HP > 0.0f ? curHP / HP : 0.0f; }
 

@@ -5,7 +5,9 @@
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
+#include "state/GameState.h"
 #include "state/PlayerState.h"
+#include "state/Tags.h"
 #include "world/Enemy.h"
 
 namespace shamble {
@@ -16,11 +18,11 @@ void Explosion::OnStart() {
   const float P = repulsion;
   const Vector2 c = transform().position().XY();
   // Every enemy is measured, not queried from the physics: one pass per blast.
-  for (GameObject* object : world().FindAllWithTag("Enemy")) {
+  for (GameObject* object : world().FindAllTagged(Tags::kEnemy)) {
     const Vector2 e = object->transform().position().XY();
     const float d = Vector2::Distance(c, e);
     if (!(d < R)) continue;
-    auto* enemy = object->GetComponent<Enemy>();
+    auto* enemy = object->Get<Enemy>();
     if (!enemy) {
       Log::Error("Explosion: \"" + object->name() + "\" is tagged Enemy but has no Enemy component");
       continue;
@@ -34,10 +36,10 @@ void Explosion::OnStart() {
     enemy->Death();
     enemy->HPcolor();
   }
-  if (GameObject* player = world().FindWithTag("Player")) {
+  if (GameObject* player = world().FindTagged(Tags::kPlayer)) {
     const float d = Vector2::Distance(c, player->transform().position().XY());
     // The divisor is R, not R / 10: at the centre the player loses D / 10 of the maximum.
-    if (d < R / 10.0f) PlayerState::HP -= D * (R / 10.0f - d) / R;
+    if (d < R / 10.0f) ThePlayer().HP -= D * (R / 10.0f - d) / R;
   }
 }
 
@@ -47,8 +49,8 @@ bool Explosion::Detonate(World& world, const TemplateRef& blast, Vector3 at, Qua
     Log::Error(owner + ": Explosion is not set; nothing blows up");
     return false;
   }
-  GameObject* made = world.Instantiate(*blast.Get(), at, rotation);
-  auto* explosion = made ? made->GetComponent<Explosion>() : nullptr;
+  GameObject* made = world.Spawn(*blast.Get(), at, rotation);
+  auto* explosion = made ? made->Get<Explosion>() : nullptr;
   if (!explosion) {
     Log::Error(owner + ": the blast template \"" + blast.Get()->name() + "\" has no Explosion component");
     return false;

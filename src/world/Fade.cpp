@@ -20,9 +20,9 @@ void Fade::OnEnable() {
 void Fade::Tick() {
   Sprite* faded = sprite.Get();
   if (!faded) return;  // reported when enabled
-  waittimer -= Time::DeltaTime();
+  waittimer -= Time::FrameSeconds();
   if (waittimer > 0.0f) return;
-  const float alpha = Clamp01(faded->color.a - (speed / 3.0f) * Time::DeltaTime());
+  const float alpha = Clamp01(faded->color.a - (speed / 3.0f) * Time::FrameSeconds());
   faded->color.a = alpha;
   if (alpha <= 0.0f && destroy) world().Destroy(&gameObject());
 }

@@ -3,13 +3,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "state/Tags.h"
 #include "world/Explosion.h"
 
 namespace shamble {
 
 // Only enemies set it off: the player, projectiles and anything else walk over it.
-void Mine::OnTriggerEnter(Collider& other) {
-  if (other.gameObject().CompareTag("Enemy")) EXPLOSION();
+void Mine::OnOverlapBegin(Collider& other) {
+  if (other.gameObject().HasTag(Tags::kEnemy)) EXPLOSION();
 }
 
 void Mine::EXPLOSION() {

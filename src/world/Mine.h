@@ -16,7 +16,7 @@ class Mine : public Component {
   float repulsion = 0.0f;
   TemplateRef Explosion;
 
-  void OnTriggerEnter(Collider& other) override;
+  void OnOverlapBegin(Collider& other) override;
   void EXPLOSION();
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "state/Tags.h"
 
 namespace shamble {
 
@@ -14,7 +15,7 @@ TargetSearch::Result TargetSearch::Find(const World& world, Vector3 from, float 
   Result result;
   candidates.clear();
   uint32_t order = 0;
-  for (GameObject* enemy : world.FindAllWithTag("Enemy")) {
+  for (GameObject* enemy : world.FindAllTagged(Tags::kEnemy)) {
     const float d = (enemy->transform().position() - from).Length();
     if (d < kNoTarget && d < range) candidates.push_back({d, order, enemy});
     ++order;
@@ -30,8 +31,8 @@ TargetSearch::Result TargetSearch::Find(const World& world, Vector3 from, float 
     std::pop_heap(candidates.begin(), end, farther);
     const Candidate& c = *(end - 1);
     const Vector2 toward = c.enemy->transform().position().XY() - from.XY();
-    result.lastRay = physics->Raycast(from.XY(), toward, rayLength, mask);
-    if (!result.lastRay || !result.lastRay->gameObject || result.lastRay->gameObject->CompareTag("Wall"))
+    result.lastRay = physics->CastRay(from.XY(), toward, rayLength, mask);
+    if (!result.lastRay || !result.lastRay->gameObject || result.lastRay->gameObject->HasTag(Tags::kWall))
       continue;
     result.target = c.enemy;
     result.distance = c.distance;

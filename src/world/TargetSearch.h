@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/Layers.h"
 #include "platform/core/Math.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
+#include "state/Layers.h"
 
 namespace shamble {
 
@@ -32,8 +32,8 @@ class TargetSearch {
 
   struct Result {
     GameObject* target = nullptr;
-    float distance = kNoTarget;         // to the target; kNoTarget without one
-    std::optional<RaycastHit> lastRay;  // the last sight ray cast
+    float distance = kNoTarget;     // to the target; kNoTarget without one
+    std::optional<RayHit> lastRay;  // the last sight ray cast
   };
 
   Result Find(const World& world, Vector3 from, float range, float rayLength = kRayLength,

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
 #include "world/Bullet.h"
 
@@ -22,7 +23,7 @@ constexpr float kVolleyVolume = 0.6f;
 }  // namespace
 
 void Turret::OnCreate() {
-  audio = GetComponent<SoundSource>();
+  audio = Get<SoundSource>();
   // Template errors are reported once here; the steps that need a missing piece skip it.
   const std::string who = "Turret \"" + gameObject().name() + "\": ";
   if (!Marker) Log::Error(who + "Marker is not set");
@@ -31,7 +32,7 @@ void Turret::OnCreate() {
 }
 
 void Turret::Tick() {
-  if (cur_cooldown > 0.0f) cur_cooldown -= Time::DeltaTime();
+  if (cur_cooldown > 0.0f) cur_cooldown -= Time::FrameSeconds();
   Search();
   if (!Aim()) return;
   Fire();
@@ -60,7 +61,7 @@ void Turret::Fire() {
   if (cur_cooldown > 0.0f || ammo < 1) return;
   Shoot(shootpoint_1 ? *shootpoint_1 : gameObject());
   if (shootpoint_2) Shoot(*shootpoint_2);
-  if (SoundSource* source = audio.Get()) source->PlayOneShot(shoot, kVolleyVolume * MainMenuState::volume);
+  if (SoundSource* source = audio.Get()) source->PlayOneShot(shoot, kVolleyVolume * Game().mainMenu.volume);
   cur_cooldown = cooldown;
   ammo -= 1;
 }
@@ -69,9 +70,9 @@ void Turret::Shoot(GameObject& pos) {
   if (!Bullet) return;  // reported at creation
   const Vector3 at = pos.transform().position();
   const float a = transform().eulerZ();
-  const float r = Random::Range(-accuracy, accuracy);
-  GameObject* projectile = world().Instantiate(*Bullet.Get(), {at.x, at.y, 0.0f}, Quaternion::EulerZ(a + r));
-  shamble::Bullet* bullet = projectile ? projectile->GetComponent<shamble::Bullet>() : nullptr;
+  const float r = Random::Between(-accuracy, accuracy);
+  GameObject* projectile = world().Spawn(*Bullet.Get(), {at.x, at.y, 0.0f}, Quaternion::EulerZ(a + r));
+  shamble::Bullet* bullet = projectile ? projectile->Get<shamble::Bullet>() : nullptr;
   if (!bullet) {
     Log::Error("Turret \"" + gameObject().name() + "\": its Bullet template \"" + Bullet.Get()->name() +
                "\" has no Bullet component");
@@ -85,7 +86,7 @@ void Turret::Shoot(GameObject& pos) {
 
 void Turret::LateTick() {
   GameObject* target = nearest.Get();
-  if (Marker && Marker->activeInHierarchy() && target)
+  if (Marker && Marker->activeInTree() && target)
     Marker->transform().SetPosition(target->transform().position());
 }
 

@@ -7,7 +7,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 #include "world/TargetSearch.h"
 
 namespace shamble {
@@ -52,7 +52,7 @@ class Turret : public Component {
   float mindist = TargetSearch::kNoTarget;
   Ref<GameObject> nearest;
   bool HasTarget = false;
-  std::optional<RaycastHit> hit;
+  std::optional<RayHit> hit;
   float cur_cooldown = 0.0f;
   Ref<SoundSource> audio;
   TargetSearch search;

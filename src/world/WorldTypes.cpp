@@ -1,7 +1,7 @@
 #include "world/WorldTypes.h"
 
 #include "platform/data/TypeRegistry.h"
-#include "state/EnemyState.h"
+#include "state/GameState.h"
 #include "world/Blinking.h"
 #include "world/Bullet.h"
 #include "world/Case.h"
@@ -98,7 +98,7 @@ void RegisterEffects(TypeRegistry& r) {
 }  // namespace
 
 void RegisterWorldTypes(TypeRegistry& registry) {
-  registry.Static("Enemy.playerDetected", &EnemyState::playerDetected);
+  registry.Static("Enemy.playerDetected", GameField(&GameState::enemies, &EnemyState::playerDetected));
   RegisterWorld(registry);
   RegisterCombat(registry);
   RegisterEffects(registry);

@@ -88,7 +88,7 @@ TEST_F(EditorRun, AFallInTheEditorKeepsTheEditorAndTheLayout) {
   EXPECT_EQ(dump["statics"]["LastLevel.outcome"], "None");
   EXPECT_GT(dump["statics"]["Player.curHP"].get<double>(), 149.0);
   int crates = 0;
-  for (const nlohmann::json& object : dump["objects"]) crates += object["name"] == "EditorCrate(Clone)";
+  for (const nlohmann::json& object : dump["objects"]) crates += object["name"] == "EditorCrate";
   EXPECT_EQ(crates, 1) << "the placed crate stays";
   bool told = false;
   for (const nlohmann::json& entry : dump["log"]) {

@@ -13,7 +13,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
 #include "platform/system/Links.h"
-#include "state/LastLevelOutcomeState.h"
+#include "state/GameState.h"
 #include "support/RunnerFixture.h"
 
 namespace shamble::test {
@@ -385,7 +385,7 @@ TEST_F(MenuControlsTest, AFinishedLevelBringsAnInterstitialAndADeathDoesNot) {
     const bool finished = how == LevelOutcome::Finished;
     SCOPED_TRACE(finished ? "finished" : "died");
     const nlohmann::json dump =
-        RunMenu(Key(5.0, "Escape"), "5.5", [how] { LastLevelOutcomeState::Record(how, 1); });
+        RunMenu(Key(5.0, "Escape"), "5.5", [how] { Game().lastLevelOutcome.Record(how, 1); });
     ASSERT_TRUE(dump.is_object());
     EXPECT_EQ(dump["scene"]["name"], "MainMenu");
     EXPECT_EQ(Logged(dump, "Interstitial ad full screen content opened."), finished);

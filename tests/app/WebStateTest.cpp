@@ -7,7 +7,7 @@
 #include "platform/data/TypeRegistry.h"
 #include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -39,8 +39,8 @@ TEST_F(WebStateTest, ThePageReadsTheRunningGamesSceneFramePlayerAndPreferences) 
     WebStateScope scope(*engine);
     ASSERT_TRUE(engine->Start(AddScene("Yard", [](World&) {})));
     Frames(3);
-    PlayerState::Player_Pos = {1.5f, -2.0f};
-    Preferences::SetInt("money", 40);
+    ThePlayer().Player_Pos = {1.5f, -2.0f};
+    Preferences::WriteInt("money", 40);
     const nlohmann::json state = State();
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["scene"]["name"], "Yard");
@@ -62,8 +62,8 @@ TEST_F(WebStateTest, APreferenceSetByThePageIsStoredByItsKindAndFlushed) {
     EXPECT_EQ(shamble_set_preference(c.key, c.value), 1) << c.key;
     EXPECT_TRUE(Stored()[c.key].contains(c.kind)) << c.key << ": " << Stored().dump();
   }
-  EXPECT_FLOAT_EQ(Preferences::GetFloat("joystick"), 0.35f);
-  EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
+  EXPECT_FLOAT_EQ(Preferences::ReadFloat("joystick"), 0.35f);
+  EXPECT_EQ(Preferences::ReadString("ControlMode"), "Mouse");
 }
 
 TEST_F(WebStateTest, ABadPreferenceIsRefusedWithAnErrorAndNothingStored) {
@@ -73,8 +73,8 @@ TEST_F(WebStateTest, ABadPreferenceIsRefusedWithAnErrorAndNothingStored) {
     EXPECT_EQ(shamble_set_preference(key, value), 0) << value;
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "shamble_set_preference")) << value;
   }
-  EXPECT_FALSE(Preferences::HasKey("levels"));
-  EXPECT_FALSE(Preferences::HasKey(""));
+  EXPECT_FALSE(Preferences::Has("levels"));
+  EXPECT_FALSE(Preferences::Has(""));
 }
 
 }  // namespace shamble

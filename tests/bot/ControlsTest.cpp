@@ -11,7 +11,7 @@
 #include "platform/input/InputState.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerAIM.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -30,14 +30,14 @@ float Apart(float a, float b) {
 class MouseAimTest : public CombatTest, public InputSource {
  protected:
   MouseAimTest() {
-    MainMenuState::ControlMode = "Mouse";
+    Game().mainMenu.ControlMode = ControlMode::Mouse;
     GameObject& cameraObject = world().CreateObject("Main Camera");
-    Camera& camera = cameraObject.AddComponent<Camera>();
+    Camera& camera = cameraObject.Add<Camera>();
     camera.isMain = true;
     cameraObject.transform().SetPosition({kPivot.x, kPivot.y, -6});
     GameObject& pivot = Make(
-        "AimPivot", [&](GameObject& root) { root.AddComponent<PlayerAIM>().Camera = &cameraObject; }, kPivot);
-    aim = pivot.GetComponent<PlayerAIM>();
+        "AimPivot", [&](GameObject& root) { root.Add<PlayerAIM>().Camera = &cameraObject; }, kPivot);
+    aim = pivot.Get<PlayerAIM>();
     engine->SetInputSource(this);
   }
   ~MouseAimTest() override { engine->SetInputSource(nullptr); }
@@ -133,7 +133,7 @@ TEST(GamepadStickTest, TheGamesMappingWalksTheWayTheStickWasMeantFor) {
     state.BeginFrame();
     touches.Apply(GamepadStateOf(StickFor(way)), state);
     ASSERT_EQ(state.TouchCount(), 1);
-    const Vector2 finger = state.GetTouch(0).position * (1.0f / 1000.0f);
+    const Vector2 finger = state.TouchAt(0).position * (1.0f / 1000.0f);
     const Vector2 offset = finger - centre;
     EXPECT_LT(Apart(DegreesOf(offset), degrees), 0.5f) << degrees;
     EXPECT_TRUE(finger.x > 0.0f && finger.x < 0.2f && finger.y > 0.0f && finger.y < 0.4f) << degrees;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bot/Steering.h"
@@ -34,7 +35,10 @@ struct SteerCase {
 }  // namespace
 
 TEST(Steering, WalksToTheGoalBacksAwayFromEnemiesAndStandsToShoot) {
-  const std::vector<SteerCase> cases = {
+  // Built first and moved in: a copy inside the initialiser could throw, and on that unwinding
+  // path g++ 12 at -O2 takes the case's vector of enemies for uninitialised.
+  BlockedRay wallBehind = WallsToward({{-1, 0}});
+  const SteerCase cases[] = {
       {"towards the goal", {{0, 0}, Vector2{3, 4}, 0.4f, {}, false}, Open(), Vector2{0.6f, 0.8f}},
       {"within the radius it stands", {{0, 0}, Vector2{0.3f, 0}, 0.4f, {}, false}, Open(), std::nullopt},
       {"no goal, no enemy", {{0, 0}, std::nullopt, 0.4f, {}, false}, Open(), std::nullopt},
@@ -48,7 +52,7 @@ TEST(Steering, WalksToTheGoalBacksAwayFromEnemiesAndStandsToShoot) {
        Vector2{-1, 0}},
       {"a wall behind: it turns aside",
        {{0, 0}, Vector2{5, 0}, 0.4f, {{1, 0}}, true},
-       WallsToward({{-1, 0}}),
+       std::move(wallBehind),
        Vector2{-0.70710677f, -0.70710677f}},
       {"cornered: it stands",
        {{0, 0}, Vector2{5, 0}, 0.4f, {{1, 0}}, true},

@@ -12,6 +12,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/store/Files.h"
 #include "platform/ui/Label.h"
+#include "support/Need.h"
 #include "support/TempFolder.h"
 
 namespace shamble::test {
@@ -41,19 +42,19 @@ class AdsGameTest : public GameTest {
   AdmobRewardedAds& MakeShop(bool withDisplay = true, bool withMessage = true) {
     if (withDisplay) {
       Make("Money", [this](GameObject& root) {
-        money = &root.AddComponent<Label>();
-        root.AddComponent<MoneyDisplayScene>().moneyText = money.Get();
+        money = &root.Add<Label>();
+        root.Add<MoneyDisplayScene>().moneyText = money.Get();
       });
     }
-    if (withMessage) Make("Unavailable", [this](GameObject& root) { message = &root.AddComponent<Label>(); });
+    if (withMessage) Make("Unavailable", [this](GameObject& root) { message = &root.Add<Label>(); });
     GameObject& object = Make("Ads", [this](GameObject& root) {
-      AdmobRewardedAds& ads = root.AddComponent<AdmobRewardedAds>();
+      AdmobRewardedAds& ads = root.Add<AdmobRewardedAds>();
       ads.adUnavailableText = message;
       ads.adsLoadingLocalizedString.SetRef(StringRef{"Ads", "unavailable"});
     });
-    return *object.GetComponent<AdmobRewardedAds>();
+    return Need<AdmobRewardedAds>(object);
   }
-  bool MessageShown() const { return message && message->gameObject().activeSelf(); }
+  bool MessageShown() const { return message && message->gameObject().ownActive(); }
   // Runs frames until `seconds` of game time have passed.
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
   // The info and error lines that mention `fragment`, in order.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "support/Need.h"
 #include "world/Mine.h"
 
 namespace shamble::test {
@@ -14,7 +15,7 @@ TEST_F(CombatTest, AProjectileFliesAlongItsHeadingAndGoesAfterItsLifetime) {
   Frames(15);
   EXPECT_NEAR(object->transform().position().x, 1.0f, 1e-4f);
   EXPECT_NEAR(object->transform().position().y, 1.0f + 3.0f * 15 / 60, 1e-3f);
-  EXPECT_FALSE(object->GetComponent<Body>()->velocity().Length() > 0) << "no velocity of its own";
+  EXPECT_FALSE(Need<Body>(object).velocity().Length() > 0) << "no velocity of its own";
   Frames(15);
   EXPECT_FALSE(object.Get()) << "removed once its lifetime is over";
 }
@@ -27,7 +28,7 @@ TEST_F(CombatTest, AWallEndsEveryProjectileAndAnExplosiveOneBlowsUp) {
     world().LoadSceneNow(1);
     MakeWall({3, 0}, {1, 4});
     const TemplateRef spark = Named("Spark");
-    const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
+    const TemplateRef blast = Named("Blast", [](GameObject& root) { root.Add<Explosion>(); });
     Bullet& bullet = MakeBullet({0, 0}, 30, [&](Bullet& b) {
       b.speed = 6;
       b.damage = 80;
@@ -48,7 +49,7 @@ TEST_F(CombatTest, AWallEndsEveryProjectileAndAnExplosiveOneBlowsUp) {
         EXPECT_EQ(o->transform().eulerZ(), 0.0f);
       }
       if (o->name().rfind("Blast", 0) == 0 && !o->IsDestroying()) {
-        const Explosion* e = o->GetComponent<Explosion>();
+        const Explosion* e = o->Get<Explosion>();
         EXPECT_EQ(e->damage, 80.0f);
         EXPECT_EQ(e->explosionRange, range);
         EXPECT_EQ(e->repulsion, 5.0f);
@@ -58,7 +59,7 @@ TEST_F(CombatTest, AWallEndsEveryProjectileAndAnExplosiveOneBlowsUp) {
 }
 
 TEST_F(CombatTest, TheBlastOfAProjectileTakesTheInverseOfItsHeading) {
-  const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
+  const TemplateRef blast = Named("Blast", [](GameObject& root) { root.Add<Explosion>(); });
   Bullet& bullet = MakeBullet({2, -1}, 30, [&](Bullet& b) {
     b.explosionRange = 1;
     b.Explosion = blast;
@@ -78,7 +79,7 @@ TEST_F(CombatTest, TheBlastOfAProjectileTakesTheInverseOfItsHeading) {
 // The enemy's own rule ignores explosive projectiles: it takes the blast's damage only.
 TEST_F(CombatTest, AnExplosiveProjectileDetonatesOnAnEnemyThatTakesBlastDamageOnly) {
   Enemy& enemy = MakeEnemy({2, 0}, 500);
-  const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
+  const TemplateRef blast = Named("Blast", [](GameObject& root) { root.Add<Explosion>(); });
   Bullet& rocket = MakeBullet({0, 0}, 0, [&](Bullet& b) {
     b.speed = 5;
     b.damage = 285;
@@ -111,7 +112,7 @@ TEST_F(CombatTest, ThePlayerEndsAProjectileAndOtherTagsDoNot) {
     SCOPED_TRACE(c.tag);
     Bullet& bullet = MakeBullet({5, 5}, 0);
     GameObject& other = Thing("Other", c.tag, true, {-5, -5});
-    bullet.OnTriggerEnter(*other.GetComponent<Collider>());
+    bullet.OnOverlapBegin(Need<Collider>(other));
     EXPECT_EQ(bullet.gameObject().IsDestroying(), c.ends);
     world().Destroy(&other);
   }
@@ -122,15 +123,15 @@ TEST_F(CombatTest, AMineGoesOffUnderAnEnemyOnlyAndARangeOfZeroLeavesItInert) {
     SCOPED_TRACE(range);
     world().LoadSceneNow(1);
     MakePlayer({0, 0});
-    const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
+    const TemplateRef blast = Named("Blast", [](GameObject& root) { root.Add<Explosion>(); });
     GameObject& mineObject = Make("Mine",
                                   [&](GameObject& root) {
                                     root.SetLayer(kBulletLayer);
-                                    root.AddComponent<Body>().SetMovedByPosition(true);
-                                    CircleCollider& circle = root.AddComponent<CircleCollider>();
+                                    root.Add<Body>().SetMovedByPosition(true);
+                                    CircleCollider& circle = root.Add<CircleCollider>();
                                     circle.SetRadius(0.2f);
                                     circle.SetIsTrigger(true);
-                                    Mine& mine = root.AddComponent<Mine>();
+                                    Mine& mine = root.Add<Mine>();
                                     mine.damage = 150;
                                     mine.explosionRange = range;
                                     mine.repulsion = 10;

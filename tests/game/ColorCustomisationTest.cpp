@@ -14,6 +14,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "settings/ColorCustomisation.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -27,21 +28,21 @@ class ColorCustomisationTest : public GameTest {
   ChangeSpriteColorButton& MakeButton(const std::string& hex, const std::string& name,
                                       Label* shared = nullptr) {
     GameObject& object = Make("Button " + name, [&](GameObject& root) {
-      root.AddComponent<Button>();
-      auto& b = root.AddComponent<ChangeSpriteColorButton>();
+      root.Add<Button>();
+      auto& b = root.Add<ChangeSpriteColorButton>();
       b.hexColor = hex;
       b.colorName = name;
       if (shared) b.colorChangeText = shared;
     });
-    return *object.GetComponent<ChangeSpriteColorButton>();
+    return Need<ChangeSpriteColorButton>(object);
   }
-  Label& MakeLabel() { return world().CreateObject("Equipped").AddComponent<Label>(); }
+  Label& MakeLabel() { return world().CreateObject("Equipped").Add<Label>(); }
 
   ChangeParticleColorDropdown& MakeDropdown(size_t previews = 13, bool withDropdown = true) {
     GameObject& object = Make("Flash colours", [&](GameObject& root) {
-      Dropdown& dropdown = root.AddComponent<Dropdown>();
+      Dropdown& dropdown = root.Add<Dropdown>();
       dropdown.options.assign(ChangeParticleColorDropdown::kColorCount, "option");
-      auto& d = root.AddComponent<ChangeParticleColorDropdown>();
+      auto& d = root.Add<ChangeParticleColorDropdown>();
       if (withDropdown) d.colorDropdown = &dropdown;
       d.colorChangeText = &MakeLabel();
       for (size_t i = 0; i < previews; ++i) {
@@ -50,7 +51,7 @@ class ColorCustomisationTest : public GameTest {
         previewObjects.push_back(&preview);
       }
     });
-    return *object.GetComponent<ChangeParticleColorDropdown>();
+    return Need<ChangeParticleColorDropdown>(object);
   }
 
   std::vector<GameObject*> previewObjects;
@@ -69,30 +70,30 @@ TEST_F(ColorCustomisationTest, EveryOptionStoresItsColourWithItsOpacityByte) {
                  {"Bright Turquoise", "#00FFE473"}, {"Lime", "#17FF00A6"},
                  {"Chartreuse Yellow", "#EEFF00DB"}};
   ChangeParticleColorDropdown& d = MakeDropdown();
-  EXPECT_FALSE(Preferences::HasKey("SelectedParticleColor"));  // nothing stored at creation
+  EXPECT_FALSE(Preferences::Has("SelectedParticleColor"));  // nothing stored at creation
   for (int i = 0; i < 13; ++i) {
     d.OnColorSelected(i);
-    EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), table[i].stored) << i;
+    EXPECT_EQ(Preferences::ReadString("SelectedParticleColor"), table[i].stored) << i;
     EXPECT_EQ(d.colorChangeText->text, std::string("Selected muzzle flash color:  ") + table[i].name);
-    EXPECT_TRUE(d.colorChangeText->gameObject().activeSelf());
+    EXPECT_TRUE(d.colorChangeText->gameObject().ownActive());
     EXPECT_TRUE(Log::Contains(LogLevel::Info, std::string("Saved Particle Color: ") + table[i].stored));
-    for (int p = 0; p < 13; ++p) EXPECT_EQ(previewObjects[static_cast<size_t>(p)]->activeSelf(), p == i);
+    for (int p = 0; p < 13; ++p) EXPECT_EQ(previewObjects[static_cast<size_t>(p)]->ownActive(), p == i);
   }
 }
 
 TEST_F(ColorCustomisationTest, TheDropdownReachesTheHandlerAndRefusesIndicesOutOfRange) {
   ChangeParticleColorDropdown& d = MakeDropdown();
-  for (GameObject* preview : previewObjects) EXPECT_FALSE(preview->activeSelf());
-  EXPECT_FALSE(d.colorChangeText->gameObject().activeSelf());
+  for (GameObject* preview : previewObjects) EXPECT_FALSE(preview->ownActive());
+  EXPECT_FALSE(d.colorChangeText->gameObject().ownActive());
   d.colorDropdown->options.assign(13, "option");
   d.colorDropdown->SetValue(9);
-  EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#00C8FFCC");
+  EXPECT_EQ(Preferences::ReadString("SelectedParticleColor"), "#00C8FFCC");
   for (int index : {-1, 13}) {
     Log::Clear();
     d.OnColorSelected(index);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "Selected index is out of bounds!")) << index;
-    EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#00C8FFCC") << index;
-    EXPECT_TRUE(previewObjects[9]->activeSelf()) << index;
+    EXPECT_EQ(Preferences::ReadString("SelectedParticleColor"), "#00C8FFCC") << index;
+    EXPECT_TRUE(previewObjects[9]->ownActive()) << index;
   }
 }
 
@@ -106,39 +107,38 @@ TEST_F(ColorCustomisationTest, TheDropdownOpensOnTheStoredChoiceAndStoresNothing
   } cases[] = {{nullptr, 0, false}, {"#00C8FFCC", 9, true}, {"#2600FFBF", 7, true}, {"#123456FF", 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
-    Preferences::DeleteAll();
-    if (c.stored) Preferences::SetString("SelectedParticleColor", c.stored);
+    Preferences::EraseAll();
+    if (c.stored) Preferences::WriteString("SelectedParticleColor", c.stored);
     previewObjects.clear();
     ChangeParticleColorDropdown& d = MakeDropdown();
     EXPECT_EQ(d.colorDropdown->value(), c.shown);
-    EXPECT_EQ(Preferences::HasKey("SelectedParticleColor"), c.stored != nullptr);
+    EXPECT_EQ(Preferences::Has("SelectedParticleColor"), c.stored != nullptr);
     if (c.stored) {
-      EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), c.stored);
+      EXPECT_EQ(Preferences::ReadString("SelectedParticleColor"), c.stored);
     }
     for (size_t p = 0; p < previewObjects.size(); ++p)
-      EXPECT_EQ(previewObjects[p]->activeSelf(), c.preview && static_cast<int>(p) == c.shown) << p;
+      EXPECT_EQ(previewObjects[p]->ownActive(), c.preview && static_cast<int>(p) == c.shown) << p;
   }
   // Default chosen after Blue is a change, so it is stored.
-  Preferences::SetString("SelectedParticleColor", "#2600FFBF");
+  Preferences::WriteString("SelectedParticleColor", "#2600FFBF");
   ChangeParticleColorDropdown& d = MakeDropdown();
   d.colorDropdown->options.assign(13, "option");
   d.colorDropdown->SetValue(0);
-  EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#FFEE0073");
+  EXPECT_EQ(Preferences::ReadString("SelectedParticleColor"), "#FFEE0073");
 }
 
 // A choice shows the scene's preview again, so what reads the colour when enabled (the sparks'
 // ParticleColorUpdater) takes the new one at once.
 TEST_F(ColorCustomisationTest, AChoiceReachesThePreviewAtOnce) {
   GameObject& sparks = Make("Sparks", [](GameObject& root) {
-    ParticleSystem& particles = root.AddComponent<ParticleSystem>();
-    root.AddComponent<ParticleColorUpdater>().particleSystem = &particles;
+    ParticleSystem& particles = root.Add<ParticleSystem>();
+    root.Add<ParticleColorUpdater>().particleSystem = &particles;
   });
   ChangeParticleColorDropdown& d = MakeDropdown();
   d.preview = &sparks;
   d.OnColorSelected(9);  // Deep Sky Blue, #00C8FFCC
-  EXPECT_EQ(sparks.GetComponent<ParticleSystem>()->startColor,
-            (Color{0.0f, 200.0f / 255.0f, 1.0f, 204.0f / 255.0f}));
-  EXPECT_TRUE(sparks.activeSelf());
+  EXPECT_EQ(Need<ParticleSystem>(sparks).startColor, (Color{0.0f, 200.0f / 255.0f, 1.0f, 204.0f / 255.0f}));
+  EXPECT_TRUE(sparks.ownActive());
 }
 
 TEST_F(ColorCustomisationTest, ABrokenDropdownSetUpSaysWhyAndStaysOut) {
@@ -149,8 +149,8 @@ TEST_F(ColorCustomisationTest, ABrokenDropdownSetUpSaysWhyAndStaysOut) {
                             "The number of preview images must match the number of dropdown options!"));
   d.colorDropdown->options.assign(13, "option");
   d.colorDropdown->SetValue(3);
-  EXPECT_FALSE(Preferences::HasKey("SelectedParticleColor"));
-  EXPECT_TRUE(previewObjects.back()->activeSelf());  // not hidden either
+  EXPECT_FALSE(Preferences::Has("SelectedParticleColor"));
+  EXPECT_TRUE(previewObjects.back()->ownActive());  // not hidden either
 }
 
 TEST_F(ColorCustomisationTest, TheLabelNamesOnlyTheThreeKnownPacks) {
@@ -161,13 +161,13 @@ TEST_F(ColorCustomisationTest, TheLabelNamesOnlyTheThreeKnownPacks) {
                {"#ff5733", "Unknown"}, {"#8A2BE2", "Unknown"}, {nullptr, "Green"}};  // nothing stored: the
                                                                                      // button's own colour
   for (const auto& c : cases) {
-    Preferences::DeleteAll();
-    if (c.stored) Preferences::SetString("SelectedColor", c.stored);
+    Preferences::EraseAll();
+    if (c.stored) Preferences::WriteString("SelectedColor", c.stored);
     Log::Clear();
     Label& label = MakeLabel();
     MakeButton("#00FF00", "Green", &label);
     EXPECT_EQ(label.text, std::string("Equipped pack:  ") + c.name) << (c.stored ? c.stored : "none");
-    EXPECT_TRUE(label.gameObject().activeSelf());
+    EXPECT_TRUE(label.gameObject().ownActive());
     const std::string hex = c.stored ? c.stored : "#00FF00";
     EXPECT_TRUE(
         Log::Contains(LogLevel::Info, std::string("Loaded saved color: ") + c.name + " with hex: " + hex));
@@ -185,8 +185,8 @@ TEST_F(ColorCustomisationTest, TheLabelsAndTheFlashOptionsSpeakTheSelectedLangua
 
   Dropdown* options = nullptr;
   GameObject& object = Make("Flash colours", [&](GameObject& root) {
-    Dropdown& dropdown = root.AddComponent<Dropdown>();
-    auto& d = root.AddComponent<ChangeParticleColorDropdown>();
+    Dropdown& dropdown = root.Add<Dropdown>();
+    auto& d = root.Add<ChangeParticleColorDropdown>();
     dropdown.options = {
         "Default",          "White", "Safety Orange", "Red",           "Razzmatazz",       "Hollywood Cerise",
         "Electric Purple",  "Blue",  "Navy Blue",     "Deep Sky Blue", "Bright Turquoise", "Lime",
@@ -199,7 +199,7 @@ TEST_F(ColorCustomisationTest, TheLabelsAndTheFlashOptionsSpeakTheSelectedLangua
   ASSERT_EQ(options->options.size(), 13u);
   EXPECT_EQ(options->options[0], "Par défaut");
   EXPECT_EQ(options->options[2], "Orange sécurité");
-  object.GetComponent<ChangeParticleColorDropdown>()->OnColorSelected(3);
+  Need<ChangeParticleColorDropdown>(object).OnColorSelected(3);
   EXPECT_EQ(label.text, "Flamme du canon choisie\u00a0:  Rouge");
   Localization::Reset();
 }
@@ -210,20 +210,20 @@ TEST_F(ColorCustomisationTest, AClickStoresTheButtonsColourAndNamesIt) {
   ChangeSpriteColorButton& blue = MakeButton("#0000FF", "Blue", &label);
   // Several buttons share one label: the one created last speaks (its own colour, nothing stored).
   EXPECT_EQ(label.text, "Equipped pack:  Blue");
-  blue.GetComponent<Button>()->Click();
-  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#0000FF");
+  Need<Button>(blue).Click();
+  EXPECT_EQ(Preferences::ReadString("SelectedColor"), "#0000FF");
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Color changed to: Blue"));
 
   ChangeSpriteColorButton& broken = MakeButton("#12345", "Broken", &label);
   broken.OnChangeColor();
   EXPECT_TRUE(
       Log::Contains(LogLevel::Error, "Invalid Hex Color Code! Please use a valid format like #FF5733."));
-  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#0000FF");
+  EXPECT_EQ(Preferences::ReadString("SelectedColor"), "#0000FF");
 
   Log::Clear();
   ChangeSpriteColorButton& silent = MakeButton("#8A2BE2", "Violet");
   silent.OnChangeColor();
-  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#8A2BE2");
+  EXPECT_EQ(Preferences::ReadString("SelectedColor"), "#8A2BE2");
   EXPECT_FALSE(Log::Contains(LogLevel::Info, "Color changed to"));  // no label, no line
 }
 
@@ -235,48 +235,48 @@ TEST_F(ColorCustomisationTest, TheSpriteTakesTheStoredTintWhenCreatedAndWhenEnab
                {"#FF5733", {1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}},
                {"#00FF0080", {0.0f, 1.0f, 0.0f, 128.0f / 255.0f}}};  // eight digits: translucent
   for (const auto& c : cases) {
-    Preferences::DeleteAll();
-    if (c.stored) Preferences::SetString("SelectedColor", c.stored);
+    Preferences::EraseAll();
+    if (c.stored) Preferences::WriteString("SelectedColor", c.stored);
     GameObject& object = Make("Pack", [](GameObject& root) {
-      root.AddComponent<Sprite>().color = {0.1f, 0.1f, 0.1f, 1.0f};
-      root.AddComponent<SpriteColorUpdater>();
+      root.Add<Sprite>().color = {0.1f, 0.1f, 0.1f, 1.0f};
+      root.Add<SpriteColorUpdater>();
     });
-    EXPECT_EQ(object.GetComponent<Sprite>()->color, c.tint) << (c.stored ? c.stored : "none");
+    EXPECT_EQ(Need<Sprite>(object).color, c.tint) << (c.stored ? c.stored : "none");
   }
 
   GameObject& pack = Make("Pack", [](GameObject& root) {
-    root.AddComponent<Sprite>();
-    root.AddComponent<SpriteColorUpdater>();
+    root.Add<Sprite>();
+    root.Add<SpriteColorUpdater>();
   });
-  Preferences::SetString("SelectedColor", "#0000FF");
-  EXPECT_NE(pack.GetComponent<Sprite>()->color, Color::Blue());  // nothing pushes the change
+  Preferences::WriteString("SelectedColor", "#0000FF");
+  EXPECT_NE(Need<Sprite>(pack).color, Color::Blue());  // nothing pushes the change
   pack.SetActive(false);
   pack.SetActive(true);
-  EXPECT_EQ(pack.GetComponent<Sprite>()->color, Color::Blue());
+  EXPECT_EQ(Need<Sprite>(pack).color, Color::Blue());
 
   // Created hidden (a menu page not shown yet): its first showing reads the store again.
   GameObject& hidden = Make("Hidden pack", [](GameObject& root) {
     root.SetActive(false);
-    root.AddComponent<Sprite>();
-    root.AddComponent<SpriteColorUpdater>();
+    root.Add<Sprite>();
+    root.Add<SpriteColorUpdater>();
   });
-  Preferences::SetString("SelectedColor", "#FF5733");
+  Preferences::WriteString("SelectedColor", "#FF5733");
   hidden.SetActive(true);
-  EXPECT_EQ(hidden.GetComponent<Sprite>()->color, (Color{1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}));
+  EXPECT_EQ(Need<Sprite>(hidden).color, (Color{1.0f, 87.0f / 255.0f, 51.0f / 255.0f, 1.0f}));
 
-  Preferences::SetString("SelectedColor", "blue");
+  Preferences::WriteString("SelectedColor", "blue");
   pack.SetActive(false);
   pack.SetActive(true);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Invalid Hex Color Code in SettingStore!"));
-  EXPECT_EQ(pack.GetComponent<Sprite>()->color, Color::Blue());
+  EXPECT_EQ(Need<Sprite>(pack).color, Color::Blue());
 }
 
 TEST_F(ColorCustomisationTest, TheFlashTakesTheStoredColourWithItsAlphaInShortestForm) {
   GameObject& flash = Make("Flash", [](GameObject& root) {
-    ParticleSystem& particles = root.AddComponent<ParticleSystem>();
-    root.AddComponent<ParticleColorUpdater>().particleSystem = &particles;
+    ParticleSystem& particles = root.Add<ParticleSystem>();
+    root.Add<ParticleColorUpdater>().particleSystem = &particles;
   });
-  const ParticleSystem& particles = *flash.GetComponent<ParticleSystem>();
+  const ParticleSystem& particles = Need<ParticleSystem>(flash);
   EXPECT_EQ(particles.startColor, (Color{1.0f, 238.0f / 255.0f, 0.0f, 115.0f / 255.0f}));
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Retrieved Particle Color from SettingStore: #FFEE0073"));
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Applied particle color: #FFEE0073 (Alpha: 0.4509804)"));
@@ -284,7 +284,7 @@ TEST_F(ColorCustomisationTest, TheFlashTakesTheStoredColourWithItsAlphaInShortes
   // The dropdown's option 0 stores the very string the reader falls back on.
   ChangeParticleColorDropdown& d = MakeDropdown();
   d.OnColorSelected(0);
-  EXPECT_EQ(Preferences::GetString("SelectedParticleColor"), "#FFEE0073");
+  EXPECT_EQ(Preferences::ReadString("SelectedParticleColor"), "#FFEE0073");
 
   const struct {
     const char* stored;
@@ -296,7 +296,7 @@ TEST_F(ColorCustomisationTest, TheFlashTakesTheStoredColourWithItsAlphaInShortes
                 {38.0f / 255.0f, 0.0f, 1.0f, 191.0f / 255.0f}}};
   for (const auto& c : cases) {
     Log::Clear();
-    Preferences::SetString("SelectedParticleColor", c.stored);
+    Preferences::WriteString("SelectedParticleColor", c.stored);
     flash.SetActive(false);
     flash.SetActive(true);
     EXPECT_EQ(particles.startColor, c.expected) << c.stored;
@@ -306,8 +306,8 @@ TEST_F(ColorCustomisationTest, TheFlashTakesTheStoredColourWithItsAlphaInShortes
   }
 
   Log::Clear();
-  Preferences::SetString("SelectedParticleColor", "#2600FFBF");
-  Make("Unwired", [](GameObject& root) { root.AddComponent<ParticleColorUpdater>(); });
+  Preferences::WriteString("SelectedParticleColor", "#2600FFBF");
+  Make("Unwired", [](GameObject& root) { root.Add<ParticleColorUpdater>(); });
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Particle System reference is missing!"));
 }
 

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "game/Layers.h"
 #include "platform/render/Sprite.h"
+#include "state/Layers.h"
+#include "support/Need.h"
 #include "world/Bullet.h"
 #include "world/Enemy.h"
 #include "world/Explosion.h"
@@ -43,12 +44,12 @@ class CombatTest : public GameTest {
         [&](GameObject& root) {
           root.SetTag("Enemy");
           root.SetLayer(kEnemyLayer);
-          Body& body = root.AddComponent<Body>();
+          Body& body = root.Add<Body>();
           body.SetMass(1.0f);
           body.SetFreezeRotation(true);
-          root.AddComponent<CircleCollider>().SetRadius(0.3f);
-          root.AddComponent<SoundSource>();
-          Enemy& enemy = root.AddComponent<Enemy>();
+          root.Add<CircleCollider>().SetRadius(0.3f);
+          root.Add<SoundSource>();
+          Enemy& enemy = root.Add<Enemy>();
           enemy.Body = &body;
           enemy.HP = hp;
           enemy.Speed = 2.0f;
@@ -58,7 +59,7 @@ class CombatTest : public GameTest {
           enemy.BloodDead = corpse;
           enemy.BloodParticle = burst;
           GameObject& marker = world().CreateObject("HPMarker", &root.transform());
-          Sprite& sprite = marker.AddComponent<Sprite>();
+          Sprite& sprite = marker.Add<Sprite>();
           sprite.color = {0, 1, 0, 0};
           enemy.HPMarker = &sprite;
           GameObject& bleed = world().CreateObject("BleedMarker", &root.transform());
@@ -67,7 +68,7 @@ class CombatTest : public GameTest {
           if (extra) extra(root, enemy);
         },
         at);
-    return *object.GetComponent<Enemy>();
+    return Need<Enemy>(object);
   }
 
   // A projectile moved by position with a small trigger circle.
@@ -78,30 +79,30 @@ class CombatTest : public GameTest {
         [&](GameObject& root) {
           root.SetTag(tag);
           root.SetLayer(kBulletLayer);
-          root.AddComponent<Body>().SetMovedByPosition(true);
-          CircleCollider& circle = root.AddComponent<CircleCollider>();
+          root.Add<Body>().SetMovedByPosition(true);
+          CircleCollider& circle = root.Add<CircleCollider>();
           circle.SetRadius(0.05f);
           circle.SetIsTrigger(true);
-          Bullet& bullet = root.AddComponent<Bullet>();
+          Bullet& bullet = root.Add<Bullet>();
           bullet.lifetime = 10.0f;
           if (setup) setup(bullet);
         },
         at);
     object.transform().SetEulerZ(degrees);
-    return *object.GetComponent<Bullet>();
+    return Need<Bullet>(object);
   }
 
   GameObject& MakeWall(Vector2 at, Vector2 size) {
     GameObject& wall = world().CreateObject("Wall");
     wall.SetTag("Wall");
     wall.transform().SetPosition(at);
-    wall.AddComponent<BoxCollider>().SetSize(size);
+    wall.Add<BoxCollider>().SetSize(size);
     return wall;
   }
 
   // A blast as a creator makes it: instantiated, then its three values copied in.
   void Blast(Vector2 at, float damage, float range, float repulsion) {
-    const TemplateRef blast = Named("Blast", [](GameObject& root) { root.AddComponent<Explosion>(); });
+    const TemplateRef blast = Named("Blast", [](GameObject& root) { root.Add<Explosion>(); });
     ASSERT_TRUE(
         Explosion::Detonate(world(), blast, at, Quaternion::Identity(), damage, range, repulsion, "test"));
   }

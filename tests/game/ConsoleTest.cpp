@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/store/Preferences.h"
 #include "state/DebugControllerState.h"
+#include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -17,8 +20,21 @@ class ConsoleTest : public MenuTest {
  protected:
   DebugController& MakeConsole() {
     DebugController* console = nullptr;
-    Make("Console", [&](GameObject& root) { console = &root.AddComponent<DebugController>(); });
+    Make("Console", [&](GameObject& root) { console = &root.Add<DebugController>(); });
     return *console;
+  }
+  // A fresh menu and console with `line` typed and run; `check` sees both before they go again.
+  void RunLine(const std::string& line, const std::function<void(MainMenu&, DebugController&)>& check) {
+    Preferences::EraseAll();
+    MainMenu& menu = MakeMenu();
+    DebugController& console = MakeConsole();
+    console.OnToggleDebug();
+    console.SetTyped(line);
+    console.OnReturn();
+    check(menu, console);
+    world().Destroy(&menu.gameObject());
+    world().Destroy(&console.gameObject());
+    Frames(1);
   }
 };
 
@@ -41,24 +57,17 @@ TEST_F(ConsoleTest, ALineRunsEveryCommandWhoseIdItContainsOnceInListOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Preferences::DeleteAll();
-    MainMenu& menu = MakeMenu();
-    DebugController& console = MakeConsole();
-    console.OnToggleDebug();
-    console.SetTyped(c.line);
-    console.OnReturn();
-    EXPECT_EQ(MainMenuState::MONEY, c.money);
-    EXPECT_EQ(MainMenuState::LEVELS, c.levels);
-    EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, std::to_string(c.money));
-    EXPECT_EQ(console.typed(), "");
-    EXPECT_TRUE(console.open());
-    world().Destroy(&menu.gameObject());
-    world().Destroy(&console.gameObject());
-    Frames(1);
+    RunLine(c.line, [&c](MainMenu& menu, DebugController& console) {
+      EXPECT_EQ(Game().mainMenu.MONEY, c.money);
+      EXPECT_EQ(Game().mainMenu.LEVELS, c.levels);
+      EXPECT_EQ(Need<Label>(menu.moneytext).text, std::to_string(c.money));
+      EXPECT_EQ(console.typed(), "");
+      EXPECT_TRUE(console.open());
+    });
   }
-  ASSERT_TRUE(DebugControllerState::QUZM);
-  EXPECT_EQ(DebugControllerState::QUZM->commandId(), "quzm");
-  EXPECT_EQ(DebugControllerState::MARBLEKNOT->commandFormat(), "MARBLEKNOT");
+  ASSERT_TRUE(Game().console.QUZM);
+  EXPECT_EQ(Game().console.QUZM->commandId(), "quzm");
+  EXPECT_EQ(Game().console.MARBLEKNOT->commandFormat(), "MARBLEKNOT");
 }
 
 TEST_F(ConsoleTest, ItsKeysOpenCloseAndSubmitAndAClosedConsoleKeepsTheLine) {
@@ -66,7 +75,7 @@ TEST_F(ConsoleTest, ItsKeysOpenCloseAndSubmitAndAClosedConsoleKeepsTheLine) {
   DebugController& console = MakeConsole();
   console.SetTyped("quzm");
   Tap(Key::Return);
-  EXPECT_EQ(MainMenuState::MONEY, 0) << "closed: nothing runs";
+  EXPECT_EQ(Game().mainMenu.MONEY, 0) << "closed: nothing runs";
   EXPECT_EQ(console.typed(), "quzm");
   Tap(Key::F1);
   Tap(Key::F1);
@@ -74,7 +83,7 @@ TEST_F(ConsoleTest, ItsKeysOpenCloseAndSubmitAndAClosedConsoleKeepsTheLine) {
   EXPECT_TRUE(console.open());
   EXPECT_EQ(console.typed(), "quzm") << "closing and opening keeps the text";
   Tap(Key::KeypadEnter);
-  EXPECT_EQ(MainMenuState::MONEY, 1000);
+  EXPECT_EQ(Game().mainMenu.MONEY, 1000);
   EXPECT_EQ(console.typed(), "");
 }
 
@@ -93,16 +102,7 @@ TEST_F(ConsoleTest, ItSaysWhatEachCommandThatRanDidAndNothingForAnUnmatchedLine)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Preferences::DeleteAll();
-    MainMenu& menu = MakeMenu();
-    DebugController& console = MakeConsole();
-    console.OnToggleDebug();
-    console.SetTyped(c.line);
-    console.OnReturn();
-    EXPECT_EQ(console.said(), c.said);
-    world().Destroy(&menu.gameObject());
-    world().Destroy(&console.gameObject());
-    Frames(1);
+    RunLine(c.line, [&c](MainMenu&, DebugController& console) { EXPECT_EQ(console.said(), c.said); });
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(ConsoleTest, ItSaysWhatEachCommandThatRanDidAndNothingForAnUnmatchedLine)
 TEST_F(ConsoleTest, KeysTypedIntoTheConsoleNeverReachTheGame) {
   MakeMenu();
   DebugController& console = MakeConsole();
-  ASSERT_EQ(MainMenuState::ControlMode, "Mouse");
+  ASSERT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   Tap(Key::F1);
   ASSERT_TRUE(console.open());
   for (const char letter : std::string("marbleknot")) {
@@ -126,12 +126,12 @@ TEST_F(ConsoleTest, KeysTypedIntoTheConsoleNeverReachTheGame) {
   }
   console.SetTyped("marbleknot");  // what the field made of it (the GUI pass is not run here)
   Tap(Key::Return);
-  EXPECT_EQ(MainMenuState::LEVELS, 6);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse") << "M typed into the console switched the mode";
-  EXPECT_FALSE(MainMenuState::controlModeChosen);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 6);
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse) << "M typed into the console switched the mode";
+  EXPECT_FALSE(Game().mainMenu.controlModeChosen);
   Tap(Key::F1);  // closed: M is the game's again
   Tap(Key::M);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
 }
 
 TEST_F(ConsoleTest, WithoutAMenuItSaysSoAndTheCommandsOutliveNoMenu) {
@@ -140,15 +140,15 @@ TEST_F(ConsoleTest, WithoutAMenuItSaysSoAndTheCommandsOutliveNoMenu) {
   console.OnToggleDebug();
   console.SetTyped("quzm marbleknot");
   console.OnReturn();
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
 
   MainMenu& menu = MakeMenu();
   DebugController& second = MakeConsole();
   world().Destroy(&menu.gameObject());
   Frames(1);
-  DebugControllerState::QUZM->Invoke();  // the menu is gone: the handle finds nothing
-  EXPECT_EQ(MainMenuState::MONEY, 0);
-  EXPECT_TRUE(second.commandList.size() == 2 && second.commandList[0] == DebugControllerState::QUZM);
+  Game().console.QUZM->Invoke();  // the menu is gone: the handle finds nothing
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
+  EXPECT_TRUE(second.commandList.size() == 2 && second.commandList[0] == Game().console.QUZM);
 }
 
 }  // namespace shamble::test

@@ -23,8 +23,8 @@ TEST_F(GameTest, CorpsesLieAWhileThenFadeAndAreRemoved) {
     std::vector<std::string> errors;
     const Template* corpse = library.Find(name, errors);
     ASSERT_TRUE(corpse) << (errors.empty() ? name : errors.front());
-    Ref<GameObject> body = world().Instantiate(*corpse, Vector3{}, Quaternion::Identity());
-    const Sprite* sprite = body->GetComponent<Sprite>();
+    Ref<GameObject> body = world().Spawn(*corpse, Vector3{}, Quaternion::Identity());
+    const Sprite* sprite = body->Get<Sprite>();
     ASSERT_TRUE(sprite) << name;
     EXPECT_LT(sprite->sortingOrder, 0) << name << ": under the living";
 

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
+#include "support/Need.h"
 #include "world/DeviceBoxManager.h"
 
 namespace shamble::test {
 
-namespace {
-
-using PS = PlayerShootingState;
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
   const struct {
@@ -33,41 +30,41 @@ TEST_F(GameTest, ADeviceBoxHandsOverMinesUpToItsOwnStockAndOneTurret) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.maxMines << "/" << c.carried << "/" << c.turret);
     GameObject& object = Make("Device Box", [&](GameObject& root) {
-      DeviceBoxManager& box = root.AddComponent<DeviceBoxManager>();
+      DeviceBoxManager& box = root.Add<DeviceBoxManager>();
       box.maxMines = c.maxMines;
       box.maxTurrets = c.maxTurrets;
     });
-    DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
+    DeviceBoxManager& box = Need<DeviceBoxManager>(object);
     EXPECT_EQ(box.remainingMines, c.maxMines);
     EXPECT_EQ(box.remainingTurrets, c.maxTurrets);
-    PS::curmines = c.carried;
-    PS::mines = c.capacity;
-    PS::turret = c.turret;
+    ThePlayer().weapon.curmines = c.carried;
+    ThePlayer().weapon.mines = c.capacity;
+    ThePlayer().weapon.turret = c.turret;
     EXPECT_EQ(box.TryGiveResources(), c.given);
-    EXPECT_EQ(PS::curmines, c.carriedAfter);
-    EXPECT_EQ(PS::turret, c.turretAfter);
+    EXPECT_EQ(ThePlayer().weapon.curmines, c.carriedAfter);
+    EXPECT_EQ(ThePlayer().weapon.turret, c.turretAfter);
     EXPECT_EQ(box.remainingMines, c.minesLeft);
     EXPECT_EQ(box.remainingTurrets, c.turretsLeft);
   }
 }
 
 TEST_F(GameTest, ADeviceBoxRunsDryOverSeveralVisits) {
-  GameObject& object = Make("Device Box", [](GameObject& root) { root.AddComponent<DeviceBoxManager>(); });
-  DeviceBoxManager& box = *object.GetComponent<DeviceBoxManager>();
-  PS::mines = 3;
-  PS::curmines = 1;
-  PS::turret = false;
+  GameObject& object = Make("Device Box", [](GameObject& root) { root.Add<DeviceBoxManager>(); });
+  DeviceBoxManager& box = Need<DeviceBoxManager>(object);
+  ThePlayer().weapon.mines = 3;
+  ThePlayer().weapon.curmines = 1;
+  ThePlayer().weapon.turret = false;
   EXPECT_TRUE(box.TryGiveResources());  // 5 and the turret
-  PS::curmines = 0;
+  ThePlayer().weapon.curmines = 0;
   EXPECT_TRUE(box.TryGiveResources());  // the one mine left
-  EXPECT_EQ(PS::curmines, 1);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 1);
   EXPECT_EQ(box.remainingMines, 0);
   EXPECT_EQ(box.remainingTurrets, 0);
-  PS::curmines = 0;
-  PS::turret = false;
+  ThePlayer().weapon.curmines = 0;
+  ThePlayer().weapon.turret = false;
   EXPECT_FALSE(box.TryGiveResources());
-  EXPECT_EQ(PS::curmines, 0);
-  EXPECT_FALSE(PS::turret);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 0);
+  EXPECT_FALSE(ThePlayer().weapon.turret);
 }
 
 }  // namespace shamble::test

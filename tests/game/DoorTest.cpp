@@ -6,7 +6,9 @@
 #include "LevelFixture.h"
 #include "level/Door.h"
 #include "platform/render/Sprite.h"
+#include "state/GameState.h"
 #include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -20,7 +22,7 @@ class DoorTest : public LevelTest {
 
   Door& MakeDoor(const std::string& pass, float dist, GameObject* trigger, bool withLeaf = true) {
     GameObject& object = Make("Door", [&](GameObject& root) {
-      Door& door = root.AddComponent<Door>();
+      Door& door = root.Add<Door>();
       door.Pass = pass;
       door.dist = dist;
       door.trigger = trigger;
@@ -33,7 +35,7 @@ class DoorTest : public LevelTest {
         leaf2.transform().SetLocalEulerZ(180.0f);
         door.door2 = leaf2;
       }
-      Sprite& marker = world().CreateObject("PassColor", &root.transform()).AddComponent<Sprite>();
+      Sprite& marker = world().CreateObject("PassColor", &root.transform()).Add<Sprite>();
       marker.color = kSceneGrey;
       door.PassColor = marker;
       door.L1 = world().CreateObject("L1", &root.transform());
@@ -41,7 +43,7 @@ class DoorTest : public LevelTest {
       l2.SetActive(false);
       door.L2 = l2;
     });
-    return *object.GetComponent<Door>();
+    return Need<Door>(object);
   }
   static float Leaf1(const Door& door) { return door.door1->transform().localPosition().x; }
   static float Leaf2(const Door& door) { return door.door2->transform().localPosition().x; }
@@ -69,21 +71,21 @@ TEST_F(DoorTest, ABlueDoorOpensOnlyForABlueCardAndOnlyWhileThePlayerIsNear) {
 
   GameObject& player = Place("Player", {1.0f, 0.0f});
   player.SetTag("Player");
-  PlayerState::PassCards = {"Red"};
+  ThePlayer().PassCards = {"Red"};
   Frames(180);
   EXPECT_FALSE(door.unlocked());
   EXPECT_EQ(Leaf1(door), 0.0f);
-  EXPECT_TRUE(door.L1->activeSelf());
+  EXPECT_TRUE(door.L1->ownActive());
 
-  PlayerState::PassCards.push_back("Blue");
+  ThePlayer().PassCards.push_back("Blue");
   player.transform().SetPosition({0.0f, 3.0f, 0.0f});  // unlocked, but too far
   Frames(1);
   EXPECT_TRUE(door.unlocked());
   EXPECT_EQ(door.PassColor->color, (Color{blue.r, blue.g, blue.b, 0.4f}));
-  EXPECT_TRUE(door.L1->activeSelf()) << "the indicators follow one frame later";
+  EXPECT_TRUE(door.L1->ownActive()) << "the indicators follow one frame later";
   Frames(1);
-  EXPECT_FALSE(door.L1->activeSelf());
-  EXPECT_TRUE(door.L2->activeSelf());
+  EXPECT_FALSE(door.L1->ownActive());
+  EXPECT_TRUE(door.L2->ownActive());
   Frames(60);
   EXPECT_EQ(Leaf1(door), 0.0f);
 
@@ -92,7 +94,7 @@ TEST_F(DoorTest, ABlueDoorOpensOnlyForABlueCardAndOnlyWhileThePlayerIsNear) {
   EXPECT_LT(Leaf1(door), 2.0f + kStep + 1e-4f) << "at most one frame's travel past the end";
   EXPECT_NEAR(Leaf2(door), -Leaf1(door), 1e-4f) << "the turned leaf slides the other way";
 
-  PlayerState::PassCards.clear();  // an unlocked door stays unlocked
+  ThePlayer().PassCards.clear();  // an unlocked door stays unlocked
   player.transform().SetPosition({1.6f, 0.0f, 0.0f});
   EXPECT_GT(FramesUntil(door, false), 0);
   EXPECT_GT(Leaf1(door), -kStep - 1e-4f);
@@ -106,14 +108,14 @@ TEST_F(DoorTest, ALeafTwoUnitsOutTakesAboutTwoSecondsEachWay) {
   EXPECT_EQ(door.PassColor->color, Color::Clear()) << "no card needed: no marker";
   Frames(120);
   EXPECT_EQ(Leaf1(door), 0.0f) << "shut while its trigger stands";
-  EXPECT_TRUE(door.L1->activeSelf());
+  EXPECT_TRUE(door.L1->ownActive());
 
   world().Destroy(&trigger);
   Frames(1);  // removed at the end of this frame
   const int opening = FramesUntil(door, true);
   EXPECT_GE(opening, 120);
   EXPECT_LE(opening, 121);
-  EXPECT_FALSE(door.L1->activeSelf());
+  EXPECT_FALSE(door.L1->ownActive());
   Frames(120);
   EXPECT_GE(Leaf1(door), 2.0f) << "open wherever the player is: there is none";
 
@@ -142,7 +144,7 @@ TEST_F(DoorTest, OnlyTheExactCardUnlocksAndOnlyTheKnownColoursTintTheMarker) {
   player.SetTag("Player");
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pass << " with " << c.cards.size() << " cards");
-    PlayerState::PassCards = c.cards;
+    ThePlayer().PassCards = c.cards;
     Door& door = MakeDoor(c.pass, 1.5f, nullptr);
     Frames(30);
     EXPECT_EQ(door.unlocked(), c.unlocked);
@@ -157,10 +159,10 @@ TEST_F(DoorTest, ADoorWithoutItsLeafIsReportedAndHarmless) {
   GameObject& player = Place("Player");
   player.SetTag("Player");
   Door& door = MakeDoor("", 0.0f, nullptr, false);
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Door \"Door(Clone)\": door1 is not set"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Door \"Door\": door1 is not set"));
   Frames(10);
   EXPECT_TRUE(door.unlocked());
-  EXPECT_FALSE(door.L1->activeSelf());
+  EXPECT_FALSE(door.L1->ownActive());
 }
 
 }  // namespace shamble::test

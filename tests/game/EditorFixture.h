@@ -30,7 +30,7 @@ class EditorTest : public GameTest {
     engine->SetInputSource(&input);
     engine->SetPointerSource([this]() { return PointerOnPlane(world()); });
     GameObject& cameraObject = world().CreateObject("Main Camera");
-    camera = &cameraObject.AddComponent<Camera>();
+    camera = &cameraObject.Add<Camera>();
     camera->isMain = true;
     camera->SetOrthographic(true);
     cameraObject.transform().SetPosition({0, 0, -10});
@@ -42,27 +42,27 @@ class EditorTest : public GameTest {
     StoragePaths::SetHome("");
   }
 
-  // Item names as templates: every instance is "<name>(Clone)".
+  // Item names as templates: every instance is "<name>".
   void Build(const std::vector<int>& stocks, std::vector<std::string> names = {},
              bool itemsCarryMarker = true) {
     for (size_t i = names.size(); i < stocks.size(); ++i) names.push_back("Item" + std::to_string(i));
     for (size_t i = 0; i < names.size(); ++i) {
       const int kind = static_cast<int>(i);
       items.push_back(std::make_unique<CodeTemplate>(names[i], [kind, itemsCarryMarker](GameObject& root) {
-        root.AddComponent<CircleCollider>().SetRadius(0.4f);
-        root.AddComponent<NormalZombie>().ID = kind;
-        if (itemsCarryMarker) root.AddComponent<LevelEditorObject>();
+        root.Add<CircleCollider>().SetRadius(0.4f);
+        root.Add<NormalZombie>().ID = kind;
+        if (itemsCarryMarker) root.Add<LevelEditorObject>();
       }));
       previews.push_back(std::make_unique<CodeTemplate>("Preview" + std::to_string(i),
                                                         [](GameObject& root) { root.SetTag("ItemImage"); }));
     }
     Make("Editor", [&](GameObject& root) {
       root.SetTag("LevelEditorManager");
-      manager = &root.AddComponent<LevelEditorManager>();
+      manager = &root.Add<LevelEditorManager>();
       for (size_t i = 0; i < stocks.size(); ++i) {
         GameObject& button = world().CreateObject("Button" + std::to_string(i), &root.transform());
-        Label& label = button.AddComponent<Label>();
-        ItemController& controller = button.AddComponent<ItemController>();
+        Label& label = button.Add<Label>();
+        ItemController& controller = button.Add<ItemController>();
         controller.ID = static_cast<int32_t>(i);
         controller.quantity = stocks[i];
         controller.quantityText = &label;
@@ -75,7 +75,7 @@ class EditorTest : public GameTest {
     player = &world().CreateObject("Player");
     player->SetTag("Player");
     Make("State", [&](GameObject& root) {
-      state = &root.AddComponent<GameStateManager>();
+      state = &root.Add<GameStateManager>();
       state->playerTransform = player;
       state->levelEditorManager = manager;
     });
@@ -83,7 +83,7 @@ class EditorTest : public GameTest {
   }
 
   Vector2 Pixel(Vector2 worldPoint) const {
-    const Vector3 screen = camera->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
+    const Vector3 screen = camera->WorldToScreen({worldPoint.x, worldPoint.y, 0});
     return {screen.x, screen.y};
   }
   // One frame with the mouse at `at` (world units) and `button` pressed, then one with it let go.
@@ -115,13 +115,13 @@ class EditorTest : public GameTest {
 
   std::vector<GameObject*> Placed(int kind) {
     std::vector<GameObject*> found;
-    const std::string prefix = items[static_cast<size_t>(kind)]->name() + "(Clone)";
+    const std::string prefix = items[static_cast<size_t>(kind)]->name() + "";
     for (const auto& object : world().objects()) {
       if (!object->IsDestroying() && object->name() == prefix) found.push_back(object.get());
     }
     return found;
   }
-  int Previews() { return static_cast<int>(world().FindAllWithTag("ItemImage").size()); }
+  int Previews() { return static_cast<int>(world().FindAllTagged("ItemImage").size()); }
   std::string SaveFile() const { return home / "savegame.json"; }
 
   TempFolder home;

@@ -22,7 +22,7 @@ class EditorFlowTest : public EditorTest {
     items.clear();
     previews.clear();
     GameObject& cameraObject = world().CreateObject("Main Camera");
-    camera = &cameraObject.AddComponent<Camera>();
+    camera = &cameraObject.Add<Camera>();
     camera->isMain = true;
     camera->SetOrthographic(true);
     cameraObject.transform().SetPosition({0, 0, -10});

@@ -12,8 +12,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -60,7 +62,7 @@ TEST_P(PaletteScriptTest, EndsWithTheseItemsStocksAndPreviews) {
     if (step[0] == 'C') Click(kind);
     if (step[0] == 'L') Press(0, {spot += 1.5f, -2.0f});
     if (step[0] == 'X') {
-      world().Instantiate(*items[kind], Vector3{spot += 1.5f, 2.0f, 0.0f}, Quaternion::Identity());
+      world().Spawn(*items[kind], Vector3{spot += 1.5f, 2.0f, 0.0f}, Quaternion::Identity());
       Frames(1);
     }
     if (step[0] == 'R') {
@@ -92,7 +94,7 @@ TEST_F(EditorPlacementTest, ThePreviewAppearsUnderThePointerAndTheItemUnderThePr
   Build({2});
   EXPECT_EQ(buttons[0]->quantityText->text, "2");  // shown at creation
   Click(0, {-5, 3.5f});
-  const std::vector<GameObject*> shown = world().FindAllWithTag("ItemImage");
+  const std::vector<GameObject*> shown = world().FindAllTagged("ItemImage");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NEAR(shown[0]->transform().position().x, -5.0f, 1e-4f);
   EXPECT_NEAR(shown[0]->transform().position().y, 3.5f, 1e-4f);
@@ -109,18 +111,18 @@ TEST_F(EditorPlacementTest, APressOnThePaletteButtonPlacesTheWaitingItemThereAnd
   Build({3});
   // The palette's button as the scene has it: a canvas, a frame in the top-left corner, a button.
   GameObject& canvas = world().CreateObject("Palette");
-  canvas.AddComponent<Canvas>();
+  canvas.Add<Canvas>();
   GameObject& frame = world().CreateObject("ZombieButton", &canvas.transform());
-  RectFrame& rect = frame.AddComponent<RectFrame>();
+  RectFrame& rect = frame.Add<RectFrame>();
   rect.SetAnchors({0.0f, 0.8f}, {0.1f, 1.0f});
   rect.sizeDelta = {};
-  frame.AddComponent<Image>();
-  Button& button = frame.AddComponent<Button>();
+  frame.Add<Image>();
+  Button& button = frame.Add<Button>();
   button.onClick.Add([&] { buttons[0]->ButtonClicked(); });
   Frames(1);
 
   const Vector2 onButton{0.05f * 1920, 0.9f * 1080};
-  const Vector3 world = camera->ScreenToWorldPoint({onButton.x, onButton.y, 0});
+  const Vector3 world = camera->ScreenToWorld({onButton.x, onButton.y, 0});
   auto click = [&] {
     input.queue.push_back([=](InputState& s) {
       s.MoveMouse(onButton);
@@ -169,8 +171,8 @@ TEST_F(EditorPlacementTest, IndicesOutsideThePaletteAreErrorLinesNotCrashes) {
   EXPECT_EQ(Previews(), 0);
 
   Log::Clear();
-  GameObject* stray = world().Instantiate(*items[0], Vector3{3, 3, 0}, Quaternion::Identity());
-  stray->GetComponent<NormalZombie>()->ID = -1;
+  GameObject* stray = world().Spawn(*items[0], Vector3{3, 3, 0}, Quaternion::Identity());
+  Need<NormalZombie>(stray).ID = -1;
   Frames(1);
   Press(1, {3, 3});
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "item kind -1 is not on the palette"));
@@ -179,8 +181,8 @@ TEST_F(EditorPlacementTest, IndicesOutsideThePaletteAreErrorLinesNotCrashes) {
 }
 
 TEST_F(EditorPlacementTest, AnEmptyOrShortPaletteIsReportedAtCreation) {
-  Make("Empty", [](GameObject& root) { root.AddComponent<LevelEditorManager>(); });
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "LevelEditorManager Empty(Clone): the palette has no buttons"));
+  Make("Empty", [](GameObject& root) { root.Add<LevelEditorManager>(); });
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "LevelEditorManager Empty: the palette has no buttons"));
   Input::State().PressButton(0);
   Frames(1);  // a press with an empty palette does nothing
 
@@ -188,10 +190,10 @@ TEST_F(EditorPlacementTest, AnEmptyOrShortPaletteIsReportedAtCreation) {
   CodeTemplate item("Lonely", [](GameObject&) {});
   Make("Short", [&](GameObject& root) {
     root.SetTag("LevelEditorManager");
-    LevelEditorManager& m = root.AddComponent<LevelEditorManager>();
+    LevelEditorManager& m = root.Add<LevelEditorManager>();
     for (int i = 0; i < 2; ++i) {
       ItemController& c =
-          world().CreateObject("B" + std::to_string(i), &root.transform()).AddComponent<ItemController>();
+          world().CreateObject("B" + std::to_string(i), &root.transform()).Add<ItemController>();
       c.ID = i;
       c.quantity = 1;
       m.ItemButtons.emplace_back(&c);
@@ -205,7 +207,7 @@ TEST_F(EditorPlacementTest, AnEmptyOrShortPaletteIsReportedAtCreation) {
 // A finger: a quick tap places, a long press over an item removes it, a finger that walks or
 // lies on the player's own controls does neither.
 TEST_F(EditorPlacementTest, TouchTapPlacesAndLongPressRemoves) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   Build({3});
   auto finger = [&](Vector2 at, int heldFrames, Vector2 moveBy = {}) {
     const Vector2 pixel = Pixel(at);
@@ -240,8 +242,8 @@ TEST_F(EditorPlacementTest, TouchTapPlacesAndLongPressRemoves) {
 // Y takes one of it, A places it under the cursor, B takes back the item there.
 TEST_F(EditorPlacementTest, GamepadButtonsPickTakePlaceAndRemoveAtTheCursor) {
   Build({2, 2});
-  PlayerState::Player_Pos = {1, 1};
-  PlayerState::Move_Angle = 90.0f;  // walked left: the cursor is at (-0.5, 1)
+  ThePlayer().Player_Pos = {1, 1};
+  ThePlayer().Move_Angle = 90.0f;  // walked left: the cursor is at (-0.5, 1)
   GamepadTouches pad(1000);
   auto tap = [&](bool GamepadState::*button) {
     GamepadState held;
@@ -257,7 +259,7 @@ TEST_F(EditorPlacementTest, GamepadButtonsPickTakePlaceAndRemoveAtTheCursor) {
   EXPECT_EQ(buttons[1]->quantity, 1);
   EXPECT_TRUE(buttons[1]->Clicked);
   ASSERT_EQ(Previews(), 1);
-  EXPECT_NEAR(world().FindWithTag("ItemImage")->transform().position().x, -0.5f, 1e-3f);
+  EXPECT_NEAR(world().FindTagged("ItemImage")->transform().position().x, -0.5f, 1e-3f);
   tap(&GamepadState::fire);
   ASSERT_EQ(Placed(1).size(), 1u);
   EXPECT_NEAR(Placed(1)[0]->transform().position().x, -0.5f, 1e-4f);
@@ -269,7 +271,7 @@ TEST_F(EditorPlacementTest, GamepadButtonsPickTakePlaceAndRemoveAtTheCursor) {
 }
 
 TEST_F(EditorPlacementTest, TheZoomDistanceBecomesTheOrthographicSize) {
-  OrthographicZoom& zoom = camera->gameObject().AddComponent<OrthographicZoom>();
+  OrthographicZoom& zoom = camera->gameObject().Add<OrthographicZoom>();
   for (float distance : {3.0f, 8.0f}) {
     camera->transform().SetPosition({0, 0, -distance});
     Frames(1);
@@ -288,15 +290,15 @@ TEST_F(EditorPlacementTest, ThePaletteSitsLowerOnAPortraitScreen) {
   RectFrame* row = nullptr;
   RectFrame* legend = nullptr;
   Make("Palette", [&](GameObject& canvas) {
-    canvas.AddComponent<Canvas>();
+    canvas.Add<Canvas>();
     GameObject& rowObject = world().CreateObject("Row", &canvas.transform());
-    row = &rowObject.AddComponent<RectFrame>();
+    row = &rowObject.Add<RectFrame>();
     row->SetAnchors({0, 1}, {1, 1});
     row->pivot = {0.5f, 1.0f};
     row->sizeDelta = {0, 170};
-    legend = &world().CreateObject("Legend", &rowObject.transform()).AddComponent<RectFrame>();
+    legend = &world().CreateObject("Legend", &rowObject.transform()).Add<RectFrame>();
     legend->SetAnchors({0.04f, 1}, {0.96f, 1});
-    rowObject.AddComponent<PaletteLayout>().legend = legend;
+    rowObject.Add<PaletteLayout>().legend = legend;
   });
   RectFrame& frame = *row;
   const struct {
@@ -316,8 +318,8 @@ TEST_F(EditorPlacementTest, ThePaletteSitsLowerOnAPortraitScreen) {
 TEST_F(EditorPlacementTest, AButtonThatOutlivesItsControllerClicksNothing) {
   Build({2});
   GameObject& object = world().CreateObject("Loose Button");
-  Button& button = object.AddComponent<Button>();
-  ItemController& controller = object.AddComponent<ItemController>();
+  Button& button = object.Add<Button>();
+  ItemController& controller = object.Add<ItemController>();
   controller.quantity = 2;
   button.Click();
   EXPECT_EQ(controller.quantity, 1);

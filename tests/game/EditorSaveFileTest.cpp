@@ -19,7 +19,7 @@ using Data = GameStateManager::SaveData;
 class EditorSaveTest : public EditorTest {
  protected:
   GameObject& Put(int kind, Vector3 at, Quaternion rotation = Quaternion::Identity()) {
-    GameObject* made = world().Instantiate(*items[static_cast<size_t>(kind)], at, rotation);
+    GameObject* made = world().Spawn(*items[static_cast<size_t>(kind)], at, rotation);
     return *made;
   }
   int Errors() const {
@@ -27,7 +27,7 @@ class EditorSaveTest : public EditorTest {
     for (const LogEntry& e : Log::Entries()) n += e.level == LogLevel::Error;
     return n;
   }
-  size_t Markers() { return world().FindObjectsOfType<LevelEditorObject>().size(); }
+  size_t Markers() { return world().FindAll<LevelEditorObject>().size(); }
 };
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -95,10 +95,10 @@ TEST_P(MarkerLoadTest, ALoadRestoresThePoseAndAddsTheItemsWithOneMarkerEach) {
   const bool templatesCarryMarker = GetParam();
   {
     Build({1, 1}, {}, templatesCarryMarker);
-    GameObject* a = world().Instantiate(*items[0], Vector3{1.25f, 2.5f, 0}, Quaternion::Identity());
-    GameObject* b = world().Instantiate(*items[1], Vector3{-4, 0.7f, 0}, Quaternion{0, 0, 0.6f, 0.8f});
+    GameObject* a = world().Spawn(*items[0], Vector3{1.25f, 2.5f, 0}, Quaternion::Identity());
+    GameObject* b = world().Spawn(*items[1], Vector3{-4, 0.7f, 0}, Quaternion{0, 0, 0.6f, 0.8f});
     for (GameObject* item : {a, b})
-      if (!templatesCarryMarker) item->AddComponent<LevelEditorObject>();
+      if (!templatesCarryMarker) item->Add<LevelEditorObject>();
     player->transform().SetPosition({3, 4, 0});
     Keys({Key::LeftBracket});
     const std::string first = TextOf(SaveFile());
@@ -114,7 +114,7 @@ TEST_P(MarkerLoadTest, ALoadRestoresThePoseAndAddsTheItemsWithOneMarkerEach) {
     EXPECT_EQ(loaded.transform().position(), (Vector3{-4, 0.7f, 0}));
     EXPECT_EQ(loaded.transform().rotation().z, 0.6f);
     for (int kind : {0, 1})
-      for (GameObject* item : Placed(kind)) EXPECT_EQ(item->GetComponents<LevelEditorObject>().size(), 1u);
+      for (GameObject* item : Placed(kind)) EXPECT_EQ(item->GetAll<LevelEditorObject>().size(), 1u);
 
     // The restored items are written by the next save: four entries, not eight.
     Keys({Key::LeftBracket});
@@ -147,12 +147,12 @@ TEST_F(EditorSaveTest, LoadingTwiceMakesEverythingTwiceAndBothKeysSaveThenLoad) 
 }
 
 TEST_F(EditorSaveTest, UnmatchedNamesAreMinusOneAndTheFirstSubstringMatchWins) {
-  // Box is listed before BoxLarge and "BoxLarge(Clone)" contains "Box": a BoxLarge saves as a
+  // Box is listed before BoxLarge and "BoxLarge" contains "Box": a BoxLarge saves as a
   // Box and comes back as one. Stored files rely on this order.
   Build({1, 1}, {"Box", "BoxLarge"});
   Put(1, {2, 0, 0});
   GameObject& odd = world().CreateObject("Crate");
-  odd.AddComponent<LevelEditorObject>();
+  odd.Add<LevelEditorObject>();
   odd.transform().SetPosition({5, 5, 0});
   EXPECT_EQ(state->GetPrefabID(*Placed(1)[0]), 0);
   EXPECT_EQ(state->GetPrefabID(odd), -1);

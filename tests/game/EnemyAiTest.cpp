@@ -6,6 +6,8 @@
 #include "platform/core/Random.h"
 #include "platform/input/ScriptedInput.h"
 #include "state/GameManagerState.h"
+#include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -19,7 +21,7 @@ TEST_F(CombatTest, HealthIsScaledByTheDifficultyAtCreation) {
                {static_cast<Difficulty>(7), 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
-    GameManagerState::CurrentDifficulty = c.difficulty;
+    Game().gameManager.CurrentDifficulty = c.difficulty;
     Enemy& enemy = MakeEnemy({0, 0}, 100);
     EXPECT_FLOAT_EQ(enemy.HP, c.hp);
     EXPECT_FLOAT_EQ(enemy.curHP, c.hp);
@@ -35,17 +37,17 @@ TEST_F(CombatTest, HeavyBleedingDrainsUntilItFallsToHalfItsCap) {
     b.damage = 30;
     b.bleeding = 3;
   });
-  enemy.OnTriggerEnter(*bullet.GetComponent<Collider>());
+  enemy.OnOverlapBegin(Need<Collider>(bullet));
   ASSERT_FLOAT_EQ(enemy.bleeding(), 9.0f);
   Frames(1);
-  EXPECT_TRUE(enemy.BleedMarker->activeSelf());
+  EXPECT_TRUE(enemy.BleedMarker->ownActive());
   EXPECT_GT(enemy.HPMarker->color.a, 0.3f) << "recoloured while bleeding";
   Frames(60 * 4 - 1);  // bleeding 9 -> 5: the health lost is the area under it, 4 x 7
   EXPECT_NEAR(enemy.bleeding(), 5.0f, 1e-3f);
   EXPECT_NEAR(enemy.curHP, 70.0f - 28.0f, 0.2f);
   Frames(2);
   const float hp = enemy.curHP;
-  EXPECT_FALSE(enemy.BleedMarker->activeSelf());
+  EXPECT_FALSE(enemy.BleedMarker->ownActive());
   Frames(120);
   EXPECT_EQ(enemy.curHP, hp);
   EXPECT_NEAR(enemy.bleeding(), 3.0f, 0.05f) << "still fading, harmless";
@@ -62,11 +64,11 @@ TEST_F(CombatTest, PressingVOnceWithTwoEnemiesSwitchesDetectionOffOnce) {
   ASSERT_TRUE(script);
   engine->SetInputSource(script.get());
   Frames(1);
-  EXPECT_FALSE(Enemy::playerDetected);
+  EXPECT_FALSE(Game().enemies.playerDetected);
   Frames(11);
-  EXPECT_FALSE(Enemy::playerDetected) << "held or not, one press flips once";
+  EXPECT_FALSE(Game().enemies.playerDetected) << "held or not, one press flips once";
   Frames(1);
-  EXPECT_TRUE(Enemy::playerDetected);
+  EXPECT_TRUE(Game().enemies.playerDetected);
   engine->SetInputSource(nullptr);
 }
 
@@ -90,7 +92,7 @@ TEST_F(CombatTest, TheChaseShrinksWithHealthAndTheEnemyTurnsToThePlayer) {
     EXPECT_NEAR(enemy.transform().eulerZ(), std::atan2(4.0f, 3.0f) * kRadToDeg, 1e-3f);
     const Vector2 before = enemy.Body->velocity();
     PhysicsFrames(1);
-    const Vector2 gained = (enemy.Body->velocity() - before) / Time::FixedDeltaTime();
+    const Vector2 gained = (enemy.Body->velocity() - before) / Time::StepSeconds();
     // Two ticks may fall in those frames; per tick it is the expected force along the heading.
     const float ticks = std::round(gained.Length() / (c.force * enemy.Speed / 2));
     EXPECT_GE(ticks, 1.0f);
@@ -108,11 +110,11 @@ TEST_F(CombatTest, ASearchingEnemyHeadsForTheLastSeenPlaceAndArrives) {
   Frames(3);
   ASSERT_TRUE(enemy.following());
   // The player vanishes behind a wall, far away.
-  world().FindWithTag("Player")->transform().SetPosition({2, 6});
+  world().FindTagged("Player")->transform().SetPosition({2, 6});
   MakeWall({1.5f, 3}, {6, 0.4f});
   Frames(1);
   ASSERT_TRUE(enemy.sightHit());
-  EXPECT_TRUE(enemy.sightHit()->CompareTag("Wall"));
+  EXPECT_TRUE(enemy.sightHit()->HasTag("Wall"));
   EXPECT_NEAR(enemy.lastSeenPlayer().x, 2.0f, 0.2f);
   int frames = 0;
   while (enemy.following() && frames < 600) {
@@ -165,7 +167,7 @@ TEST_F(CombatTest, ARiflemanFiresEveryRateOfFireReloadsAfterFiveAndDeviatesByMin
     EXPECT_NEAR(times[i] - times[i - 1], i % 5 == 0 ? 1.0 : 0.5, 1.5 / 60) << i;
   }
   EXPECT_EQ(deviations, (std::set<int>{-2, -1, 0, 1}));
-  EXPECT_EQ(enemy.GetComponent<SoundSource>()->oneShots().empty(), false);
+  EXPECT_EQ(Need<SoundSource>(enemy).oneShots().empty(), false);
 }
 
 }  // namespace shamble::test

@@ -3,6 +3,8 @@
 #include "CombatFixture.h"
 #include "state/FinishState.h"
 #include "state/GameManagerState.h"
+#include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -29,7 +31,7 @@ TEST_F(CombatTest, AHitTakesDamageAddsBleedingOrPassesOnWithWhatIsLeft) {
       b.bleeding = c.bleeding;
       b.repulsion = 7;
     });
-    enemy.OnTriggerEnter(*bullet.GetComponent<Collider>());
+    enemy.OnOverlapBegin(Need<Collider>(bullet));
     EXPECT_FLOAT_EQ(enemy.curHP, c.hpAfter);
     EXPECT_FLOAT_EQ(enemy.bleeding(), c.bleedingAfter);
     EXPECT_FLOAT_EQ(bullet.damage, c.damageLeft);
@@ -42,15 +44,15 @@ TEST_F(CombatTest, AHitTakesDamageAddsBleedingOrPassesOnWithWhatIsLeft) {
     PhysicsFrames(1);
     if (c.hpAfter <= 0) {
       EXPECT_FALSE(hit.Get());
-      EXPECT_EQ(FinishState::currentKills, 1);
+      EXPECT_EQ(Game().finish.currentKills, 1);
     } else {
       ASSERT_TRUE(hit.Get());
       // Pushed along the projectile's path with its repulsion: one step on mass 1.
-      const Vector2 v = hit->Body->velocity() / Time::FixedDeltaTime();
+      const Vector2 v = hit->Body->velocity() / Time::StepSeconds();
       EXPECT_NEAR(v.x, 7 * std::cos(20 * kDegToRad), 1e-2f);
       EXPECT_NEAR(v.y, 7 * std::sin(20 * kDegToRad), 1e-2f);
     }
-    FinishState::currentKills = 0;
+    Game().finish.currentKills = 0;
   }
 }
 
@@ -58,7 +60,7 @@ TEST_F(CombatTest, DecalsAndTheBurstFaceBackAlongThePath) {
   Enemy& enemy = MakeEnemy({0, 0}, 100);
   Bullet& bullet = MakeBullet({-0.3f, 0.1f}, 20, [](Bullet& b) { b.damage = 30; });
   bullet.transform().SetPosition({-0.3f, 0.1f, 0.5f});
-  enemy.OnTriggerEnter(*bullet.GetComponent<Collider>());
+  enemy.OnOverlapBegin(Need<Collider>(bullet));
   for (const auto& o : world().objects()) {
     const std::string& name = o->name();
     if (name.rfind("Burst", 0) == 0) {
@@ -90,7 +92,7 @@ TEST_F(CombatTest, AProjectilePassesThroughAKillWithTheDamageLeftOver) {
   EXPECT_FLOAT_EQ(second.curHP, 90);
   EXPECT_GT(second.bleeding(), 0.0f);  // 10 x 0.1 x 1, fading since
   EXPECT_LT(second.bleeding(), 1.0f);
-  EXPECT_EQ(FinishState::currentKills, 1);
+  EXPECT_EQ(Game().finish.currentKills, 1);
   EXPECT_EQ(Count("Small"), 2);
 }
 
@@ -102,15 +104,15 @@ TEST_F(CombatTest, WithDetectionOffProjectilesPassAndNothingMovesBleedsOrHurts) 
     b.damage = 30;
     b.bleeding = 3;
   });
-  watcher.OnTriggerEnter(*first.GetComponent<Collider>());
+  watcher.OnOverlapBegin(Need<Collider>(first));
   ASSERT_FLOAT_EQ(watcher.bleeding(), 9.0f);
-  Enemy::playerDetected = false;
+  Game().enemies.playerDetected = false;
   Bullet& second = MakeBullet({2, 0}, 0, [](Bullet& b) { b.damage = 30; });
-  watcher.OnTriggerEnter(*second.GetComponent<Collider>());
+  watcher.OnOverlapBegin(Need<Collider>(second));
   EXPECT_FALSE(second.gameObject().IsDestroying()) << "it passes";
   world().Destroy(&second.gameObject());
   const Vector3 start = watcher.transform().position();
-  Player::curHP = 100;
+  ThePlayer().curHP = 100;
   for (int i = 0; i < 60; ++i) {
     toucher.Body->AddForce({0, -5});
     Frames(1);
@@ -119,7 +121,7 @@ TEST_F(CombatTest, WithDetectionOffProjectilesPassAndNothingMovesBleedsOrHurts) 
   EXPECT_FALSE(watcher.following());
   EXPECT_FLOAT_EQ(watcher.curHP, 70.0f) << "no bleeding";
   EXPECT_FLOAT_EQ(watcher.bleeding(), 9.0f);
-  EXPECT_NEAR(Player::curHP, 101.0f, 1e-3f) << "touching costs nothing, regeneration runs";
+  EXPECT_NEAR(ThePlayer().curHP, 101.0f, 1e-3f) << "touching costs nothing, regeneration runs";
 }
 
 TEST_F(CombatTest, TouchingThePlayerCostsTheMultiplierOnEveryPhysicsTick) {
@@ -130,25 +132,25 @@ TEST_F(CombatTest, TouchingThePlayerCostsTheMultiplierOnEveryPhysicsTick) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
     world().LoadSceneNow(1);
-    GameManagerState::CurrentDifficulty = c.difficulty;
-    GameManagerState::DamageMultiplier = c.multiplier;
+    Game().gameManager.CurrentDifficulty = c.difficulty;
+    Game().gameManager.DamageMultiplier = c.multiplier;
     MakePlayer({0, 0});
     // Pressed against the player by an outside force, so the contact lasts.
     Enemy& enemy = MakeEnemy({0.59f, 0}, 100);
-    Player::curHP = 150;
-    Player::delayTimer = 0;
+    ThePlayer().curHP = 150;
+    ThePlayer().delayTimer = 0;
     int touching = 0;
     for (int i = 0; i < 60; ++i) {
       enemy.Body->AddForce({-5, 0});
-      const float before = Player::curHP;
+      const float before = ThePlayer().curHP;
       Frames(1);
-      if (Player::curHP < before) {
-        touching += static_cast<int>(std::lround((before - Player::curHP) / c.multiplier));
-        EXPECT_NEAR(Player::delayTimer, Player::delay - 1.0f / 60.0f, 1e-5f) << "the pause is set";
+      if (ThePlayer().curHP < before) {
+        touching += static_cast<int>(std::lround((before - ThePlayer().curHP) / c.multiplier));
+        EXPECT_NEAR(ThePlayer().delayTimer, ThePlayer().delay - 1.0f / 60.0f, 1e-5f) << "the pause is set";
       }
     }
     EXPECT_EQ(touching, 50) << "one charge per physics tick at 50 Hz";
-    EXPECT_NEAR(Player::curHP, 150 - 50 * c.multiplier, 1e-3f);
+    EXPECT_NEAR(ThePlayer().curHP, 150 - 50 * c.multiplier, 1e-3f);
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "CombatFixture.h"
 #include "platform/core/Transform.h"
-#include "state/PlayerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 namespace {
@@ -37,15 +37,15 @@ class SightRun : public CombatTest {
     GameObject& player = Make("Player", [](GameObject& root) {
       root.SetTag("Player");
       root.SetLayer(kPlayerLayer);
-      root.AddComponent<Body>().SetMovedByPosition(true);
-      root.AddComponent<CircleCollider>().SetRadius(0.3f);
+      root.Add<Body>().SetMovedByPosition(true);
+      root.Add<CircleCollider>().SetRadius(0.3f);
     });
     std::vector<std::string> trace;
     for (int frame = 0; frame < 240; ++frame) {
       const float a = 0.02f * static_cast<float>(frame);
       const Vector2 at{9.0f * std::cos(a), 9.0f * std::sin(a)};
       player.transform().SetPosition(at);
-      PlayerState::Player_Pos = at;
+      ThePlayer().Player_Pos = at;
       if (frame % 40 == 39)
         built[static_cast<size_t>(frame / 40) % built.size()]->SetLayer(frame % 80 ? 3 : 0);
       Frames(1);

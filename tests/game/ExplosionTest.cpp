@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "CombatFixture.h"
-#include "state/FinishState.h"
-#include "state/MainMenuState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -28,7 +27,7 @@ TEST_F(CombatTest, TheBlastFallsOffLinearlyAndPushesAwayFromItsCentre) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(enemies[i]->curHP, cases[i].hpAfter, 1e-3f);
     // One step of the continuous force on mass 1 without damping: velocity = force x step.
-    const Vector2 v = enemies[i]->Body->velocity() / Time::FixedDeltaTime();
+    const Vector2 v = enemies[i]->Body->velocity() / Time::StepSeconds();
     EXPECT_NEAR(v.Length(), cases[i].push, 1e-2f);
     if (cases[i].push > 0) {
       EXPECT_NEAR(Vector2::Dot(v.Normalized(), cases[i].at.Normalized()), 1.0f, 1e-4f);
@@ -45,26 +44,26 @@ TEST_F(CombatTest, TheBlastLowersOnlyThePlayersMaximumWithinATenthOfItsRadius) {
     SCOPED_TRACE(c.distance);
     world().LoadSceneNow(1);
     MakePlayer({c.distance, 0});
-    Player::HP = 150;
-    Player::curHP = 145;
+    ThePlayer().HP = 150;
+    ThePlayer().curHP = 145;
     Blast({0, 0}, 100, 3, 50);
     Frames(1);
-    EXPECT_NEAR(Player::HP, 150 - c.hpLoss, 1e-4f);
+    EXPECT_NEAR(ThePlayer().HP, 150 - c.hpLoss, 1e-4f);
     // Current health drops only when it was above the new maximum; nothing is pushed.
-    EXPECT_NEAR(Player::curHP, std::min(145.0f + 1.0f / 60.0f, Player::HP), 1e-3f);
+    EXPECT_NEAR(ThePlayer().curHP, std::min(145.0f + 1.0f / 60.0f, ThePlayer().HP), 1e-3f);
     Frames(30);
-    EXPECT_NEAR(Player::HP, 150 - c.hpLoss, 1e-4f) << "nothing restores the maximum";
+    EXPECT_NEAR(ThePlayer().HP, 150 - c.hpLoss, 1e-4f) << "nothing restores the maximum";
   }
 }
 
 TEST_F(CombatTest, ABlastKillCountsAndPaysOnceEvenWhenDetectionIsOff) {
-  Enemy::playerDetected = false;
+  Game().enemies.playerDetected = false;
   MakeEnemy({0.5f, 0}, 40);
   Blast({0, 0}, 100, 3, 0);
   Blast({0, 0.2f}, 100, 3, 0);  // a second blast in the same frame finds it dying
   Frames(1);
-  EXPECT_EQ(FinishState::currentKills, 1);
-  EXPECT_EQ(MainMenuState::MONEY, 15);
+  EXPECT_EQ(Game().finish.currentKills, 1);
+  EXPECT_EQ(Game().mainMenu.MONEY, 15);
   EXPECT_EQ(Count("Enemy"), 0);
   EXPECT_EQ(Count("Corpse"), 1);
 }
@@ -77,11 +76,11 @@ TEST_F(CombatTest, DeathCountsTheKillOnceHoweverOftenItIsCalled) {
   enemy.Death();
   enemy.Death();
   EXPECT_TRUE(enemy.gameObject().IsDestroying());
-  EXPECT_EQ(FinishState::currentKills, 1);
-  EXPECT_EQ(MainMenuState::MONEY, 15);
+  EXPECT_EQ(Game().finish.currentKills, 1);
+  EXPECT_EQ(Game().mainMenu.MONEY, 15);
   EXPECT_EQ(Count("Corpse"), 1);
   Frames(1);  // its own tick would call it again: it is marked and gets none
-  EXPECT_EQ(FinishState::currentKills, 1);
+  EXPECT_EQ(Game().finish.currentKills, 1);
 }
 
 TEST_F(CombatTest, ABlastRecoloursTheHealthMarker) {

@@ -10,8 +10,10 @@
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/Files.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -40,7 +42,7 @@ class FinishTest : public LevelTest {
   Finish& Load(int scene, const Layout& layout) {
     level = layout;
     EXPECT_TRUE(world().LoadSceneNow(scene));
-    return *world().FindObjectOfType<Finish>();
+    return NeedFirst<Finish>(world());
   }
   static std::string Shown(const Finish& exit) { return exit.text->text; }
 
@@ -49,11 +51,11 @@ class FinishTest : public LevelTest {
  private:
   void Build(World& w) {
     GameObject& exit = w.CreateObject("Exit");
-    exit.AddComponent<BoxCollider>().SetIsTrigger(true);
-    Finish& finish = exit.AddComponent<Finish>();
+    exit.Add<BoxCollider>().SetIsTrigger(true);
+    Finish& finish = exit.Add<Finish>();
     finish.KillAll = level.killAll;
     finish.Kills = level.kills;
-    finish.text = w.CreateObject("Text", &exit.transform()).AddComponent<TextMesh>();
+    finish.text = w.CreateObject("Text", &exit.transform()).Add<TextMesh>();
     for (int i = 0; i < level.enemies; ++i) {
       GameObject& enemy = w.CreateObject("Zombie " + std::to_string(i));
       enemy.SetTag("Enemy");
@@ -62,7 +64,7 @@ class FinishTest : public LevelTest {
     for (int limit : level.spawnerLimits) {
       GameObject& spawner = w.CreateObject("Spawner");
       spawner.SetTag("SpawnerPoint");
-      spawner.AddComponent<SpawnerPoint>().limit = limit;
+      spawner.Add<SpawnerPoint>().limit = limit;
     }
     if (!level.inactiveExtras) return;
     GameObject& sleeping = w.CreateObject("Sleeping zombie");
@@ -70,7 +72,7 @@ class FinishTest : public LevelTest {
     sleeping.SetActive(false);
     GameObject& hidden = w.CreateObject("Hidden spawner");
     hidden.SetTag("SpawnerPoint");
-    hidden.AddComponent<SpawnerPoint>().limit = 4;
+    hidden.Add<SpawnerPoint>().limit = 4;
     hidden.SetActive(false);
     w.CreateObject("Bare spawner").SetTag("SpawnerPoint");
   }
@@ -79,9 +81,9 @@ class FinishTest : public LevelTest {
 }  // namespace
 
 TEST_F(FinishTest, TheExitCountsPlacedEnemiesAndWhatTheSpawnersWillBringAndShowsWhatRemains) {
-  FinishState::currentKills = 7;  // from an earlier level
+  Game().finish.currentKills = 7;  // from an earlier level
   Finish& exit = Load(2, Level(true, 0, 10, {5, 3}, true));
-  EXPECT_EQ(FinishState::currentKills, 0);
+  EXPECT_EQ(Game().finish.currentKills, 0);
   EXPECT_EQ(exit.Kills, 18) << "inactive enemies and spawners do not count";
   EXPECT_TRUE(
       Log::Contains(LogLevel::Error, "\"Bare spawner\" is tagged SpawnerPoint but has no SpawnerPoint"));
@@ -92,7 +94,7 @@ TEST_F(FinishTest, TheExitCountsPlacedEnemiesAndWhatTheSpawnersWillBringAndShows
     const char* shown;
   } cases[] = {{1, "remaining enemies: 17"}, {17, "remaining enemies: 1"}, {18, ""}, {25, ""}};
   for (const auto& c : cases) {
-    FinishState::currentKills = c.kills;
+    Game().finish.currentKills = c.kills;
     Frames(1);
     EXPECT_EQ(Shown(exit), c.shown) << c.kills;
   }
@@ -116,22 +118,22 @@ TEST_F(FinishTest, TheRemainingCountSpeaksTheSelectedLanguage) {
 TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {
   Finish& exit = Load(2, Level(false, 3, 2));
   EXPECT_EQ(exit.Kills, 3);
-  MainMenuState::MONEY = 120;
-  MainMenuState::LEVELS = 2;
-  PlayerState::PassCards = {"Red", "Blue"};
+  Game().mainMenu.MONEY = 120;
+  Game().mainMenu.LEVELS = 2;
+  ThePlayer().PassCards = {"Red", "Blue"};
   Player& player = MakePlayer({3.0f, 0.0f});
   GameObject& enemy = Visitor({-3.0f, 0.0f}, "Enemy", 9);
   Frames(5);
 
-  FinishState::currentKills = 2;  // one short
+  Game().finish.currentKills = 2;  // one short
   player.transform().SetPosition({0.0f, 0.0f, 0.0f});
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 2);
-  EXPECT_FALSE(Preferences::HasKey("money"));
+  EXPECT_FALSE(Preferences::Has("money"));
   player.transform().SetPosition({3.0f, 0.0f, 0.0f});
   Frames(5);
 
-  FinishState::currentKills = 3;
+  Game().finish.currentKills = 3;
   enemy.transform().SetPosition({0.0f, 0.0f, 0.0f});  // only the player leaves through it
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 2);
@@ -139,10 +141,10 @@ TEST_F(FinishTest, TheExitOpensForThePlayerOnlyOnceTheLastKillIsIn) {
   player.transform().SetPosition({0.0f, 0.0f, 0.0f});
   Frames(5);
   EXPECT_EQ(world().activeScene().index, 0) << "back in the main menu";
-  EXPECT_EQ(Preferences::GetInt("money", -1), 120);
-  EXPECT_EQ(MainMenuState::LEVELS, 3);
-  EXPECT_EQ(Preferences::GetInt("levels", -1), 3);
-  EXPECT_TRUE(PlayerState::PassCards.empty());
+  EXPECT_EQ(Preferences::ReadInt("money", -1), 120);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 3);
+  EXPECT_EQ(Preferences::ReadInt("levels", -1), 3);
+  EXPECT_TRUE(ThePlayer().PassCards.empty());
 }
 
 TEST_F(FinishTest, FinishingALevelUnlocksTheNextOnlyWhenItWasTheLastUnlocked) {
@@ -152,14 +154,14 @@ TEST_F(FinishTest, FinishingALevelUnlocksTheNextOnlyWhenItWasTheLastUnlocked) {
   } cases[] = {{3, 3, 4, 4}, {3, 4, 4, -1}, {3, 5, 5, -1}, {2, 0, 3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", LEVELS " << c.levels);
-    Preferences::DeleteAll();
+    Preferences::EraseAll();
     Finish& exit = Load(c.scene, Level(false, 0, 0));
-    MainMenuState::MONEY = 55;
-    MainMenuState::LEVELS = c.levels;
-    exit.OnTriggerEnter(*Visitor({20.0f, 20.0f}).GetComponent<Collider>());
-    EXPECT_EQ(MainMenuState::LEVELS, c.levelsAfter);
-    EXPECT_EQ(Preferences::GetInt("levels", -1), c.storedLevels);
-    EXPECT_EQ(Preferences::GetInt("money", -1), 55) << "the money is stored either way";
+    Game().mainMenu.MONEY = 55;
+    Game().mainMenu.LEVELS = c.levels;
+    exit.OnOverlapBegin(Need<Collider>(Visitor({20.0f, 20.0f})));
+    EXPECT_EQ(Game().mainMenu.LEVELS, c.levelsAfter);
+    EXPECT_EQ(Preferences::ReadInt("levels", -1), c.storedLevels);
+    EXPECT_EQ(Preferences::ReadInt("money", -1), 55) << "the money is stored either way";
     EXPECT_TRUE(world().SceneLoadPending());
     Frames(1);
     EXPECT_EQ(world().activeScene().index, 0);

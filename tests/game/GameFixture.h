@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Layers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
@@ -17,8 +16,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/Preferences.h"
 #include "player/Player.h"
+#include "state/Layers.h"
 #include "state/ProgramState.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -37,6 +38,19 @@ class GameTest : public EngineTest {
     }
   };
 
+  // A source of its own that presses `key` in the next frame's input phase (where a press is seen
+  // as just pressed) and lets it go in the one after.
+  struct KeyTap : InputSource {
+    explicit KeyTap(Key tapped) : key(tapped) {}
+    Key key;
+    int frame = 0;
+    void BeginFrame(int64_t, double, InputState& state) override {
+      if (frame == 0) state.PressKey(key);
+      if (frame == 1) state.ReleaseKey(key);
+      ++frame;
+    }
+  };
+
   // A key pressed in the next frame and released in the one after, both frames run.
   void PressAndRelease(NextFrameInput& input, Key key) {
     input.queue.push_back([key](InputState& s) { s.PressKey(key); });
@@ -50,7 +64,7 @@ class GameTest : public EngineTest {
     Input::Reset();
     Input::SetScreenSize(1920, 1080);
     Preferences::Close();
-    Preferences::DeleteAll();
+    Preferences::EraseAll();
     engine->SetPhysics(&physics);
     AddScene("MainMenu", [](World&) {});
     AddScene("Level", [](World&) {});
@@ -61,7 +75,7 @@ class GameTest : public EngineTest {
   // Builds a tree through a template, so every component's fields are set before OnCreate runs.
   GameObject& Make(const std::string& name, const std::function<void(GameObject&)>& fill, Vector2 at = {}) {
     templates.push_back(std::make_unique<CodeTemplate>(name, fill));
-    return *world().Instantiate(*templates.back(), at, Quaternion::Identity());
+    return *world().Spawn(*templates.back(), at, Quaternion::Identity());
   }
   // The player as the level template has it: a damped body, a circle, its own sound source.
   Player& MakePlayer(Vector2 at = {}, const std::function<void(GameObject&, Player&)>& extra = {}) {
@@ -70,31 +84,29 @@ class GameTest : public EngineTest {
         [&](GameObject& root) {
           root.SetTag("Player");
           root.SetLayer(layer::kPlayer);
-          Body& body = root.AddComponent<Body>();
+          Body& body = root.Add<Body>();
           body.SetMass(0.3f);
           body.SetLinearDamping(4.0f);
           body.SetFreezeRotation(true);
-          root.AddComponent<CircleCollider>().SetRadius(0.3f);
-          root.AddComponent<SoundSource>();
-          Player& player = root.AddComponent<Player>();
+          root.Add<CircleCollider>().SetRadius(0.3f);
+          root.Add<SoundSource>();
+          Player& player = root.Add<Player>();
           player.Body = &body;
           player.bonus = SoundRef{"bonus"};
           if (extra) extra(root, player);
         },
         at);
-    return *object.GetComponent<Player>();
+    return Need<Player>(object);
   }
   // A pick-up or box: a collider (a trigger for pick-ups) with the given tag.
   GameObject& Thing(const std::string& name, const std::string& tag, bool trigger, Vector2 at = {10, 10}) {
     GameObject& object = world().CreateObject(name);
     object.SetTag(tag);
     object.transform().SetPosition(at);
-    object.AddComponent<BoxCollider>().SetIsTrigger(trigger);
+    object.Add<BoxCollider>().SetIsTrigger(trigger);
     return object;
   }
-  static size_t OneShots(const Player& player) {
-    return player.GetComponent<SoundSource>()->oneShots().size();
-  }
+  static size_t OneShots(const Player& player) { return Need<SoundSource>(player).oneShots().size(); }
   int Count(const std::string& namePrefix) {
     int n = 0;
     for (const auto& object : world().objects()) {

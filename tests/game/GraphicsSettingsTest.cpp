@@ -9,10 +9,12 @@
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Screen.h"
 #include "platform/store/Preferences.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
 #include "platform/ui/Toggle.h"
 #include "settings/PostProcessingToggles.h"
 #include "settings/RenderResolutionManager.h"
+#include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -38,18 +40,18 @@ class GraphicsSettingsTest : public GameTest {
   }
   ~GraphicsSettingsTest() override {
     Screen::SetListener(nullptr);
-    Application::SetTargetFrameRate(75);
+    Program::SetTargetFrameRate(75);
   }
 
   // A volume whose profile holds the given effects (all seven when empty).
   PostProcessVolume& MakeVolume(std::vector<EffectKind> kinds = {}, bool withApplier = false) {
     if (kinds.empty()) kinds.assign(std::begin(kAllEffects), std::end(kAllEffects));
     GameObject& object = Make("Volume", [&](GameObject& root) {
-      PostProcessVolume& volume = root.AddComponent<PostProcessVolume>();
+      PostProcessVolume& volume = root.Add<PostProcessVolume>();
       for (EffectKind kind : kinds) volume.profile.Add(kind);
-      if (withApplier) root.AddComponent<ApplyPostProcessingEffects>();
+      if (withApplier) root.Add<ApplyPostProcessingEffects>();
     });
-    return *object.GetComponent<PostProcessVolume>();
+    return Need<PostProcessVolume>(object);
   }
   // The screen with its eight toggles; `missing` (0 to 7) leaves that one out.
   PostProcessingToggles& MakeScreen(int missing = -1) {
@@ -58,9 +60,9 @@ class GraphicsSettingsTest : public GameTest {
       for (int i = 0; i < 8; ++i) {
         GameObject& child = world().CreateObject("Toggle" + std::to_string(i));
         child.transform().SetParent(&root.transform());
-        made.emplace_back(&child.AddComponent<Toggle>());
+        made.emplace_back(&child.Add<Toggle>());
       }
-      auto& screen = root.AddComponent<PostProcessingToggles>();
+      auto& screen = root.Add<PostProcessingToggles>();
       Ref<Toggle>* fields[8] = {&screen.motionBlurToggle,     &screen.colorAdjustmentsToggle,
                                 &screen.vignetteToggle,       &screen.bloomToggle,
                                 &screen.filmGrainToggle,      &screen.chromaticAberrationToggle,
@@ -69,7 +71,7 @@ class GraphicsSettingsTest : public GameTest {
         if (i != missing) *fields[i] = made[static_cast<size_t>(i)];
       }
     });
-    return *object.GetComponent<PostProcessingToggles>();
+    return Need<PostProcessingToggles>(object);
   }
   static Toggle& ToggleOf(PostProcessingToggles& screen, int i) {
     Ref<Toggle>* fields[8] = {&screen.motionBlurToggle,     &screen.colorAdjustmentsToggle,
@@ -90,7 +92,7 @@ TEST_F(GraphicsSettingsTest, FreshInstallThroughTheSettingsScreenWritesAllEightK
   std::vector<std::string> stored = StoredKeys();
   std::sort(stored.begin(), stored.end());
   EXPECT_EQ(stored, expected);
-  EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", 7), 0);
+  EXPECT_EQ(Preferences::ReadInt("RenderResolutionHalf", 7), 0);
   for (int i = 0; i < 7; ++i) {
     EXPECT_TRUE(ToggleOf(screen, i).isOn()) << i;
     EXPECT_TRUE(volume.profile.IsOn(kAllEffects[i])) << i;
@@ -113,13 +115,13 @@ TEST_F(GraphicsSettingsTest, FreshInstallThroughAPlaySceneLeavesTheResolutionKey
   MakeVolume();
   PostProcessingToggles& screen = MakeScreen();
   EXPECT_FALSE(ToggleOf(screen, 7).isOn());
-  EXPECT_FALSE(Preferences::HasKey("RenderResolutionHalf"));
+  EXPECT_FALSE(Preferences::Has("RenderResolutionHalf"));
 }
 
 TEST_F(GraphicsSettingsTest, AStoredTwoReadsAsOffAndOneChangeRewritesAllEight) {
-  Preferences::SetInt("FirstRun", 1);
-  Preferences::SetInt("BloomEnabled", 2);
-  Preferences::SetInt("VignetteEnabled", 0);
+  Preferences::WriteInt("FirstRun", 1);
+  Preferences::WriteInt("BloomEnabled", 2);
+  Preferences::WriteInt("VignetteEnabled", 0);
   PostProcessVolume& volume = MakeVolume();
   PostProcessingToggles& screen = MakeScreen();
   EXPECT_FALSE(ToggleOf(screen, 3).isOn());
@@ -132,19 +134,19 @@ TEST_F(GraphicsSettingsTest, AStoredTwoReadsAsOffAndOneChangeRewritesAllEight) {
   EXPECT_FALSE(volume.profile.IsOn(EffectKind::FilmGrain));
   const int expected[8] = {1, 1, 0, 0, 0, 1, 1, 0};
   for (size_t i = 0; i < 7; ++i)
-    EXPECT_EQ(Preferences::GetInt(kEffectKeys[i], -1), expected[i]) << kEffectKeys[i];
-  EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", -1), expected[7]);
-  EXPECT_EQ(Preferences::GetInt("BloomEnabled", -1), 0);  // 2 became 0
+    EXPECT_EQ(Preferences::ReadInt(kEffectKeys[i], -1), expected[i]) << kEffectKeys[i];
+  EXPECT_EQ(Preferences::ReadInt("RenderResolutionHalf", -1), expected[7]);
+  EXPECT_EQ(Preferences::ReadInt("BloomEnabled", -1), 0);  // 2 became 0
 }
 
 TEST_F(GraphicsSettingsTest, AnEffectTheProfileLacksIsSkippedButItsKeyStillShownAndWritten) {
-  Preferences::SetInt("FirstRun", 1);
-  Preferences::SetInt("LensDistortionEnabled", 0);
+  Preferences::WriteInt("FirstRun", 1);
+  Preferences::WriteInt("LensDistortionEnabled", 0);
   PostProcessVolume& volume = MakeVolume({EffectKind::Bloom});
   PostProcessingToggles& screen = MakeScreen();
   EXPECT_FALSE(ToggleOf(screen, 6).isOn());
   ToggleOf(screen, 6).SetIsOn(true);
-  EXPECT_EQ(Preferences::GetInt("LensDistortionEnabled", -1), 1);
+  EXPECT_EQ(Preferences::ReadInt("LensDistortionEnabled", -1), 1);
   EXPECT_EQ(volume.profile.Find(EffectKind::LensDistortion), nullptr);
   ToggleOf(screen, 3).SetIsOn(false);
   EXPECT_FALSE(volume.profile.IsOn(EffectKind::Bloom));
@@ -158,37 +160,37 @@ TEST_F(GraphicsSettingsTest, WithoutAVolumeTheScreenSaysSoAndDoesNothing) {
   EXPECT_TRUE(StoredKeys().empty());  // no handlers either
 
   Log::Clear();
-  GameObject& bare = Make("Bare", [](GameObject& root) { root.AddComponent<ApplyPostProcessingEffects>(); });
+  GameObject& bare = Make("Bare", [](GameObject& root) { root.Add<ApplyPostProcessingEffects>(); });
   (void)bare;
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Post Processing Volume not found!"));
   EXPECT_TRUE(StoredKeys().empty());
 }
 
 TEST_F(GraphicsSettingsTest, AToggleMissingFromTheScreenLeavesItsStoredKeyAlone) {
-  Preferences::SetInt("FirstRun", 1);
-  Preferences::SetInt("VignetteEnabled", 0);
-  Preferences::SetInt("RenderResolutionHalf", 1);
+  Preferences::WriteInt("FirstRun", 1);
+  Preferences::WriteInt("VignetteEnabled", 0);
+  Preferences::WriteInt("RenderResolutionHalf", 1);
   PostProcessVolume& volume = MakeVolume();
   PostProcessingToggles& screen = MakeScreen(/*missing=*/2);
   EXPECT_FALSE(volume.profile.IsOn(EffectKind::Vignette));  // the stored choice still shows
   ToggleOf(screen, 0).SetIsOn(false);
-  EXPECT_EQ(Preferences::GetInt("VignetteEnabled", -1), 0);
-  EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", -1), 1);
+  EXPECT_EQ(Preferences::ReadInt("VignetteEnabled", -1), 0);
+  EXPECT_EQ(Preferences::ReadInt("RenderResolutionHalf", -1), 1);
 
   world().LoadSceneNow(1);
-  Preferences::SetInt("VignetteEnabled", 1);
+  Preferences::WriteInt("VignetteEnabled", 1);
   MakeVolume();
   PostProcessingToggles& second = MakeScreen(/*missing=*/7);
   EXPECT_EQ(Screen::width(), 640);  // the stored half resolution is applied, not dropped
   ToggleOf(second, 1).SetIsOn(false);
-  EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", -1), 1);
+  EXPECT_EQ(Preferences::ReadInt("RenderResolutionHalf", -1), 1);
 }
 
 TEST_F(GraphicsSettingsTest, PlayScenesApplyTheStoredEffectsButNotTheResolution) {
-  Preferences::SetInt("FirstRun", 1);
-  Preferences::SetInt("MotionBlurEnabled", 0);
-  Preferences::SetInt("ChromaticAberrationEnabled", 2);
-  Preferences::SetInt("RenderResolutionHalf", 1);
+  Preferences::WriteInt("FirstRun", 1);
+  Preferences::WriteInt("MotionBlurEnabled", 0);
+  Preferences::WriteInt("ChromaticAberrationEnabled", 2);
+  Preferences::WriteInt("RenderResolutionHalf", 1);
   PostProcessVolume& volume = MakeVolume({}, true);
   for (EffectKind kind : kAllEffects) {
     const bool off = kind == EffectKind::MotionBlur || kind == EffectKind::ChromaticAberration;
@@ -202,13 +204,13 @@ TEST_F(GraphicsSettingsTest, TheResolutionToggleHalvesTheDisplayAndRestoresIt) {
   MakeVolume();
   PostProcessingToggles& screen = MakeScreen();
   ToggleOf(screen, 7).SetIsOn(true);
-  EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", -1), 1);
+  EXPECT_EQ(Preferences::ReadInt("RenderResolutionHalf", -1), 1);
   EXPECT_EQ(Screen::width(), 640);
   EXPECT_EQ(Screen::height(), 360);
-  EXPECT_TRUE(RenderResolutionManager::isHalfResolution);
+  EXPECT_TRUE(Game().renderResolution.isHalfResolution);
   ToggleOf(screen, 7).SetIsOn(false);
   EXPECT_EQ(Screen::width(), 1280);
-  EXPECT_EQ(Preferences::GetInt("RenderResolutionHalf", -1), 0);
+  EXPECT_EQ(Preferences::ReadInt("RenderResolutionHalf", -1), 0);
 }
 
 TEST_F(GraphicsSettingsTest, HalfResolutionOfATallPhoneAndBackReadsTheDisplayAnew) {
@@ -236,17 +238,17 @@ TEST_F(GraphicsSettingsTest, HalfResolutionOfATallPhoneAndBackReadsTheDisplayAne
 }
 
 TEST_F(GraphicsSettingsTest, SceneStartersApplyTheStoredResolutionAndTheFrameRate) {
-  Application::SetTargetFrameRate(0);
-  Preferences::SetInt("RenderResolutionHalf", 1);
+  Program::SetTargetFrameRate(0);
+  Preferences::WriteInt("RenderResolutionHalf", 1);
   Make("Starters", [](GameObject& root) {
-    root.AddComponent<RenderResolutionPersistence>();
-    root.AddComponent<LimitFps>();
+    root.Add<RenderResolutionPersistence>();
+    root.Add<LimitFps>();
   });
   EXPECT_EQ(Screen::width(), 640);
-  EXPECT_EQ(Application::targetFrameRate(), 75);
+  EXPECT_EQ(Program::targetFrameRate(), 75);
 
-  Preferences::SetInt("RenderResolutionHalf", 2);  // anything but 1 is full
-  Make("Again", [](GameObject& root) { root.AddComponent<RenderResolutionPersistence>(); });
+  Preferences::WriteInt("RenderResolutionHalf", 2);  // anything but 1 is full
+  Make("Again", [](GameObject& root) { root.Add<RenderResolutionPersistence>(); });
   EXPECT_EQ(Screen::width(), 1280);
 }
 

@@ -8,7 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/TextMesh.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -23,14 +25,14 @@ class HintTextTest : public GameTest {
   // A hint as the tutorial places it, made when the level starts in the current mode.
   TextMesh& MakeHint(const std::string& key, bool forPad = true) {
     GameObject& object = Make("Hint " + key, [&](GameObject& root) {
-      root.AddComponent<TextMesh>().text = "the level's own text";
-      HintText& hint = root.AddComponent<HintText>();
+      root.Add<TextMesh>().text = "the level's own text";
+      HintText& hint = root.Add<HintText>();
       hint.touch = {"Hints", key + "_touch"};
       hint.mouse = {"Hints", key + "_mouse"};
       if (forPad) hint.gamepad = {"Hints", key + "_gamepad"};
     });
     Frames(1);
-    return *object.GetComponent<TextMesh>();
+    return Need<TextMesh>(object);
   }
 };
 
@@ -38,30 +40,30 @@ class HintTextTest : public GameTest {
 
 TEST_F(HintTextTest, EachWayOfPlayingReadsItsOwnHintChosenWhenTheLevelStarts) {
   const struct {
-    const char* controlMode;
+    ControlMode controlMode;
     int pads;
     const char* key;
     bool forPad;
     const char* says;
   } cases[] = {
-      {"Touch", 0, "move", true, "joystick"},
-      {"Mouse", 0, "move", true, "W A S D"},
-      {"Touch", 1, "move", true, "left stick"},
-      {"Mouse", 1, "move", true, "W A S D"},  // keys and mouse, whatever is plugged in
-      {"Touch", 0, "aim", false, "nearest"},
-      {"Mouse", 0, "aim", false, "mouse cursor"},
-      {"Touch", 1, "aim", false, "nearest"},  // the pad aims as touch does: no entry of its own
-      {"Mouse", 0, "shoot", true, "left mouse button"},
-      {"Touch", 1, "reload", true, "Press X"},
-      {"Touch", 0, "turret", true, "Tap TURRET"},
-      {"Mouse", 0, "mine", true, "Press Q"},
+      {ControlMode::Touch, 0, "move", true, "joystick"},
+      {ControlMode::Mouse, 0, "move", true, "W A S D"},
+      {ControlMode::Touch, 1, "move", true, "left stick"},
+      {ControlMode::Mouse, 1, "move", true, "W A S D"},  // keys and mouse, whatever is plugged in
+      {ControlMode::Touch, 0, "aim", false, "nearest"},
+      {ControlMode::Mouse, 0, "aim", false, "mouse cursor"},
+      {ControlMode::Touch, 1, "aim", false, "nearest"},  // the pad aims as touch does: no entry of its own
+      {ControlMode::Mouse, 0, "shoot", true, "left mouse button"},
+      {ControlMode::Touch, 1, "reload", true, "Press X"},
+      {ControlMode::Touch, 0, "turret", true, "Tap TURRET"},
+      {ControlMode::Mouse, 0, "mine", true, "Press Q"},
   };
   for (const auto& c : cases) {
-    MainMenuState::ControlMode = c.controlMode;
+    Game().mainMenu.ControlMode = c.controlMode;
     Input::State().SetGamepadCount(c.pads);
     const std::string text = MakeHint(c.key, c.forPad).text;
     EXPECT_NE(text.find(c.says), std::string::npos)
-        << c.key << " in " << c.controlMode << " with " << c.pads << " pads: " << text;
+        << c.key << " in " << ControlModeName(c.controlMode) << " with " << c.pads << " pads: " << text;
   }
   EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Localization"));
 }
@@ -69,17 +71,17 @@ TEST_F(HintTextTest, EachWayOfPlayingReadsItsOwnHintChosenWhenTheLevelStarts) {
 // M in the level switches the HUD, and the tutorial's hints with it: a desktop player who
 // switched to keys and mouse is never told to tap a plate that is no longer there.
 TEST_F(HintTextTest, TheHintFollowsASwitchOfTheModeAndTheLanguage) {
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   TextMesh& hint = MakeHint("reload");
   EXPECT_EQ(hint.text, "Press R to reload");
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
   EXPECT_NE(hint.text.find("Tap RELOAD"), std::string::npos) << hint.text;
   Input::State().SetGamepadCount(1);  // a pad plugged in: its own words
   Frames(1);
   EXPECT_NE(hint.text.find("Press X"), std::string::npos) << hint.text;
   Input::State().SetGamepadCount(0);
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Frames(1);
   EXPECT_EQ(hint.text, "Press R to reload");
   Localization::SelectLocale("de");
@@ -88,11 +90,11 @@ TEST_F(HintTextTest, TheHintFollowsASwitchOfTheModeAndTheLanguage) {
 
 TEST_F(HintTextTest, WithoutEntriesTheLevelsOwnTextStays) {
   GameObject& object = Make("Hint", [](GameObject& root) {
-    root.AddComponent<TextMesh>().text = "the level's own text";
-    root.AddComponent<HintText>();
+    root.Add<TextMesh>().text = "the level's own text";
+    root.Add<HintText>();
   });
   Frames(1);
-  EXPECT_EQ(object.GetComponent<TextMesh>()->text, "the level's own text");
+  EXPECT_EQ(Need<TextMesh>(object).text, "the level's own text");
 }
 
 }  // namespace shamble::test

@@ -16,18 +16,18 @@
 #include "platform/render/Camera.h"
 #include "platform/store/Files.h"
 #include "state/FinishState.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
+#include "support/RunnerFixture.h"
 #include "support/TempFolder.h"
 
 namespace shamble::test {
 
 namespace {
 
-class HotkeyTest : public LevelTest {
+class HotkeyTest : public KeyedLevelTest {
  protected:
-  HotkeyTest() { engine->SetInputSource(&keys); }
-
-  void Press(Key key) { PressAndRelease(keys, key); }
   void Hold(Key key, bool down) {
     keys.queue.push_back([key, down](InputState& s) { down ? s.PressKey(key) : s.ReleaseKey(key); });
   }
@@ -40,8 +40,6 @@ class HotkeyTest : public LevelTest {
     GameObject* object = world().Find(name);
     return object && !object->IsDestroying() ? 1 : 0;
   }
-
-  NextFrameInput keys;
 };
 
 }  // namespace
@@ -50,37 +48,37 @@ TEST_F(HotkeyTest, EqualsLetsThePlayerWalkThroughAWallAndNothingTouchesItUntilPr
   // Along +x: a wall at 2, a money pick-up at 4, a trigger plate at 5, the exit from 7 to 13.
   GameObject& wall = Place("Wall", {2, 0});
   wall.SetTag("Wall");
-  wall.AddComponent<BoxCollider>().SetSize({0.5f, 6.0f});
+  wall.Add<BoxCollider>().SetSize({0.5f, 6.0f});
   GameObject& money = Thing("Bonus Money", "Bonus", true, {4, 0});
   GameObject& plate = Thing("Trigger", "Trigger", true, {5, 0});
   GameObject& exit = Place("Exit", {10, 0});
-  BoxCollider& exitArea = exit.AddComponent<BoxCollider>();
+  BoxCollider& exitArea = exit.Add<BoxCollider>();
   exitArea.SetSize({6.0f, 2.0f});
   exitArea.SetIsTrigger(true);
-  exit.AddComponent<Finish>();  // no kills needed
+  exit.Add<Finish>();  // no kills needed
   PlayerCheatController* cheat = nullptr;
-  MakePlayer({}, [&](GameObject& root, Player&) { cheat = &root.AddComponent<PlayerCheatController>(); });
+  MakePlayer({}, [&](GameObject& root, Player&) { cheat = &root.Add<PlayerCheatController>(); });
 
   Hold(Key::D, true);
   Frames(90);
-  EXPECT_LT(Player::Player_Pos.x, 2.0f);  // the wall holds
+  EXPECT_LT(ThePlayer().Player_Pos.x, 2.0f);  // the wall holds
 
   Press(Key::Equals);
   ASSERT_TRUE(cheat->passesThroughWalls());
-  EXPECT_FALSE(cheat->GetComponent<Collider>()->enabled());
-  for (int i = 0; i < 600 && Player::Player_Pos.x < 8.5f; ++i) Frames(1);
+  EXPECT_FALSE(Need<Collider>(cheat).enabled());
+  for (int i = 0; i < 600 && ThePlayer().Player_Pos.x < 8.5f; ++i) Frames(1);
   Hold(Key::D, false);
   Frames(30);
-  ASSERT_GT(Player::Player_Pos.x, 7.5f);
-  ASSERT_LT(Player::Player_Pos.x, 12.5f);  // standing in the exit
+  ASSERT_GT(ThePlayer().Player_Pos.x, 7.5f);
+  ASSERT_LT(ThePlayer().Player_Pos.x, 12.5f);  // standing in the exit
   EXPECT_FALSE(money.IsDestroying());
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_FALSE(plate.IsDestroying());
   EXPECT_EQ(world().activeScene().index, 1);
 
   Press(Key::Equals);
   EXPECT_FALSE(cheat->passesThroughWalls());
-  EXPECT_TRUE(cheat->GetComponent<Collider>()->enabled());
+  EXPECT_TRUE(Need<Collider>(cheat).enabled());
   Frames(3);
   EXPECT_EQ(world().activeScene().index, 0);  // the exit saw the player at last
 }
@@ -90,32 +88,37 @@ TEST_F(HotkeyTest, BackslashDestroysWhatItsSlotsStandForWithoutMoneyOrKills) {
   // tag whose name contains its own, itself included.
   CodeTemplate zombie("Zombie", [](GameObject& root) { root.SetTag("Enemy"); });
   zombie.SetTag("Enemy");
-  for (int i = 0; i < 3; ++i) world().Instantiate(zombie, {1.0f * i, 0}, Quaternion::Identity());
+  for (int i = 0; i < 3; ++i) world().Spawn(zombie, {1.0f * i, 0}, Quaternion::Identity());
   Enemy("Zombie 1");                        // placed, named like the template
   Enemy("Rifleman 1");                      // the object in the second slot
   Enemy("Rifleman 2");                      // not containing "Rifleman 1": stays
   Place("Zombie sign");                     // the right name, but untagged
   Enemy("Zombie asleep").SetActive(false);  // inactive objects are not looked at
   Enemy("Spitter");                         // in no slot
-  MainMenuState::MONEY = 70;
-  FinishState::currentKills = 2;
+  Game().mainMenu.MONEY = 70;
+  Game().finish.currentKills = 2;
   EnemyRemover* remover = nullptr;
   Make("Remover", [&](GameObject& root) {
-    remover = &root.AddComponent<EnemyRemover>();
+    remover = &root.Add<EnemyRemover>();
     remover->enemiesToRemove[3].tmpl.tmpl = &zombie;
     remover->enemiesToRemove[7].object = world().Find("Rifleman 1");
   });
   ASSERT_EQ(remover->enemiesToRemove.size(), 30u);
 
   Frames(2);
-  EXPECT_EQ(Count("Zombie(Clone)"), 3);  // nothing before the key
+  auto copies = [&] {
+    int n = 0;
+    for (const auto& object : world().objects()) n += !object->IsDestroying() && object->name() == "Zombie";
+    return n;
+  };
+  EXPECT_EQ(copies(), 3);  // nothing before the key
   Press(Key::Backslash);
-  EXPECT_EQ(Count("Zombie(Clone)"), 0);
+  EXPECT_EQ(copies(), 0);
   EXPECT_EQ(Alive("Zombie 1") + Alive("Rifleman 1"), 0);
   EXPECT_EQ(Alive("Rifleman 2") + Alive("Zombie sign") + Alive("Spitter"), 3);
   EXPECT_EQ(Count("Zombie asleep"), 1);
-  EXPECT_EQ(MainMenuState::MONEY, 70);
-  EXPECT_EQ(FinishState::currentKills, 2);
+  EXPECT_EQ(Game().mainMenu.MONEY, 70);
+  EXPECT_EQ(Game().finish.currentKills, 2);
   EXPECT_EQ(Errors(), 0);
   // Its object gone, the second slot is empty; pressing again is harmless.
   Press(Key::Backslash);
@@ -125,10 +128,10 @@ TEST_F(HotkeyTest, BackslashDestroysWhatItsSlotsStandForWithoutMoneyOrKills) {
 TEST_F(HotkeyTest, XSwitchesTheMainCameraAndSaysWhichProjectionItHasNow) {
   Camera* camera = nullptr;
   Make("Main Camera", [&](GameObject& root) {
-    camera = &root.AddComponent<Camera>();
+    camera = &root.Add<Camera>();
     camera->isMain = true;
     camera->projection = Projection::Orthographic;
-    root.AddComponent<CameraProjectionSwitcher>();
+    root.Add<CameraProjectionSwitcher>();
   });
   EXPECT_FALSE(camera->orthographic());  // perspective from creation on
   Log::Clear();
@@ -142,7 +145,7 @@ TEST_F(HotkeyTest, XSwitchesTheMainCameraAndSaysWhichProjectionItHasNow) {
 }
 
 TEST_F(HotkeyTest, WithoutACameraTheSwitcherSaysSoOnceAndXDoesNothing) {
-  Make("Switcher", [](GameObject& root) { root.AddComponent<CameraProjectionSwitcher>(); });
+  Make("Switcher", [](GameObject& root) { root.Add<CameraProjectionSwitcher>(); });
   ASSERT_EQ(Log::Entries().size(), 1u);
   EXPECT_EQ(Log::Entries()[0].level, LogLevel::Error);
   EXPECT_EQ(Log::Entries()[0].text,
@@ -151,26 +154,15 @@ TEST_F(HotkeyTest, WithoutACameraTheSwitcherSaysSoOnceAndXDoesNothing) {
   EXPECT_EQ(Log::Entries().size(), 1u);
 }
 
+using HotkeyLevels = RunnerTest;
+
 // The real levels, headless: "\" leaves CombatTest without an enemy and X switches its camera.
-TEST(HotkeyLevels, BackslashClearsCombatTestAndXSwitchesItsCamera) {
-  TempFolder home;
-  Log::Clear();
-  const std::string script = home / "keys.json";
-  WriteFileAtomic(script, R"({"version": 1, "events": [
+TEST_F(HotkeyLevels, BackslashClearsCombatTestAndXSwitchesItsCamera) {
+  const std::string script = Script(R"([
     {"t": 0.2, "key": "\\", "down": true}, {"t": 0.3, "key": "\\", "down": false},
-    {"t": 0.4, "key": "X", "down": true}, {"t": 0.5, "key": "X", "down": false}]})");
-  std::vector<std::string> args = {"--headless",      "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                   "--home",          home.path, "--scene",
-                                   "CombatTest",      "--input", script,
-                                   "--seconds",       "0.7",     "--dump",
-                                   home / "dump.json"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  ASSERT_TRUE(cl) << error;
-  ASSERT_EQ(RunGame(*cl), 0);
-  auto text = ReadTextFile(home / "dump.json");
-  ASSERT_TRUE(text);
-  const nlohmann::json dump = nlohmann::json::parse(*text, nullptr, false);
+    {"t": 0.4, "key": "X", "down": true}, {"t": 0.5, "key": "X", "down": false}])",
+                                    "keys.json");
+  const nlohmann::json dump = Run({"--scene", "CombatTest", "--input", script, "--seconds", "0.7"});
   ASSERT_TRUE(dump.is_object());
   int enemies = 0;
   for (const auto& o : dump["objects"]) enemies += o["tag"] == "Enemy";

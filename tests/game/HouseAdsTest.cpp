@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "ads/HouseAdActions.h"
 #include "game/AdsFixture.h"
+#include "menus/HouseAdActions.h"
 #include "platform/adservice/HouseAdClient.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectFrame.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -72,13 +74,13 @@ class HouseAdsTest : public AdsGameTest {
   // A menu button filling the screen under any card, counting its clicks.
   int& MakeButtonUnderneath() {
     GameObject& canvas = world().CreateObject("Menu");
-    canvas.AddComponent<Canvas>();
+    canvas.Add<Canvas>();
     GameObject& object = world().CreateObject("Under", &canvas.transform());
-    RectFrame& frame = object.AddComponent<RectFrame>();
+    RectFrame& frame = object.Add<RectFrame>();
     frame.SetAnchors({0, 0}, {1, 1});
     frame.sizeDelta = {};
-    object.AddComponent<Image>();
-    object.AddComponent<Button>().onClick.Add([this] { ++underneathClicks; });
+    object.Add<Image>();
+    object.Add<Button>().onClick.Add([this] { ++underneathClicks; });
     return underneathClicks;
   }
   void Press(OnePress::How how, Vector2 at = {}) {
@@ -107,7 +109,7 @@ class HouseAdsTest : public AdsGameTest {
 // The whole way: a card shown, its countdown run out, closed, money paid; every way of closing
 // works, and no press reaches the menu under the card.
 TEST_F(HouseAdsTest, ARewardedCardCountsDownPaysAndClosesByEveryInput) {
-  MainMenuState::MONEY = 100;
+  Game().mainMenu.MONEY = 100;
   int& under = MakeButtonUnderneath();
   AdmobRewardedAds& ads = MakeShop();
   const HouseAdLayout layout = HouseAdLayout::For(1920, 1080);
@@ -136,7 +138,7 @@ TEST_F(HouseAdsTest, ARewardedCardCountsDownPaysAndClosesByEveryInput) {
     EXPECT_TRUE(house.rewardEarned());
     EXPECT_EQ(Shown("Reward"), "Reward earned!");
     expected += 680;
-    EXPECT_EQ(MainMenuState::MONEY, expected);
+    EXPECT_EQ(Game().mainMenu.MONEY, expected);
     EXPECT_EQ(money->text, std::to_string(expected));
     Press(c.how, c.at);
     EXPECT_EQ(house.shownCard(), nullptr);
@@ -159,14 +161,14 @@ TEST_F(HouseAdsTest, ClosingARewardedCardEarlyEarnsNothing) {
   Seconds(2.0);
   Press(OnePress::How::Escape);
   Seconds(5.0);
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Rewarded ad full screen content closed."));
   EXPECT_FALSE(Log::Contains(LogLevel::Info, "Rewarded ad rewarded the user."));
 }
 
 TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCount) {
-  GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
-  AdsManager& ads = *object.GetComponent<AdsManager>();
+  GameObject& object = Make("AdsManager", [](GameObject& root) { root.Add<AdsManager>(); });
+  AdsManager& ads = Need<AdsManager>(object);
   Seconds(0.6);
   ads.ShowInterstitialAd();
   Frames(1);
@@ -184,8 +186,8 @@ TEST_F(HouseAdsTest, AnInterstitialClosesOnlyAfterItsCount) {
 // A card's button does what it says: the game's own cards go to their place in the game (the
 // card closes first, whatever its count), a card with a link opens it and stays.
 TEST_F(HouseAdsTest, ACardsButtonGoesWhereItSays) {
-  GameObject& object = Make("AdsManager", [](GameObject& root) { root.AddComponent<AdsManager>(); });
-  AdsManager& ads = *object.GetComponent<AdsManager>();
+  GameObject& object = Make("AdsManager", [](GameObject& root) { root.Add<AdsManager>(); });
+  AdsManager& ads = Need<AdsManager>(object);
   // The cards come in turn, in their files' order.
   const struct {
     const char* card;
@@ -214,10 +216,10 @@ TEST_F(HouseAdsTest, ACardsButtonGoesWhereItSays) {
   linked.link = "https://forum.shamble.game/";
   HouseAdClient withLink(Settings(*engine), {linked});
   AdServiceScope linkScope{*engine, withLink};
-  GameObject& second = Make("More ads", [](GameObject& root) { root.AddComponent<AdsManager>(); });
+  GameObject& second = Make("More ads", [](GameObject& root) { root.Add<AdsManager>(); });
   went.clear();
   Seconds(0.6);
-  second.GetComponent<AdsManager>()->ShowInterstitialAd();
+  Need<AdsManager>(second).ShowInterstitialAd();
   Frames(1);
   ASSERT_NE(withLink.shownCard(), nullptr);
   Press(OnePress::How::Mouse, withLink.layout().button.center());
@@ -232,7 +234,7 @@ TEST_F(HouseAdsTest, TheGameFollowsTheCardsActions) {
   EXPECT_TRUE(FollowHouseAdAction(world(), "customise"));
   Frames(1);
   EXPECT_EQ(world().activeScene().name, "Customise");
-  MainMenuState::SelectedLevel = 1;
+  Game().mainMenu.SelectedLevel = 1;
   EXPECT_TRUE(FollowHouseAdAction(world(), "play"));  // no menu here: the selected level at once
   Frames(1);
   EXPECT_EQ(world().activeScene().name, "Tutorial");
@@ -250,7 +252,7 @@ TEST_F(HouseAdsTest, ACardWhoseSceneGoesLeavesTheScreenAndPaysNothing) {
   EXPECT_EQ(house.shownCard(), nullptr) << "its holder released it";
   EXPECT_EQ(house.Overlay(), nullptr);
   Seconds(6.0);
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_EQ(house.liveAds(), 0u);
 }
 

@@ -16,7 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -46,9 +48,9 @@ TEST_F(HudControlsTest, CHidesAndShowsTheHudAndTheMinimapOncePerPress) {
   Canvas* canvas = nullptr;
   Camera* minimap = nullptr;
   Make("HUD", [&](GameObject& root) {
-    canvas = &root.AddComponent<Canvas>();
-    minimap = &world().CreateObject("Minimap", &root.transform()).AddComponent<Camera>();
-    HUDToggle& toggle = root.AddComponent<HUDToggle>();
+    canvas = &root.Add<Canvas>();
+    minimap = &world().CreateObject("Minimap", &root.transform()).Add<Camera>();
+    HUDToggle& toggle = root.Add<HUDToggle>();
     toggle.hudCanvas = canvas;
     toggle.minimapCamera = minimap;
   });
@@ -63,8 +65,8 @@ TEST_F(HudControlsTest, CHidesAndShowsTheHudAndTheMinimapOncePerPress) {
 TEST_F(HudControlsTest, WithoutAMinimapCOnlyTogglesTheCanvas) {
   Canvas* canvas = nullptr;
   Make("HUD", [&](GameObject& root) {
-    canvas = &root.AddComponent<Canvas>();
-    root.AddComponent<HUDToggle>().hudCanvas = canvas;
+    canvas = &root.Add<Canvas>();
+    root.Add<HUDToggle>().hudCanvas = canvas;
   });
   PressC();
   EXPECT_FALSE(canvas->enabled());
@@ -87,13 +89,13 @@ TEST_F(GameTest, AHintGrowsAsThePlayerComesNear) {
   };
   for (const auto& c : cases) {
     GameObject& hint = Make("Hint", [](GameObject& root) {
-      root.AddComponent<TextMesh>();
-      root.AddComponent<TEXTS>();
+      root.Add<TextMesh>();
+      root.Add<TEXTS>();
     });
     hint.transform().SetPosition(c.text);
-    Player::Player_Pos = c.player;
+    ThePlayer().Player_Pos = c.player;
     Frames(1);
-    EXPECT_NEAR(hint.GetComponent<TextMesh>()->characterSize, c.size, 1e-6f)
+    EXPECT_NEAR(Need<TextMesh>(hint).characterSize, c.size, 1e-6f)
         << c.text.x << ", " << c.text.y << ", " << c.text.z;
     world().Destroy(&hint);
   }
@@ -107,29 +109,28 @@ TEST_F(GameTest, TextSizeScalesTheFontWithWholeHundredsOfPixels) {
   for (const auto& c : cases) {
     Input::SetScreenSize(c.width, 720);
     GameObject& text = Make("Text", [](GameObject& root) {
-      root.AddComponent<Label>().fontSize = 14;
-      root.AddComponent<TextSize>().Size = 3;
+      root.Add<Label>().fontSize = 14;
+      root.Add<TextSize>().Size = 3;
     });
-    EXPECT_EQ(text.GetComponent<Label>()->fontSize, c.fontSize) << c.width;
+    EXPECT_EQ(Need<Label>(text).fontSize, c.fontSize) << c.width;
   }
 }
 
 TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   const struct { int width, height; } screens[] = {{1920, 1080}, {720, 1280}};
   for (const auto& s : screens) {
     Input::SetScreenSize(s.width, s.height);
     GameObject& canvas = Make("Canvas", [](GameObject& root) {
-      root.AddComponent<Canvas>();
+      root.Add<Canvas>();
       GameObject& joystick = root.world().CreateObject("Joystick", &root.transform());
-      RectFrame& frame = joystick.AddComponent<RectFrame>();
+      RectFrame& frame = joystick.Add<RectFrame>();
       frame.SetAnchors({0, 0}, {0.5f, 0.5f});
       frame.sizeDelta = {0, 0};
-      joystick.AddComponent<Image>();
-      joystick.AddComponent<JSize>();
+      joystick.Add<Image>();
+      joystick.Add<JSize>();
     });
-    const UiRect rect =
-        canvas.transform().children()[0]->gameObject().GetComponent<RectFrame>()->ScreenRect();
+    const UiRect rect = Need<RectFrame>(canvas.transform().children()[0]->gameObject()).ScreenRect();
     EXPECT_FLOAT_EQ(rect.x, 0.0f);
     EXPECT_FLOAT_EQ(rect.y, 0.0f);
     EXPECT_NEAR(rect.width, 0.3f * s.width, 1e-3f);
@@ -139,9 +140,9 @@ TEST_F(GameTest, TheJoystickImageCoversTheJoystickZone) {
 
 TEST_F(GameTest, SizingComponentsWithoutTheirWidgetSayWhatIsMissing) {
   Make("Bare", [](GameObject& root) {
-    root.AddComponent<TEXTS>();
-    root.AddComponent<TextSize>();
-    root.AddComponent<JSize>();
+    root.Add<TEXTS>();
+    root.Add<TextSize>();
+    root.Add<JSize>();
   });
   Frames(1);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "TEXTS on \"Bare"));

@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "hud/UI.h"
+#include "hud/HudGauges.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
-#include "state/PlayerShootingState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
 namespace {
-
-using PS = PlayerShootingState;
 
 enum Gauge { kCooldown, kReload, kMagazine, kHP, kAmmo, kTurret, kMine, kGauges };
 
@@ -26,11 +24,10 @@ class HudGaugesTest : public GameTest {
 
   void MakeHud(const std::vector<bool>& wired = std::vector<bool>(kGauges, true)) {
     Make("HUD", [&](GameObject& root) {
-      UI& ui = root.AddComponent<UI>();
+      HudGauges& ui = root.Add<HudGauges>();
       Ref<Image>* fields[] = {&ui.cooldown, &ui.reload, &ui.magazine, &ui.HP, &ui.Ammo, &ui.Turret, &ui.Mine};
       for (int i = 0; i < kGauges; ++i) {
-        Image& image =
-            world().CreateObject("Gauge" + std::to_string(i), &root.transform()).AddComponent<Image>();
+        Image& image = world().CreateObject("Gauge" + std::to_string(i), &root.transform()).Add<Image>();
         image.SetFillAmount(0.123f);  // so a gauge that is never set shows
         images[i] = &image;
         if (wired[i]) *fields[i] = &image;
@@ -39,19 +36,19 @@ class HudGaugesTest : public GameTest {
   }
   // Gun 0 at rest with everything full: the values every case starts from.
   static void Rested() {
-    PS::RateOfFire = 0.2f;
-    PS::curRateOfFire = 0.0f;
-    PS::Reload = 0.7f;
-    PS::curReload = 0.0f;
-    PS::Magazine = 12;
-    PS::curMagazine = 12;
-    PS::Ammo = 150;
-    PS::curAmmo = 150;
-    PS::turret = true;
-    PS::mines = 3;
-    PS::curmines = 3;
-    Player::HP = 150.0f;
-    Player::curHP = 150.0f;
+    ThePlayer().weapon.RateOfFire = 0.2f;
+    ThePlayer().weapon.curRateOfFire = 0.0f;
+    ThePlayer().weapon.Reload = 0.7f;
+    ThePlayer().weapon.curReload = 0.0f;
+    ThePlayer().weapon.Magazine = 12;
+    ThePlayer().weapon.curMagazine = 12;
+    ThePlayer().weapon.Ammo = 150;
+    ThePlayer().weapon.curAmmo = 150;
+    ThePlayer().weapon.turret = true;
+    ThePlayer().weapon.mines = 3;
+    ThePlayer().weapon.curmines = 3;
+    ThePlayer().HP = 150.0f;
+    ThePlayer().curHP = 150.0f;
   }
   float Fill(Gauge gauge) const { return images[gauge]->fillAmount(); }
 
@@ -74,58 +71,62 @@ TEST_F(HudGaugesTest, EachGaugeShowsItsValue) {
        {{kCooldown, 1}, {kReload, 1}, {kMagazine, 1}, {kHP, 1}, {kAmmo, 1}, {kTurret, 1}, {kMine, 1}}},
       {"right after a shot with RateOfFire 0.2",
        [] {
-         PS::curRateOfFire = 0.2f;
-         PS::curMagazine = 9;
+         ThePlayer().weapon.curRateOfFire = 0.2f;
+         ThePlayer().weapon.curMagazine = 9;
        },
        {{kCooldown, 0}, {kReload, 0.75f}, {kMagazine, 0.75f}}},
-      {"three quarters through the cooldown", [] { PS::curRateOfFire = 0.05f; }, {{kCooldown, 0.75f}}},
-      {"the cooldown run a little below zero", [] { PS::curRateOfFire = -0.004f; }, {{kCooldown, 1}}},
+      {"three quarters through the cooldown",
+       [] { ThePlayer().weapon.curRateOfFire = 0.05f; },
+       {{kCooldown, 0.75f}}},
+      {"the cooldown run a little below zero",
+       [] { ThePlayer().weapon.curRateOfFire = -0.004f; },
+       {{kCooldown, 1}}},
       {"an all-at-once reload half done",
        [] {
-         PS::curMagazine = 0;
-         PS::curReload = 0.35f;
+         ThePlayer().weapon.curMagazine = 0;
+         ThePlayer().weapon.curReload = 0.35f;
        },
        {{kReload, 0.5f}, {kMagazine, 0}}},
       // Gun 7: a one-by-one reload starts with Reload + RateOfFire = 1.4 s to go.
       {"a one-by-one reload just started",
        [] {
-         PS::Reload = 0.8f;
-         PS::RateOfFire = 0.6f;
-         PS::Magazine = 5;
-         PS::curMagazine = 0;
-         PS::curReload = 1.4f;
+         ThePlayer().weapon.Reload = 0.8f;
+         ThePlayer().weapon.RateOfFire = 0.6f;
+         ThePlayer().weapon.Magazine = 5;
+         ThePlayer().weapon.curMagazine = 0;
+         ThePlayer().weapon.curReload = 1.4f;
        },
        {{kReload, 0}, {kMagazine, 0}}},
       {"a one-by-one reload with exactly Reload left",
        [] {
-         PS::Reload = 0.8f;
-         PS::Magazine = 5;
-         PS::curMagazine = 0;
-         PS::curReload = 0.8f;
+         ThePlayer().weapon.Reload = 0.8f;
+         ThePlayer().weapon.Magazine = 5;
+         ThePlayer().weapon.curMagazine = 0;
+         ThePlayer().weapon.curReload = 0.8f;
        },
        {{kReload, 0}}},
       {"a one-by-one reload a quarter before its round",
        [] {
-         PS::Reload = 0.8f;
-         PS::Magazine = 5;
-         PS::curMagazine = 2;
-         PS::curReload = 0.2f;
+         ThePlayer().weapon.Reload = 0.8f;
+         ThePlayer().weapon.Magazine = 5;
+         ThePlayer().weapon.curMagazine = 2;
+         ThePlayer().weapon.curReload = 0.2f;
        },
        {{kReload, 0.75f}, {kMagazine, 0.4f}}},
-      {"health 75 of 150", [] { Player::curHP = 75.0f; }, {{kHP, 0.5f}}},
-      {"the turret placed", [] { PS::turret = false; }, {{kTurret, 0}}},
+      {"health 75 of 150", [] { ThePlayer().curHP = 75.0f; }, {{kHP, 0.5f}}},
+      {"the turret placed", [] { ThePlayer().weapon.turret = false; }, {{kTurret, 0}}},
       {"two mines of three, 138 rounds of 150 in reserve",
        [] {
-         PS::curmines = 2;
-         PS::curAmmo = 138;
+         ThePlayer().weapon.curmines = 2;
+         ThePlayer().weapon.curAmmo = 138;
        },
        {{kMine, 2.0f / 3.0f}, {kAmmo, 0.92f}}},
       {"a gun with no magazine and no mines",
        [] {
-         PS::Magazine = 0;
-         PS::curMagazine = 0;
-         PS::mines = 0;
-         PS::curmines = 0;
+         ThePlayer().weapon.Magazine = 0;
+         ThePlayer().weapon.curMagazine = 0;
+         ThePlayer().weapon.mines = 0;
+         ThePlayer().weapon.curmines = 0;
        },
        {{kMagazine, 0}, {kReload, 0}, {kMine, 0}}},
   };
@@ -144,7 +145,7 @@ TEST_F(HudGaugesTest, AMissingGaugeIsReportedOnceAndTheOthersStillShow) {
   wired[kCooldown] = wired[kMine] = false;
   MakeHud(wired);
   Rested();
-  Player::curHP = 75.0f;
+  ThePlayer().curHP = 75.0f;
   Frames(3);
   EXPECT_NEAR(Fill(kHP), 0.5f, 1e-6f);
   EXPECT_FLOAT_EQ(Fill(kCooldown), 0.123f);

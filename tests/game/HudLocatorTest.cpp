@@ -19,8 +19,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
 #include "state/FinishState.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
 #include "state/PlayerState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -52,7 +54,7 @@ class HudLocatorTest : public CombatTest {
     std::vector<std::string> errors;
     const Template* found = library.Find(name, errors);
     EXPECT_TRUE(found) << (errors.empty() ? "" : errors.front());
-    return *world().Instantiate(*found, Vector3{}, Quaternion::Identity());
+    return *world().Spawn(*found, Vector3{}, Quaternion::Identity());
   }
   GameObject& MakeHud() {
     hud = &Instance("HUD");
@@ -67,7 +69,7 @@ class HudLocatorTest : public CombatTest {
   Camera& MakeView() {
     GameObject& object = world().CreateObject("Main Camera");
     object.transform().SetPosition({0.0f, 0.0f, -10.0f});
-    Camera& camera = object.AddComponent<Camera>();
+    Camera& camera = object.Add<Camera>();
     camera.SetOrthographic(true);
     camera.orthographicSize = 5.0f;
     camera.isMain = true;
@@ -84,14 +86,14 @@ class HudLocatorTest : public CombatTest {
     return *Make(
                 "Exit",
                 [](GameObject& root) {
-                  TextMesh& text = root.AddComponent<TextMesh>();
-                  root.AddComponent<Finish>().text = &text;
+                  TextMesh& text = root.Add<TextMesh>();
+                  root.Add<Finish>().text = &text;
                 },
                 at)
-                .GetComponent<Finish>();
+                .Get<Finish>();
   }
-  bool Shown(const std::string& path) const { return Part(path).activeSelf(); }
-  UiRect Rect(const std::string& path) const { return Part(path).GetComponent<RectFrame>()->ScreenRect(); }
+  bool Shown(const std::string& path) const { return Part(path).ownActive(); }
+  UiRect Rect(const std::string& path) const { return Need<RectFrame>(Part(path)).ScreenRect(); }
 
   TypeRegistry types;
   TemplateLibrary library{types, std::string(SHAMBLE_SOURCE_DIR) + "/data/templates"};
@@ -138,17 +140,17 @@ TEST_F(HudLocatorTest, TheTemplatePutsTheCountAndTheFrameTimeWhereTheLayoutSays)
   MakePlayer();
   MakeHud();
   GameObject& overlay = Instance("FrameTimeOverlay");
-  for (const char* control : {"Touch", "Mouse"}) {
-    MainMenuState::ControlMode = control;
+  for (const ControlMode control : {ControlMode::Touch, ControlMode::Mouse}) {
+    Game().mainMenu.ControlMode = control;
     for (const ScreenSize& screen : kScreens) {
       Input::SetScreenSize(screen.width, screen.height);
       Frames(1);
       const UiRect frameTime =
-          overlay.transform().Find("Frame Time")->gameObject().GetComponent<RectFrame>()->ScreenRect();
-      const std::string where = At(screen) + " " + control;
+          Need<RectFrame>(overlay.transform().Find("Frame Time")->gameObject()).ScreenRect();
+      const std::string where = At(screen) + " " + ControlModeName(control);
       EXPECT_FALSE(Overlap(frameTime, Rect("Health"))) << where;
       EXPECT_FALSE(Overlap(Rect("Remaining"), Rect("Health"))) << where;
-      const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+      const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
       const PixelRect map =
           minimap.PixelViewport({static_cast<float>(screen.width), static_cast<float>(screen.height)});
       EXPECT_FALSE(Overlap(Rect("Remaining"), {map.x, map.y, map.width, map.height})) << where;
@@ -166,7 +168,7 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   MakeHud();
   Frames(1);
   ASSERT_EQ(exit.Kills, 4);
-  EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "remaining enemies: 4");
+  EXPECT_EQ(Need<Label>(Part("Remaining")).text, "remaining enemies: 4");
   for (int i = 1; i <= 3; ++i) {
     EXPECT_FALSE(Shown("Enemy Mark " + std::to_string(i))) << "four remain";
     EXPECT_FALSE(Shown("Enemy Arrow " + std::to_string(i))) << "four remain";
@@ -174,29 +176,29 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
 
   // The one below dies: three remain, nearest first: the one on screen, right, up-left.
   world().Destroy(enemies[3]);
-  FinishState::currentKills = 1;
+  Game().finish.currentKills = 1;
   Frames(1);
-  EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "remaining enemies: 3");
+  EXPECT_EQ(Need<Label>(Part("Remaining")).text, "remaining enemies: 3");
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("Enemy Mark " + std::to_string(i))) << i;
   EXPECT_FALSE(Shown("Enemy Arrow 1")) << "the nearest is in view";
   ASSERT_TRUE(Shown("Enemy Arrow 2"));
   ASSERT_TRUE(Shown("Enemy Arrow 3"));
-  EXPECT_EQ(Part("Enemy Arrow 2").GetComponent<Image>()->sprite.name, "hud_arrow_0");  // right
-  EXPECT_EQ(Part("Enemy Arrow 3").GetComponent<Image>()->sprite.name, "hud_arrow_3");  // up and left
+  EXPECT_EQ(Need<Image>(Part("Enemy Arrow 2")).sprite.name, "hud_arrow_0");  // right
+  EXPECT_EQ(Need<Image>(Part("Enemy Arrow 3")).sprite.name, "hud_arrow_3");  // up and left
 
   // The arrows stand at the screen's edges on the line from the player, where the keys-and-mouse
   // layout leaves the edge free; the touch plates and the gauges' column push them back along
   // that line until they are clear.
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Frames(1);
   const UiRect right = Rect("Enemy Arrow 2"), upLeft = Rect("Enemy Arrow 3");
   EXPECT_NEAR(right.center().x, 1920.0f - 40.0f, 1.0f);
   EXPECT_NEAR(right.center().y, 540.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().y, 1080.0f - 40.0f, 1.0f);
   EXPECT_NEAR(upLeft.center().x, 960.0f - (1080.0f - 80.0f) / 2.0f, 1.0f);
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
-  const HudArrangement touch = ArrangeHud(HudMode::Touch, 1920.0f, 1080.0f, MainMenuState::joystickSize);
+  const HudArrangement touch = ArrangeHud(HudMode::Touch, 1920.0f, 1080.0f, Game().mainMenu.joystickSize);
   for (const char* arrow : {"Enemy Arrow 2", "Enemy Arrow 3"}) {
     const UiRect r = Rect(arrow);
     for (const UiRect& part : {touch.reload, touch.health, touch.minimap, touch.remaining}) {
@@ -208,7 +210,7 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   EXPECT_NEAR(Rect("Enemy Arrow 2").center().y, 540.0f, 1.0f) << "on the line to the right";
   const Vector2 towards = Rect("Enemy Arrow 3").center() - Vector2{960.0f, 540.0f};
   EXPECT_NEAR(towards.x, -towards.y, 1.0f) << "on the line up and left";
-  const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+  const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
   const PixelRect map = minimap.PixelViewport({1920.0f, 1080.0f});
   const Vector2 middle{map.x + 0.5f * map.width, map.y + 0.5f * map.height};
   const float perUnit = 0.5f * map.height / minimap.orthographicSize;
@@ -222,16 +224,16 @@ TEST_F(HudLocatorTest, MarksAndArrowsAppearOnceThreeOrFewerCountedEnemiesRemain)
   // The last one: one mark, one arrow (none: it is in view); then nothing once all are dead.
   world().Destroy(enemies[0]);
   world().Destroy(enemies[1]);
-  FinishState::currentKills = 3;
+  Game().finish.currentKills = 3;
   Frames(1);
   EXPECT_TRUE(Shown("Enemy Mark 1"));
   EXPECT_FALSE(Shown("Enemy Mark 2"));
   EXPECT_FALSE(Shown("Enemy Arrow 2"));
   world().Destroy(enemies[2]);
-  FinishState::currentKills = 4;
+  Game().finish.currentKills = 4;
   Frames(1);
   EXPECT_FALSE(Shown("Enemy Mark 1"));
-  EXPECT_EQ(Part("Remaining").GetComponent<Label>()->text, "");
+  EXPECT_EQ(Need<Label>(Part("Remaining")).text, "");
 }
 
 TEST(EnemyArrowTest, EachDirectionPicksTheArrowThatPointsThatWay) {
@@ -255,7 +257,7 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
   Player& player = MakePlayer();
   MakeWall({2.0f, 0.0f}, {0.5f, 6.0f});  // from y -3 to 3
   MakeHud();
-  MinimapFog& fog = *Part("Minimap Fog").GetComponent<MinimapFog>();
+  MinimapFog& fog = Need<MinimapFog>(Part("Minimap Fog"));
   Frames(2);
   struct Case {
     Vector2 at;
@@ -275,7 +277,7 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
     EXPECT_FLOAT_EQ(fog.AlphaAt(c.at), c.explored ? 0.0f : 1.0f) << c.why;
   }
   // What the map draws: an opaque patch over the place behind the wall, none over the floor.
-  const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+  const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
   const PixelRect map = minimap.PixelViewport({1920.0f, 1080.0f});
   const float perUnit = 0.5f * map.height / minimap.orthographicSize;
   const Vector2 middle{map.x + 0.5f * map.width, map.y + 0.5f * map.height};
@@ -284,8 +286,8 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
     float alpha = 0.0f;
     for (const Transform* child : Part("Minimap Fog").transform().children()) {
       const GameObject& patch = child->gameObject();
-      if (patch.activeSelf() && patch.GetComponent<RectFrame>()->ScreenRect().Contains(pixel))
-        alpha = patch.GetComponent<Image>()->color.a;
+      if (patch.ownActive() && Need<RectFrame>(patch).ScreenRect().Contains(pixel))
+        alpha = Need<Image>(patch).color.a;
     }
     return alpha;
   };
@@ -303,16 +305,16 @@ TEST_F(HudLocatorTest, TheFogLiftsOnlyWhereThePlayerHasSeen) {
 TEST_F(HudLocatorTest, InTheDarkOnlyWhatALightShowsIsSeen) {
   MakePlayer();
   GameObject& dark = world().CreateObject("Darkness");
-  Light2D& ambient = dark.AddComponent<Light2D>();
+  Light2D& ambient = dark.Add<Light2D>();
   ambient.kind = LightKind::Global;
   ambient.intensity = 0.1f;
   GameObject& lamp = world().CreateObject("Lamp");
   lamp.transform().SetPosition({0.0f, -4.0f, 0.0f});
-  Light2D& light = lamp.AddComponent<Light2D>();
+  Light2D& light = lamp.Add<Light2D>();
   light.range = 2.0f;
   light.innerRadius = 1.0f;
   MakeHud();
-  MinimapFog& fog = *Part("Minimap Fog").GetComponent<MinimapFog>();
+  MinimapFog& fog = Need<MinimapFog>(Part("Minimap Fog"));
   Frames(2);
   EXPECT_TRUE(fog.Explored({0.0f, 1.0f})) << "beside the player, lit or not";
   EXPECT_FALSE(fog.Explored({0.0f, 4.0f})) << "dark floor in sight";

@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "app/Registration.h"
+#include "controls/ShootingZones.h"
 #include "hud/HUDToggle.h"
 #include "hud/HealthFeedback.h"
 #include "hud/HudLayout.h"
@@ -23,17 +24,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
-#include "player/ShootingZones.h"
 #include "settings/RenderResolutionManager.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
+#include "support/Need.h"
 #include "world/PassCard.h"
 
 namespace shamble::test {
 
 namespace {
-
-using PS = PlayerShootingState;
 
 // The touch zones the player, the aim and the weapon read from the touches themselves, in screen
 // fractions (x0, y0, x1, y1). The template's buttons must be drawn inside them.
@@ -65,7 +64,7 @@ class HudTemplateTest : public GameTest {
     std::vector<std::string> errors;
     const Template* hud = library.Find("HUD", errors);
     EXPECT_TRUE(hud) << (errors.empty() ? "" : errors.front());
-    root = world().Instantiate(*hud, Vector3{}, Quaternion::Identity());
+    root = world().Spawn(*hud, Vector3{}, Quaternion::Identity());
     return *root;
   }
   // Hidden parts (the pass-card icons) too, which the world's finder skips.
@@ -74,7 +73,7 @@ class HudTemplateTest : public GameTest {
     EXPECT_TRUE(found) << path;
     return found->gameObject();
   }
-  UiRect Rect(const std::string& path) const { return Part(path).GetComponent<RectFrame>()->ScreenRect(); }
+  UiRect Rect(const std::string& path) const { return Need<RectFrame>(Part(path)).ScreenRect(); }
   static void ForEachDescendant(const GameObject& object,
                                 const std::function<void(const GameObject&)>& visit) {
     for (const Transform* child : object.transform().children()) {
@@ -99,7 +98,7 @@ class HudTemplateTest : public GameTest {
 }  // namespace
 
 TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   MakeHud();
   for (const ScreenSize& screen : kScreens) {
     Input::SetScreenSize(screen.width, screen.height);
@@ -115,14 +114,14 @@ TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
       // Drawn where the zone is, not as a token somewhere in it.
       EXPECT_GT(button.width * button.height, 0.85f * area.width * area.height) << where;
       ForEachDescendant(Part(zone.button), [&](const GameObject& part) {
-        if (const RectFrame* frame = part.GetComponent<RectFrame>()) {
+        if (const RectFrame* frame = part.Get<RectFrame>()) {
           EXPECT_TRUE(Inside(frame->ScreenRect(), button)) << where << ": " << part.name();
         }
       });
       buttons.push_back(area);
     }
     // The minimap: a square in the upper-right corner, rimmed by its frame, clear of every zone.
-    const Camera& minimap = *Part("Minimap Camera").GetComponent<Camera>();
+    const Camera& minimap = Need<Camera>(Part("Minimap Camera"));
     const PixelRect view = minimap.PixelViewport({w, h});
     EXPECT_NEAR(view.width, view.height, 0.5f);
     EXPECT_NEAR(view.x + view.width, w - 0.02f * std::min(w, h), 0.5f);
@@ -136,11 +135,11 @@ TEST_F(HudTemplateTest, EveryButtonIsDrawnWithinItsTouchZoneOnEveryScreen) {
 }
 
 TEST_F(HudTemplateTest, HalfResolutionKeepsEveryButtonItsSizeAndItsTouchZone) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   for (const ScreenSize& screen : {ScreenSize{1280, 720}, ScreenSize{412, 915}}) {
     Display::SetSize(screen.width, screen.height);
     Screen::Reset(screen.width, screen.height, false);
-    RenderResolutionManager::isHalfResolution = false;
+    Game().renderResolution.isHalfResolution = false;
     world().LoadSceneNow(1);
     MakeHud();
     Frames(1);
@@ -164,7 +163,7 @@ TEST_F(HudTemplateTest, HalfResolutionKeepsEveryButtonItsSizeAndItsTouchZone) {
       EXPECT_TRUE(Inside(half, area)) << where;
     }
   }
-  RenderResolutionManager::isHalfResolution = false;
+  Game().renderResolution.isHalfResolution = false;
   Screen::Reset(1920, 1080, false);
 }
 
@@ -173,7 +172,7 @@ TEST_F(HudTemplateTest, NoPartOfTheHudTakesTouchesFromTheGame) {
   GameObject& hud = MakeHud();
   int images = 0;
   ForEachDescendant(hud, [&](const GameObject& part) {
-    if (const Image* image = part.GetComponent<Image>()) {
+    if (const Image* image = part.Get<Image>()) {
       ++images;
       EXPECT_FALSE(image->raycastTarget) << part.name();
     }
@@ -186,19 +185,19 @@ TEST_F(HudTemplateTest, NoPartOfTheHudTakesTouchesFromTheGame) {
 
 TEST_F(HudTemplateTest, TheGaugesShowTheirOwnValues) {
   MakeHud();
-  PS::RateOfFire = 0.2f;
-  PS::curRateOfFire = 0.15f;  // cooldown 0.25
-  PS::Reload = 0.8f;
-  PS::curReload = 0.4f;  // reload 0.5
-  PS::Magazine = 10;
-  PS::curMagazine = 3;  // magazine 0.3
-  Player::HP = 150.0f;
-  Player::curHP = 105.0f;  // health 0.7
-  PS::Ammo = 100;
-  PS::curAmmo = 90;  // reserve 0.9
-  PS::turret = false;
-  PS::mines = 3;
-  PS::curmines = 1;
+  ThePlayer().weapon.RateOfFire = 0.2f;
+  ThePlayer().weapon.curRateOfFire = 0.15f;  // cooldown 0.25
+  ThePlayer().weapon.Reload = 0.8f;
+  ThePlayer().weapon.curReload = 0.4f;  // reload 0.5
+  ThePlayer().weapon.Magazine = 10;
+  ThePlayer().weapon.curMagazine = 3;  // magazine 0.3
+  ThePlayer().HP = 150.0f;
+  ThePlayer().curHP = 105.0f;  // health 0.7
+  ThePlayer().weapon.Ammo = 100;
+  ThePlayer().weapon.curAmmo = 90;  // reserve 0.9
+  ThePlayer().weapon.turret = false;
+  ThePlayer().weapon.mines = 3;
+  ThePlayer().weapon.curmines = 1;
   Frames(1);
   const struct {
     const char* image;
@@ -207,34 +206,34 @@ TEST_F(HudTemplateTest, TheGaugesShowTheirOwnValues) {
                 {"Health/Bar", 0.7f},      {"Weapon/Reserve/Bar", 0.9f}, {"Turret/Full", 0.0f},
                 {"Mine/Full", 1.0f / 3.0f}};
   for (const auto& gauge : gauges) {
-    EXPECT_NEAR(Part(gauge.image).GetComponent<Image>()->fillAmount(), gauge.fill, 1e-5f) << gauge.image;
+    EXPECT_NEAR(Need<Image>(Part(gauge.image)).fillAmount(), gauge.fill, 1e-5f) << gauge.image;
   }
 }
 
 TEST_F(HudTemplateTest, TheToggleReachesTheTemplatesCanvasAndMinimap) {
   MakeHud();
-  root->GetComponent<HUDToggle>()->ToggleHUD();
-  EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
-  EXPECT_FALSE(Part("Minimap Camera").GetComponent<Camera>()->enabled());
+  Need<HUDToggle>(root).ToggleHUD();
+  EXPECT_FALSE(Need<Canvas>(root).enabled());
+  EXPECT_FALSE(Need<Camera>(Part("Minimap Camera")).enabled());
 }
 
 TEST_F(HudTemplateTest, WithoutAPlayerTheIconsStayHiddenAndTheLevelIsTold) {
   MakeHud();
   EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no Player in the level"));
-  EXPECT_FALSE(Part("Pass1").activeSelf());
+  EXPECT_FALSE(Part("Pass1").ownActive());
 }
 
 TEST_F(HudTemplateTest, ThePlayerShowsTheHudsPassCardIconsAsCardsArePickedUp) {
   Player& player = MakePlayer();
   MakeHud();
   const char* icons[] = {"Pass1", "Pass2", "Pass3"};
-  for (const char* icon : icons) EXPECT_FALSE(Part(icon).activeSelf()) << icon;
+  for (const char* icon : icons) EXPECT_FALSE(Part(icon).ownActive()) << icon;
   GameObject& pickUp = Thing("Pass Blue", "Bonus", true);
-  pickUp.AddComponent<PassCard>().Pass = "Blue";
-  player.OnTriggerEnter(*pickUp.GetComponent<Collider>());
-  EXPECT_FALSE(Part("Pass1").activeSelf());
-  EXPECT_TRUE(Part("Pass2").activeSelf());
-  EXPECT_FALSE(Part("Pass3").activeSelf());
+  pickUp.Add<PassCard>().Pass = "Blue";
+  player.OnOverlapBegin(Need<Collider>(pickUp));
+  EXPECT_FALSE(Part("Pass1").ownActive());
+  EXPECT_TRUE(Part("Pass2").ownActive());
+  EXPECT_FALSE(Part("Pass3").ownActive());
   EXPECT_FALSE(Log::Contains(LogLevel::Error, ""));
 }
 
@@ -265,36 +264,27 @@ constexpr LayoutCase kLayoutScreens[] = {{360, 640, true},  {412, 915, true},   
 
 struct ModeCase {
   HudMode mode;
-  const char* controlMode;
+  ControlMode controlMode;
   int pads;
 };
-constexpr ModeCase kModes[] = {
-    {HudMode::Touch, "Touch", 0}, {HudMode::Mouse, "Mouse", 0}, {HudMode::Gamepad, "Touch", 1}};
-
-// M pressed in the next frame's input phase, where a press is seen as just pressed, and let go.
-struct PressM : InputSource {
-  int frame = 0;
-  void BeginFrame(int64_t, double, InputState& state) override {
-    if (frame == 0) state.PressKey(Key::M);
-    if (frame == 1) state.ReleaseKey(Key::M);
-    ++frame;
-  }
-};
+constexpr ModeCase kModes[] = {{HudMode::Touch, ControlMode::Touch, 0},
+                               {HudMode::Mouse, ControlMode::Mouse, 0},
+                               {HudMode::Gamepad, ControlMode::Touch, 1}};
 
 std::string Where(const LayoutCase& screen, const ModeCase& mode) {
-  return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " + mode.controlMode +
-         (mode.pads ? " with a pad" : "");
+  return std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+         ControlModeName(mode.controlMode) + (mode.pads ? " with a pad" : "");
 }
 
 }  // namespace
 
 TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlapNothing) {
-  MainMenuState::joystickSize = 0.3f;
+  Game().mainMenu.joystickSize = 0.3f;
   MakeHud();
   for (const LayoutCase& screen : kLayoutScreens) {
     for (const ModeCase& mode : kModes) {
       Input::SetScreenSize(screen.width, screen.height);
-      MainMenuState::ControlMode = mode.controlMode;
+      Game().mainMenu.ControlMode = mode.controlMode;
       Input::State().SetGamepadCount(mode.pads);
       Frames(1);
       const std::string where = Where(screen, mode);
@@ -308,7 +298,7 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
           {"Pass2", Rect("Pass2")},   {"Pass3", Rect("Pass3")},   {"Mode", Rect("Mode")},
           {"Fire", Rect("Fire")},     {"Reload", Rect("Reload")}, {"Turret", Rect("Turret")},
           {"Mine", Rect("Mine")}};
-      const PixelRect view = Part("Minimap Camera").GetComponent<Camera>()->PixelViewport({w, h});
+      const PixelRect view = Need<Camera>(Part("Minimap Camera")).PixelViewport({w, h});
       parts.push_back({"minimap", {view.x, view.y, view.width, view.height}});
       // The pause button, a thumb's square, on no other part and (in touch mode) on no zone the
       // game reads touches in.
@@ -330,7 +320,7 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
       }
       if (mode.mode == HudMode::Gamepad) {
         for (const char* pad : {"Pad Fire", "Pad Reload", "Pad Turret", "Pad Mine"}) {
-          EXPECT_TRUE(Part(pad).activeSelf()) << where << ": " << pad;
+          EXPECT_TRUE(Part(pad).ownActive()) << where << ": " << pad;
           parts.push_back({pad, Rect(pad)});
         }
       }
@@ -364,39 +354,39 @@ TEST_F(HudTemplateTest, EveryControlModeLaysOutThumbSizedSquareGaugesThatOverlap
 
 TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
   MakeHud();
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
-  EXPECT_TRUE(Part("Joystick").activeSelf());
-  EXPECT_TRUE(Part("Fire").GetComponent<Image>()->enabled());
-  EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_touch");
+  EXPECT_TRUE(Part("Joystick").ownActive());
+  EXPECT_TRUE(Need<Image>(Part("Fire")).enabled());
+  EXPECT_EQ(Need<Label>(Part("Mode")).text, "mode_touch");
 
-  PressM press;
+  KeyTap press(Key::M);
   engine->SetInputSource(&press);
   Frames(2);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   for (const char* plate : {"Joystick", "ZoomIn", "ZoomOut", "Fire/EdgeTop", "Mine/EdgeLeft"}) {
-    EXPECT_FALSE(Part(plate).activeSelf()) << plate;
+    EXPECT_FALSE(Part(plate).ownActive()) << plate;
   }
   for (const char* plate : {"Fire", "Reload", "Turret", "Mine"}) {
-    EXPECT_FALSE(Part(plate).GetComponent<Image>()->enabled()) << plate;
+    EXPECT_FALSE(Need<Image>(Part(plate)).enabled()) << plate;
   }
   // The gauges themselves stay and keep showing their values.
   for (const char* gauge : {"Fire/Cooldown", "Reload/Gauge", "Turret/Full", "Mine/Full", "Health/Bar"}) {
-    EXPECT_TRUE(Part(gauge).activeInHierarchy()) << gauge;
-    EXPECT_TRUE(Part(gauge).GetComponent<Image>()->enabled()) << gauge;
+    EXPECT_TRUE(Part(gauge).activeInTree()) << gauge;
+    EXPECT_TRUE(Need<Image>(Part(gauge)).enabled()) << gauge;
   }
-  EXPECT_EQ(Part("Mode").GetComponent<Label>()->text, "mode_mouse");
+  EXPECT_EQ(Need<Label>(Part("Mode")).text, "mode_mouse");
   // C still hides it all.
-  root->GetComponent<HUDToggle>()->ToggleHUD();
-  EXPECT_FALSE(root->GetComponent<Canvas>()->enabled());
+  Need<HUDToggle>(root).ToggleHUD();
+  EXPECT_FALSE(Need<Canvas>(root).enabled());
 
-  PressM again;
+  KeyTap again(Key::M);
   engine->SetInputSource(&again);
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
-  EXPECT_TRUE(Part("Joystick").activeSelf());
-  EXPECT_TRUE(Part("Fire/EdgeTop").activeSelf());
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
+  EXPECT_TRUE(Part("Joystick").ownActive());
+  EXPECT_TRUE(Part("Fire/EdgeTop").ownActive());
   // Back on its zone after the compact row.
   Input::SetScreenSize(1280, 720);
   Frames(1);
@@ -406,7 +396,7 @@ TEST_F(HudTemplateTest, KeysAndMouseShowOnlyTheGaugesAndMSwitchesTheMode) {
 }
 
 TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlatesWere) {
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Input::SetScreenSize(1280, 720);
   MakeHud();
   Frames(1);
@@ -414,11 +404,11 @@ TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlates
   const UiRect kept[] = {{0, 0, 384, 324}, {0, 504, 256, 108}, {320, 180, 640, 360}};
   int drawn = 0;
   ForEachDescendant(*root, [&](const GameObject& part) {
-    const Image* image = part.GetComponent<Image>();
-    const RectFrame* frame = part.GetComponent<RectFrame>();
-    if (!image || !frame || !part.activeInHierarchy() || !image->enabled() || image->color.a <= 0.0f) return;
+    const Image* image = part.Get<Image>();
+    const RectFrame* frame = part.Get<RectFrame>();
+    if (!image || !frame || !part.activeInTree() || !image->enabled() || image->color.a <= 0.0f) return;
     for (const Transform* t = &part.transform(); t; t = t->parent()) {
-      if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+      if (const Canvas* canvas = t->gameObject().Get<Canvas>()) {
         if (!canvas->enabled()) return;  // a hidden canvas draws nothing
         break;
       }
@@ -432,27 +422,27 @@ TEST_F(HudTemplateTest, WithKeysAndMouseNothingIsDrawnOverTheLevelWhereThePlates
 
 TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning) {
   MakeHud();
-  HealthFeedback& feedback = *root->GetComponent<HealthFeedback>();
-  const SoundSource& speaker = *root->GetComponent<SoundSource>();
-  Player::HP = 150.0f;
-  Player::curHP = 150.0f;
+  HealthFeedback& feedback = Need<HealthFeedback>(root);
+  const SoundSource& speaker = Need<SoundSource>(root);
+  ThePlayer().HP = 150.0f;
+  ThePlayer().curHP = 150.0f;
   Frames(2);
-  auto edge = [this] { return Part("Hurt/Left").GetComponent<Image>()->color.a; };
+  auto edge = [this] { return Need<Image>(Part("Hurt/Left")).color.a; };
   EXPECT_EQ(edge(), 0.0f);
 
-  Player::curHP = 120.0f;  // a hit
+  ThePlayer().curHP = 120.0f;  // a hit
   Frames(1);
   EXPECT_GT(edge(), 0.3f);
-  EXPECT_NEAR(Part("Hurt/Top").GetComponent<Image>()->color.a, edge(), 1e-6f);
+  EXPECT_NEAR(Need<Image>(Part("Hurt/Top")).color.a, edge(), 1e-6f);
   EXPECT_FALSE(feedback.lowHealth());
   EXPECT_TRUE(speaker.oneShots().empty());
   Frames(30);  // half a second
   EXPECT_EQ(edge(), 0.0f);
-  Player::curHP = 130.0f;  // regeneration is no hit
+  ThePlayer().curHP = 130.0f;  // regeneration is no hit
   Frames(1);
   EXPECT_EQ(edge(), 0.0f);
 
-  Player::curHP = 40.0f;  // below 30 %: a heartbeat at once, the heart swollen
+  ThePlayer().curHP = 40.0f;  // below 30 %: a heartbeat at once, the heart swollen
   Frames(1);
   EXPECT_TRUE(feedback.lowHealth());
   ASSERT_EQ(speaker.oneShots().size(), 1u);
@@ -463,10 +453,10 @@ TEST_F(HudTemplateTest, AHitPulsesTheScreensEdgesAndLowHealthBeatsItsOwnWarning)
   Frames(60);  // 1.27 s after the first beat: one more, 0.8 s after it
   EXPECT_EQ(speaker.oneShots().size(), 2u);
 
-  Player::curHP = 100.0f;
+  ThePlayer().curHP = 100.0f;
   Frames(2);
   EXPECT_FALSE(feedback.lowHealth());
-  Player::curHP = 0.0f;  // dead: no warning
+  ThePlayer().curHP = 0.0f;  // dead: no warning
   Frames(1);
   EXPECT_FALSE(feedback.lowHealth());
 }
@@ -487,7 +477,7 @@ TEST_F(HudTemplateTest, AnUprightPhoneWaitsUnderTheTurnCardUntilItIsTurned) {
     MakeHud();
     Frames(1);
     const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
-    EXPECT_EQ(Part("Turn Card").GetComponent<Canvas>()->enabled(), c.card) << where;
+    EXPECT_EQ(Need<Canvas>(Part("Turn Card")).enabled(), c.card) << where;
     EXPECT_EQ(Time::paused(), c.card) << where;
     const double before = engine->time();
     Frames(10);
@@ -506,14 +496,14 @@ TEST_F(HudTemplateTest, AnUprightPhoneWaitsUnderTheTurnCardUntilItIsTurned) {
   Input::SetScreenSize(915, 412);
   Frames(1);
   EXPECT_FALSE(Time::paused());
-  EXPECT_FALSE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  EXPECT_FALSE(Need<Canvas>(Part("Turn Card")).enabled());
   Input::SetScreenSize(412, 915);
   Frames(1);
   EXPECT_TRUE(Time::paused());
   // The card shows over a hidden HUD too.
-  root->GetComponent<HUDToggle>()->ToggleHUD();
+  Need<HUDToggle>(root).ToggleHUD();
   Frames(1);
-  EXPECT_TRUE(Part("Turn Card").GetComponent<Canvas>()->enabled());
+  EXPECT_TRUE(Need<Canvas>(Part("Turn Card")).enabled());
   Display::SetHandheld(false);
 }
 

@@ -2,8 +2,10 @@
 
 #include "game/AdsFixture.h"
 #include "menus/LevelOutcomeBanner.h"
+#include "state/GameState.h"
 #include "state/LastLevelOutcomeState.h"
 #include "state/LastLevelState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -14,41 +16,41 @@ class InterstitialAdsTest : public AdsGameTest {
  protected:
   AdsManager& MakeManager(bool afterLevel = false) {
     GameObject& object = Make("AdsManager", [afterLevel](GameObject& root) {
-      root.AddComponent<AdsManager>().showAfterFinishedLevel = afterLevel;
+      root.Add<AdsManager>().showAfterFinishedLevel = afterLevel;
     });
-    return *object.GetComponent<AdsManager>();
+    return Need<AdsManager>(object);
   }
 };
 
 // The menu's word on a finished level waits for the interstitial shown after it: hidden while
 // the ad loads and while it covers the menu, then shown for its whole time (not beneath the ad).
 TEST_F(InterstitialAdsTest, TheLevelCompleteBannerShowsAfterTheInterstitialCloses) {
-  LastLevelOutcomeState::Record(LevelOutcome::Finished, 1);
-  LastLevelState::outcome = LevelOutcome::Finished;
-  LastLevelState::level = 1;
+  Game().lastLevelOutcome.Record(LevelOutcome::Finished, 1);
+  Game().lastLevel.outcome = LevelOutcome::Finished;
+  Game().lastLevel.level = 1;
   client.QueueLoad(Outcome::After(30));  // half a second
   MakeManager(true);
   GameObject* shown = nullptr;
   Make("Banner", [&](GameObject& root) {
     shown = &world().CreateObject("Shown", &root.transform());
-    LevelOutcomeBanner& banner = root.AddComponent<LevelOutcomeBanner>();
+    LevelOutcomeBanner& banner = root.Add<LevelOutcomeBanner>();
     banner.banner = shown;
-    banner.text = &shown->AddComponent<Label>();
+    banner.text = &shown->Add<Label>();
     banner.seconds = 1.0f;
   });
   Frames(10);
-  EXPECT_FALSE(shown->activeSelf()) << "the ad is on its way";
+  EXPECT_FALSE(shown->ownActive()) << "the ad is on its way";
   Frames(30);
   ASSERT_EQ(client.shows(), 1);
   Seconds(3);
-  EXPECT_FALSE(shown->activeSelf()) << "the ad covers the menu";
+  EXPECT_FALSE(shown->ownActive()) << "the ad covers the menu";
   client.Close();
   Frames(2);
-  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_TRUE(shown->ownActive());
   Seconds(0.8);
-  EXPECT_TRUE(shown->activeSelf()) << "its whole time, after the ad";
+  EXPECT_TRUE(shown->ownActive()) << "its whole time, after the ad";
   Seconds(0.4);
-  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_FALSE(shown->ownActive());
 }
 
 TEST_F(InterstitialAdsTest, TheFourStatesAndTheirLines) {
@@ -138,8 +140,8 @@ TEST_F(InterstitialAdsTest, TheMenuShowsOneAfterAFinishedLevelNowAndThen) {
     SCOPED_TRACE(c.name);
     world().LoadSceneNow(1);
     const int shows = client.shows();
-    LastLevelOutcomeState::Record(c.outcome, 2);
-    AdsManagerState::lastLevelAdTime =
+    Game().lastLevelOutcome.Record(c.outcome, 2);
+    Game().ads.lastLevelAdTime =
         c.lastAdSecondsAgo < 0.0f ? -1.0f : static_cast<float>(Time::Now()) - c.lastAdSecondsAgo;
     client.QueueLoad(Outcome::After(c.loadFrames));
     AdsManager& ads = MakeManager(/*afterLevel=*/true);

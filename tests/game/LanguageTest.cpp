@@ -7,14 +7,15 @@
 #include "menus/DifficultyUIManager.h"
 #include "menus/GameManager.h"
 #include "menus/LanguageSelector.h"
-#include "menus/LocalizeTextMesh.h"
 #include "menus/TextMeshManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/locale/LocalizedLabel.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/Preferences.h"
 #include "state/GameManagerState.h"
+#include "state/GameState.h"
 #include "state/TextMeshManagerState.h"
+#include "uikit/LocalizeTextMesh.h"
 
 namespace shamble::test {
 
@@ -36,12 +37,12 @@ class LanguageTest : public MenuTest {
   LanguageSelector& MakeSelector() {
     LanguageSelector* selector = nullptr;
     Make("Languages", [&](GameObject& root) {
-      selector = &root.AddComponent<LanguageSelector>();
+      selector = &root.Add<LanguageSelector>();
       GameObject& name = world().CreateObject("Name", &root.transform());
-      selector->languageText = &name.AddComponent<Label>();
+      selector->languageText = &name.Add<Label>();
       GameObject& example = world().CreateObject("Example", &root.transform());
-      example.AddComponent<Label>();
-      selector->localizedText = &example.AddComponent<LocalizedLabel>();
+      example.Add<Label>();
+      selector->localizedText = &example.Add<LocalizedLabel>();
     });
     return *selector;
   }
@@ -50,7 +51,7 @@ class LanguageTest : public MenuTest {
   }
   int Visible(const char* tag) {
     int n = 0;
-    for (GameObject* o : world().FindAllWithTag(tag, true)) n += o->activeSelf() ? 1 : 0;
+    for (GameObject* o : world().FindAllTagged(tag, true)) n += o->ownActive() ? 1 : 0;
     return n;
   }
 };
@@ -68,7 +69,7 @@ TEST_F(LanguageTest, LeftAndRightWrapRoundTheLanguagesAndStoreTheIndex) {
     Tap(p.key);
     EXPECT_EQ(selector.languageIndex(), p.index);
     EXPECT_EQ(Localization::SelectedLocale()->code, kThree[static_cast<size_t>(p.index)].code);
-    EXPECT_EQ(Preferences::GetInt("SelectedLanguageIndex", -1), p.index);
+    EXPECT_EQ(Preferences::ReadInt("SelectedLanguageIndex", -1), p.index);
   }
   // D and Right Arrow together step once; A and D together go back and forth.
   keys.queue.push_back([](InputState& s) {
@@ -108,7 +109,7 @@ TEST_F(LanguageTest, WithoutLanguagesTheKeysDoNothingButReturnStillGoesOn) {
   Tap(Key::D);
   Tap(Key::A);
   EXPECT_EQ(selector.languageIndex(), 0);
-  EXPECT_FALSE(Preferences::HasKey("SelectedLanguageIndex"));
+  EXPECT_FALSE(Preferences::Has("SelectedLanguageIndex"));
   Tap(Key::Return);
   Frames(1);
   EXPECT_EQ(world().activeScene().name, "MainMenu");
@@ -117,14 +118,14 @@ TEST_F(LanguageTest, WithoutLanguagesTheKeysDoNothingButReturnStillGoesOn) {
 TEST_F(LanguageTest, StoryTextsStayAsChosenAcrossLoadsAndTheFeedbackFollowsTheLanguage) {
   Label* feedback = nullptr;
   Make("Manager", [&](GameObject& root) {
-    feedback = &world().CreateObject("Feedback").AddComponent<Label>();
+    feedback = &world().CreateObject("Feedback").Add<Label>();
     feedback->text = "scene text";
-    TextMeshManager& m = root.AddComponent<TextMeshManager>();
+    TextMeshManager& m = root.Add<TextMeshManager>();
     m.feedbackText = feedback;
     m.storylinesAppear.SetRef({"UI Feedback", "storylines_appear"});
     m.storylinesDisappear.SetRef({"UI Feedback", "storylines_disappear"});
   });
-  TextMeshManager* manager = TextMeshManagerState::Instance.Get();
+  TextMeshManager* manager = Game().textMeshManager.Instance.Get();
   ASSERT_TRUE(manager);
   EXPECT_EQ(feedback->text, "scene text") << "until the first toggle";
   ASSERT_TRUE(world().LoadSceneNow(3));
@@ -135,13 +136,13 @@ TEST_F(LanguageTest, StoryTextsStayAsChosenAcrossLoadsAndTheFeedbackFollowsTheLa
   EXPECT_EQ(Visible("Text"), 0) << "hidden right after the load";
 
   // A duplicate from a reloaded scene goes without showing the texts again.
-  Make("Manager", [](GameObject& root) { root.AddComponent<TextMeshManager>(); });
+  Make("Manager", [](GameObject& root) { root.Add<TextMeshManager>(); });
   Frames(1);
   EXPECT_EQ(Visible("Text"), 0);
-  EXPECT_EQ(world().FindObjectsOfType<TextMeshManager>().size(), 1u);
+  EXPECT_EQ(world().FindAll<TextMeshManager>().size(), 1u);
 
   // The feedback label lives in the first scene; give the manager one here.
-  feedback = &world().CreateObject("Feedback").AddComponent<Label>();
+  feedback = &world().CreateObject("Feedback").Add<Label>();
   manager->feedbackText = feedback;
   manager->ToggleTextMeshes();
   manager->ToggleTextMeshes();
@@ -159,9 +160,9 @@ TEST_F(LanguageTest, DifficultySetsTheMultiplierAndTheLabelInTheCurrentLanguage)
   GameManager* manager = nullptr;
   Label* label = nullptr;
   Make("Difficulty", [&](GameObject& root) {
-    manager = &root.AddComponent<GameManager>();
-    label = &root.AddComponent<Label>();
-    root.AddComponent<DifficultyUIManager>().difficultyText = label;
+    manager = &root.Add<GameManager>();
+    label = &root.Add<Label>();
+    root.Add<DifficultyUIManager>().difficultyText = label;
   });
   EXPECT_EQ(label->text, Text("UI Feedback", "difficulty_normal"));
   const struct {
@@ -173,8 +174,8 @@ TEST_F(LanguageTest, DifficultySetsTheMultiplierAndTheLabelInTheCurrentLanguage)
       {2, 2, 1.5f, "difficulty_hard"}, {0, 0, 0.75f, "difficulty_easy"}, {7, 7, 0.75f, "difficulty_normal"}};
   for (const auto& s : steps) {
     manager->SetDifficulty(s.value);
-    EXPECT_EQ(static_cast<int>(GameManagerState::CurrentDifficulty), s.current);
-    EXPECT_FLOAT_EQ(GameManagerState::DamageMultiplier, s.multiplier);
+    EXPECT_EQ(static_cast<int>(Game().gameManager.CurrentDifficulty), s.current);
+    EXPECT_FLOAT_EQ(Game().gameManager.DamageMultiplier, s.multiplier);
     EXPECT_EQ(label->text, Text("UI Feedback", s.key)) << s.value;
   }
   manager->SetDifficulty(0);
@@ -186,15 +187,15 @@ TEST_F(LanguageTest, DifficultySetsTheMultiplierAndTheLabelInTheCurrentLanguage)
 TEST_F(LanguageTest, AWorldTextFollowsTheLanguageAndWithoutAMeshStaysUnbound) {
   TextMesh* mesh = nullptr;
   Make("Hint", [&](GameObject& root) {
-    mesh = &root.AddComponent<TextMesh>();
-    root.AddComponent<LocalizeTextMesh>().localizedString.SetRef({"StringExampleTable", "exampleKey"});
+    mesh = &root.Add<TextMesh>();
+    root.Add<LocalizeTextMesh>().localizedString.SetRef({"StringExampleTable", "exampleKey"});
   });
   EXPECT_EQ(mesh->text, Text("StringExampleTable", "exampleKey"));
   Localization::SelectLocale("ru");
   EXPECT_EQ(mesh->text, Text("StringExampleTable", "exampleKey"));
   LocalizeTextMesh* bare = nullptr;
   Make("Bare", [&](GameObject& root) {
-    bare = &root.AddComponent<LocalizeTextMesh>();
+    bare = &root.Add<LocalizeTextMesh>();
     bare->localizedString.SetRef({"StringExampleTable", "exampleKey"});
   });
   EXPECT_EQ(bare->localizedString.boundCount(), 0);

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "game/Layers.h"
 #include "platform/core/Math.h"
 #include "platform/data/Project.h"
 #include "platform/store/Files.h"
+#include "state/Layers.h"
 
 namespace shamble {
 
@@ -30,7 +30,7 @@ TEST(Layers, TheProjectFileNamesEveryLayerTheGameNumbers) {
     const char* name;
   } cases[] = {
       {layer::kDefault, "Default"},
-      {layer::kIgnoreRaycast, "Ignore Raycast"},
+      {layer::kSeeThrough, "See Through"},
       {layer::kUI, "UI"},
       {layer::kEnemy, "Enemy"},
       {layer::kPlayer, "Player"},

@@ -44,8 +44,8 @@ TEST_F(LevelEditorScene, APaletteClickAndAPressPlaceAZombieThatIsSavedAndLoadedB
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["scene"]["name"], "LevelEditor");
   for (const auto& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
-  EXPECT_EQ(Count(dump, "EditorZombie(Clone)"), 2);  // placed, then one more by the load
-  EXPECT_EQ(Count(dump, "EditorZombiePreview(Clone)"), 0);
+  EXPECT_EQ(Count(dump, "EditorZombie"), 2);  // placed, then one more by the load
+  EXPECT_EQ(Count(dump, "EditorZombiePreview"), 0);
 
   const std::optional<std::string> saved = ReadTextFile(home / "savegame.json");
   ASSERT_TRUE(saved);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "game/Layers.h"
 #include "platform/core/Log.h"
+#include "state/Layers.h"
 
 namespace shamble::test {
 
@@ -27,8 +27,8 @@ class LevelTest : public GameTest {
     object.SetTag(tag);
     object.SetLayer(layer);
     object.transform().SetPosition(at);
-    object.AddComponent<Body>();
-    object.AddComponent<CircleCollider>().SetRadius(0.3f);
+    object.Add<Body>();
+    object.Add<CircleCollider>().SetRadius(0.3f);
     return object;
   }
   GameObject& Place(const std::string& name, Vector2 at = {}) {
@@ -42,6 +42,15 @@ class LevelTest : public GameTest {
     for (const LogEntry& entry : Log::Entries()) n += entry.level == LogLevel::Error;
     return n;
   }
+};
+
+// A level whose keys the test presses (Press: down in the next frame, up in the one after).
+class KeyedLevelTest : public LevelTest {
+ protected:
+  KeyedLevelTest() { engine->SetInputSource(&keys); }
+  void Press(Key key) { PressAndRelease(keys, key); }
+
+  NextFrameInput keys;
 };
 
 }  // namespace shamble::test

@@ -7,7 +7,7 @@
 #include "menus/LevelOutcomeBanner.h"
 #include "menus/MainMenu.h"
 #include "platform/locale/Localization.h"
-#include "state/LastLevelState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -57,10 +57,10 @@ TEST_F(LevelNamesTest, TheBannersNameTheLevelInTheSelectedLanguage) {
   for (const auto& c : cases) {
     Localization::SelectLocale(c.locale);
     ASSERT_EQ(Localization::SelectedLocale()->code, c.locale);
-    LastLevelState::outcome = c.outcome;
-    LastLevelState::level = c.level;
-    LastLevelState::moneyGained = 135;
-    LastLevelState::levelUnlocked = c.unlocked;
+    Game().lastLevel.outcome = c.outcome;
+    Game().lastLevel.level = c.level;
+    Game().lastLevel.moneyGained = 135;
+    Game().lastLevel.levelUnlocked = c.unlocked;
     EXPECT_EQ(LevelOutcomeBanner::Message(), c.says) << c.locale;
   }
 }

@@ -4,7 +4,9 @@
 #include "level/PlaySound.h"
 #include "level/PlaySoundOnTrigger.h"
 #include "level/SoundBox.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -15,21 +17,21 @@ using State = SoundSource::State;
 // A sound box 10 units from the player's start, its music switched by the player's own collider.
 class SoundBoxTest : public LevelTest {
  protected:
-  SoundBoxTest() { MainMenuState::volume = 0.8f; }
+  SoundBoxTest() { Game().mainMenu.volume = 0.8f; }
 
   SoundBox& MakeBox(GameObject* speaker, GameObject& player) {
     // The switch zone stands out of everyone's way: the tests make its contacts themselves.
     GameObject& object = Make("Box",
                               [&](GameObject& root) {
-                                root.AddComponent<BoxCollider>().SetIsTrigger(true);
-                                SoundBox& box = root.AddComponent<SoundBox>();
+                                root.Add<BoxCollider>().SetIsTrigger(true);
+                                SoundBox& box = root.Add<SoundBox>();
                                 box.soundBox = speaker;
                                 box.player = player;
                                 box.backgroundClip = SoundRef{"music"};
-                                box.musicTrigger = player.GetComponent<Collider>();
+                                box.musicTrigger = player.Get<Collider>();
                               },
                               {0.0f, -50.0f});
-    return *object.GetComponent<SoundBox>();
+    return Need<SoundBox>(object);
   }
 };
 
@@ -39,7 +41,7 @@ TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfR
   GameObject& speaker = Place("Speaker", {10.0f, 0.0f});
   GameObject& player = Visitor({});
   SoundBox& box = MakeBox(&speaker, player);
-  SoundSource* source = speaker.GetComponent<SoundSource>();
+  SoundSource* source = speaker.Get<SoundSource>();
   ASSERT_TRUE(source) << "a source is added to the speaker";
   EXPECT_EQ(box.emitter(), source);
   EXPECT_EQ(source->clip.name, "music");
@@ -51,13 +53,13 @@ TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfR
   EXPECT_FLOAT_EQ(source->volume, 0.5f * 0.8f) << "the volume follows the distance while it is still silent";
 
   GameObject& other = Visitor({20.0f, 20.0f}, "Player");
-  box.OnTriggerEnter(*other.GetComponent<Collider>());
+  box.OnOverlapBegin(Need<Collider>(other));
   EXPECT_EQ(source->state, State::Stopped) << "only musicTrigger switches it";
 
-  Collider& trigger = *player.GetComponent<Collider>();
+  Collider& trigger = Need<Collider>(player);
   const State cycle[] = {State::Playing, State::Paused, State::Playing};
   for (State expected : cycle) {
-    box.OnTriggerEnter(trigger);
+    box.OnOverlapBegin(trigger);
     EXPECT_EQ(source->state, expected);
   }
   EXPECT_EQ(source->playCount(), 1u) << "resumed, not restarted";
@@ -83,10 +85,10 @@ TEST_F(SoundBoxTest, TheMusicStartsPausesResumesAndStopsWhenThePlayerWalksOutOfR
 
 TEST_F(SoundBoxTest, MusicThatRanToItsEndStartsAgainAtTheNextSwitch) {
   GameObject& speaker = Place("Speaker", {1.0f, 0.0f});
-  speaker.AddComponent<SoundSource>();
+  speaker.Add<SoundSource>();
   GameObject& player = Visitor({});
   SoundBox& box = MakeBox(&speaker, player);
-  EXPECT_EQ(speaker.GetComponents<SoundSource>().size(), 1u) << "the speaker's own source is used";
+  EXPECT_EQ(speaker.GetAll<SoundSource>().size(), 1u) << "the speaker's own source is used";
   SoundSource& source = *box.emitter();
   box.ToggleMusic();
   source.Stop();  // what the audio system does when a clip that does not loop reaches its end
@@ -109,46 +111,46 @@ TEST_F(SoundBoxTest, ABoxWithoutItsSpeakerWarnsAndDoesNothing) {
 
 TEST_F(SoundBoxTest, TriggerSoundsPlayFromTheStartForThePlayer) {
   GameObject& object = Make("Chime", [](GameObject& root) {
-    root.AddComponent<BoxCollider>().SetIsTrigger(true);
-    root.AddComponent<SoundSource>().loop = true;
-    root.AddComponent<PlaySoundOnTrigger>().soundClip = SoundRef{"bonus"};
+    root.Add<BoxCollider>().SetIsTrigger(true);
+    root.Add<SoundSource>().loop = true;
+    root.Add<PlaySoundOnTrigger>().soundClip = SoundRef{"bonus"};
   });
-  SoundSource& source = *object.GetComponent<SoundSource>();
+  SoundSource& source = Need<SoundSource>(object);
   EXPECT_EQ(source.clip.name, "bonus");
   EXPECT_FALSE(source.loop);
   EXPECT_FLOAT_EQ(source.volume, 0.8f);
-  PlaySoundOnTrigger& chime = *object.GetComponent<PlaySoundOnTrigger>();
-  chime.OnTriggerEnter(*Visitor({5.0f, 5.0f}, "Enemy", 9).GetComponent<Collider>());
+  PlaySoundOnTrigger& chime = Need<PlaySoundOnTrigger>(object);
+  chime.OnOverlapBegin(Need<Collider>(Visitor({5.0f, 5.0f}, "Enemy", 9)));
   EXPECT_EQ(source.playCount(), 0u);
-  Collider& player = *Visitor({-5.0f, 5.0f}).GetComponent<Collider>();
-  chime.OnTriggerEnter(player);
-  chime.OnTriggerEnter(player);
+  Collider& player = Need<Collider>(Visitor({-5.0f, 5.0f}));
+  chime.OnOverlapBegin(player);
+  chime.OnOverlapBegin(player);
   EXPECT_EQ(source.state, State::Playing);
   EXPECT_EQ(source.playCount(), 2u) << "a clip still playing restarts";
 
   GameObject& silent = Make("Silent", [](GameObject& root) {
-    root.AddComponent<SoundSource>();
-    root.AddComponent<PlaySoundOnTrigger>();
+    root.Add<SoundSource>();
+    root.Add<PlaySoundOnTrigger>();
   });
-  silent.GetComponent<PlaySoundOnTrigger>()->OnTriggerEnter(player);
-  EXPECT_EQ(silent.GetComponent<SoundSource>()->playCount(), 0u) << "no clip: nothing plays";
+  Need<PlaySoundOnTrigger>(silent).OnOverlapBegin(player);
+  EXPECT_EQ(Need<SoundSource>(silent).playCount(), 0u) << "no clip: nothing plays";
   EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(SoundBoxTest, PlaySoundPlaysOnceAtCreationAtItsShareOfTheVolume) {
   GameObject& object = Make("Bang", [](GameObject& root) {
-    root.AddComponent<SoundSource>();
-    PlaySound& play = root.AddComponent<PlaySound>();
+    root.Add<SoundSource>();
+    PlaySound& play = root.Add<PlaySound>();
     play.volume = 0.5f;
     play.sound = SoundRef{"door"};
   });
-  const auto& shots = object.GetComponent<SoundSource>()->oneShots();
+  const auto& shots = Need<SoundSource>(object).oneShots();
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].clip.name, "door");
   EXPECT_FLOAT_EQ(shots[0].volumeScale, 0.5f * 0.8f);
 
-  Make("Mute", [](GameObject& root) { root.AddComponent<PlaySound>().sound = SoundRef{"door"}; });
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "PlaySound \"Mute(Clone)\": no sound source"));
+  Make("Mute", [](GameObject& root) { root.Add<PlaySound>().sound = SoundRef{"door"}; });
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "PlaySound \"Mute\": no sound source"));
 }
 
 }  // namespace shamble::test

@@ -11,6 +11,7 @@
 #include "level/TeleportTrigger.h"
 #include "platform/core/Math.h"
 #include "platform/render/Light2D.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -25,13 +26,13 @@ class LevelTriggerTest : public LevelTest {
     GameObject& object = Make(
         "Zone",
         [&](GameObject& root) {
-          root.AddComponent<BoxCollider>().SetIsTrigger(true);
-          setup(root.AddComponent<T>());
+          root.Add<BoxCollider>().SetIsTrigger(true);
+          setup(root.Add<T>());
         },
         at);
-    return *object.GetComponent<T>();
+    return Need<T>(object);
   }
-  static Collider& Of(GameObject& object) { return *object.GetComponent<Collider>(); }
+  static Collider& Of(GameObject& object) { return Need<Collider>(object); }
 };
 
 }  // namespace
@@ -69,7 +70,7 @@ TEST_F(LevelTriggerTest, TeleportTriggerGoesByTheVisitorsLayerNotItsTag) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tag << " on " << c.layer);
     GameObject& visitor = Visitor({1.0f, 1.0f}, c.tag, c.layer);
-    teleport.OnTriggerEnter(Of(visitor));
+    teleport.OnOverlapBegin(Of(visitor));
     const Vector3 at = visitor.transform().position();
     EXPECT_EQ(at == (Vector3{-5.0f, 2.0f, 0.0f}), c.sent);
   }
@@ -85,18 +86,18 @@ TEST_F(LevelTriggerTest, TheFlashlightTriggerSwitchesTheLightOnOnceForThePlayer)
   GameObject& flashlight = Place("Flashlight");
   FlashlightTrigger& trigger =
       Zone<FlashlightTrigger>({}, [&](FlashlightTrigger& t) { t.flashlight = flashlight; });
-  EXPECT_FALSE(flashlight.activeSelf()) << "off from the start";
+  EXPECT_FALSE(flashlight.ownActive()) << "off from the start";
   GameObject& enemy = Visitor({5.0f, 5.0f}, "Enemy", 9);
-  trigger.OnTriggerEnter(Of(enemy));
-  EXPECT_FALSE(flashlight.activeSelf());
+  trigger.OnOverlapBegin(Of(enemy));
+  EXPECT_FALSE(flashlight.ownActive());
   GameObject& player = Visitor({5.0f, -5.0f});
-  trigger.OnTriggerEnter(Of(player));
-  EXPECT_TRUE(flashlight.activeSelf());
-  trigger.OnTriggerEnter(Of(player));
-  EXPECT_TRUE(flashlight.activeSelf()) << "it never switches it off";
+  trigger.OnOverlapBegin(Of(player));
+  EXPECT_TRUE(flashlight.ownActive());
+  trigger.OnOverlapBegin(Of(player));
+  EXPECT_TRUE(flashlight.ownActive()) << "it never switches it off";
 
   FlashlightTrigger& unset = Zone<FlashlightTrigger>({}, [](FlashlightTrigger&) {});
-  unset.OnTriggerEnter(Of(player));
+  unset.OnOverlapBegin(Of(player));
   EXPECT_EQ(Errors(), 0) << "a trigger without a light does nothing, silently";
 }
 
@@ -131,22 +132,22 @@ TEST_F(LevelTriggerTest, TheFlashlightGoesOutOnlyWhileItsFanMeetsAListedWallFirs
     const float radians = c.postAngle * kDegToRad;
     post.transform().SetPosition(
         {c.postDistance * std::cos(radians), c.postDistance * std::sin(radians), 0.0f});
-    post.AddComponent<CircleCollider>().SetRadius(0.02f);
+    post.Add<CircleCollider>().SetRadius(0.02f);
     GameObject& shield = Place("Shield", {1.0f, 0.0f});
-    shield.AddComponent<BoxCollider>().SetSize({0.1f, 0.1f});
+    shield.Add<BoxCollider>().SetSize({0.1f, 0.1f});
     shield.SetActive(c.shield);
     GameObject& object = Make("Flashlight", [&](GameObject& root) {
-      Light2D& light = root.AddComponent<Light2D>();
+      Light2D& light = root.Add<Light2D>();
       light.kind = LightKind::Cone;
-      FlashlightControl& control = root.AddComponent<FlashlightControl>();
+      FlashlightControl& control = root.Add<FlashlightControl>();
       control.flashlight = light;
       control.numberOfRays = c.rays;
       if (c.listed) control.wallSceneNodes = {Ref<GameObject>(post)};
     });
     object.transform().SetEulerZ(c.heading);
-    object.GetComponent<Light2D>()->SetEnabled(!c.lit);
+    Need<Light2D>(object).SetEnabled(!c.lit);
     Frames(2);
-    EXPECT_EQ(object.GetComponent<Light2D>()->enabled(), c.lit);
+    EXPECT_EQ(Need<Light2D>(object).enabled(), c.lit);
     for (GameObject* done : {&post, &shield, &object}) world().Destroy(done);
     Frames(1);
   }
@@ -164,14 +165,14 @@ TEST_F(LevelTriggerTest, TheInvisibleWallAppearsOnceWhereItWasPlacedUnturned) {
     t.invisibleWallTemplate = wall;
     t.wallSpawnLocation = spot;
   });
-  trigger.OnTriggerEnter(Of(Visitor({9.0f, 9.0f}, "Enemy", 9)));
+  trigger.OnOverlapBegin(Of(Visitor({9.0f, 9.0f}, "Enemy", 9)));
   EXPECT_EQ(Count("Wall"), 0);
   GameObject& player = Visitor({9.0f, -9.0f});
-  trigger.OnTriggerEnter(Of(player));
-  trigger.OnTriggerEnter(Of(player));
+  trigger.OnOverlapBegin(Of(player));
+  trigger.OnOverlapBegin(Of(player));
   ASSERT_EQ(Count("Wall"), 1);
   EXPECT_TRUE(trigger.created());
-  const GameObject* made = world().FindWithTag("Wall");
+  const GameObject* made = world().FindTagged("Wall");
   ASSERT_TRUE(made);
   EXPECT_EQ(made->transform().position(), (Vector3{4.0f, 7.0f, 0.0f}));
   EXPECT_EQ(made->transform().eulerZ(), 0.0f);

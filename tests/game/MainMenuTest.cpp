@@ -13,9 +13,9 @@
 #include "platform/store/Preferences.h"
 #include "platform/ui/Button.h"
 #include "player/WeaponCatalogue.h"
-#include "state/LastLevelState.h"
+#include "state/GameState.h"
 #include "state/Money.h"
-#include "state/PlayerShootingState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -29,18 +29,18 @@ constexpr Color kChosen{1, 1, 1, 1};
 
 TEST_F(MenuTest, CreationLoadsTheStoreWithItsDefaultsAndSetsTheDevicesControlMode) {
   Input::State().SetTouchScreen(true);
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   MainMenu& menu = MakeMenu();
-  EXPECT_EQ(MainMenuState::MONEY, 0);
-  EXPECT_EQ(MainMenuState::LEVELS, 1);
-  EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
-  EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
-  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "0");
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 1);
+  EXPECT_FLOAT_EQ(Game().mainMenu.volume, 1.0f);
+  EXPECT_FLOAT_EQ(Game().mainMenu.joystickSize, 0.3f);
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
+  EXPECT_EQ(Need<Label>(menu.moneytext).text, "0");
   EXPECT_EQ(menu.slide, 2);
-  EXPECT_TRUE(menu.canvas2->activeSelf());
-  EXPECT_FALSE(menu.canvas1->activeSelf());
-  EXPECT_TRUE(menu.lines->activeSelf());
+  EXPECT_TRUE(menu.canvas2->ownActive());
+  EXPECT_FALSE(menu.canvas1->ownActive());
+  EXPECT_TRUE(menu.lines->ownActive());
   EXPECT_EQ(Names(menu), "USP|Uzi|Negev|Sawed-off|Crossbow|");
   EXPECT_EQ(menu.Price3->text, "400");
 }
@@ -55,14 +55,14 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
   } cases[] = {{0, 1, 1, 1}, {0, 2, 0, 0}, {400, 2, 2, 1}, {400, 3, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.money) + " money, slot " + std::to_string(c.slot));
-    PlayerShootingState::GUN = 0;
-    Preferences::DeleteAll();
-    Preferences::SetInt("money", c.money);
+    ThePlayer().weapon.GUN = 0;
+    Preferences::EraseAll();
+    Preferences::WriteInt("money", c.money);
     MainMenu& menu = MakeMenu();
     menu.PressSlot(c.slot);
-    EXPECT_EQ(PlayerShootingState::GUN, c.gun);
-    EXPECT_EQ(MainMenuState::MONEY, c.money);
-    EXPECT_EQ(Preferences::GetInt("money", -1), c.money);
+    EXPECT_EQ(ThePlayer().weapon.GUN, c.gun);
+    EXPECT_EQ(Game().mainMenu.MONEY, c.money);
+    EXPECT_EQ(Preferences::ReadInt("money", -1), c.money);
     EXPECT_EQ(Clicks(menu), c.clicks);
     world().Destroy(&menu.gameObject());
     Frames(1);
@@ -72,9 +72,9 @@ TEST_F(MenuTest, TheShopSelectsOnlyGunsTheMoneyReaches) {
 // Each gun's card says what the weapon catalogue says of it and, above, what the money lacks; a
 // locked level's card says which level unlocks it. Clicking either still chooses nothing.
 TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksALevel) {
-  Preferences::SetInt("money", 1000);
-  Preferences::SetInt("levels", 2);
-  PlayerShootingState::GUN = 0;
+  Preferences::WriteInt("money", 1000);
+  Preferences::WriteInt("levels", 2);
+  ThePlayer().weapon.GUN = 0;
   MainMenu& menu = MakeMenu();
   menu.PressTab(2);
   EXPECT_EQ(menu.Stats1->text, "10\n5/s\n12 + 150\n0.7 s \u00b7 16");      // USP
@@ -85,12 +85,12 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
     ASSERT_TRUE(gun);
     EXPECT_NE((*stats[k])->text.find(std::to_string(gun->Magazine) + " + " + std::to_string(gun->Ammo)),
               std::string::npos)
-        << gun->shopName;
+        << gun->name;
   }
   menu.PressNextPage();  // guns 5 to 9: the AK47 and dearer
   EXPECT_EQ(menu.Stats1->text.rfind("-1700\n", 0), 0u) << menu.Stats1->text;
   menu.PressSlot(0);
-  EXPECT_EQ(PlayerShootingState::GUN, 0) << "an unaffordable gun is not chosen";
+  EXPECT_EQ(ThePlayer().weapon.GUN, 0) << "an unaffordable gun is not chosen";
 
   menu.PressTab(3);
   EXPECT_EQ(menu.Price2->text, "2");
@@ -98,15 +98,15 @@ TEST_F(MenuTest, CardsShowTheCataloguesStatisticsTheMissingMoneyAndWhatUnlocksAL
 }
 
 TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
-  Preferences::SetInt("money", 400);
-  Preferences::SetInt("levels", 2);
+  Preferences::WriteInt("money", 400);
+  Preferences::WriteInt("levels", 2);
   MainMenu& menu = MakeMenu();
   const Color guns[] = {kChosen, kDim, kDim, kRed, kRed};  // gun 0 chosen; Negev at 400 reached
   for (int k = 0; k < 5; ++k) EXPECT_EQ(SlotColor(menu, k), guns[k]) << "gun slot " << k;
   EXPECT_EQ(menu.S3->sprite.name, "gun2") << "Negev shows picture 2";
   menu.PressTab(3);
-  EXPECT_FALSE(menu.canvas2->activeSelf());
-  EXPECT_TRUE(menu.canvas3->activeSelf());
+  EXPECT_FALSE(menu.canvas2->ownActive());
+  EXPECT_TRUE(menu.canvas3->ownActive());
   EXPECT_EQ(Names(menu), "Tutorial|Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|");
   EXPECT_EQ(menu.Price5->text, "After level 4") << "a locked level says what unlocks it";
   const Color levels[] = {kChosen, kDim, kRed, kRed, kRed};
@@ -114,9 +114,9 @@ TEST_F(MenuTest, SlotsAreDimWhenAvailableRedWhenOutOfReachAndFullWhenChosen) {
   EXPECT_EQ(menu.s3->color, (Color{1, 1, 1, 0.9f}));
   EXPECT_EQ(menu.s2->color, kDim);
   menu.PressSlot(2);  // level 3 is locked
-  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 1);
   menu.PressSlot(1);
-  EXPECT_EQ(MainMenuState::SelectedLevel, 2);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 2);
 }
 
 // The marker's left anchor is the slot's left edge; a gun on another page puts it off screen.
@@ -134,12 +134,12 @@ TEST_F(MenuTest, TheMarkerAnchorsFollowTheChoiceAndThePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE("screen " + std::to_string(c.screen) + " gun " + std::to_string(c.gun) + " level " +
                  std::to_string(c.level));
-    PlayerShootingState::GUN = c.gun;
-    MainMenuState::SelectedLevel = c.level;
+    ThePlayer().weapon.GUN = c.gun;
+    Game().mainMenu.SelectedLevel = c.level;
     MainMenu& menu = MakeMenu();
     menu.PressTab(c.screen);
     for (int i = 0; i < c.nextPresses; ++i) menu.PressNextPage();
-    const RectFrame* frame = menu.selected->GetComponent<RectFrame>();
+    const RectFrame* frame = menu.selected->Get<RectFrame>();
     EXPECT_NEAR(frame->anchorMin.x, c.left, 1e-5f);
     EXPECT_NEAR(frame->anchorMax.x, c.left + 0.16f, 1e-5f);
     EXPECT_FLOAT_EQ(frame->anchorMin.y, 0.41f);
@@ -150,7 +150,7 @@ TEST_F(MenuTest, TheMarkerAnchorsFollowTheChoiceAndThePage) {
 }
 
 TEST_F(MenuTest, PagingStopsAtTheLastFullPageOnBothScreens) {
-  Preferences::SetInt("levels", 6);
+  Preferences::WriteInt("levels", 6);
   MainMenu& menu = MakeMenu();
   const int gunPages[] = {5, 10, 10};
   for (int page : gunPages) {
@@ -169,7 +169,7 @@ TEST_F(MenuTest, PagingStopsAtTheLastFullPageOnBothScreens) {
   EXPECT_EQ(menu.levelsPageNow(), 1);
   EXPECT_EQ(Names(menu), "Kill Frenzy|Walk The Dark|Fearful Fray|Still Care|Lost By Turns|");
   menu.PressSlot(0);
-  EXPECT_EQ(MainMenuState::SelectedLevel, 2);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 2);
   menu.PressPreviousPage();
   EXPECT_EQ(menu.levelsPageNow(), 0);
   EXPECT_EQ(menu.gunsPageNow(), 0) << "each screen keeps its own page";
@@ -182,72 +182,72 @@ TEST_F(MenuTest, VolumeAndJoystickSizeCycleFromTheirDefaults) {
   const float volumes[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f};
   for (float expected : volumes) {
     menu.PressVolume();
-    EXPECT_NEAR(MainMenuState::volume, expected, 1e-6f);
-    EXPECT_NEAR(Preferences::GetFloat("sound", -1.0f), expected, 1e-6f);
+    EXPECT_NEAR(Game().mainMenu.volume, expected, 1e-6f);
+    EXPECT_NEAR(Preferences::ReadFloat("sound", -1.0f), expected, 1e-6f);
     EXPECT_EQ(menu.volumeValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
   EXPECT_EQ(menu.vol->color, (Color{1, 0, 0, 0.3f})) << "silent: the indicator turns red";
-  const auto& shots = menu.GetComponent<SoundSource>()->oneShots();
+  const auto& shots = Need<SoundSource>(menu).oneShots();
   EXPECT_EQ(shots.back().volumeScale, 0.0f) << "the click plays at the new volume";
   const float sizes[] = {0.35f, 0.4f, 0.45f, 0.2f, 0.25f, 0.3f, 0.35f};
   for (float expected : sizes) {
     menu.PressJoystick();
-    EXPECT_NEAR(MainMenuState::joystickSize, expected, 1e-6f);
+    EXPECT_NEAR(Game().mainMenu.joystickSize, expected, 1e-6f);
     EXPECT_NEAR(menu.joy->transform().localScale().x, 2 * expected, 1e-6f);
     EXPECT_EQ(menu.joystickValue->text, std::to_string(static_cast<int>(expected * 100 + 0.5f)) + "\u00a0%");
   }
 }
 
 TEST_F(MenuTest, ResetDeletesTheStoreReloadsTheMenuAndChoosesGunOne) {
-  Preferences::SetInt("money", 900);
-  Preferences::SetInt("levels", 4);
-  Preferences::SetFloat("sound", 0.4f);
-  Preferences::SetFloat("joystick", 0.45f);
-  MainMenuState::SelectedLevel = 3;
+  Preferences::WriteInt("money", 900);
+  Preferences::WriteInt("levels", 4);
+  Preferences::WriteFloat("sound", 0.4f);
+  Preferences::WriteFloat("joystick", 0.45f);
+  Game().mainMenu.SelectedLevel = 3;
   MainMenu& menu = MakeMenu();
-  EXPECT_EQ(MainMenuState::MONEY, 900);
+  EXPECT_EQ(Game().mainMenu.MONEY, 900);
   menu.PressTab(1);
   menu.PressReset();
   menu.PressReset();
-  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
-  EXPECT_EQ(PlayerShootingState::GUN, 1);
-  EXPECT_FALSE(Preferences::HasKey("money"));
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 1);
+  EXPECT_EQ(ThePlayer().weapon.GUN, 1);
+  EXPECT_FALSE(Preferences::Has("money"));
   Frames(1);
   EXPECT_EQ(world().activeScene().index, 0);
   MainMenu& again = MakeMenu();
-  EXPECT_EQ(MainMenuState::MONEY, 0);
-  EXPECT_EQ(MainMenuState::LEVELS, 1);
-  EXPECT_FLOAT_EQ(MainMenuState::volume, 1.0f);
-  EXPECT_FLOAT_EQ(MainMenuState::joystickSize, 0.3f);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 1);
+  EXPECT_FLOAT_EQ(Game().mainMenu.volume, 1.0f);
+  EXPECT_FLOAT_EQ(Game().mainMenu.joystickSize, 0.3f);
   EXPECT_EQ(SlotColor(again, 1), kChosen) << "Uzi";
 }
 
 // One stray tap beside Volume deletes nothing: the first asks, on the button's own label, and
 // the question lapses after a few seconds.
 TEST_F(MenuTest, ResetAsksFirstAndTheQuestionLapses) {
-  Preferences::SetInt("money", 900);
+  Preferences::WriteInt("money", 900);
   MainMenu& menu = MakeMenu();
   menu.PressTab(1);
   menu.PressReset();
   EXPECT_TRUE(menu.resetAsked());
-  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_TRUE(Preferences::Has("money"));
   EXPECT_EQ(menu.resetLabel->text, "Tap again to reset");
   Frames(static_cast<int>(MainMenu::kResetConfirmSeconds / kDt) + 2);
   EXPECT_FALSE(menu.resetAsked());
   EXPECT_EQ(menu.resetLabel->text, "Reset progress");
   menu.PressReset();
   EXPECT_TRUE(menu.resetAsked()) << "a tap after the question lapsed asks again";
-  EXPECT_TRUE(Preferences::HasKey("money"));
+  EXPECT_TRUE(Preferences::Has("money"));
   EXPECT_FALSE(world().SceneLoadPending());
 }
 
 TEST_F(MenuTest, PlayLoadsTheSelectedLevelOrSaysItHasNoSceneYet) {
   MainMenu& menu = MakeMenu();
-  MainMenuState::SelectedLevel = 2;  // scene 2 is the language screen, not "Kill Frenzy"
+  Game().mainMenu.SelectedLevel = 2;  // scene 2 is the language screen, not "Kill Frenzy"
   menu.PressPlay();
   EXPECT_FALSE(world().SceneLoadPending());
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "MainMenu: level 2 has no scene in the scene list yet"));
-  MainMenuState::SelectedLevel = 1;
+  Game().mainMenu.SelectedLevel = 1;
   menu.PressPlay();
   Frames(1);
   EXPECT_EQ(world().activeScene().name, "Tutorial");
@@ -259,27 +259,29 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
   const struct {
     bool touchScreen;
     int pads;
-    const char* switchedTo;  // before this visit, or null
-    const char* mode;        // after the menu's creation
+    ControlMode switchedTo;  // before this visit, or None
+    ControlMode mode;        // after the menu's creation
   } cases[] = {
-      {false, 0, nullptr, "Mouse"}, {true, 0, nullptr, "Touch"}, {false, 1, nullptr, "Touch"},
-      {true, 1, nullptr, "Touch"},  {true, 0, "Mouse", "Mouse"}, {false, 0, "Touch", "Touch"},
-      {false, 2, "Mouse", "Mouse"},
+      {false, 0, ControlMode::None, ControlMode::Mouse},  {true, 0, ControlMode::None, ControlMode::Touch},
+      {false, 1, ControlMode::None, ControlMode::Touch},  {true, 1, ControlMode::None, ControlMode::Touch},
+      {true, 0, ControlMode::Mouse, ControlMode::Mouse},  {false, 0, ControlMode::Touch, ControlMode::Touch},
+      {false, 2, ControlMode::Mouse, ControlMode::Mouse},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("touch screen ") + (c.touchScreen ? "yes" : "no") + ", " +
-                 std::to_string(c.pads) + " pads, switched to " + (c.switchedTo ? c.switchedTo : "nothing"));
+                 std::to_string(c.pads) + " pads, switched to " +
+                 (c.switchedTo != ControlMode::None ? ControlModeName(c.switchedTo) : "nothing"));
     ResetProgramState();
     Input::State().SetTouchScreen(c.touchScreen);
     Input::State().SetGamepadCount(c.pads);
-    if (c.switchedTo) {
-      MainMenuState::ControlMode = std::string(c.switchedTo) == "Mouse" ? "Touch" : "Mouse";
+    if (c.switchedTo != ControlMode::None) {
+      Game().mainMenu.ControlMode = Switched(c.switchedTo);
       HudLayout::SwitchControlMode();  // M in a level
     }
     MakeMenu();
-    EXPECT_EQ(MainMenuState::ControlMode, c.mode);
+    EXPECT_EQ(Game().mainMenu.ControlMode, c.mode);
     Frames(2);  // and the menu's frames keep it
-    EXPECT_EQ(MainMenuState::ControlMode, c.mode);
+    EXPECT_EQ(Game().mainMenu.ControlMode, c.mode);
   }
 }
 
@@ -287,13 +289,13 @@ TEST_F(MenuTest, TheMenuOffersTheDevicesModeAndKeepsAModeThePlayerSwitchedTo) {
 // controls (the pad plays through them), unplugged keys and mouse again.
 TEST_F(MenuTest, UntilThePlayerSwitchesTheMenuFollowsThePadsComingAndGoing) {
   MakeMenu();
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   keys.queue.push_back([](InputState& s) { s.PressPadButton(0, PadButton::A); });
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   keys.queue.push_back([](InputState& s) { s.SetGamepadCount(0); });
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
 }
 
 // A rewarded ad's 680 (paid through the shop's money display) recolours the gun slots at once:
@@ -302,13 +304,13 @@ TEST_F(MenuTest, ARewardRecoloursTheShopsSlotsAtOnce) {
   MainMenu& menu = MakeMenu();
   MoneyDisplayScene* display = nullptr;
   Make("Money", [&](GameObject& root) {
-    display = &root.AddComponent<MoneyDisplayScene>();
-    display->moneyText = &root.AddComponent<Label>();
+    display = &root.Add<MoneyDisplayScene>();
+    display->moneyText = &root.Add<Label>();
   });
   menu.PressTab(2);
   ASSERT_EQ(menu.S3->color, kRed);
   display->AddMoney(680);
-  EXPECT_EQ(MainMenuState::MONEY, 680);
+  EXPECT_EQ(Game().mainMenu.MONEY, 680);
   EXPECT_EQ(menu.S3->color, kDim);
   EXPECT_EQ(menu.S4->color, kRed) << "the sawed-off's price stays out of reach";
 }
@@ -317,26 +319,26 @@ TEST_F(MenuTest, SwitchControlModeAlternatesAndStoresTheMode) {
   Input::State().SetTouchScreen(true);
   MainMenu& menu = MakeMenu();
   menu.SwitchControlMode();
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Switched control mode to Mouse"));
   menu.SwitchControlMode();
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
-  EXPECT_EQ(Preferences::GetString("ControlMode", ""), "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
+  EXPECT_EQ(Preferences::ReadString("ControlMode", ""), "Touch");
 }
 
 TEST_F(MenuTest, AddMoneyStoresAndShowsItAndStopsAtTheLargestAmount) {
   MainMenu& menu = MakeMenu();
   menu.AddMoney(1000);
-  EXPECT_EQ(MainMenuState::MONEY, 1000);
-  EXPECT_EQ(Preferences::GetInt("money", 0), 1000);
-  EXPECT_EQ(menu.moneytext->GetComponent<Label>()->text, "1000");
+  EXPECT_EQ(Game().mainMenu.MONEY, 1000);
+  EXPECT_EQ(Preferences::ReadInt("money", 0), 1000);
+  EXPECT_EQ(Need<Label>(menu.moneytext).text, "1000");
   EXPECT_EQ(SlotColor(menu, 2), kRed) << "the slots wait for the next click";
-  MainMenuState::MONEY = INT32_MAX - 10;
+  Game().mainMenu.MONEY = INT32_MAX - 10;
   menu.AddMoney(1000);
-  EXPECT_EQ(MainMenuState::MONEY, INT32_MAX);
+  EXPECT_EQ(Game().mainMenu.MONEY, INT32_MAX);
   menu.UnlockAllLevels();
-  EXPECT_EQ(MainMenuState::LEVELS, 6);
-  EXPECT_EQ(Preferences::GetInt("levels", 0), 6);
+  EXPECT_EQ(Game().mainMenu.LEVELS, 6);
+  EXPECT_EQ(Preferences::ReadInt("levels", 0), 6);
 }
 
 TEST(Money, AdditionsSaturateInsteadOfWrapping) {
@@ -360,7 +362,7 @@ TEST_F(MenuTest, ShortPictureListsAndAMissingMoneyLabelAreReportedNotReadPast) {
   EXPECT_EQ(menu.guns()[2].GunSprite.name, "gun2");
   menu.PressTab(3);
   menu.PressSlot(0);
-  EXPECT_EQ(MainMenuState::SelectedLevel, 1);
+  EXPECT_EQ(Game().mainMenu.SelectedLevel, 1);
 }
 
 }  // namespace shamble::test
@@ -370,14 +372,14 @@ namespace shamble::test {
 TEST_F(MenuTest, TheMenuReadsHowTheLastLevelEnded) {
   MakeMenu();
   EXPECT_FALSE(Log::Contains(LogLevel::Info, "MainMenu: finished")) << "no level yet";
-  LastLevelState::Begin(100);
-  LastLevelState::End(LevelOutcome::Finished, 1, 235, true);
+  Game().lastLevel.Begin(100);
+  Game().lastLevel.End(LevelOutcome::Finished, 1, 235, true, Game().lastLevelOutcome);
   MakeMenu();
   EXPECT_TRUE(
       Log::Contains(LogLevel::Info, "MainMenu: finished level 1, 135 money earned, level 2 unlocked"));
-  LastLevelState::Begin(INT32_MIN);
-  LastLevelState::End(LevelOutcome::Escaped, 1, 40, false);
-  EXPECT_EQ(LastLevelState::moneyGained, INT32_MAX) << "a difference that does not fit stops at the end";
+  Game().lastLevel.Begin(INT32_MIN);
+  Game().lastLevel.End(LevelOutcome::Escaped, 1, 40, false, Game().lastLevelOutcome);
+  EXPECT_EQ(Game().lastLevel.moneyGained, INT32_MAX) << "a difference that does not fit stops at the end";
 }
 
 }  // namespace shamble::test
@@ -394,38 +396,31 @@ TEST_F(MenuTest, TheControlsButtonSwitchesTheModeThroughTheMenuAndShowsIt) {
   Button* button = nullptr;
   Label* caption = nullptr;
   Make("Controls", [&](GameObject& root) {
-    button = &root.AddComponent<Button>();
-    caption = &world().CreateObject("Caption", &root.transform()).AddComponent<Label>();
-    root.AddComponent<ControlModeButton>().caption = caption;
+    button = &root.Add<Button>();
+    caption = &world().CreateObject("Caption", &root.transform()).Add<Label>();
+    root.Add<ControlModeButton>().caption = caption;
   });
   Frames(1);
   EXPECT_EQ(caption->text, "Controls: touch");
   button->Click();
   Frames(1);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
   EXPECT_EQ(caption->text, "Controls: keyboard and mouse");
-  EXPECT_EQ(Preferences::GetString("ControlMode"), "Mouse");
+  EXPECT_EQ(Preferences::ReadString("ControlMode"), "Mouse");
 
   // M does the same.
-  struct PressM : InputSource {
-    int frame = 0;
-    void BeginFrame(int64_t, double, InputState& state) override {
-      if (frame == 0) state.PressKey(Key::M);
-      if (frame == 1) state.ReleaseKey(Key::M);
-      ++frame;
-    }
-  } m;
+  KeyTap m(Key::M);
   engine->SetInputSource(&m);
   Frames(2);
-  EXPECT_EQ(MainMenuState::ControlMode, "Touch");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Touch);
   EXPECT_EQ(caption->text, "Controls: touch (M)");
-  EXPECT_EQ(Preferences::GetString("ControlMode"), "Touch");
+  EXPECT_EQ(Preferences::ReadString("ControlMode"), "Touch");
 
   button->gameObject().SetActive(false);  // another screen of the menu: no button there
   m.frame = 0;
   Frames(2);
   engine->SetInputSource(nullptr);
-  EXPECT_EQ(MainMenuState::ControlMode, "Mouse");
+  EXPECT_EQ(Game().mainMenu.ControlMode, ControlMode::Mouse);
 }
 
 }  // namespace shamble::test

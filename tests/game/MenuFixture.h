@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -39,32 +40,32 @@ class MenuTest : public GameTest {
                      bool money = true) {
     MainMenu* menu = nullptr;
     Make("Menu", [&](GameObject& root) {
-      root.AddComponent<RectFrame>();
+      root.Add<RectFrame>();
       auto child = [&](const std::string& name) -> GameObject& {
         GameObject& o = world().CreateObject(name, &root.transform());
-        o.AddComponent<RectFrame>();
+        o.Add<RectFrame>();
         return o;
       };
-      root.AddComponent<SoundSource>();
-      MainMenu& m = root.AddComponent<MainMenu>();
-      m.joy = &child("Joy").AddComponent<Image>();
-      m.vol = &child("Vol").AddComponent<Image>();
+      root.Add<SoundSource>();
+      MainMenu& m = root.Add<MainMenu>();
+      m.joy = &child("Joy").Add<Image>();
+      m.vol = &child("Vol").Add<Image>();
       m.canvas1 = &child("Canvas1");
       m.canvas2 = &child("Canvas2");
       m.canvas3 = &child("Canvas3");
-      m.s1 = &child("Tab1").AddComponent<Image>();
-      m.s2 = &child("Tab2").AddComponent<Image>();
-      m.s3 = &child("Tab3").AddComponent<Image>();
-      m.selected = &child("Selected").AddComponent<Image>();
+      m.s1 = &child("Tab1").Add<Image>();
+      m.s2 = &child("Tab2").Add<Image>();
+      m.s3 = &child("Tab3").Add<Image>();
+      m.selected = &child("Selected").Add<Image>();
       m.lines = &child("Lines");
       if (money) {
         GameObject& label = child("Money");
-        label.AddComponent<Label>();
+        label.Add<Label>();
         m.moneytext = &label;
       }
-      m.volumeValue = &child("VolumeValue").AddComponent<Label>();
-      m.joystickValue = &child("JoystickValue").AddComponent<Label>();
-      m.resetLabel = &child("ResetLabel").AddComponent<Label>();
+      m.volumeValue = &child("VolumeValue").Add<Label>();
+      m.joystickValue = &child("JoystickValue").Add<Label>();
+      m.resetLabel = &child("ResetLabel").Add<Label>();
       m.resetLabel->text = "Reset progress";
       m.select = SoundRef{"select"};
       m.select2 = SoundRef{"select2"};
@@ -73,10 +74,10 @@ class MenuTest : public GameTest {
       Ref<Label>* prices[] = {&m.Price1, &m.Price2, &m.Price3, &m.Price4, &m.Price5};
       Ref<Label>* stats[] = {&m.Stats1, &m.Stats2, &m.Stats3, &m.Stats4, &m.Stats5};
       for (int k = 0; k < 5; ++k) {
-        *slots[k] = &child("S" + std::to_string(k + 1)).AddComponent<Image>();
-        *names[k] = &child("Name" + std::to_string(k + 1)).AddComponent<Label>();
-        *prices[k] = &child("Price" + std::to_string(k + 1)).AddComponent<Label>();
-        *stats[k] = &child("Stats" + std::to_string(k + 1)).AddComponent<Label>();
+        *slots[k] = &child("S" + std::to_string(k + 1)).Add<Image>();
+        *names[k] = &child("Name" + std::to_string(k + 1)).Add<Label>();
+        *prices[k] = &child("Price" + std::to_string(k + 1)).Add<Label>();
+        *stats[k] = &child("Stats" + std::to_string(k + 1)).Add<Label>();
       }
       for (int i = 0; i < gunSprites; ++i) m.GunSprites.push_back(SpriteRef{"gun" + std::to_string(i)});
       for (int i = 0; i < levelSprites; ++i) m.LevelSprites.push_back(SpriteRef{"level" + std::to_string(i)});
@@ -95,7 +96,7 @@ class MenuTest : public GameTest {
       out += (*name)->text + "|";
     return out;
   }
-  static size_t Clicks(const MainMenu& menu) { return menu.GetComponent<SoundSource>()->oneShots().size(); }
+  static size_t Clicks(const MainMenu& menu) { return Need<SoundSource>(menu).oneShots().size(); }
 
   void Tap(Key key) {
     keys.queue.push_back([key](InputState& s) { s.PressKey(key); });

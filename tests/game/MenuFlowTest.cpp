@@ -11,9 +11,9 @@
 #include "menus/SceneController.h"
 #include "menus/SceneLoader.h"
 #include "platform/core/Log.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
 #include "platform/ui/Button.h"
-#include "state/SceneControllerState.h"
+#include "state/GameState.h"
 
 namespace shamble::test {
 
@@ -24,12 +24,12 @@ class FlowTest : public MenuTest {
  protected:
   FlowTest() {
     world().scenes().Set(0, "MainMenu", CodeSceneLoader([](World& w) {
-                           w.CreateObject("SceneController").AddComponent<SceneController>();
+                           w.CreateObject("SceneController").Add<SceneController>();
                            w.CreateObject("Menu");
                          }));
-    Application::ResetQuit();
+    Program::ResetQuit();
   }
-  ~FlowTest() override { Application::ResetQuit(); }
+  ~FlowTest() override { Program::ResetQuit(); }
   std::string Scene() { return world().activeScene().name; }
 };
 
@@ -41,13 +41,13 @@ TEST_F(FlowTest, TheLanguageScreenComesOncePerRunAndNotAfterAReset) {
   Frames(1);  // the controller's first frame asks for the language screen
   Frames(1);
   EXPECT_EQ(Scene(), "Languages");
-  EXPECT_TRUE(SceneControllerState::hasVisitedLanguages);
-  ASSERT_TRUE(world().FindObjectOfType<SceneController>()) << "it survives the load";
+  EXPECT_TRUE(Game().sceneController.hasVisitedLanguages);
+  ASSERT_TRUE(world().FindFirst<SceneController>()) << "it survives the load";
 
   world().LoadScene("MainMenu");  // the language screen's way on
   Frames(3);
   EXPECT_EQ(Scene(), "MainMenu");
-  EXPECT_EQ(world().FindObjectsOfType<SceneController>().size(), 1u) << "the duplicate went";
+  EXPECT_EQ(world().FindAll<SceneController>().size(), 1u) << "the duplicate went";
   EXPECT_TRUE(world().Find("Menu")) << "and took nothing else with it";
   world().LoadScene(0);  // a reset
   Frames(3);
@@ -64,9 +64,9 @@ TEST_F(FlowTest, FadeInClearsTheImageOverItsDurationAndFadeOutCoversTheScreen) {
     SCOPED_TRACE(std::to_string(c.duration) + " s, " + std::to_string(c.frames) + " frames");
     Image* image = nullptr;
     Make("Fade", [&](GameObject& root) {
-      image = &root.AddComponent<Image>();
+      image = &root.Add<Image>();
       image->color = {0.1f, 0.2f, 0.3f, 0.0f};
-      FadeManager& fade = root.AddComponent<FadeManager>();
+      FadeManager& fade = root.Add<FadeManager>();
       fade.fadeImage = image;
       fade.fadeDuration = c.duration;
     });
@@ -80,8 +80,8 @@ TEST_F(FlowTest, FadeInClearsTheImageOverItsDurationAndFadeOutCoversTheScreen) {
   Image* image = nullptr;
   FadeManager* fade = nullptr;
   Make("Cover", [&](GameObject& root) {
-    image = &root.AddComponent<Image>();
-    fade = &root.AddComponent<FadeManager>();
+    image = &root.Add<Image>();
+    fade = &root.Add<FadeManager>();
     fade->fadeDuration = 1.0f;
   });
   fade->fadeImage = image;
@@ -108,8 +108,8 @@ TEST_F(FlowTest, SceneLoaderLoadsOnlyASceneThatExists) {
     const std::string before = Scene();
     Button* button = nullptr;
     Make("Button", [&](GameObject& root) {
-      button = &root.AddComponent<Button>();
-      root.AddComponent<SceneLoader>().sceneName = c.name;
+      button = &root.Add<Button>();
+      root.Add<SceneLoader>().sceneName = c.name;
     });
     button->Click();
     EXPECT_TRUE(Log::Contains(c.loads ? LogLevel::Info : LogLevel::Error, c.line));
@@ -120,18 +120,18 @@ TEST_F(FlowTest, SceneLoaderLoadsOnlyASceneThatExists) {
 }
 
 TEST_F(FlowTest, TheMusicFollowsTheVolumeAndWithoutASourceSaysSoOnce) {
-  MainMenuState::volume = 0.6f;
+  Game().mainMenu.volume = 0.6f;
   SoundSource* source = nullptr;
   Make("Music", [&](GameObject& root) {
-    source = &root.AddComponent<SoundSource>();
-    root.AddComponent<BackgroundMusicController>();
+    source = &root.Add<SoundSource>();
+    root.Add<BackgroundMusicController>();
   });
   EXPECT_FLOAT_EQ(source->volume, 0.6f);
-  MainMenuState::volume = 0.2f;
+  Game().mainMenu.volume = 0.2f;
   Frames(1);
   EXPECT_FLOAT_EQ(source->volume, 0.2f);
 
-  Make("Silent", [](GameObject& root) { root.AddComponent<BackgroundMusicController>(); });
+  Make("Silent", [](GameObject& root) { root.Add<BackgroundMusicController>(); });
   Frames(5);
   int lines = 0;
   for (const LogEntry& e : Log::Entries())
@@ -140,17 +140,17 @@ TEST_F(FlowTest, TheMusicFollowsTheVolumeAndWithoutASourceSaysSoOnce) {
 }
 
 TEST_F(FlowTest, EscapeQuitsUnlessTheConsoleHasIt) {
-  Make("Quit", [](GameObject& root) { root.AddComponent<QuitGameOnEscape>(); });
+  Make("Quit", [](GameObject& root) { root.Add<QuitGameOnEscape>(); });
   MakeMenu();
   DebugController* console = nullptr;
-  Make("Console", [&](GameObject& root) { console = &root.AddComponent<DebugController>(); });
+  Make("Console", [&](GameObject& root) { console = &root.Add<DebugController>(); });
   console->OnToggleDebug();
   Tap(Key::Escape);
-  EXPECT_FALSE(Application::QuitRequested());
+  EXPECT_FALSE(Program::QuitRequested());
   console->OnToggleDebug();
   Frames(1);
   Tap(Key::Escape);
-  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_TRUE(Program::QuitRequested());
 }
 
 }  // namespace shamble::test
@@ -158,9 +158,8 @@ TEST_F(FlowTest, EscapeQuitsUnlessTheConsoleHasIt) {
 namespace shamble::test {
 
 TEST_F(FlowTest, AGamepadIsAPointerWhileAMenuSceneRunsAndTouchesAgainInALevel) {
-  world().scenes().Set(2, "Languages", CodeSceneLoader([](World& w) {
-                         w.CreateObject("Pointer").AddComponent<MenuPointer>();
-                       }));
+  world().scenes().Set(2, "Languages",
+                       CodeSceneLoader([](World& w) { w.CreateObject("Pointer").Add<MenuPointer>(); }));
   EXPECT_FALSE(Input::State().gamepadPointer());
   ASSERT_TRUE(world().LoadSceneNow(2));
   EXPECT_TRUE(Input::State().gamepadPointer());

@@ -14,8 +14,9 @@
 #include "player/CameraShake.h"
 #include "player/FollowScript.h"
 #include "player/PlayerAIM.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -28,30 +29,30 @@ class AimTest : public CombatTest {
   AimTest() {
     engine->SetInputSource(&input);
     GameObject& cameraObject = world().CreateObject("Main Camera");
-    camera = &cameraObject.AddComponent<Camera>();
+    camera = &cameraObject.Add<Camera>();
     camera->isMain = true;
     camera->SetOrthographic(true);
     cameraObject.transform().SetPosition({0, 0, -6});
 
     GameObject& marker = world().CreateObject("Marker");
-    marker.AddComponent<Sprite>();
+    marker.Add<Sprite>();
     GameObject& pivot = Make("AimPivot", [&](GameObject& root) {
       GameObject& laser = world().CreateObject("Laser", &root.transform());
       laser.transform().SetLocalScale({1, 0.5f, 1});
-      laser.AddComponent<Sprite>();
+      laser.Add<Sprite>();
       GameObject& direction = world().CreateObject("LaserDirection", &root.transform());
       direction.transform().SetLocalPosition({1, 0, 0});
       GameObject& dot = world().CreateObject("Point", &root.transform());
       dot.transform().SetLocalScale({0.6f, 0.6f, 1});
-      dot.AddComponent<Sprite>();
-      PlayerAIM& component = root.AddComponent<PlayerAIM>();
+      dot.Add<Sprite>();
+      PlayerAIM& component = root.Add<PlayerAIM>();
       component.Camera = &cameraObject;
       component.Marker = &marker;
       component.Laser = &laser;
       component.LaserDirection = &direction;
       component.Point = &dot;
     });
-    aim = pivot.GetComponent<PlayerAIM>();
+    aim = pivot.Get<PlayerAIM>();
   }
 
   ~AimTest() override { engine->SetInputSource(nullptr); }
@@ -62,8 +63,8 @@ class AimTest : public CombatTest {
   GameObject& Marker() { return *aim->Marker; }
   GameObject& Laser() { return *aim->Laser; }
   GameObject& Dot() { return *aim->Point; }
-  Color LaserColor() { return Laser().GetComponent<Sprite>()->color; }
-  Color DotColor() { return Dot().GetComponent<Sprite>()->color; }
+  Color LaserColor() { return Need<Sprite>(Laser()).color; }
+  Color DotColor() { return Need<Sprite>(Dot()).color; }
 
   // An enemy that stands still: no player to chase in these scenes.
   GameObject& Foe(Vector3 at) {
@@ -73,7 +74,7 @@ class AimTest : public CombatTest {
   }
   // The pixel under a point of the play plane.
   static Vector2 PixelOf(const Camera& cam, Vector2 worldPoint) {
-    const Vector3 screen = cam.WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
+    const Vector3 screen = cam.WorldToScreen({worldPoint.x, worldPoint.y, 0});
     return {screen.x, screen.y};
   }
   void Press(int finger, Vector2 fraction) {
@@ -103,8 +104,8 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
       {"past the reach behind a box", {{22, 0, 0}}, {}, {{15, 0}}, 30, 0},
       {"past the reach behind a wall", {{22, 0, 0}}, {{15, 0}}, {}, 30, -1},
   };
-  MainMenuState::ControlMode = "Touch";
-  PlayerState::Move_Angle = 270.0f;  // moving right
+  Game().mainMenu.ControlMode = ControlMode::Touch;
+  ThePlayer().Move_Angle = 270.0f;  // moving right
   for (const SightScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
     const Placed placed = Place(scene, [this](Vector3 at) -> GameObject& { return Foe(at); });
@@ -114,15 +115,15 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
 
     if (scene.expected < 0) {
       EXPECT_EQ(aim->target(), nullptr);
-      EXPECT_FALSE(PlayerAIM::HasTarget);
-      EXPECT_FALSE(Marker().activeSelf());
+      EXPECT_FALSE(ThePlayer().aim.HasTarget);
+      EXPECT_FALSE(Marker().ownActive());
       EXPECT_LT(Apart(Pivot().transform().eulerZ(), 0.0f), 1e-3f) << "Move_Angle + 90 = 360";
     } else {
       GameObject* expected = placed.foes[static_cast<size_t>(scene.expected)];
       const Vector3 at = expected->transform().position();
       EXPECT_EQ(aim->target(), expected);
-      EXPECT_TRUE(PlayerAIM::HasTarget);
-      EXPECT_TRUE(Marker().activeSelf());
+      EXPECT_TRUE(ThePlayer().aim.HasTarget);
+      EXPECT_TRUE(Marker().ownActive());
       EXPECT_NEAR(Marker().transform().position().x, at.x, 1e-4f);
       EXPECT_NEAR(Marker().transform().position().y, at.y, 1e-4f);
       EXPECT_NEAR(aim->mindist, at.Length(), 1e-4f);
@@ -133,8 +134,8 @@ TEST_F(AimTest, TouchModeTakesTheNearestEnemyThatNoWallHides) {
 }
 
 TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
-  MainMenuState::ControlMode = "Touch";
-  PlayerState::Move_Angle = 0.0f;  // moving up: the pivot points to +y without a target
+  Game().mainMenu.ControlMode = ControlMode::Touch;
+  ThePlayer().Move_Angle = 0.0f;  // moving up: the pivot points to +y without a target
   GameObject& foe = Foe({5, 0, 0});
   Frames(2);
   ASSERT_EQ(aim->target(), &foe);
@@ -148,8 +149,8 @@ TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
   MakeWall({1.5f, 1.5f}, {0.5f, 0.5f});
   Frames(2);
   EXPECT_EQ(aim->target(), nullptr);
-  EXPECT_FALSE(PlayerAIM::HasTarget);
-  EXPECT_FALSE(Marker().activeSelf());
+  EXPECT_FALSE(ThePlayer().aim.HasTarget);
+  EXPECT_FALSE(Marker().ownActive());
   EXPECT_NEAR(Pivot().transform().eulerZ(), 90.0f, 1e-3f);
 
   // A target that dies is simply not found again.
@@ -159,12 +160,12 @@ TEST_F(AimTest, TheTargetIsChosenAnewEveryFrameAndTheMarkerFollowsIt) {
   world().Destroy(&foe);
   Frames(2);
   EXPECT_EQ(aim->target(), nullptr);
-  EXPECT_FALSE(PlayerAIM::HasTarget);
+  EXPECT_FALSE(ThePlayer().aim.HasTarget);
 }
 
 TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
-  MainMenuState::ControlMode = "Mouse";
-  PlayerAIM::HasTarget = true;  // the mouse mode keeps what touch mode left
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
+  ThePlayer().aim.HasTarget = true;  // the mouse mode keeps what touch mode left
   Foe({3, 0, 0});
   Pivot().transform().SetPosition({1, 1, 0});
   const struct {
@@ -178,8 +179,8 @@ TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
     EXPECT_LT(Apart(Pivot().transform().eulerZ(), c.degrees), 1e-2f);
   }
   EXPECT_EQ(aim->target(), nullptr);
-  EXPECT_TRUE(PlayerAIM::HasTarget);
-  EXPECT_FALSE(Marker().activeSelf()) << "hidden at creation";
+  EXPECT_TRUE(ThePlayer().aim.HasTarget);
+  EXPECT_FALSE(Marker().ownActive()) << "hidden at creation";
 
   // The cursor exactly on the pivot gives no direction: the aim stays.
   Input::State().MoveMouse(PixelOf(*camera, {1, 1}));
@@ -188,7 +189,7 @@ TEST_F(AimTest, MouseModeSearchesNothingAndTurnsThePivotToTheCursor) {
 }
 
 TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheMuzzle) {
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Input::State().MoveMouse(PixelOf(*camera, {5, 0}));  // aim along +x
   const struct {
     const char* name;
@@ -204,7 +205,7 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerShootingState::PointBlank = c.pointBlank;
+    ThePlayer().weapon.PointBlank = c.pointBlank;
     GameObject& thing = c.enemy ? Foe({4, 0, 0}) : MakeWall({4, 0}, {0.6f, 0.6f});
     const float surface = 4.0f - 0.3f;  // both are 0.3 units deep towards the laser
     Frames(2);
@@ -226,8 +227,8 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   }
 
   // Nothing in the line: 500 scale units, the dot 20 units ahead, the colour kept.
-  PlayerShootingState::PointBlank = "";
-  Laser().GetComponent<Sprite>()->color = Color::Blue();
+  ThePlayer().weapon.PointBlank = "";
+  Need<Sprite>(Laser()).color = Color::Blue();
   Frames(1);
   EXPECT_FLOAT_EQ(Laser().transform().localScale().x, 500.0f);
   EXPECT_NEAR(Dot().transform().position().x, 20.0f, 1e-4f);
@@ -235,18 +236,18 @@ TEST_F(AimTest, TheLaserReachesWhatItHitsAndIsGreenOnlyOnAnEnemyWithNoWallAtTheM
   EXPECT_EQ(LaserColor(), Color::Blue());
 
   // Out of mouse mode the beam and the dot shrink to nothing; back in it they show as made.
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{0, 0, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0, 0, 0}));
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Frames(1);
   EXPECT_EQ(Laser().transform().localScale(), (Vector3{500, 0.5f, 0}));
   EXPECT_EQ(Dot().transform().localScale(), (Vector3{0.6f, 0.6f, 1}));
 }
 
 TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
-  MainMenuState::ControlMode = "Touch";
+  Game().mainMenu.ControlMode = ControlMode::Touch;
   const Vector2 zoomOut{0.15f, 0.78f}, zoomIn{0.05f, 0.78f};
   const struct {
     Vector2 where;
@@ -259,7 +260,7 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
     SCOPED_TRACE(finger);
     Press(finger, press.where);
     Frames(5);  // the finger stays down: one step only
-    EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, press.expected);
+    EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, press.expected);
     Next([finger](InputState& state) { state.EndTouch(finger); });
     ++finger;
     Frames(1);
@@ -268,31 +269,34 @@ TEST_F(AimTest, TouchButtonsStepTheZoomOncePerPressWithinItsLimits) {
   Press(20, zoomOut);
   Press(21, zoomOut);
   Frames(1);
-  EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, 6.0f);
 
   // The buttons belong to touch control.
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Press(22, zoomOut);
   Frames(1);
-  EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, 6.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, 6.0f);
 }
 
 TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
   const struct {
-    const char* mode;
+    ControlMode mode;
     float wheel;
     float from;
     float expected;
-  } cases[] = {{"Touch", -1, 6, 7},   {"Mouse", -0.1f, 7, 8}, {"Mouse", -1, 8, 8}, {"Touch", 1, 8, 7},
-               {"Mouse", 0.1f, 4, 3}, {"Touch", 1, 3, 3},     {"Mouse", 0, 5, 5}};
+  } cases[] = {{ControlMode::Touch, -1, 6, 7},   {ControlMode::Mouse, -0.1f, 7, 8},
+               {ControlMode::Mouse, -1, 8, 8},   {ControlMode::Touch, 1, 8, 7},
+               {ControlMode::Mouse, 0.1f, 4, 3}, {ControlMode::Touch, 1, 3, 3},
+               {ControlMode::Mouse, 0, 5, 5}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.wheel) + " from " + std::to_string(c.from));
-    MainMenuState::ControlMode = c.mode;
-    PlayerAIM::CamZoom = c.from;
+    SCOPED_TRACE(std::string(ControlModeName(c.mode)) + " " + std::to_string(c.wheel) + " from " +
+                 std::to_string(c.from));
+    Game().mainMenu.ControlMode = c.mode;
+    ThePlayer().aim.CamZoom = c.from;
     Pivot().transform().SetPosition({c.from, -c.wheel, 0});
     Next([wheel = c.wheel](InputState& state) { state.Scroll(wheel); });
     Frames(1);
-    EXPECT_FLOAT_EQ(PlayerAIM::CamZoom, c.expected);
+    EXPECT_FLOAT_EQ(ThePlayer().aim.CamZoom, c.expected);
     const Vector3 at = camera->transform().position();
     EXPECT_FLOAT_EQ(at.x, c.from);
     EXPECT_FLOAT_EQ(at.y, -c.wheel);
@@ -303,7 +307,7 @@ TEST_F(AimTest, TheWheelStepsTheZoomInEveryModeAndTheCameraFollowsThePivot) {
 TEST_F(AimTest, CameraShakeJittersWithinItsRadiusRestsOneFrameAndStartsAgain) {
   GameObject& shaken = world().CreateObject("Shaken");
   shaken.transform().SetLocalPosition({2, 3, -6});
-  Make("Shaker", [&](GameObject& root) { root.AddComponent<CameraShake>().cameraTransform = &shaken; });
+  Make("Shaker", [&](GameObject& root) { root.Add<CameraShake>().cameraTransform = &shaken; });
   const Vector3 rest{2, 3, -6};
   std::vector<bool> atRest;
   float farthest = 0.0f;
@@ -328,13 +332,13 @@ TEST_F(AimTest, CameraShakeJittersWithinItsRadiusRestsOneFrameAndStartsAgain) {
 
   // Without a duration it never moves its own object.
   GameObject& still =
-      Make("Still", [](GameObject& root) { root.AddComponent<CameraShake>().shakeDuration = 0.0f; }, {1, 1});
+      Make("Still", [](GameObject& root) { root.Add<CameraShake>().shakeDuration = 0.0f; }, {1, 1});
   Frames(10);
   EXPECT_EQ(still.transform().localPosition(), (Vector3{1, 1, 0}));
 }
 
 TEST_F(AimTest, FollowScriptKeepsItsObjectUnderTheCursor) {
-  GameObject& follower = Make("Cursor", [](GameObject& root) { root.AddComponent<FollowScript>(); });
+  GameObject& follower = Make("Cursor", [](GameObject& root) { root.Add<FollowScript>(); });
   for (Vector2 point : {Vector2{2, -1}, Vector2{-3.5f, 2}}) {
     Input::State().MoveMouse(PixelOf(*camera, point));
     Frames(1);

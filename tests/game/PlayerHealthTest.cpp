@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
-#include "state/PlayerShootingState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
 TEST_F(GameTest, CreationFillsHealthAndStartsTheMusicOnThreeAddedSources) {
-  Player::HP = 120.0f;
-  MainMenuState::volume = 0.4f;
+  ThePlayer().HP = 120.0f;
+  Game().mainMenu.volume = 0.4f;
   Player& player = MakePlayer({}, [](GameObject&, Player& p) {
     p.backgroundMusic1 = SoundRef{"music"};
     p.backgroundMusic3 = SoundRef{"groan"};
   });
-  EXPECT_EQ(Player::curHP, 120.0f);
-  std::vector<SoundSource*> sources = player.gameObject().GetComponents<SoundSource>();
+  EXPECT_EQ(ThePlayer().curHP, 120.0f);
+  std::vector<SoundSource*> sources = player.gameObject().GetAll<SoundSource>();
   ASSERT_EQ(sources.size(), 4u);  // its own, for the pick-up sound, and one per music clip
   const struct {
     const char* clip;
@@ -37,17 +38,17 @@ TEST_F(GameTest, CreationFillsHealthAndStartsTheMusicOnThreeAddedSources) {
 
 TEST_F(GameTest, HealthRegeneratesAtRegenAndPausesAfterAContactHit) {
   MakePlayer();
-  Player::curHP = 100.0f;
+  ThePlayer().curHP = 100.0f;
   Frames(120);
-  EXPECT_NEAR(Player::curHP, 102.0f, 1e-3f);
+  EXPECT_NEAR(ThePlayer().curHP, 102.0f, 1e-3f);
 
   // An enemy's touch sets the pause; health holds for `delay` seconds, then climbs again.
-  Player::delayTimer = Player::delay;
+  ThePlayer().delayTimer = ThePlayer().delay;
   Frames(59);
-  EXPECT_NEAR(Player::curHP, 102.0f, 1e-3f);
+  EXPECT_NEAR(ThePlayer().curHP, 102.0f, 1e-3f);
   Frames(61);
-  EXPECT_NEAR(Player::curHP, 103.0f, 1.5f / 60.0f);
-  EXPECT_GT(Player::curHP, 102.5f);
+  EXPECT_NEAR(ThePlayer().curHP, 103.0f, 1.5f / 60.0f);
+  EXPECT_GT(ThePlayer().curHP, 102.5f);
 }
 
 TEST_F(GameTest, HealthNeverEndsAFrameAboveTheMaximum) {
@@ -62,48 +63,48 @@ TEST_F(GameTest, HealthNeverEndsAFrameAboveTheMaximum) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cur);
-    Player::HP = c.hp;
-    Player::curHP = c.cur;
-    world().FindObjectOfType<Player>()->regen = c.regen;
+    ThePlayer().HP = c.hp;
+    ThePlayer().curHP = c.cur;
+    world().FindFirst<Player>()->regen = c.regen;
     Frames(1);
-    EXPECT_FLOAT_EQ(Player::curHP, c.expected);
+    EXPECT_FLOAT_EQ(ThePlayer().curHP, c.expected);
   }
 }
 
 TEST_F(GameTest, HealthAtZeroEndsTheRunAndStoresTheMoney) {
   MakePlayer();
-  MainMenuState::MONEY = 260;
-  Player::PassCards = {"Red"};
-  Player::curHP = -5.0f;
+  Game().mainMenu.MONEY = 260;
+  ThePlayer().PassCards = {"Red"};
+  ThePlayer().curHP = -5.0f;
   Frames(1);
-  EXPECT_EQ(Preferences::GetInt("money", -1), 260);
-  EXPECT_TRUE(Player::PassCards.empty());
+  EXPECT_EQ(Preferences::ReadInt("money", -1), 260);
+  EXPECT_TRUE(ThePlayer().PassCards.empty());
   EXPECT_EQ(world().activeScene().index, 0);
 }
 
 TEST_F(GameTest, DeathStoresTheMoneyAndDropsTheCardsWhileEscapeStoresNothing) {
   Player& player = MakePlayer();
-  Preferences::SetInt("money", 100);
-  MainMenuState::MONEY = 140;
-  Player::PassCards = {"Red", "Blue"};
+  Preferences::WriteInt("money", 100);
+  Game().mainMenu.MONEY = 140;
+  ThePlayer().PassCards = {"Red", "Blue"};
   player.Death();
-  EXPECT_EQ(Preferences::GetInt("money"), 140);
-  EXPECT_TRUE(Player::PassCards.empty());
+  EXPECT_EQ(Preferences::ReadInt("money"), 140);
+  EXPECT_TRUE(ThePlayer().PassCards.empty());
   EXPECT_TRUE(world().SceneLoadPending());
   Frames(1);
   EXPECT_EQ(world().activeScene().index, 0);
 
   world().LoadSceneNow(1);
   MakePlayer();
-  Preferences::SetInt("money", 100);
-  MainMenuState::MONEY = 180;
-  Player::PassCards = {"Green"};
+  Preferences::WriteInt("money", 100);
+  Game().mainMenu.MONEY = 180;
+  ThePlayer().PassCards = {"Green"};
   Input::State().PressKey(Key::Escape);
   Frames(1);
   EXPECT_EQ(world().activeScene().index, 0);
-  EXPECT_EQ(Preferences::GetInt("money"), 100);
-  EXPECT_EQ(Player::PassCards, std::vector<std::string>{"Green"});
-  EXPECT_EQ(MainMenuState::MONEY, 180);
+  EXPECT_EQ(Preferences::ReadInt("money"), 100);
+  EXPECT_EQ(ThePlayer().PassCards, std::vector<std::string>{"Green"});
+  EXPECT_EQ(Game().mainMenu.MONEY, 180);
 }
 
 TEST_F(GameTest, AnEnBul1BulletCostsTenAndLeavesBloodOtherEnemyBulletsOnlyBurst) {
@@ -118,17 +119,17 @@ TEST_F(GameTest, AnEnBul1BulletCostsTenAndLeavesBloodOtherEnemyBulletsOnlyBurst)
     float hpAfter;
     bool destroyed;
     int decals;
-  } cases[] = {{"EnBul 1(Clone)", 140, true, 1}, {"EnBul 2(Clone)", 150, false, 0}, {"EnBul", 150, false, 0}};
+  } cases[] = {{"EnBul 1", 140, true, 1}, {"EnBul 2", 150, false, 0}, {"EnBul", 150, false, 0}};
   int bursts = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Player::curHP = 150.0f;
+    ThePlayer().curHP = 150.0f;
     GameObject& bullet = Thing(c.name, "EnBul", true, {2, 3});
     bullet.transform().SetEulerZ(30.0f);
-    player.OnTriggerEnter(*bullet.GetComponent<Collider>());
+    player.OnOverlapBegin(Need<Collider>(bullet));
     ++bursts;
-    EXPECT_FLOAT_EQ(Player::curHP, c.hpAfter);
-    EXPECT_EQ(Player::delayTimer, 0.0f) << "a bullet does not pause the regeneration";
+    EXPECT_FLOAT_EQ(ThePlayer().curHP, c.hpAfter);
+    EXPECT_EQ(ThePlayer().delayTimer, 0.0f) << "a bullet does not pause the regeneration";
     EXPECT_EQ(bullet.IsDestroying(), c.destroyed);
     EXPECT_EQ(Count("BloodBurst"), bursts);
     EXPECT_EQ(Count("Decal"), c.decals);

@@ -6,20 +6,19 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "game/Layers.h"
+#include "controls/ShootingZones.h"
 #include "platform/core/Log.h"
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerShooting.h"
-#include "player/ShootingZones.h"
+#include "state/GameState.h"
+#include "state/Layers.h"
 #include "state/MainMenuState.h"
-#include "state/PlayerAIMState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
-
-using PS = PlayerShootingState;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -33,31 +32,31 @@ class ShootingTest : public CombatTest {
 
   ShootingTest() {
     engine->SetInputSource(&input);
-    MainMenuState::ControlMode = "Mouse";
-    MainMenuState::volume = 0.5f;
+    Game().mainMenu.ControlMode = ControlMode::Mouse;
+    Game().mainMenu.volume = 0.5f;
   }
   ~ShootingTest() override { engine->SetInputSource(nullptr); }
 
   PlayerShooting& MakeWeapon(int gun, bool withTurret = true) {
-    PS::GUN = gun;
+    ThePlayer().weapon.GUN = gun;
     // Cooldown and burst carry over from the last level; every weapon here starts ready.
-    PS::curRateOfFire = 0.0f;
-    PS::curBurstFire = 0;
+    ThePlayer().weapon.curRateOfFire = 0.0f;
+    ThePlayer().weapon.curBurstFire = 0;
     auto projectile = [](GameObject& root) {
       root.SetTag("Bullet");
-      root.AddComponent<Bullet>().lifetime = 100.0f;
+      root.Add<Bullet>().lifetime = 100.0f;
     };
     auto casing = [](GameObject& root) {
       root.SetLayer(kCaseLayer);  // as the casing templates: rays for walls and enemies skip it
-      root.AddComponent<BoxCollider>().SetSize({0.08f, 0.04f});
+      root.Add<BoxCollider>().SetSize({0.08f, 0.04f});
     };
     const TemplateRef bullet = Named("bullet_1", projectile), bolt = Named("bolt_1", projectile),
                       shot = Named("shot_1", projectile), case1 = Named("Case_1", casing),
                       case2 = Named("Case_2", casing), turretTemplate = Named("Turret_1"),
                       mine = Named("Mine");
     GameObject& object = Make("Weapon", [&](GameObject& root) {
-      root.AddComponent<SoundSource>();
-      PlayerShooting& w = root.AddComponent<PlayerShooting>();
+      root.Add<SoundSource>();
+      PlayerShooting& w = root.Add<PlayerShooting>();
       w.bullet_1 = bullet;
       w.bolt_1 = bolt;
       w.shot_1 = shot;
@@ -80,13 +79,13 @@ class ShootingTest : public CombatTest {
       extractor.transform().SetLocalEulerZ(90.0f);
       w.ExtractorPoint = &extractor;
       GameObject& flash = world().CreateObject("Flash", &root.transform());
-      ParticleSystem& particles = flash.AddComponent<ParticleSystem>();
+      ParticleSystem& particles = flash.Add<ParticleSystem>();
       particles.playOnAwake = false;
       particles.looping = false;
       particles.duration = 0.05f;
       w.Flash = &particles;
     });
-    weapon = object.GetComponent<PlayerShooting>();
+    weapon = object.Get<PlayerShooting>();
     return *weapon;
   }
 
@@ -107,7 +106,7 @@ class ShootingTest : public CombatTest {
   // The clips the weapon has played, in order.
   std::vector<std::string> Sounds() const {
     std::vector<std::string> names;
-    for (const auto& shot : weapon->GetComponent<SoundSource>()->oneShots()) names.push_back(shot.clip.name);
+    for (const auto& shot : Need<SoundSource>(weapon).oneShots()) names.push_back(shot.clip.name);
     return names;
   }
   int Played(const std::string& clip) const {
@@ -132,7 +131,7 @@ class ShootingTest : public CombatTest {
     return 0.0f;
   }
   bool LinesShown() const {
-    return weapon->RangeLineLeft->activeSelf() && weapon->RangeLineRight->activeSelf();
+    return weapon->RangeLineLeft->ownActive() && weapon->RangeLineRight->ownActive();
   }
 
   NextFrameInput input;
@@ -143,10 +142,10 @@ TEST_F(ShootingTest, Gun0HeldFiresEveryFifthOfASecondAndReloadsTheMagazineAfterT
   MakeWeapon(0);
   PressKey(Key::Space);
   std::vector<int> shotFrames;
-  for (int frame = 0; PS::curMagazine > 0 && frame < 600; ++frame) {
-    const int before = PS::curMagazine;
+  for (int frame = 0; ThePlayer().weapon.curMagazine > 0 && frame < 600; ++frame) {
+    const int before = ThePlayer().weapon.curMagazine;
     Frames(1);
-    if (PS::curMagazine < before) shotFrames.push_back(frame);
+    if (ThePlayer().weapon.curMagazine < before) shotFrames.push_back(frame);
   }
   ReleaseKey(Key::Space);
   ASSERT_EQ(shotFrames.size(), 12u);
@@ -162,12 +161,12 @@ TEST_F(ShootingTest, Gun0HeldFiresEveryFifthOfASecondAndReloadsTheMagazineAfterT
   ASSERT_EQ(sounds.size(), 13u);
   EXPECT_EQ(sounds[11], "shoot8");
   EXPECT_EQ(sounds[12], "reload");
-  EXPECT_FLOAT_EQ(weapon->GetComponent<SoundSource>()->oneShots().back().volumeScale, 0.5f);
-  EXPECT_EQ(PS::curBurstFire, 0);
+  EXPECT_FLOAT_EQ(Need<SoundSource>(weapon).oneShots().back().volumeScale, 0.5f);
+  EXPECT_EQ(ThePlayer().weapon.curBurstFire, 0);
 
-  const float took = Until([] { return PS::curMagazine == 12; });
+  const float took = Until([] { return ThePlayer().weapon.curMagazine == 12; });
   EXPECT_NEAR(took, 0.7f, kFrame + 1e-4f);
-  EXPECT_EQ(PS::curAmmo, 138);
+  EXPECT_EQ(ThePlayer().weapon.curAmmo, 138);
   EXPECT_EQ(Count("bullet_1"), 12) << "released: no shot after the reload";
 }
 
@@ -189,11 +188,11 @@ TEST_F(ShootingTest, AnEmptyMagazineReloadsWhatTheReserveHolds) {
   for (const ReloadCase& c : cases) {
     SCOPED_TRACE(c.name);
     MakeWeapon(0);
-    PS::curMagazine = c.magazine;
-    PS::curAmmo = c.ammo;
+    ThePlayer().weapon.curMagazine = c.magazine;
+    ThePlayer().weapon.curAmmo = c.ammo;
     Frames(60);
-    EXPECT_EQ(PS::curMagazine, c.magazineAfter);
-    EXPECT_EQ(PS::curAmmo, c.ammoAfter);
+    EXPECT_EQ(ThePlayer().weapon.curMagazine, c.magazineAfter);
+    EXPECT_EQ(ThePlayer().weapon.curAmmo, c.ammoAfter);
     EXPECT_EQ(Played("reload"), c.reloads ? 1 : 0);
     // A shot, if anything is left to fire; the cone shows either way.
     EXPECT_FALSE(LinesShown());
@@ -202,7 +201,7 @@ TEST_F(ShootingTest, AnEmptyMagazineReloadsWhatTheReserveHolds) {
     ReleaseKey(Key::Space);
     EXPECT_TRUE(LinesShown());
     EXPECT_EQ(Count("bullet_1"), c.magazineAfter > 0 ? 1 : 0);
-    for (GameObject* object : world().FindAllWithTag("Bullet")) world().Destroy(object);
+    for (GameObject* object : world().FindAllTagged("Bullet")) world().Destroy(object);
     world().Destroy(&weapon->gameObject());
     Frames(1);
   }
@@ -230,9 +229,9 @@ TEST_F(ShootingTest, Gun8FiresThreeShotsPerPressAndNoMoreWhileHeld) {
       press.down();
       std::vector<int> shotFrames;
       for (int frame = 0; frame < 90; ++frame) {
-        const int before = PS::curMagazine;
+        const int before = ThePlayer().weapon.curMagazine;
         Frames(1);
-        if (PS::curMagazine < before) shotFrames.push_back(frame);
+        if (ThePlayer().weapon.curMagazine < before) shotFrames.push_back(frame);
       }
       ASSERT_EQ(shotFrames.size(), 3u) << "round " << round;
       for (size_t i = 1; i < 3; ++i) {
@@ -244,7 +243,7 @@ TEST_F(ShootingTest, Gun8FiresThreeShotsPerPressAndNoMoreWhileHeld) {
       Frames(2);
     }
     EXPECT_EQ(Count("bullet_1") - first, 6);
-    EXPECT_EQ(PS::curMagazine, 19);
+    EXPECT_EQ(ThePlayer().weapon.curMagazine, 19);
     world().Destroy(&weapon->gameObject());
     Frames(1);
   }
@@ -253,34 +252,34 @@ TEST_F(ShootingTest, Gun8FiresThreeShotsPerPressAndNoMoreWhileHeld) {
 TEST_F(ShootingTest, Gun7LoadsRoundByRoundAndAShotCutsTheLoadingShort) {
   MakeWeapon(7);
   PressKey(Key::Space);
-  ASSERT_GT(Until([] { return PS::curMagazine == 0; }), 0.0f);
+  ASSERT_GT(Until([] { return ThePlayer().weapon.curMagazine == 0; }), 0.0f);
   ReleaseKey(Key::Space);
-  EXPECT_NEAR(PS::curReload, 1.4f, 1e-4f) << "the reload and the last shot's cooldown";
+  EXPECT_NEAR(ThePlayer().weapon.curReload, 1.4f, 1e-4f) << "the reload and the last shot's cooldown";
   EXPECT_EQ(Played("reload"), 1);
 
-  EXPECT_NEAR(Until([] { return PS::curMagazine == 1; }), 1.4f, kFrame + 1e-4f);
+  EXPECT_NEAR(Until([] { return ThePlayer().weapon.curMagazine == 1; }), 1.4f, kFrame + 1e-4f);
   EXPECT_EQ(Played("OneReload"), 1);
-  EXPECT_NEAR(Until([] { return PS::curMagazine == 2; }), 0.8f, kFrame + 1e-4f);
-  EXPECT_EQ(PS::curAmmo, 28);
+  EXPECT_NEAR(Until([] { return ThePlayer().weapon.curMagazine == 2; }), 0.8f, kFrame + 1e-4f);
+  EXPECT_EQ(ThePlayer().weapon.curAmmo, 28);
 
   // A shot while the third round loads ends the loading: one round stays and nothing follows.
   PressKey(Key::Space);
   Frames(1);
   ReleaseKey(Key::Space);
-  EXPECT_EQ(PS::curMagazine, 1);
-  EXPECT_LE(PS::curReload, 0.0f);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 1);
+  EXPECT_LE(ThePlayer().weapon.curReload, 0.0f);
   Frames(120);
-  EXPECT_EQ(PS::curMagazine, 1);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 1);
   EXPECT_EQ(Played("OneReload"), 2);
 
   // Emptied again, it reloads anew.
   PressKey(Key::Space);
   Frames(1);
   ReleaseKey(Key::Space);
-  EXPECT_EQ(PS::curMagazine, 0);
-  EXPECT_NEAR(PS::curReload, 1.4f, 1e-4f);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 0);
+  EXPECT_NEAR(ThePlayer().weapon.curReload, 1.4f, 1e-4f);
   EXPECT_EQ(Played("reload"), 2);
-  EXPECT_NEAR(Until([] { return PS::curMagazine == 1; }), 1.4f, kFrame + 1e-4f);
+  EXPECT_NEAR(Until([] { return ThePlayer().weapon.curMagazine == 1; }), 1.4f, kFrame + 1e-4f);
 }
 
 TEST_F(ShootingTest, TheConeCreepsToItsCapUnderFireAndRecovers) {
@@ -293,8 +292,8 @@ TEST_F(ShootingTest, TheConeCreepsToItsCapUnderFireAndRecovers) {
   float peak = 2.5f;
   int shots = 0;
   while (peak < 18.5f && shots < 12) {
-    const int before = PS::curMagazine;
-    const float waited = Until([before] { return PS::curMagazine < before; });
+    const int before = ThePlayer().weapon.curMagazine;
+    const float waited = Until([before] { return ThePlayer().weapon.curMagazine < before; });
     const float expected = std::min(std::max(peak - waited * 30.0f, 2.5f) + 8.0f, 18.5f);
     EXPECT_NEAR(weapon->range(), expected, 1e-3f) << "shot " << shots + 1;
     EXPECT_GT(weapon->range(), peak);
@@ -310,12 +309,12 @@ TEST_F(ShootingTest, TheConeCreepsToItsCapUnderFireAndRecovers) {
 
   // Walking widens the floor by the running destabilization (1.5) in two thirds of a second;
   // standing still narrows it at once.
-  PlayerState::go = true;
+  ThePlayer().go = true;
   EXPECT_NEAR(Until([this] { return weapon->stabil() >= 1.5f; }), 0.667f, 2 * kFrame);
   Frames(3);
   EXPECT_FLOAT_EQ(weapon->stabil(), 1.5f);
   EXPECT_FLOAT_EQ(weapon->range(), 4.0f);
-  PlayerState::go = false;
+  ThePlayer().go = false;
   Frames(1);
   EXPECT_FLOAT_EQ(weapon->stabil(), 0.0f);
   EXPECT_NEAR(weapon->range(), 4.0f - 30.0f * kFrame, 1e-4f);
@@ -353,23 +352,23 @@ TEST_F(ShootingTest, ProjectilesCarryTheGunsStatisticsAndFanOutInAVolley) {
       } else {
         EXPECT_NEAR(heading, 30.0f + gun.offsets[i], 1e-3f);
       }
-      const Bullet* bullet = made[i]->GetComponent<Bullet>();
-      EXPECT_FLOAT_EQ(bullet->damage, PS::Damage);
-      EXPECT_FLOAT_EQ(bullet->explosionRange, PS::ExplosionRange);
-      EXPECT_FLOAT_EQ(bullet->bleeding, PS::Bleeding);
-      EXPECT_FLOAT_EQ(bullet->speed, PS::BulletSpeed);
-      EXPECT_FLOAT_EQ(bullet->repulsion, PS::repulsion);
+      const Bullet* bullet = made[i]->Get<Bullet>();
+      EXPECT_FLOAT_EQ(bullet->damage, ThePlayer().weapon.Damage);
+      EXPECT_FLOAT_EQ(bullet->explosionRange, ThePlayer().weapon.ExplosionRange);
+      EXPECT_FLOAT_EQ(bullet->bleeding, ThePlayer().weapon.Bleeding);
+      EXPECT_FLOAT_EQ(bullet->speed, ThePlayer().weapon.BulletSpeed);
+      EXPECT_FLOAT_EQ(bullet->repulsion, ThePlayer().weapon.repulsion);
     }
     if (gun.casing) {
       const std::vector<GameObject*> cases = Instances(gun.casing);
       ASSERT_EQ(cases.size(), 1u);
       const float turn = NormalizeDegrees(cases[0]->transform().eulerZ() - 120.0f);  // extractor at 90 + 30
       EXPECT_TRUE(turn <= 14.0f + 1e-3f || turn >= 345.0f - 1e-3f) << turn;
-      EXPECT_FALSE(cases[0]->GetComponent<BoxCollider>()->isTrigger());
+      EXPECT_FALSE(Need<BoxCollider>(cases[0]).isTrigger());
     }
     EXPECT_EQ(Instances("Case_").size(), gun.casing ? 1u : 0u);
     EXPECT_EQ(weapon->Flash->isEmitting(), gun.flash);
-    for (GameObject* object : world().FindAllWithTag("Bullet")) world().Destroy(object);
+    for (GameObject* object : world().FindAllTagged("Bullet")) world().Destroy(object);
     for (GameObject* object : Instances("Case_")) world().Destroy(object);
     world().Destroy(&weapon->gameObject());
     Frames(1);
@@ -378,7 +377,7 @@ TEST_F(ShootingTest, ProjectilesCarryTheGunsStatisticsAndFanOutInAVolley) {
 
 struct AimCase {
   const char* name;
-  const char* mode;
+  ControlMode mode;
   bool hasTarget;
   bool wallAtMuzzle;
   bool fires;
@@ -386,22 +385,22 @@ struct AimCase {
 
 TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMouse) {
   const AimCase cases[] = {
-      {"touch without a target", "Touch", false, false, false},
-      {"touch with a target", "Touch", true, false, true},
-      {"touch with a target, wall at the muzzle", "Touch", true, true, true},
-      {"mouse, free muzzle", "Mouse", false, false, true},
-      {"mouse, wall at the muzzle", "Mouse", false, true, false},
-      {"mouse, wall at the muzzle, a target", "Mouse", true, true, true},
+      {"touch without a target", ControlMode::Touch, false, false, false},
+      {"touch with a target", ControlMode::Touch, true, false, true},
+      {"touch with a target, wall at the muzzle", ControlMode::Touch, true, true, true},
+      {"mouse, free muzzle", ControlMode::Mouse, false, false, true},
+      {"mouse, wall at the muzzle", ControlMode::Mouse, false, true, false},
+      {"mouse, wall at the muzzle, a target", ControlMode::Mouse, true, true, true},
   };
-  PlayerState::Player_Pos = {-0.6f, 0.0f};
+  ThePlayer().Player_Pos = {-0.6f, 0.0f};
   for (const AimCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MainMenuState::ControlMode = c.mode;
-    PlayerAIMState::HasTarget = c.hasTarget;
+    Game().mainMenu.ControlMode = c.mode;
+    ThePlayer().aim.HasTarget = c.hasTarget;
     GameObject* wall = c.wallAtMuzzle ? &MakeWall({-0.3f, 0.0f}, {0.1f, 1.0f}) : nullptr;
     MakeWeapon(0);
     Frames(2);  // a collider joins the physics at its first tick
-    EXPECT_EQ(PS::PointBlank, c.wallAtMuzzle ? "Wall" : "");
+    EXPECT_EQ(ThePlayer().weapon.PointBlank, c.wallAtMuzzle ? "Wall" : "");
     Touch(1, {0.95f, 0.05f});
     Frames(1);
     EXPECT_TRUE(LinesShown());
@@ -409,7 +408,7 @@ TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMo
     EXPECT_EQ(Played("shoot8"), c.fires ? 1 : 0);
     Lift(1);
     Frames(1);
-    for (GameObject* object : world().FindAllWithTag("Bullet")) world().Destroy(object);
+    for (GameObject* object : world().FindAllTagged("Bullet")) world().Destroy(object);
     if (wall) world().Destroy(wall);
     world().Destroy(&weapon->gameObject());
     Frames(1);
@@ -417,39 +416,39 @@ TEST_F(ShootingTest, TheFireButtonNeedsATargetByTouchAndAFreeMuzzleOrATargetByMo
 }
 
 TEST_F(ShootingTest, KeysAndMouseCountOnlyInMouseMode) {
-  MainMenuState::ControlMode = "Touch";
-  PlayerAIMState::HasTarget = true;
+  Game().mainMenu.ControlMode = ControlMode::Touch;
+  ThePlayer().aim.HasTarget = true;
   MakeWeapon(0);
-  PS::curMagazine = 5;
+  ThePlayer().weapon.curMagazine = 5;
   for (Key key : {Key::Space, Key::P, Key::KeypadEnter, Key::R, Key::E, Key::Q}) PressKey(key);
   Next([](InputState& s) { s.PressButton(0); });
   Frames(5);
   EXPECT_EQ(Count("bullet_1"), 0);
-  EXPECT_EQ(PS::curMagazine, 5);
-  EXPECT_LE(PS::curReload, 0.0f);
-  EXPECT_TRUE(PS::turret);
-  EXPECT_EQ(PS::curmines, 3);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 5);
+  EXPECT_LE(ThePlayer().weapon.curReload, 0.0f);
+  EXPECT_TRUE(ThePlayer().weapon.turret);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 3);
 
   // The same inputs in mouse mode: each fire input fires, R reloads, E and Q place.
-  MainMenuState::ControlMode = "Mouse";
+  Game().mainMenu.ControlMode = ControlMode::Mouse;
   Input::Reset();
   for (Key key : {Key::P, Key::KeypadEnter}) {
-    PS::curRateOfFire = 0.0f;
+    ThePlayer().weapon.curRateOfFire = 0.0f;
     PressKey(key);
     Frames(1);
     ReleaseKey(key);
     Frames(1);
   }
-  PS::curRateOfFire = 0.0f;
+  ThePlayer().weapon.curRateOfFire = 0.0f;
   Next([](InputState& s) { s.PressButton(0); });
   Frames(1);
   EXPECT_EQ(Count("bullet_1"), 3);
   Next([](InputState& s) { s.ReleaseButton(0); });
   for (Key key : {Key::R, Key::E, Key::Q}) PressKey(key);
   Frames(1);
-  EXPECT_GT(PS::curReload, 0.0f);
-  EXPECT_FALSE(PS::turret);
-  EXPECT_EQ(PS::curmines, 2);
+  EXPECT_GT(ThePlayer().weapon.curReload, 0.0f);
+  EXPECT_FALSE(ThePlayer().weapon.turret);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 2);
 }
 
 TEST_F(ShootingTest, TheProbeNamesWhatStandsBetweenPlayerAndMuzzle) {
@@ -465,7 +464,7 @@ TEST_F(ShootingTest, TheProbeNamesWhatStandsBetweenPlayerAndMuzzle) {
       {"an enemy", "Enemy", "", "Enemy"},
       {"a box leaves it", "Box", "Enemy", "Enemy"},
   };
-  PlayerState::Player_Pos = {-0.6f, 0.0f};
+  ThePlayer().Player_Pos = {-0.6f, 0.0f};
   for (const Probe& probe : probes) {
     SCOPED_TRACE(probe.name);
     GameObject* thing = nullptr;
@@ -475,9 +474,9 @@ TEST_F(ShootingTest, TheProbeNamesWhatStandsBetweenPlayerAndMuzzle) {
     }
     MakeWeapon(0);
     Frames(1);  // a collider joins the physics at its first tick
-    PS::PointBlank = probe.before;
+    ThePlayer().weapon.PointBlank = probe.before;
     Frames(1);
-    EXPECT_EQ(PS::PointBlank, probe.after);
+    EXPECT_EQ(ThePlayer().weapon.PointBlank, probe.after);
     if (probe.tag && std::string(probe.tag) == "Enemy") {
       // A casing ejected with an enemy at the muzzle passes through it.
       PressKey(Key::Space);
@@ -485,7 +484,7 @@ TEST_F(ShootingTest, TheProbeNamesWhatStandsBetweenPlayerAndMuzzle) {
       ReleaseKey(Key::Space);
       const std::vector<GameObject*> cases = Instances("Case_1");
       ASSERT_EQ(cases.size(), 1u);
-      EXPECT_TRUE(cases[0]->GetComponent<BoxCollider>()->isTrigger());
+      EXPECT_TRUE(Need<BoxCollider>(cases[0]).isTrigger());
       world().Destroy(cases[0]);
     }
     if (thing) world().Destroy(thing);
@@ -512,19 +511,19 @@ TEST_F(ShootingTest, TheZonesHaveStrictBounds) {
 }
 
 TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
-  MainMenuState::ControlMode = "Touch";
-  PlayerState::Player_Pos = {1.0f, 2.0f};
+  Game().mainMenu.ControlMode = ControlMode::Touch;
+  ThePlayer().Player_Pos = {1.0f, 2.0f};
   MakeWeapon(0);
   weapon->transform().SetEulerZ(90.0f);
 
   // A finger that stays on reload starts one reload; the magazine spent afterwards stays short.
-  PS::curMagazine = 5;
+  ThePlayer().weapon.curMagazine = 5;
   Touch(1, {0.9f, 0.4f});
   Frames(60);
-  EXPECT_EQ(PS::curMagazine, 12);
-  PS::curMagazine = 5;
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 12);
+  ThePlayer().weapon.curMagazine = 5;
   Frames(60);
-  EXPECT_EQ(PS::curMagazine, 5);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 5);
   EXPECT_EQ(Played("reload"), 1);
   Lift(1);
 
@@ -538,11 +537,11 @@ TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
   Lift(3);
   std::vector<GameObject*> turrets = Instances("Turret_1");
   ASSERT_EQ(turrets.size(), 1u);
-  EXPECT_FALSE(PS::turret);
+  EXPECT_FALSE(ThePlayer().weapon.turret);
   EXPECT_NEAR(turrets[0]->transform().position().x, 1.0f, 1e-5f);
   EXPECT_NEAR(turrets[0]->transform().position().y, 2.0f, 1e-5f);
   EXPECT_NEAR(turrets[0]->transform().eulerZ(), 0.0f, 1e-5f);
-  PS::turret = true;
+  ThePlayer().weapon.turret = true;
   Touch(4, {0.75f, 0.05f});
   Frames(1);
   Lift(4);
@@ -557,7 +556,7 @@ TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
   }
   const std::vector<GameObject*> mines = Instances("Mine");
   ASSERT_EQ(mines.size(), 3u);
-  EXPECT_EQ(PS::curmines, 0);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 0);
   EXPECT_NEAR(mines[0]->transform().position().x, 0.0f, 1e-5f);
   EXPECT_NEAR(mines[0]->transform().position().y, 0.25f, 1e-5f);
   EXPECT_NEAR(mines[0]->transform().position().z, 0.0f, 1e-5f);
@@ -565,8 +564,8 @@ TEST_F(ShootingTest, ReloadTurretAndMineButtonsReactOnlyToATouchThatBegins) {
 
 // A gamepad plays through the touch layout: its buttons press fingers in the middle of the zones.
 TEST_F(ShootingTest, AGamepadFiresReloadsAndPlacesThroughTheTouchZones) {
-  MainMenuState::ControlMode = "Touch";
-  PlayerAIMState::HasTarget = true;
+  Game().mainMenu.ControlMode = ControlMode::Touch;
+  ThePlayer().aim.HasTarget = true;
   MakeWeapon(0);
   GamepadTouches pad(1000);
   // The pad's state for `frames` frames, with `button` held (none: every button up).
@@ -594,7 +593,7 @@ TEST_F(ShootingTest, AMissingTurretTemplateIsReportedAndKeepsTheTurret) {
   MakeWeapon(0, /*withTurret=*/false);
   PressKey(Key::E);
   Frames(1);
-  EXPECT_TRUE(PS::turret);
+  EXPECT_TRUE(ThePlayer().weapon.turret);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Turret_1 is not set; no turret is placed"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/AdsFixture.h"
 #include "platform/store/Files.h"
+#include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -40,12 +42,12 @@ TEST_F(RewardedAdsTest, ShowingWithNothingLoadedSaysSoShowsTheMessageAndAsksAgai
   EXPECT_EQ(client.loads()[1].unitId, "shamble-rewarded-shop");
   EXPECT_TRUE(client.loads()[1].emptyRequest);
   EXPECT_EQ(client.shows(), 0);
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_EQ(money->text, "0");
 }
 
 TEST_F(RewardedAdsTest, AnEarnedRewardPays680StoresItAndTheCloseStartsTheNextLoad) {
-  MainMenuState::MONEY = 120;
+  Game().mainMenu.MONEY = 120;
   AdmobRewardedAds& ads = MakeShop();
   EXPECT_EQ(money->text, "120");
   Frames(2);
@@ -56,7 +58,7 @@ TEST_F(RewardedAdsTest, AnEarnedRewardPays680StoresItAndTheCloseStartsTheNextLoa
   client.Click();
   client.EarnReward(10.0);
   Frames(1);
-  EXPECT_EQ(MainMenuState::MONEY, 800) << "680 whatever the network reports";
+  EXPECT_EQ(Game().mainMenu.MONEY, 800) << "680 whatever the network reports";
   EXPECT_EQ(money->text, "800");
   std::string error;
   const std::string stored = ReadTextFile(folder / "preferences.json", &error).value_or("");
@@ -145,20 +147,20 @@ TEST_F(RewardedAdsTest, WithoutADisplayOrLabelsTheCycleGoesOnAndNothingIsPaid) {
   Frames(1);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Rewarded ad rewarded the user. Amount: 5.5."));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "MoneyDisplayScene script not found, cannot reward player!"));
-  EXPECT_EQ(MainMenuState::MONEY, 0);
+  EXPECT_EQ(Game().mainMenu.MONEY, 0);
   EXPECT_EQ(client.loads().size(), 2u);
   ads.ShowAdUnavailableMessage();  // no label: nothing, silently
 }
 
 TEST_F(RewardedAdsTest, MoneyWithoutItsLabelIsStillAddedAndStored) {
-  GameObject& object = Make("Money", [](GameObject& root) { root.AddComponent<MoneyDisplayScene>(); });
+  GameObject& object = Make("Money", [](GameObject& root) { root.Add<MoneyDisplayScene>(); });
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "MoneyText is not assigned!"));
-  object.GetComponent<MoneyDisplayScene>()->AddMoney(680);
-  EXPECT_EQ(MainMenuState::MONEY, 680);
-  EXPECT_EQ(Preferences::GetInt("money"), 680);
-  MainMenuState::MONEY = 2147483000;
-  object.GetComponent<MoneyDisplayScene>()->AddMoney(680);
-  EXPECT_EQ(MainMenuState::MONEY, 2147483647) << "saturates rather than wrapping round";
+  Need<MoneyDisplayScene>(object).AddMoney(680);
+  EXPECT_EQ(Game().mainMenu.MONEY, 680);
+  EXPECT_EQ(Preferences::ReadInt("money"), 680);
+  Game().mainMenu.MONEY = 2147483000;
+  Need<MoneyDisplayScene>(object).AddMoney(680);
+  EXPECT_EQ(Game().mainMenu.MONEY, 2147483647) << "saturates rather than wrapping round";
 }
 
 // Handles, never pointers: whatever the network says after the scene has gone does nothing (and
@@ -171,7 +173,7 @@ TEST_F(RewardedAdsTest, ASceneChangeWhileALoadIsOutstandingOrAnAdShowsLeavesNoth
   for (const Case& c : {Case{"load outstanding", false}, Case{"ad showing", true}}) {
     SCOPED_TRACE(c.name);
     world().LoadSceneNow(1);
-    MainMenuState::MONEY = 0;
+    Game().mainMenu.MONEY = 0;
     client.QueueLoad(Outcome::After(c.showing ? 0 : 5));
     AdmobRewardedAds& ads = MakeShop();
     Frames(2);
@@ -184,7 +186,7 @@ TEST_F(RewardedAdsTest, ASceneChangeWhileALoadIsOutstandingOrAnAdShowsLeavesNoth
     world().LoadSceneNow(0);  // before the network's answers come in
     const size_t loads = client.loads().size();
     Frames(8);
-    EXPECT_EQ(MainMenuState::MONEY, 0);
+    EXPECT_EQ(Game().mainMenu.MONEY, 0);
     EXPECT_EQ(client.loads().size(), loads) << "no load from a component that is gone";
     EXPECT_EQ(client.liveAds(), 0u) << "held or arriving late, the ad is released";
   }

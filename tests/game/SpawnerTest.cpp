@@ -6,6 +6,7 @@
 
 #include "LevelFixture.h"
 #include "level/SpawnerPoint.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -21,14 +22,14 @@ class SpawnerTest : public LevelTest {
   SpawnerPoint& Spawner(float delay, float spawnTime, int limit, GameObject* trigger, TemplateRef enemy) {
     GameObject& object = Make("Spawner", [&](GameObject& root) {
       root.SetTag("SpawnerPoint");
-      SpawnerPoint& point = root.AddComponent<SpawnerPoint>();
+      SpawnerPoint& point = root.Add<SpawnerPoint>();
       point.delay = delay;
       point.spawn_time = spawnTime;
       point.limit = limit;
       point.trigger = trigger;
       point.Enemy = enemy;
     });
-    return *object.GetComponent<SpawnerPoint>();
+    return Need<SpawnerPoint>(object);
   }
 };
 
@@ -50,8 +51,7 @@ TEST_F(SpawnerTest, EnemiesComeOneFrameAfterEachWaitOnceTheTriggerIsGone) {
   for (int frame = 1; frame <= 400; ++frame) {
     Frames(1);
     for (const auto& object : world().objects()) {
-      if (object->name() != "Zombie(Clone)" ||
-          std::find(seen.begin(), seen.end(), object->id()) != seen.end())
+      if (object->name() != "Zombie" || std::find(seen.begin(), seen.end(), object->id()) != seen.end())
         continue;
       seen.push_back(object->id());
       bornAt.push_back(frame);
@@ -60,7 +60,7 @@ TEST_F(SpawnerTest, EnemiesComeOneFrameAfterEachWaitOnceTheTriggerIsGone) {
       EXPECT_LE(std::fabs(at.y + 2.0f), 0.1f);
       EXPECT_EQ(at.z, 0.0f);
       EXPECT_NEAR(object->transform().eulerZ(), 30.0f, 1e-3f);
-      EXPECT_TRUE(object->CompareTag("Enemy"));
+      EXPECT_TRUE(object->HasTag("Enemy"));
     }
   }
   ASSERT_EQ(bornAt.size(), 3u) << "spent after its limit";
@@ -104,8 +104,7 @@ TEST_F(SpawnerTest, WhatHoldsASpawnerBack) {
     EXPECT_EQ(Count("Zombie") - before, c.countBefore);
     Frames(c.framesAfter);
     EXPECT_EQ(Count("Zombie") - before, c.countAfter);
-    EXPECT_EQ(Log::Contains(LogLevel::Error, "SpawnerPoint \"Spawner(Clone)\": Enemy is not set"),
-              !c.enemySet);
+    EXPECT_EQ(Log::Contains(LogLevel::Error, "SpawnerPoint \"Spawner\": Enemy is not set"), !c.enemySet);
     world().Destroy(&spawner.gameObject());
     Frames(1);
   }

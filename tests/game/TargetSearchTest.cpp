@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "game/Layers.h"
 #include "platform/core/Transform.h"
+#include "state/Layers.h"
+#include "support/Need.h"
 #include "world/TargetSearch.h"
 
 namespace shamble::test {
@@ -22,10 +23,10 @@ class TargetSearchTest : public CombatTest {
   GameObject* PlainLoop(Vector3 from, float maxdist) {
     GameObject* nearest = nullptr;
     float mindist = 100.0f;
-    for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
+    for (GameObject* enemy : world().FindAllTagged("Enemy")) {
       const Vector3 at = enemy->transform().position();
-      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
-      if (!hit || hit->gameObject->CompareTag("Wall")) continue;
+      const auto hit = physics.CastRay(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
+      if (!hit || hit->gameObject->HasTag("Wall")) continue;
       const float d = (at - from).Length();
       if (d < mindist && d < maxdist) {
         mindist = d;
@@ -47,10 +48,10 @@ class TargetSearchTest : public CombatTest {
     enemy.transform().SetPosition({at.x, at.y, Roll() < 10 ? 1.0f : 0.0f});
     const int kind = Roll();
     if (kind < 80) {
-      enemy.AddComponent<Body>().SetFreezeRotation(true);
-      enemy.AddComponent<CircleCollider>().SetRadius(0.3f);
+      enemy.Add<Body>().SetFreezeRotation(true);
+      enemy.Add<CircleCollider>().SetRadius(0.3f);
     }
-    if (kind >= 70 && kind < 80) enemy.GetComponent<CircleCollider>()->SetEnabled(false);
+    if (kind >= 70 && kind < 80) Need<CircleCollider>(enemy).SetEnabled(false);
     if (Roll() < 10) enemy.SetActive(false);
     return enemy;
   }
@@ -70,22 +71,22 @@ class TargetSearchTest : public CombatTest {
       if (roll < 15) {
         enemy->transform().SetPosition({Grid(22), Grid(22), enemy->transform().position().z});
       } else if (roll < 30) {
-        if (Body* body = enemy->GetComponent<Body>()) body->AddForce({Grid(20), Grid(20)});
+        if (Body* body = enemy->Get<Body>()) body->AddForce({Grid(20), Grid(20)});
       } else if (roll < 33) {
-        enemy->SetActive(!enemy->activeSelf());
+        enemy->SetActive(!enemy->ownActive());
       } else if (roll < 36) {
-        if (auto* circle = enemy->GetComponent<CircleCollider>()) circle->SetEnabled(!circle->enabled());
+        if (auto* circle = enemy->Get<CircleCollider>()) circle->SetEnabled(!circle->enabled());
       }
     }
   }
 
   bool TiedWithAnotherVisible(GameObject& target, Vector3 from) {
     const float d = (target.transform().position() - from).Length();
-    for (GameObject* enemy : world().FindAllWithTag("Enemy")) {
+    for (GameObject* enemy : world().FindAllTagged("Enemy")) {
       const Vector3 at = enemy->transform().position();
       if (enemy == &target || (at - from).Length() != d) continue;
-      const auto hit = physics.Raycast(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
-      if (hit && !hit->gameObject->CompareTag("Wall")) return true;
+      const auto hit = physics.CastRay(from.XY(), at.XY() - from.XY(), 20.0f, layer::kWallsAndEnemies);
+      if (hit && !hit->gameObject->HasTag("Wall")) return true;
     }
     return false;
   }
@@ -119,9 +120,9 @@ TEST_F(TargetSearchTest, NamesTheSameTargetAsOneRayPerEnemyOnRandomScenes) {
           if (!expected) continue;
           ++targets;
           EXPECT_EQ(found.distance, (expected->transform().position() - from).Length());
-          auto* circle = expected->GetComponent<CircleCollider>();
+          auto* circle = expected->Get<CircleCollider>();
           if (!circle || !circle->enabled()) ++unseenTargets;
-          const auto ray = physics.Raycast(from.XY(), (expected->transform().position() - from).XY(), 20.0f,
+          const auto ray = physics.CastRay(from.XY(), (expected->transform().position() - from).XY(), 20.0f,
                                            layer::kWallsAndEnemies);
           if (ray && ray->gameObject != expected) ++screenedTargets;
           if (TiedWithAnotherVisible(*expected, from)) ++ties;
@@ -131,7 +132,7 @@ TEST_F(TargetSearchTest, NamesTheSameTargetAsOneRayPerEnemyOnRandomScenes) {
     for (GameObject* enemy : enemies) world().Destroy(enemy);
     enemies.clear();
     for (const auto& object : world().objects()) {
-      if (object->CompareTag("Wall") || object->CompareTag("Box")) world().Destroy(object.get());
+      if (object->HasTag("Wall") || object->HasTag("Box")) world().Destroy(object.get());
     }
     Frames(1);
   }

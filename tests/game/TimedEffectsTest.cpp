@@ -3,6 +3,7 @@
 #include <set>
 
 #include "CombatFixture.h"
+#include "support/Need.h"
 #include "world/Blinking.h"
 #include "world/Case.h"
 #include "world/Delete.h"
@@ -17,27 +18,27 @@ TEST_F(CombatTest, ACasingSpinsByMinusTenToNineAndFliesOneToTwoTimesItsFlytime) 
   for (int i = 0; i < 200; ++i) {
     GameObject& object = Make("Case",
                               [](GameObject& root) {
-                                Body& body = root.AddComponent<Body>();
+                                Body& body = root.Add<Body>();
                                 body.SetAngularDamping(0);
-                                root.AddComponent<BoxCollider>().SetIsTrigger(true);
-                                Case& c = root.AddComponent<Case>();
+                                root.Add<BoxCollider>().SetIsTrigger(true);
+                                Case& c = root.Add<Case>();
                                 c.lifetime = 3;
                                 c.flytime = 0.5f;
                                 c.speed = 2;
                               },
                               {static_cast<float>(i % 20) * 2, static_cast<float>(i / 20) * 2});
     object.transform().SetEulerZ(90);
-    casings.push_back(object.GetComponent<Case>());
+    casings.push_back(object.Get<Case>());
   }
   PhysicsFrames(1);
   std::set<int> torques;
   for (Case* c : casings) {
-    const Body& body = *c->GetComponent<Body>();
-    const float torque = body.angularVelocity() * kDegToRad / Time::FixedDeltaTime() / 6.0f;
+    const Body& body = Need<Body>(c);
+    const float torque = body.angularVelocity() * kDegToRad / Time::StepSeconds() / 6.0f;
     torques.insert(static_cast<int>(std::lround(torque)));
     EXPECT_NEAR(torque, std::round(torque), 1e-2f);
     // Thrown along its heading (+y here) with the force 2 for one step.
-    EXPECT_NEAR(body.velocity().y / Time::FixedDeltaTime(), 2.0f, 1e-3f);
+    EXPECT_NEAR(body.velocity().y / Time::StepSeconds(), 2.0f, 1e-3f);
     EXPECT_GE(c->flytime, 0.5f - 2.0f / 60);
     EXPECT_LE(c->flytime, 1.0f);
   }
@@ -45,8 +46,8 @@ TEST_F(CombatTest, ACasingSpinsByMinusTenToNineAndFliesOneToTwoTimesItsFlytime) 
   EXPECT_EQ(*torques.rbegin(), 9) << "never +10";
   Frames(61);  // past the longest flight: every casing at rest, its collider off
   for (Case* c : casings) {
-    EXPECT_TRUE(c->GetComponent<Body>()->IsSleeping());
-    EXPECT_FALSE(c->GetComponent<BoxCollider>()->enabled());
+    EXPECT_TRUE(Need<Body>(c).IsSleeping());
+    EXPECT_FALSE(Need<BoxCollider>(c).enabled());
   }
   const Ref<GameObject> first = &casings[0]->gameObject();
   Frames(3 * 60);
@@ -59,14 +60,14 @@ TEST_F(CombatTest, FadeWaitsThreeSecondsAWaitUnitThenFadesAtAThirdOfItsSpeed) {
     SCOPED_TRACE(destroy);
     world().LoadSceneNow(1);
     GameObject& object = Make("Decal", [&](GameObject& root) {
-      Sprite& sprite = root.AddComponent<Sprite>();
+      Sprite& sprite = root.Add<Sprite>();
       sprite.color = {0.5f, 0.2f, 0.1f, 0.3f};
-      Fade& fade = root.AddComponent<Fade>();
+      Fade& fade = root.Add<Fade>();
       fade.sprite = &sprite;
       fade.wait = 2;
       fade.destroy = destroy;
     });
-    const Ref<Sprite> sprite = object.GetComponent<Sprite>();
+    const Ref<Sprite> sprite = object.Get<Sprite>();
     EXPECT_EQ(sprite->color.a, 1.0f) << "opaque when enabled";
     Frames(6 * 60 - 1);
     EXPECT_EQ(sprite->color.a, 1.0f);
@@ -78,7 +79,7 @@ TEST_F(CombatTest, FadeWaitsThreeSecondsAWaitUnitThenFadesAtAThirdOfItsSpeed) {
     if (!destroy) {
       EXPECT_EQ(sprite->color.a, 0.0f);
       // Enabled again it starts over.
-      Fade* fade = object.GetComponent<Fade>();
+      Fade* fade = object.Get<Fade>();
       fade->SetEnabled(false);
       fade->SetEnabled(true);
       EXPECT_EQ(sprite->color.a, 1.0f);
@@ -93,8 +94,7 @@ TEST_F(CombatTest, DeleteRemovesAfterItsTimerAndZeroKeepsForEver) {
   } cases[] = {{0.0f, -1}, {0.5f, 30}, {1.0f, 60}};
   std::vector<Ref<GameObject>> objects;
   for (const auto& c : cases) {
-    objects.push_back(
-        &Make("Effect", [&](GameObject& root) { root.AddComponent<Delete>().timer = c.timer; }));
+    objects.push_back(&Make("Effect", [&](GameObject& root) { root.Add<Delete>().timer = c.timer; }));
   }
   for (int frame = 1; frame <= 120; ++frame) {
     Frames(1);
@@ -109,16 +109,16 @@ TEST_F(CombatTest, BlinkingSwitchesOnTheFirstTickAndThenEveryPeriod) {
   GameObject& lamp = world().CreateObject("Lamp");
   lamp.SetActive(false);
   Make("Blinker", [&](GameObject& root) {
-    Blinking& blink = root.AddComponent<Blinking>();
+    Blinking& blink = root.Add<Blinking>();
     blink.go = &lamp;
     blink.time = 0.5f;
   });
   std::vector<int> switches;
-  bool last = lamp.activeSelf();
+  bool last = lamp.ownActive();
   for (int frame = 0; frame < 125; ++frame) {
     Frames(1);
-    if (lamp.activeSelf() != last) switches.push_back(frame);
-    last = lamp.activeSelf();
+    if (lamp.ownActive() != last) switches.push_back(frame);
+    last = lamp.ownActive();
   }
   EXPECT_EQ(switches, (std::vector<int>{0, 30, 60, 90, 120}));
 }
@@ -126,8 +126,8 @@ TEST_F(CombatTest, BlinkingSwitchesOnTheFirstTickAndThenEveryPeriod) {
 TEST_F(CombatTest, AFadeWithoutASpriteAndABlinkingWithoutATargetAreReported) {
   Log::Clear();
   Make("Broken", [](GameObject& root) {
-    root.AddComponent<Fade>();
-    root.AddComponent<Blinking>().time = 0.5f;
+    root.Add<Fade>();
+    root.Add<Blinking>().time = 0.5f;
   });
   Frames(3);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Fade on \"Broken"));

@@ -10,7 +10,9 @@
 #include "platform/data/Project.h"
 #include "platform/data/TemplateLibrary.h"
 #include "platform/data/TypeRegistry.h"
+#include "state/GameState.h"
 #include "state/MainMenuState.h"
+#include "support/Need.h"
 #include "world/Turret.h"
 
 namespace shamble::test {
@@ -24,16 +26,16 @@ class TurretTest : public CombatTest {
   Turret& MakeTurret(bool twoMuzzles = false) {
     const TemplateRef shot = Named("Shot", [](GameObject& root) {
       root.SetTag("Bullet");
-      root.AddComponent<Bullet>().lifetime = 10.0f;
+      root.Add<Bullet>().lifetime = 10.0f;
     });
     GameObject& object = Make("Turret", [&](GameObject& root) {
-      root.AddComponent<SoundSource>();
+      root.Add<SoundSource>();
       GameObject& marker = world().CreateObject("TurretMarker", &root.transform());
       GameObject& left = world().CreateObject("Muzzle1", &root.transform());
       left.transform().SetLocalPosition({0.5f, 0.1f, 0.0f});
       GameObject& right = world().CreateObject("Muzzle2", &root.transform());
       right.transform().SetLocalPosition({0.5f, -0.1f, 0.0f});
-      Turret& turret = root.AddComponent<Turret>();
+      Turret& turret = root.Add<Turret>();
       turret.Marker = &marker;
       turret.cooldown = 0.26f;
       turret.ammo = 50;
@@ -46,7 +48,7 @@ class TurretTest : public CombatTest {
       turret.Speed = 0.0f;  // the projectiles stay where they were made
       turret.Repulsion = 3.0f;
     });
-    return *object.GetComponent<Turret>();
+    return Need<Turret>(object);
   }
 
   GameObject& Foe(Vector3 at) {
@@ -54,7 +56,7 @@ class TurretTest : public CombatTest {
     enemy.SetTag("Enemy");
     enemy.SetLayer(kEnemyLayer);
     enemy.transform().SetPosition(at);
-    enemy.AddComponent<CircleCollider>().SetRadius(0.3f);
+    enemy.Add<CircleCollider>().SetRadius(0.3f);
     return enemy;
   }
 
@@ -62,7 +64,7 @@ class TurretTest : public CombatTest {
     std::vector<Bullet*> shots;
     for (const auto& object : world().objects()) {
       if (!object->IsDestroying() && object->name().rfind("Shot", 0) == 0)
-        shots.push_back(object->GetComponent<Bullet>());
+        shots.push_back(object->Get<Bullet>());
     }
     return shots;
   }
@@ -97,14 +99,14 @@ TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
     if (scene.expected < 0) {
       EXPECT_EQ(turret.target(), nullptr);
       EXPECT_FALSE(turret.hasTarget());
-      EXPECT_FALSE(marker.activeSelf());
+      EXPECT_FALSE(marker.ownActive());
       EXPECT_NEAR(turret.transform().eulerZ(), 33.0f, 1e-3f) << "the heading is kept";
     } else {
       GameObject* expected = placed.foes[static_cast<size_t>(scene.expected)];
       const Vector3 at = expected->transform().position();
       EXPECT_EQ(turret.target(), expected);
       EXPECT_TRUE(turret.hasTarget());
-      EXPECT_TRUE(marker.activeSelf());
+      EXPECT_TRUE(marker.ownActive());
       EXPECT_NEAR((marker.transform().position() - at).Length(), 0.0f, 1e-4f);
       EXPECT_LT(Apart(turret.transform().eulerZ(), Heading(at)), 1e-3f);
     }
@@ -113,7 +115,7 @@ TEST_F(TurretTest, TakesTheNearestEnemyInRangeThatNoWallHides) {
 }
 
 TEST_F(TurretTest, AVolleyLeavesInTheFirstFrameThenEveryCooldownOneAmmoForBothMuzzles) {
-  MainMenuState::volume = 0.5f;
+  Game().mainMenu.volume = 0.5f;
   Turret& turret = MakeTurret(true);
   turret.ammo = 3;
   Foe({0, 6, 0});
@@ -147,7 +149,7 @@ TEST_F(TurretTest, AVolleyLeavesInTheFirstFrameThenEveryCooldownOneAmmoForBothMu
     EXPECT_EQ(shot->repulsion, 3.0f);
     EXPECT_EQ(shot->lifetime, 10.0f) << "the template's own";
   }
-  const auto& sounds = turret.GetComponent<SoundSource>()->oneShots();
+  const auto& sounds = Need<SoundSource>(turret).oneShots();
   ASSERT_EQ(sounds.size(), 3u) << "one sound a volley";
   EXPECT_EQ(sounds[0].clip.name, "turret_shoot");
   EXPECT_FLOAT_EQ(sounds[0].volumeScale, 0.3f);
@@ -165,7 +167,7 @@ TEST_F(TurretTest, WithoutAmmoItTracksAndMarksButNeverFires) {
     EXPECT_NEAR((turret.Marker->transform().position() - at).Length(), 0.0f, 1e-4f);
   }
   EXPECT_TRUE(Shots().empty());
-  EXPECT_TRUE(turret.GetComponent<SoundSource>()->oneShots().empty());
+  EXPECT_TRUE(Need<SoundSource>(turret).oneShots().empty());
 }
 
 TEST_F(TurretTest, ProjectilesLeaveWithinTheSpreadOfTheHeading) {
@@ -200,8 +202,8 @@ TEST_F(TurretTest, ProjectilesLeaveWithinTheSpreadOfTheHeading) {
 
 TEST_F(TurretTest, AMissingPieceIsReportedAndItsStepSkipped) {
   const TemplateRef empty = Named("NotAProjectile");
-  GameObject& object = Make("Bare", [&](GameObject& root) { root.AddComponent<Turret>().Bullet = empty; });
-  Turret& turret = *object.GetComponent<Turret>();
+  GameObject& object = Make("Bare", [&](GameObject& root) { root.Add<Turret>().Bullet = empty; });
+  Turret& turret = Need<Turret>(object);
   turret.ammo = 2;
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Turret \"Bare"));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Marker is not set"));
@@ -227,28 +229,28 @@ TEST_F(TurretTest, TheShippedTurretLoadsAndFiresItsFirstVolleyFromBothMuzzles) {
   ASSERT_TRUE(tmpl) << error;
 
   Log::Clear();
-  GameObject& object = *world().Instantiate(*tmpl, Vector2{0, 0}, Quaternion::Identity());
-  Turret& turret = *object.GetComponent<Turret>();
+  GameObject& object = *world().Spawn(*tmpl, Vector2{0, 0}, Quaternion::Identity());
+  Turret& turret = Need<Turret>(object);
   const int32_t ammo = turret.ammo;
   ASSERT_TRUE(turret.Marker && turret.shootpoint_1 && turret.shootpoint_2 && turret.Bullet);
-  EXPECT_FALSE(turret.Marker->activeSelf());
+  EXPECT_FALSE(turret.Marker->ownActive());
   GameObject& foe = Foe({0, 5, 0});
   Frames(1);
 
   EXPECT_EQ(turret.target(), &foe);
-  EXPECT_TRUE(turret.Marker->activeSelf());
+  EXPECT_TRUE(turret.Marker->ownActive());
   EXPECT_EQ(turret.ammo, ammo - 1);
   int projectiles = 0;
   for (const auto& o : world().objects()) {
-    const Bullet* bullet = o->GetComponent<Bullet>();
+    const Bullet* bullet = o->Get<Bullet>();
     if (!bullet || o->IsDestroying()) continue;
     ++projectiles;
-    EXPECT_TRUE(o->CompareTag("Bullet"));
+    EXPECT_TRUE(o->HasTag("Bullet"));
     EXPECT_EQ(bullet->damage, turret.Damage);
     EXPECT_EQ(bullet->speed, turret.Speed);
   }
   EXPECT_EQ(projectiles, 2);
-  ASSERT_EQ(object.GetComponent<SoundSource>()->oneShots().size(), 1u);
+  ASSERT_EQ(Need<SoundSource>(object).oneShots().size(), 1u);
   for (const LogEntry& line : Log::Entries()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 

@@ -19,25 +19,24 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectFrame.h"
+#include "state/GameState.h"
+#include "support/RunnerFixture.h"
 #include "support/TempFolder.h"
-#include "ui/ClosePanel.h"
-#include "ui/FrameTimeLabel.h"
-#include "ui/OpenUrlOnClick.h"
-#include "ui/ToggleCanvasVisibility.h"
-#include "ui/ToggleUIPanel.h"
-#include "ui/UIAnimationScript.h"
-#include "ui/UIPanelController.h"
-#include "ui/UIPositionScaler.h"
+#include "uikit/ClosePanel.h"
+#include "uikit/FrameTimeLabel.h"
+#include "uikit/OpenUrlOnClick.h"
+#include "uikit/ToggleCanvasVisibility.h"
+#include "uikit/ToggleUIPanel.h"
+#include "uikit/UIAnimationScript.h"
+#include "uikit/UIPanelController.h"
+#include "uikit/UIPositionScaler.h"
 
 namespace shamble::test {
 
 namespace {
 
-class UiUtilityTest : public LevelTest {
+class UiUtilityTest : public KeyedLevelTest {
  protected:
-  UiUtilityTest() { engine->SetInputSource(&keys); }
-
-  void Press(Key key) { PressAndRelease(keys, key); }
   static std::string LastError() {
     for (auto it = Log::Entries().rbegin(); it != Log::Entries().rend(); ++it) {
       if (it->level == LogLevel::Error) return it->text;
@@ -58,7 +57,7 @@ class UiUtilityTest : public LevelTest {
     int Shown() const {
       int shown = -1;
       for (size_t i = 0; i < pages.size(); ++i) {
-        if (pages[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+        if (pages[i]->ownActive()) shown = shown == -1 ? static_cast<int>(i) : -2;
       }
       return shown;
     }
@@ -66,17 +65,17 @@ class UiUtilityTest : public LevelTest {
   Panel MakePanel(int pages, const std::function<void(UIPanelController&)>& spoil = {}) {
     Panel p;
     Make("Menu", [&](GameObject& root) {
-      root.AddComponent<Canvas>();
+      root.Add<Canvas>();
       auto child = [&](const std::string& name, GameObject& parent) -> GameObject& {
         return world().CreateObject(name, &parent.transform());
       };
-      p.open = &child("Open", root).AddComponent<Button>();
+      p.open = &child("Open", root).Add<Button>();
       p.panel = &child("Panel", root);
       for (int i = 0; i < pages; ++i) p.pages.push_back(&child("Page " + std::to_string(i), *p.panel));
-      p.left = &child("Left", *p.panel).AddComponent<Button>();
-      p.right = &child("Right", *p.panel).AddComponent<Button>();
-      p.exit = &child("Exit", *p.panel).AddComponent<Button>();
-      UIPanelController& c = root.AddComponent<UIPanelController>();
+      p.left = &child("Left", *p.panel).Add<Button>();
+      p.right = &child("Right", *p.panel).Add<Button>();
+      p.exit = &child("Exit", *p.panel).Add<Button>();
+      UIPanelController& c = root.Add<UIPanelController>();
       c.UIPanel = p.panel;
       for (GameObject* page : p.pages) c.Pages.push_back(page);
       c.LeftButton = p.left;
@@ -88,18 +87,16 @@ class UiUtilityTest : public LevelTest {
     });
     return p;
   }
-
-  NextFrameInput keys;
 };
 
 }  // namespace
 
 TEST_F(UiUtilityTest, APagedPanelStartsHiddenOnItsFirstPageAndStepsWithoutWrapping) {
   Panel p = MakePanel(3);
-  EXPECT_FALSE(p.panel->activeSelf());
+  EXPECT_FALSE(p.panel->ownActive());
   EXPECT_EQ(p.Shown(), 0);
   p.open->Click();
-  EXPECT_TRUE(p.panel->activeSelf());
+  EXPECT_TRUE(p.panel->ownActive());
   p.left->Click();  // at the first page: nothing
   EXPECT_EQ(p.Shown(), 0);
   const int afterNext[] = {1, 2, 2};
@@ -112,9 +109,9 @@ TEST_F(UiUtilityTest, APagedPanelStartsHiddenOnItsFirstPageAndStepsWithoutWrappi
   p.right->Click();
   // Closed and opened again, it shows the page last viewed.
   p.exit->Click();
-  EXPECT_FALSE(p.panel->activeSelf());
+  EXPECT_FALSE(p.panel->ownActive());
   p.open->Click();
-  EXPECT_TRUE(p.panel->activeSelf());
+  EXPECT_TRUE(p.panel->ownActive());
   EXPECT_EQ(p.Shown(), 2);
   EXPECT_EQ(p.controller->currentPage(), 2);
   EXPECT_EQ(Errors(), 0);
@@ -126,7 +123,7 @@ TEST_F(UiUtilityTest, APagedPanelWithoutPagesShowsNoneAndItsButtonsDoNothing) {
   p.right->Click();
   p.left->Click();
   EXPECT_EQ(p.controller->currentPage(), 0);
-  EXPECT_TRUE(p.panel->activeSelf());
+  EXPECT_TRUE(p.panel->ownActive());
   EXPECT_EQ(Errors(), 0);
 }
 
@@ -136,7 +133,7 @@ TEST_F(UiUtilityTest, ButtonsThatOutliveTheirComponentsCallNothing) {
   Frames(1);  // gone at the end of the frame
   p.open->Click();
   p.right->Click();
-  EXPECT_FALSE(p.panel->activeSelf());
+  EXPECT_FALSE(p.panel->ownActive());
   EXPECT_EQ(p.open->onClick.size(), 0u);
   EXPECT_EQ(p.right->onClick.size(), 0u);
 }
@@ -149,11 +146,11 @@ TEST_F(UiUtilityTest, AMissingPartOfThePagedPanelStopsTheStepWithALineNamingItAn
     bool rightBound;
   } cases[] = {
       {"no panel", [](UIPanelController& c) { c.UIPanel = nullptr; },
-       "UIPanelController on Menu(Clone): UIPanel is not assigned; creation stops", false},
+       "UIPanelController on Menu: UIPanel is not assigned; creation stops", false},
       {"no exit button", [](UIPanelController& c) { c.ExitButton = nullptr; },
-       "UIPanelController on Menu(Clone): ExitButton is not assigned; creation stops", true},
+       "UIPanelController on Menu: ExitButton is not assigned; creation stops", true},
       {"an empty page", [](UIPanelController& c) { c.Pages[1] = nullptr; },
-       "UIPanelController on Menu(Clone): Pages[1] is not assigned; UpdatePageVisibility stops", true},
+       "UIPanelController on Menu: Pages[1] is not assigned; UpdatePageVisibility stops", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -168,7 +165,7 @@ TEST_F(UiUtilityTest, AMissingPartOfThePagedPanelStopsTheStepWithALineNamingItAn
   world().LoadSceneNow(1);
   Panel p = MakePanel(2, [](UIPanelController& c) { c.UIPanel = nullptr; });
   p.open->Click();
-  EXPECT_EQ(LastError(), "UIPanelController on Menu(Clone): UIPanel is not assigned; ShowUIPanel stops");
+  EXPECT_EQ(LastError(), "UIPanelController on Menu: UIPanel is not assigned; ShowUIPanel stops");
 }
 
 TEST_F(UiUtilityTest, TheCloseButtonHidesItsPanelAndSaysWhatIsMissing) {
@@ -177,19 +174,19 @@ TEST_F(UiUtilityTest, TheCloseButtonHidesItsPanelAndSaysWhatIsMissing) {
   ClosePanel* close = nullptr;
   Make("Close", [&](GameObject& root) {
     panel = &world().CreateObject("Panel", &root.transform());
-    button = &root.AddComponent<Button>();
-    close = &root.AddComponent<ClosePanel>();
+    button = &root.Add<Button>();
+    close = &root.Add<ClosePanel>();
     close->panel = panel;
     close->closeButton = button;
   });
   button->Click();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
   close->panel = nullptr;
   button->Click();
   EXPECT_EQ(LastError(), "Panel is not assigned!");
 
   Log::Clear();
-  Make("Loose", [](GameObject& root) { root.AddComponent<ClosePanel>(); });
+  Make("Loose", [](GameObject& root) { root.Add<ClosePanel>(); });
   EXPECT_EQ(LastError(), "Close button is not assigned!");
   EXPECT_EQ(Errors(), 1);
 }
@@ -202,46 +199,46 @@ TEST_F(UiUtilityTest, TheToggledPanelFlipsItsOwnFlagEvenUnderAHiddenParent) {
   Make("Toggler", [&](GameObject& root) {
     parent = &world().CreateObject("Parent", &root.transform());
     panel = &world().CreateObject("Panel", &parent->transform());
-    toggle = &world().CreateObject("Toggle", &root.transform()).AddComponent<Button>();
-    hide = &world().CreateObject("Hide", &root.transform()).AddComponent<Button>();
-    ToggleUIPanel& t = root.AddComponent<ToggleUIPanel>();
+    toggle = &world().CreateObject("Toggle", &root.transform()).Add<Button>();
+    hide = &world().CreateObject("Hide", &root.transform()).Add<Button>();
+    ToggleUIPanel& t = root.Add<ToggleUIPanel>();
     t.panel = panel;
     t.toggleButton = toggle;
     t.hideButton = hide;
   });
-  EXPECT_FALSE(panel->activeSelf());  // hidden at creation
+  EXPECT_FALSE(panel->ownActive());  // hidden at creation
   parent->SetActive(false);
   toggle->Click();
-  EXPECT_TRUE(panel->activeSelf());
-  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_TRUE(panel->ownActive());
+  EXPECT_FALSE(panel->activeInTree());
   toggle->Click();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
   hide->Click();  // already hidden: stays so
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
   toggle->Click();
   hide->Click();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->ownActive());
 
   Log::Clear();
   Button* lone = nullptr;
   Make("Lone", [&](GameObject& root) {
-    lone = &root.AddComponent<Button>();
-    root.AddComponent<ToggleUIPanel>().toggleButton = lone;
+    lone = &root.Add<Button>();
+    root.Add<ToggleUIPanel>().toggleButton = lone;
   });
-  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone(Clone): panel is not assigned; creation stops");
+  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone: panel is not assigned; creation stops");
   lone->Click();
-  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone(Clone): panel is not assigned; TogglePanel stops");
+  EXPECT_EQ(LastError(), "ToggleUIPanel on Lone: panel is not assigned; TogglePanel stops");
 }
 
 TEST_F(UiUtilityTest, TheOneKeyShowsAndHidesACanvasThatStartsHiddenWhateverTheSceneSet) {
   Canvas* overlay = nullptr;
   Label* text = nullptr;
   Make("Overlay", [&](GameObject& root) {
-    overlay = &root.AddComponent<Canvas>();  // enabled in the scene
+    overlay = &root.Add<Canvas>();  // enabled in the scene
     GameObject& line = world().CreateObject("Frame Time", &root.transform());
-    text = &line.AddComponent<Label>();
-    line.AddComponent<FrameTimeLabel>().label = text;
-    root.AddComponent<ToggleCanvasVisibility>().targetCanvas = overlay;
+    text = &line.Add<Label>();
+    line.Add<FrameTimeLabel>().label = text;
+    root.Add<ToggleCanvasVisibility>().targetCanvas = overlay;
   });
   EXPECT_FALSE(overlay->enabled());
   Press(Key::Digit1);
@@ -252,7 +249,7 @@ TEST_F(UiUtilityTest, TheOneKeyShowsAndHidesACanvasThatStartsHiddenWhateverTheSc
   Press(Key::Digit1);
   EXPECT_FALSE(overlay->enabled());
   // Without a canvas the key does nothing, and says nothing.
-  Make("Nothing", [](GameObject& root) { root.AddComponent<ToggleCanvasVisibility>(); });
+  Make("Nothing", [](GameObject& root) { root.Add<ToggleCanvasVisibility>(); });
   Press(Key::Digit1);
   EXPECT_EQ(Errors(), 0);
 }
@@ -263,9 +260,9 @@ TEST_F(UiUtilityTest, TheBobRisesFallsAndReturnsAlongASine) {
   engine->RunFrame(dt);
   RectFrame* frame = nullptr;
   Make("Play Label", [&](GameObject& root) {
-    frame = &root.AddComponent<RectFrame>();
+    frame = &root.Add<RectFrame>();
     frame->anchoredPosition = {30, 40};
-    root.AddComponent<UIAnimationScript>();
+    root.Add<UIAnimationScript>();
   });
   const float expected[] = {50, 40, 30, 40};  // at pi/2, pi, 3pi/2 and 2pi seconds
   for (int quarter = 0; quarter < 4; ++quarter) {
@@ -274,8 +271,8 @@ TEST_F(UiUtilityTest, TheBobRisesFallsAndReturnsAlongASine) {
     EXPECT_EQ(frame->anchoredPosition.x, 30.0f);
   }
   // Without a frame the bob stops at its first step and says where.
-  Make("Bare", [](GameObject& root) { root.AddComponent<UIAnimationScript>(); });
-  EXPECT_EQ(LastError(), "UIAnimationScript on Bare(Clone): no RectFrame; the bobbing stops");
+  Make("Bare", [](GameObject& root) { root.Add<UIAnimationScript>(); });
+  EXPECT_EQ(LastError(), "UIAnimationScript on Bare: no RectFrame; the bobbing stops");
   engine->RunFrame(dt);
 }
 
@@ -293,10 +290,10 @@ TEST_F(UiUtilityTest, TheScalerFitsTheReferenceLayoutToTheScreen) {
     Input::SetScreenSize(s.width, s.height);
     RectFrame* frame = nullptr;
     Make("Element", [&](GameObject& root) {
-      root.AddComponent<Canvas>();
-      frame = &root.AddComponent<RectFrame>();
+      root.Add<Canvas>();
+      frame = &root.Add<RectFrame>();
       frame->anchoredPosition = {100, 50};
-      root.AddComponent<UIPositionScaler>();
+      root.Add<UIPositionScaler>();
     });
     EXPECT_EQ(frame->scale().x, s.scale);
     EXPECT_EQ(frame->scale().y, s.scale);
@@ -311,12 +308,12 @@ TEST_F(UiUtilityTest, TheScalerScalesFromTheDesignPositionAtEverySizeChange) {
   RectFrame* frame = nullptr;
   UIPositionScaler* scaler = nullptr;
   Make("Canvas", [&](GameObject& root) {
-    root.AddComponent<Canvas>();
+    root.Add<Canvas>();
     GameObject& element = world().CreateObject("Element", &root.transform());
-    frame = &element.AddComponent<RectFrame>();
+    frame = &element.Add<RectFrame>();
     frame->SetAnchors({0.1f, 0.1f}, {0.3f, 0.2f});  // stretched: its size follows the screen
     frame->anchoredPosition = {100, 50};
-    scaler = &element.AddComponent<UIPositionScaler>();
+    scaler = &element.Add<UIPositionScaler>();
   });
   Frames(1);  // the first layout only records the size
   Input::SetScreenSize(3960, 1080);
@@ -334,20 +331,20 @@ TEST_F(UiUtilityTest, TheScalerScalesFromTheDesignPositionAtEverySizeChange) {
 
 TEST_F(UiUtilityTest, TheScalerLeavesAnElementAloneWithoutAFrameOrAReferenceSize) {
   Input::SetScreenSize(3960, 2160);
-  Make("Bare", [](GameObject& root) { root.AddComponent<UIPositionScaler>(); });
-  EXPECT_EQ(LastError(), "UIPositionScaler: No RectFrame found on Bare(Clone)");
+  Make("Bare", [](GameObject& root) { root.Add<UIPositionScaler>(); });
+  EXPECT_EQ(LastError(), "UIPositionScaler: No RectFrame found on Bare");
 
   for (Vector2 reference : {Vector2{0, 1080}, Vector2{1980, 0}}) {
     Log::Clear();
     RectFrame* frame = nullptr;
     Make("Zero", [&](GameObject& root) {
-      root.AddComponent<Canvas>();
-      frame = &root.AddComponent<RectFrame>();
+      root.Add<Canvas>();
+      frame = &root.Add<RectFrame>();
       frame->anchoredPosition = {100, 50};
-      root.AddComponent<UIPositionScaler>().referenceResolution = reference;
+      root.Add<UIPositionScaler>().referenceResolution = reference;
     });
     EXPECT_EQ(LastError(),
-              "UIPositionScaler on Zero(Clone): referenceResolution must be above 0 on both axes; the "
+              "UIPositionScaler on Zero: referenceResolution must be above 0 on both axes; the "
               "element is left as "
               "it is");
     EXPECT_EQ(frame->scale().x, 1.0f);
@@ -366,10 +363,10 @@ TEST_F(UiUtilityTest, TheLinkButtonHandsItsAddressToTheHandlerAndARefusedOneIsRe
   Button* button = nullptr;
   OpenUrlOnClick* link = nullptr;
   Make("Community", [&](GameObject& root) {
-    button = &root.AddComponent<Button>();
-    link = &root.AddComponent<OpenUrlOnClick>();
+    button = &root.Add<Button>();
+    link = &root.Add<OpenUrlOnClick>();
   });
-  EXPECT_EQ(link->url, ConfigState::communityUrl);
+  EXPECT_EQ(link->url, Game().config.communityUrl);
   link->url = "https://forum.example.org/c/shamble";
   button->Click();
   EXPECT_EQ(WaitForLinkHandlers(), 1);
@@ -387,31 +384,21 @@ TEST_F(UiUtilityTest, TheLinkButtonHandsItsAddressToTheHandlerAndARefusedOneIsRe
 
 namespace shamble::test {
 
+using UiTestScene = RunnerTest;
+
 // The real templates in the scene "UiTest", headless: the help panel opens on its first page from
 // its button, steps to the second, and the 1 key shows the frame-time overlay.
-TEST(UiTestScene, TheHelpPanelOpensAndStepsAndTheOverlayShowsOnOne) {
-  TempFolder home;
-  Log::Clear();
-  const std::string script = home / "clicks.json";
+TEST_F(UiTestScene, TheHelpPanelOpensAndStepsAndTheOverlayShowsOnOne) {
   // How to play at the lower left, then the panel's next button at the lower right.
-  WriteFileAtomic(script, R"({"version": 1, "events": [
+  const std::string script = Script(R"([
     {"t": 0.2, "mouse": [0.08, 0.05]}, {"t": 0.2, "button": "left", "down": true},
     {"t": 0.3, "button": "left", "down": false},
     {"t": 0.5, "mouse": [0.9, 0.1]}, {"t": 0.5, "button": "left", "down": true},
     {"t": 0.6, "button": "left", "down": false},
-    {"t": 0.8, "key": "1", "down": true}, {"t": 0.9, "key": "1", "down": false}]})");
-  std::vector<std::string> args = {"--headless", "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                   "--home",     home.path, "--scene",
-                                   "UiTest",     "--size",  "1280x720",
-                                   "--input",    script,    "--seconds",
-                                   "1.2",        "--dump",  home / "dump.json"};
-  std::string error;
-  auto cl = ParseCommandLine(args, error);
-  ASSERT_TRUE(cl) << error;
-  ASSERT_EQ(RunGame(*cl), 0);
-  auto text = ReadTextFile(home / "dump.json");
-  ASSERT_TRUE(text);
-  const nlohmann::json dump = nlohmann::json::parse(*text, nullptr, false);
+    {"t": 0.8, "key": "1", "down": true}, {"t": 0.9, "key": "1", "down": false}])",
+                                    "clicks.json");
+  const nlohmann::json dump =
+      Run({"--scene", "UiTest", "--size", "1280x720", "--input", script, "--seconds", "1.2"});
   ASSERT_TRUE(dump.is_object());
   std::map<std::string, nlohmann::json> byName;
   for (const auto& o : dump["objects"]) byName[o["name"]] = o;

@@ -4,12 +4,12 @@
 #include "player/PlayerShooting.h"
 #include "player/WeaponCatalogue.h"
 #include "player/weaponSkin.h"
+#include "state/GameState.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
 namespace {
-
-using PS = PlayerShootingState;
 
 // A weapon object whose templates and sounds are told apart by name.
 class WeaponTest : public GameTest {
@@ -22,8 +22,8 @@ class WeaponTest : public GameTest {
   TemplateRef T(int i) const { return TemplateRef{templates[static_cast<size_t>(i)].get()}; }
   PlayerShooting& MakeWeapon(float sceneAccuracy = 0.0f) {
     GameObject& object = Make("Weapon", [&](GameObject& root) {
-      root.AddComponent<SoundSource>();
-      PlayerShooting& w = root.AddComponent<PlayerShooting>();
+      root.Add<SoundSource>();
+      PlayerShooting& w = root.Add<PlayerShooting>();
       w.bullet_1 = T(0);
       w.bolt_1 = T(1);
       w.shot_1 = T(2);
@@ -34,36 +34,37 @@ class WeaponTest : public GameTest {
       for (int i = 0; i < 8; ++i) shots[i]->name = "shoot" + std::to_string(i + 1);
       w.accuracy = sceneAccuracy;
     });
-    return *object.GetComponent<PlayerShooting>();
+    return Need<PlayerShooting>(object);
   }
 };
 
 }  // namespace
 
 TEST_F(WeaponTest, Gun0RunsWithTheMultipliedValuesAndAFullSupply) {
-  PS::GUN = 0;
-  PS::turret = false;
-  PS::curRateOfFire = 0.05f;  // carried over from the last level
-  PS::curBurstFire = -3;
+  ThePlayer().weapon.GUN = 0;
+  ThePlayer().weapon.turret = false;
+  ThePlayer().weapon.curRateOfFire = 0.05f;  // carried over from the last level
+  ThePlayer().weapon.curBurstFire = -3;
   PlayerShooting& w = MakeWeapon();
-  EXPECT_FLOAT_EQ(PS::Reload, 0.7f);
-  EXPECT_FLOAT_EQ(PS::weight, 0.5f);  // what it does to the walk: GameTest.TheGunsWeightSlowsTheWalk
-  EXPECT_FLOAT_EQ(PS::repulsion, 10.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.Reload, 0.7f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.weight,
+                  0.5f);  // what it does to the walk: GameTest.TheGunsWeightSlowsTheWalk
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.repulsion, 10.0f);
   EXPECT_FLOAT_EQ(w.accuracy, 2.5f);
   EXPECT_FLOAT_EQ(w.shoot_range, 8.0f);
   EXPECT_FLOAT_EQ(w.destabilization, 1.5f);
   EXPECT_FLOAT_EQ(w.aiming, 30.0f);
   EXPECT_FLOAT_EQ(w.max_range, 16.0f);
-  EXPECT_FLOAT_EQ(PS::Damage, 10.0f);
-  EXPECT_FLOAT_EQ(PS::BulletSpeed, 8.0f);
-  EXPECT_FLOAT_EQ(PS::RateOfFire, 0.2f);
-  EXPECT_EQ(PS::curMagazine, 12);
-  EXPECT_EQ(PS::curAmmo, 150);
-  EXPECT_EQ(PS::curmines, 3);
-  EXPECT_TRUE(PS::turret);
-  EXPECT_EQ(PS::curReload, 0.0f);
-  EXPECT_FLOAT_EQ(PS::curRateOfFire, 0.05f);
-  EXPECT_EQ(PS::curBurstFire, -3);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.Damage, 10.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.BulletSpeed, 8.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.RateOfFire, 0.2f);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 12);
+  EXPECT_EQ(ThePlayer().weapon.curAmmo, 150);
+  EXPECT_EQ(ThePlayer().weapon.curmines, 3);
+  EXPECT_TRUE(ThePlayer().weapon.turret);
+  EXPECT_EQ(ThePlayer().weapon.curReload, 0.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.curRateOfFire, 0.05f);
+  EXPECT_EQ(ThePlayer().weapon.curBurstFire, -3);
   EXPECT_EQ(w.Volley, 1);
   EXPECT_EQ(w.ReloadType, "all");
   EXPECT_EQ(w.SelectedBullet, T(0));
@@ -72,28 +73,28 @@ TEST_F(WeaponTest, Gun0RunsWithTheMultipliedValuesAndAFullSupply) {
 }
 
 TEST_F(WeaponTest, Guns11And13) {
-  PS::GUN = 11;
+  ThePlayer().weapon.GUN = 11;
   PlayerShooting& rpg = MakeWeapon();
-  EXPECT_FLOAT_EQ(PS::repulsion, 60.0f);
-  EXPECT_FLOAT_EQ(PS::weight, 4.5f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.repulsion, 60.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.weight, 4.5f);
   EXPECT_FLOAT_EQ(rpg.accuracy, 5.0f);
   EXPECT_FLOAT_EQ(rpg.aiming, 8.0f);
   EXPECT_FLOAT_EQ(rpg.max_range, 25.0f);
-  EXPECT_FLOAT_EQ(PS::ExplosionRange, 1.4f);
-  EXPECT_EQ(PS::RateOfFire, 0.0f);
-  EXPECT_EQ(PS::Magazine, 1);
-  EXPECT_EQ(PS::curMagazine, 1);
-  EXPECT_EQ(PS::curAmmo, 10);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.ExplosionRange, 1.4f);
+  EXPECT_EQ(ThePlayer().weapon.RateOfFire, 0.0f);
+  EXPECT_EQ(ThePlayer().weapon.Magazine, 1);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 1);
+  EXPECT_EQ(ThePlayer().weapon.curAmmo, 10);
   EXPECT_EQ(rpg.ReloadType, "one");
   EXPECT_EQ(rpg.SelectedShoot.name, "shoot7");
   EXPECT_FALSE(rpg.SelectedCase) << "a launcher ejects no casing";
 
-  PS::GUN = 13;
+  ThePlayer().weapon.GUN = 13;
   PlayerShooting& ash = MakeWeapon();
   EXPECT_FLOAT_EQ(ash.accuracy, 1.8f);
   EXPECT_FLOAT_EQ(ash.destabilization, 2.4f);
-  EXPECT_FLOAT_EQ(PS::ExplosionRange, 0.0f) << "the RPG's blast is not carried over";
-  EXPECT_FLOAT_EQ(PS::Bleeding, 1.5f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.ExplosionRange, 0.0f) << "the RPG's blast is not carried over";
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.Bleeding, 1.5f);
   EXPECT_EQ(ash.SelectedCase, T(3));
 }
 
@@ -106,7 +107,7 @@ TEST_F(WeaponTest, EveryGunPicksItsProjectileSoundAndCasing) {
                {9, 0, 4, 3, 1, "all"},  {10, 0, 5, 3, 1, "all"}, {12, 2, 3, 4, 5, "all"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gun);
-    PS::GUN = c.gun;
+    ThePlayer().weapon.GUN = c.gun;
     PlayerShooting& w = MakeWeapon();
     EXPECT_EQ(w.SelectedBullet, T(c.bullet));
     EXPECT_EQ(w.SelectedShoot.name, "shoot" + std::to_string(c.shoot));
@@ -122,40 +123,40 @@ TEST_F(WeaponTest, EveryGunPicksItsProjectileSoundAndCasing) {
 }
 
 TEST_F(WeaponTest, TwoLevelsInARowWithTheSameGunRunTheSameValues) {
-  PS::GUN = 5;
+  ThePlayer().weapon.GUN = 5;
   MakeWeapon();
-  const float first[] = {PS::Reload, PS::weight, PS::repulsion};
-  PS::curAmmo = 3;
+  const float first[] = {ThePlayer().weapon.Reload, ThePlayer().weapon.weight, ThePlayer().weapon.repulsion};
+  ThePlayer().weapon.curAmmo = 3;
   PlayerShooting& again = MakeWeapon();
-  EXPECT_FLOAT_EQ(PS::Reload, first[0]);
-  EXPECT_FLOAT_EQ(PS::weight, first[1]);
-  EXPECT_FLOAT_EQ(PS::repulsion, first[2]);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.Reload, first[0]);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.weight, first[1]);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.repulsion, first[2]);
   EXPECT_FLOAT_EQ(again.accuracy, 2.0f);
-  EXPECT_EQ(PS::curAmmo, 150);
+  EXPECT_EQ(ThePlayer().weapon.curAmmo, 150);
 }
 
 TEST_F(WeaponTest, AGunNumberWithoutARowKeepsThePreviousValuesAndMultipliesThemAgain) {
-  PS::GUN = 0;
+  ThePlayer().weapon.GUN = 0;
   MakeWeapon();
-  PS::BurstFire = 2;
-  PS::ExplosionRange = 3.0f;
-  PS::GUN = 15;
+  ThePlayer().weapon.BurstFire = 2;
+  ThePlayer().weapon.ExplosionRange = 3.0f;
+  ThePlayer().weapon.GUN = 15;
   PlayerShooting& w = MakeWeapon(/*sceneAccuracy=*/4.0f);
   // The common defaults only.
-  EXPECT_EQ(PS::BurstFire, 0);
-  EXPECT_EQ(PS::ExplosionRange, 0.0f);
+  EXPECT_EQ(ThePlayer().weapon.BurstFire, 0);
+  EXPECT_EQ(ThePlayer().weapon.ExplosionRange, 0.0f);
   EXPECT_EQ(w.Volley, 1);
   EXPECT_EQ(w.ReloadType, "all");
   EXPECT_FALSE(w.SelectedCase);
   EXPECT_FALSE(w.SelectedBullet) << "the scene's value (none) stays";
   // The class-wide ones from the last level, the per-object one from the scene, multiplied.
-  EXPECT_FLOAT_EQ(PS::Reload, 0.7f);
-  EXPECT_FLOAT_EQ(PS::weight, 0.25f);
-  EXPECT_FLOAT_EQ(PS::repulsion, 20.0f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.Reload, 0.7f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.weight, 0.25f);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.repulsion, 20.0f);
   EXPECT_FLOAT_EQ(w.accuracy, 2.0f);
-  EXPECT_FLOAT_EQ(PS::Damage, 10.0f);
-  EXPECT_EQ(PS::curMagazine, 12);
-  EXPECT_EQ(PS::curAmmo, 150);
+  EXPECT_FLOAT_EQ(ThePlayer().weapon.Damage, 10.0f);
+  EXPECT_EQ(ThePlayer().weapon.curMagazine, 12);
+  EXPECT_EQ(ThePlayer().weapon.curAmmo, 150);
   EXPECT_EQ(FindGun(15), nullptr);
   EXPECT_EQ(FindGun(-1), nullptr);
 }
@@ -169,9 +170,9 @@ TEST_F(WeaponTest, WeaponSkinShowsOnlyTheSelectedGunsSprite) {
                          "Famas",  "Rifle", "RPG", "Launcher", "VSS",     "USAS",     "ASh"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gun);
-    PS::GUN = c.gun;
+    ThePlayer().weapon.GUN = c.gun;
     GameObject& holder = Make("Skin", [&](GameObject& root) {
-      weaponSkin& skin = root.AddComponent<weaponSkin>();
+      weaponSkin& skin = root.Add<weaponSkin>();
       Ref<GameObject>* fields[] = {&skin.Pistol,   &skin.AK,       &skin.MG,  &skin.Snipe, &skin.Shotgun,
                                    &skin.Crossbow, &skin.Shotgun2, &skin.Uzi, &skin.Famas, &skin.Rifle,
                                    &skin.RPG,      &skin.Launcher, &skin.VSS, &skin.USAS,  &skin.ASh};
@@ -183,7 +184,7 @@ TEST_F(WeaponTest, WeaponSkinShowsOnlyTheSelectedGunsSprite) {
     });
     for (const char* name : names) {
       const bool expected = c.shown && std::string(c.shown) == name;
-      EXPECT_EQ(holder.transform().Find(name)->gameObject().activeSelf(), expected) << name;
+      EXPECT_EQ(holder.transform().Find(name)->gameObject().ownActive(), expected) << name;
     }
     world().Destroy(&holder);
   }

@@ -42,7 +42,7 @@ TEST_F(CombatLevelRun, EnemiesChaseShootAndHurtThePlayerAndDieToTheMinesAndTheRo
   EXPECT_GE(s["Finish.currentKills"].get<int>(), 3);
   EXPECT_EQ(CountNamed(dump, "BloodDead_"), s["Finish.currentKills"].get<int>());
   EXPECT_GE(s["MainMenu.MONEY"].get<int>(), 30);
-  EXPECT_GE(CountNamed(dump, "Explosion(Clone)"), 1);
+  EXPECT_GE(CountNamed(dump, "Explosion"), 1);
   // Riflemen fire and hit; the player has lost health and the regeneration is paused.
   EXPECT_LT(s["Player.curHP"].get<double>(), 140.0);
   EXPECT_EQ(s["Player.HP"], 150.0) << "no blast near the player";

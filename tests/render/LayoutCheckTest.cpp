@@ -23,12 +23,15 @@
 #include "platform/ui/RectFrame.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
+#include "support/HeadlessScene.h"
 #include "support/TempFolder.h"
-#include "ui/UIPanelController.h"
+#include "uikit/UIPanelController.h"
 
 namespace shamble {
 
 namespace {
+
+using test::PathOf;
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
 
@@ -59,11 +62,11 @@ struct Screen {
 };
 
 void PressTab(World& world, int tab) {
-  if (MainMenu* menu = world.FindObjectOfType<MainMenu>()) menu->PressTab(tab);
+  if (MainMenu* menu = world.FindFirst<MainMenu>()) menu->PressTab(tab);
 }
 
 void OpenHelpPage(World& world, int page) {
-  if (UIPanelController* help = world.FindObjectOfType<UIPanelController>()) {
+  if (UIPanelController* help = world.FindFirst<UIPanelController>()) {
     help->ShowUIPanel();
     for (int i = 1; i < page; ++i) help->SwitchToNextPage();
   }
@@ -79,7 +82,7 @@ std::vector<Screen> Screens() {
   for (int tab = 2; tab <= 3; ++tab) {
     out.push_back({"MainMenu", tab == 2 ? "gun shop, next page" : "levels, next page", [tab](World& w) {
                      PressTab(w, tab);
-                     if (MainMenu* menu = w.FindObjectOfType<MainMenu>()) menu->PressNextPage();
+                     if (MainMenu* menu = w.FindFirst<MainMenu>()) menu->PressNextPage();
                    }});
   }
   for (int page = 1; page <= 6; ++page)
@@ -88,13 +91,6 @@ std::vector<Screen> Screens() {
   for (const char* scene : {"Languages", "Settings", "Customise", "LevelEditor"})
     out.push_back({scene, "", {}});
   return out;
-}
-
-std::string PathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const Transform* t = object.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name() + "/" + path;
-  return path;
 }
 
 std::string Describe(const UiRect& r) {
@@ -121,7 +117,7 @@ UiRect Clip(const UiRect& r, const UiRect& to) {
 
 int CanvasOrder(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->sortOrder;
+    if (const Canvas* canvas = t->gameObject().Get<Canvas>()) return canvas->sortOrder;
   }
   return 0;
 }
@@ -162,9 +158,9 @@ void Look(Engine& engine, const Screen& screen, const Shape& shape, const char* 
   // The panels that cover the whole screen (the help panel's backdrop): what lies under them
   // is out of reach on purpose.
   std::vector<const Image*> covers;
-  for (const Image* image : world.FindObjectsOfType<Image>()) {
+  for (const Image* image : world.FindAll<Image>()) {
     if (!image->enabled() || !image->raycastTarget) continue;
-    const RectFrame* frame = image->gameObject().GetComponent<RectFrame>();
+    const RectFrame* frame = image->gameObject().Get<RectFrame>();
     if (frame && Inside(whole, frame->ScreenRect())) covers.push_back(image);
   }
   // True when `object` lies under such a panel (on a lower canvas, or before it on its own).
@@ -177,8 +173,8 @@ void Look(Engine& engine, const Screen& screen, const Shape& shape, const char* 
   };
 
   std::vector<Control> controls;
-  for (const Selectable* widget : world.FindObjectsOfType<Selectable>()) {
-    const RectFrame* frame = widget->GetComponent<RectFrame>();
+  for (const Selectable* widget : world.FindAll<Selectable>()) {
+    const RectFrame* frame = widget->Get<RectFrame>();
     if (!widget->enabled() || !frame) continue;
     Control c{widget, PathOf(widget->gameObject()), frame->ScreenRect()};
     const UiRect seen = Clip(c.rect, whole);
@@ -201,7 +197,7 @@ void Look(Engine& engine, const Screen& screen, const Shape& shape, const char* 
 
   // The main menu's GUI buttons are fixed fractions of the screen: the UI must stay clear of
   // them, and their size is what the fractions make it.
-  if (const MainMenu* menu = world.FindObjectOfType<MainMenu>()) {
+  if (const MainMenu* menu = world.FindFirst<MainMenu>()) {
     for (const MainMenu::GuiButton& b : menu->GuiButtons()) {
       const UiRect r{b.rect.x, static_cast<float>(shape.height) - b.rect.y - b.rect.height, b.rect.width,
                      b.rect.height};
@@ -224,8 +220,8 @@ void Look(Engine& engine, const Screen& screen, const Shape& shape, const char* 
   // Pictures that share a screen: none drawn over another (the marker over an arrow, icons over
   // icons). Backdrops and panels (a quarter of the screen or more) are left out.
   std::vector<std::pair<const Image*, UiRect>> pictures;
-  for (const Image* image : world.FindObjectsOfType<Image>()) {
-    const RectFrame* frame = image->gameObject().GetComponent<RectFrame>();
+  for (const Image* image : world.FindAll<Image>()) {
+    const RectFrame* frame = image->gameObject().Get<RectFrame>();
     if (!image->enabled() || !frame || image->sprite.empty() || image->color.a <= 0.0f) continue;
     const UiRect r = frame->ScreenRect();
     if (r.width * r.height >= whole.width * whole.height * 0.25f) continue;
@@ -254,10 +250,10 @@ void Look(Engine& engine, const Screen& screen, const Shape& shape, const char* 
   // controls they do not caption.
   for (const Locale& locale : Localization::AvailableLocales()) {
     Localization::SelectLocale(locale.code);
-    if (MainMenu* menu = world.FindObjectOfType<MainMenu>()) menu->Colorise();
+    if (MainMenu* menu = world.FindFirst<MainMenu>()) menu->Colorise();
     engine.ui().Layout(world);
     const std::string lang = ", " + locale.code;
-    for (const Label* label : world.FindObjectsOfType<Label>()) {
+    for (const Label* label : world.FindAll<Label>()) {
       if (label->text.empty() || !label->enabled()) continue;
       const UiText text = LabelText(*label);
       const UiTextExtent extent = MeasureUiText(text, glyphs);
@@ -285,7 +281,7 @@ void Look(Engine& engine, const Screen& screen, const Shape& shape, const char* 
         }
       }
       if (owner && !Inside(block, owner->rect)) fault(what + " leaves its control" + lang);
-      if (owner || !label->gameObject().activeInHierarchy()) continue;
+      if (owner || !label->gameObject().activeInTree()) continue;
       const int order = CanvasOrder(label->gameObject());
       for (const Control& c : controls) {
         if (c.reachable && CanvasOrder(c.widget->gameObject()) == order && Overlap(block, c.rect))
@@ -309,28 +305,17 @@ TEST(LayoutCheck, EveryMenuScreenFitsEveryShape) {
   for (const Screen& screen : Screens()) {
     for (const Shape& shape : kShapes) {
       for (const char* mode : kModes) {
-        TempFolder home;
         const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-        std::string error;
-        auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data",
-                                    "--home", home.path, "--scene", screen.scene, "--frames", "5", "--size",
-                                    size, "--set", "SceneController.hasVisitedLanguages=true", "--set",
-                                    std::string("MainMenu.ControlMode=") + mode},
-                                   error);
-        ASSERT_TRUE(cl) << error;
-        RunHooks hooks;
-        hooks.started = [&](Engine& engine) {
-          auto renders = std::make_shared<int>(0);
-          engine.AddHook(FramePoint::Render, [&, renders] {
-            ++*renders;
-            if (*renders == 2 && screen.open) screen.open(engine.world());
-            if (*renders != 4) return;
-            EXPECT_EQ(engine.world().activeScene().name, screen.scene);
-            Look(engine, screen, shape, mode, glyphs, found);
-            ++looked;
-          });
-        };
-        EXPECT_EQ(RunGame(*cl, hooks), 0) << screen.scene << " at " << size;
+        test::RunSceneHeadless(
+            screen.scene, size, 5,
+            {"SceneController.hasVisitedLanguages=true", std::string("MainMenu.ControlMode=") + mode},
+            [&](Engine& engine, int render) {
+              if (render == 2 && screen.open) screen.open(engine.world());
+              if (render != 4) return;
+              EXPECT_EQ(engine.world().activeScene().name, screen.scene);
+              Look(engine, screen, shape, mode, glyphs, found);
+              ++looked;
+            });
       }
     }
   }

@@ -20,6 +20,7 @@
 #include "platform/window/Window.h"
 #include "settings/ColorCustomisation.h"
 #include "settings/RenderResolutionManager.h"
+#include "state/GameState.h"
 #include "state/ProgramState.h"
 #include "support/EngineFixture.h"
 
@@ -38,14 +39,14 @@ class SettingsPixelTest : public test::EngineTest {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     ResetProgramState();
     Preferences::Close();
-    Preferences::DeleteAll();
+    Preferences::EraseAll();
     std::string error;
     ASSERT_TRUE(test::OpenGlTestWindow(kSize, kSize, true, window, catalog, renderer, error)) << error;
     input = std::make_unique<SdlInput>();
     driver = std::make_unique<FrameDriver>(*engine, *window, *renderer, *input);
     GameObject& o = world().CreateObject("Camera");
     o.transform().SetPosition({0, 0, -10});
-    Camera& c = o.AddComponent<Camera>();
+    Camera& c = o.Add<Camera>();
     c.projection = Projection::Orthographic;
     c.orthographicSize = 1.0f;
     c.backgroundColor = Color::Black();
@@ -53,7 +54,7 @@ class SettingsPixelTest : public test::EngineTest {
   }
   void TearDown() override {
     driver.reset();
-    RenderResolutionManager::isHalfResolution = false;
+    Game().renderResolution.isHalfResolution = false;
     Screen::Reset(1280, 720, false);
     Display::SetSize(1280, 720);
   }
@@ -94,17 +95,17 @@ TEST_F(SettingsPixelTest, TheMuzzleFlashIsDrawnInTheStoredColour) {
     std::array<int, 3> expected;  // over black: the colour times its alpha
   } cases[] = {{"#00C8FFCC", {0, 160, 204}}, {"#FF0500AB", {171, 3, 0}}, {"#FFEE0073", {115, 106, 0}}};
   for (const auto& c : cases) {
-    Preferences::SetString("SelectedParticleColor", c.stored);
+    Preferences::WriteString("SelectedParticleColor", c.stored);
     GameObject& flash = world().CreateObject("Flash");
     flash.SetActive(false);
-    ParticleSystem& particles = flash.AddComponent<ParticleSystem>();
+    ParticleSystem& particles = flash.Add<ParticleSystem>();
     particles.playOnAwake = false;
     particles.sprite = {"white"};
     particles.lit = false;
     particles.startSize = {1.0f, 1.0f};
     particles.startSpeed = {0.0f, 0.0f};
     particles.startLifetime = {10.0f, 10.0f};
-    flash.AddComponent<ParticleColorUpdater>().particleSystem = &particles;
+    flash.Add<ParticleColorUpdater>().particleSystem = &particles;
     flash.SetActive(true);  // the flash's gun is drawn: its colour comes from the store
     particles.Emit(1);
     const auto pixels = Frame();
@@ -119,15 +120,15 @@ TEST_F(SettingsPixelTest, AHalfResolutionFrameDrawsTheHudAtFullSize) {
   // A HUD button: 40 x 40 window pixels, 20 from the top-right corner, so a canvas of the wrong
   // size moves it and a stretched one enlarges it.
   GameObject& canvas = world().CreateObject("HUD");
-  canvas.AddComponent<Canvas>();
+  canvas.Add<Canvas>();
   GameObject& button = world().CreateObject("Button");
   button.transform().SetParent(&canvas.transform());
-  RectFrame& frame = button.AddComponent<RectFrame>();
+  RectFrame& frame = button.Add<RectFrame>();
   frame.SetAnchors({1, 1}, {1, 1});
   frame.pivot = {1, 1};
   frame.anchoredPosition = {-20, -20};
   frame.sizeDelta = {40, 40};
-  button.AddComponent<Image>().color = Color::Red();
+  button.Add<Image>().color = Color::Red();
 
   const auto full = Frame();
   EXPECT_EQ(renderer->renderWidth(), kSize);

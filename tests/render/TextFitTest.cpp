@@ -30,12 +30,16 @@
 #include "platform/store/Files.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
+#include "state/GameState.h"
 #include "state/LastLevelState.h"
+#include "support/HeadlessScene.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
 
 namespace {
+
+using test::PathOf;
 
 // The fonts the windowed run draws with (Debian's fonts-dejavu-core).
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
@@ -61,17 +65,10 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
-std::string PathOf(const GameObject& object) {
-  std::string path = object.name();
-  for (const Transform* t = object.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name() + "/" + path;
-  return path;
-}
-
 // The main camera's view across at the plane of the texts (z = 0), in world units. The camera
 // measures its narrower side; upright, that is the width.
 float ViewWidth(const World& world, float aspect) {
-  for (const Camera* camera : world.FindObjectsOfType<Camera>()) {
+  for (const Camera* camera : world.FindAll<Camera>()) {
     if (!camera->isMain) continue;
     const float halfNarrow = camera->orthographic() ? camera->orthographicSize
                                                     : std::tan(camera->fieldOfView * 3.14159265f / 360.0f) *
@@ -118,25 +115,25 @@ void CheckTexts(World& world, const std::string& scene, const ScreenCase& screen
   for (const Locale& locale : Localization::AvailableLocales()) {
     Localization::SelectLocale(locale.code);
     const std::string where = " (" + scene + ", " + locale.code + ", " + screen.name + ")";
-    for (const Label* label : world.FindObjectsOfType<Label>(true)) {
+    for (const Label* label : world.FindAll<Label>(true)) {
       if (label->text.empty()) continue;
       CheckUiText(LabelText(*label), "\"" + PathOf(label->gameObject()) + "\"", where, glyphs, faults);
     }
     // The demo scene's notes are the developers', in English on a desktop.
     if (!(viewWidth > 0.0f) || scene == "Demo") continue;
-    for (TextMesh* mesh : world.FindObjectsOfType<TextMesh>(true)) {
+    for (TextMesh* mesh : world.FindAll<TextMesh>(true)) {
       if (mesh->text.empty()) continue;
       const GameObject& object = mesh->gameObject();
       // The run shows one way of playing's entry; the others are measured in its place.
       std::vector<std::string> texts{mesh->text};
-      if (const HintText* hint = object.GetComponent<HintText>()) {
+      if (const HintText* hint = object.Get<HintText>()) {
         for (const StringRef* ref : {&hint->touch, &hint->mouse, &hint->gamepad})
           if (!ref->empty()) texts.push_back(Localization::Text(*ref));
       }
       const std::string drawn = mesh->text;
       // A hint grows to its full size as the player comes near.
       const float shown = mesh->characterSize;
-      if (object.GetComponent<TEXTS>()) mesh->characterSize = TEXTS::kFullCharacterSize;
+      if (object.Get<TEXTS>()) mesh->characterSize = TEXTS::kFullCharacterSize;
       for (const std::string& text : texts) {
         mesh->text = text;
         const float width = MeasureText(*mesh, glyphs).x * std::abs(object.transform().lossyScale().x);
@@ -164,26 +161,15 @@ std::vector<std::string> ProjectScenes() {
 // every Start has run and the first layout is done.
 void LookAtScene(const std::string& scene, const ScreenCase& screen,
                  const std::function<void(World&)>& look) {
-  TempFolder home;
   const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-  std::string error;
-  auto cl = ParseCommandLine({"--headless", "--data", std::string(SHAMBLE_SOURCE_DIR) + "/data", "--home",
-                              home.path, "--scene", scene, "--frames", "3", "--size", size,
-                              // The menu's first visit goes to the language screen.
-                              "--set", "SceneController.hasVisitedLanguages=true"},
-                             error);
-  ASSERT_TRUE(cl) << error;
-  RunHooks hooks;
-  hooks.started = [&](Engine& engine) {
-    auto renders = std::make_shared<int>(0);
-    engine.AddHook(FramePoint::Render, [&, renders] {
-      if (++*renders != 2) return;
-      EXPECT_EQ(engine.world().activeScene().name, scene)
-          << "the scene went elsewhere before it was looked at";
-      look(engine.world());
-    });
-  };
-  EXPECT_EQ(RunGame(*cl, hooks), 0) << scene << " at " << size;
+  // The menu's first visit goes to the language screen.
+  test::RunSceneHeadless(scene, size, 3, {"SceneController.hasVisitedLanguages=true"},
+                         [&](Engine& engine, int render) {
+                           if (render != 2) return;
+                           EXPECT_EQ(engine.world().activeScene().name, scene)
+                               << "the scene went elsewhere before it was looked at";
+                           look(engine.world());
+                         });
 }
 
 }  // namespace
@@ -284,17 +270,17 @@ TEST(TextFit, EveryLevelOutcomeBannerFitsInEveryLanguageAndScreen) {
   int looked = 0;
   for (const ScreenCase& screen : kScreens) {
     LookAtScene("MainMenu", screen, [&](World& world) {
-      for (Label* label : world.FindObjectsOfType<Label>(true)) {
+      for (Label* label : world.FindAll<Label>(true)) {
         if (PathOf(label->gameObject()) != "Outcome/Banner/Text") continue;
         const std::string shown = label->text;
         for (const Locale& locale : Localization::AvailableLocales()) {
           Localization::SelectLocale(locale.code);
           for (int32_t level = 1; level <= MainMenu::kLevels; ++level) {
             for (const auto& end : ends) {
-              LastLevelState::outcome = end.outcome;
-              LastLevelState::level = level;
-              LastLevelState::moneyGained = 9999;
-              LastLevelState::levelUnlocked = end.unlocked;
+              Game().lastLevel.outcome = end.outcome;
+              Game().lastLevel.level = level;
+              Game().lastLevel.moneyGained = 9999;
+              Game().lastLevel.levelUnlocked = end.unlocked;
               label->text = LevelOutcomeBanner::Message();
               CheckUiText(LabelText(*label), "the banner", " (" + locale.code + ", " + screen.name + ")",
                           glyphs, faults);
@@ -306,7 +292,7 @@ TEST(TextFit, EveryLevelOutcomeBannerFitsInEveryLanguageAndScreen) {
       }
     });
   }
-  LastLevelState::outcome = LevelOutcome::None;
+  Game().lastLevel.outcome = LevelOutcome::None;
   EXPECT_EQ(looked, static_cast<int>(std::size(kScreens) * Localization::AvailableLocales().size() *
                                      MainMenu::kLevels * std::size(ends)));
   EXPECT_TRUE(faults.empty()) << Report(faults);
@@ -327,7 +313,7 @@ TEST(TextFit, EveryGunNameFitsItsSlotInEveryLanguageOnAScreenHeldAcross) {
     if (screen.width < screen.height) continue;
     ++screens;
     LookAtScene("MainMenu", screen, [&](World& world) {
-      for (MainMenu* menu : world.FindObjectsOfType<MainMenu>()) {
+      for (MainMenu* menu : world.FindAll<MainMenu>()) {
         ASSERT_EQ(menu->slide, 2) << "the menu opens on the gun shop";
         for (const Locale& locale : Localization::AvailableLocales()) {
           Localization::SelectLocale(locale.code);

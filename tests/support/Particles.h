@@ -9,7 +9,7 @@ namespace shamble::test {
 // Steps the particles after the late ticks, where the program's runner steps them.
 inline int AddParticleSimulation(Engine& engine) {
   return engine.AddHook(FramePoint::AfterLateTick,
-                        [&engine] { StepParticles(engine.world(), Time::DeltaTime()); });
+                        [&engine] { StepParticles(engine.world(), Time::FrameSeconds()); });
 }
 
 }  // namespace shamble::test

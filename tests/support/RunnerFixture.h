@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,9 @@ class RunnerTest : public ::testing::Test {
   // (null when it wrote none), after checking the exit code.
   nlohmann::json Run(const std::vector<std::string>& args, int expectedExit = 0) {
     Log::Clear();
+    // A dump an earlier run of the same test left must not stand in for this run's.
+    std::error_code ignored;
+    std::filesystem::remove(home / "dump.json", ignored);
     std::vector<std::string> all = {"--headless",      "--data",  std::string(SHAMBLE_SOURCE_DIR) + "/data",
                                     "--home",          home.path, "--dump",
                                     home / "dump.json"};

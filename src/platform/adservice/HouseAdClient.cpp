@@ -186,7 +186,7 @@ bool HouseAdClient::CaptureInput(const InputState& state) {
   };
   if (state.ButtonWentDown(0)) press(state.mousePosition());
   for (int i = 0; i < state.TouchCount(); ++i) {
-    const Touch& touch = state.GetTouch(i);
+    const Touch& touch = state.TouchAt(i);
     if (touch.phase != TouchPhase::Began) continue;
     switch (GamepadTouches::SlotOf(touch.fingerId)) {
       case -1:
@@ -240,6 +240,52 @@ std::string HouseAdClient::Word(const char* entry) const {
 
 const std::vector<UiCanvasDraw>* HouseAdClient::Overlay() const { return shown_ ? &overlay_ : nullptr; }
 
+namespace {
+
+// Draws the card's quads and texts into one canvas, at the layout's font scale.
+struct CardPainter {
+  UiCanvasDraw& canvas;
+  float fontScale;
+
+  void Quad(const UiRect& r, Color c, SpriteRef sprite = {}) const {
+    UiQuad q;
+    q.rect = r;
+    q.color = c;
+    q.sprite = std::move(sprite);
+    canvas.items.emplace_back(std::move(q));
+  }
+  void Text(const UiRect& r, std::string s, float size, Color c, TextAnchor a, bool wrap = false) const {
+    UiText t;
+    t.rect = r;
+    t.text = std::move(s);
+    t.fontSize = size * fontScale;
+    t.color = c;
+    t.alignment = a;
+    t.wrap = wrap;
+    canvas.items.emplace_back(std::move(t));
+  }
+};
+
+}  // namespace
+
+std::string HouseAdClient::Countdown(Color& color) const {
+  const double elapsed = Now() - shown_->since;
+  color = kInk;
+  if (shown_->format == AdFormat::Rewarded) {
+    if (shown_->earned) {
+      color = kEarned;
+      return Word("reward_earned");
+    }
+    const int left = static_cast<int>(std::ceil(settings_.rewardSeconds - elapsed));
+    return Replace(Word("reward_in"), std::to_string(std::max(left, 1)));
+  }
+  if (!closeAvailable()) {
+    const int left = static_cast<int>(std::ceil(settings_.interstitialCloseSeconds - elapsed));
+    return Replace(Word("close_in"), std::to_string(std::max(left, 1)));
+  }
+  return {};
+}
+
 void HouseAdClient::Rebuild() {
   overlay_.clear();
   if (!shown_) return;
@@ -250,61 +296,32 @@ void HouseAdClient::Rebuild() {
   const float f = l.fontScale;
   UiCanvasDraw canvas;
   canvas.sortOrder = UiCanvasDraw::kOverlaySortOrder;
-  auto quad = [&](const UiRect& r, Color c, SpriteRef sprite = {}) {
-    UiQuad q;
-    q.rect = r;
-    q.color = c;
-    q.sprite = std::move(sprite);
-    canvas.items.emplace_back(std::move(q));
-  };
-  auto text = [&](const UiRect& r, std::string s, float size, Color c, TextAlignment a, bool wrap = false) {
-    UiText t;
-    t.rect = r;
-    t.text = std::move(s);
-    t.fontSize = size * f;
-    t.color = c;
-    t.alignment = a;
-    t.wrap = wrap;
-    canvas.items.emplace_back(std::move(t));
-  };
-  quad(l.screen, kBackdrop);
-  quad(l.panel, card.color);
-  text(l.header, Word("badge"), 16, kDim, TextAlignment::MiddleLeft);
-  const double elapsed = Now() - shown_->since;
-  std::string count;
-  Color countColor = kInk;
-  if (shown_->format == AdFormat::Rewarded) {
-    if (shown_->earned) {
-      count = Word("reward_earned");
-      countColor = kEarned;
-    } else {
-      const int left = static_cast<int>(std::ceil(settings_.rewardSeconds - elapsed));
-      count = Replace(Word("reward_in"), std::to_string(std::max(left, 1)));
-    }
-  } else if (!closeAvailable()) {
-    const int left = static_cast<int>(std::ceil(settings_.interstitialCloseSeconds - elapsed));
-    count = Replace(Word("close_in"), std::to_string(std::max(left, 1)));
-  }
+  const CardPainter paint{canvas, f};
+  paint.Quad(l.screen, kBackdrop);
+  paint.Quad(l.panel, card.color);
+  paint.Text(l.header, Word("badge"), 16, kDim, TextAnchor::MiddleLeft);
+  Color countColor;
+  const std::string count = Countdown(countColor);
   const UiRect countRect{l.header.x, l.header.y, l.close.x - l.header.x - 8 * f, l.header.height};
   // Against the close button, so the badge at the left keeps its room in every language.
-  text(countRect, count, 16, countColor, TextAlignment::MiddleRight);
+  paint.Text(countRect, count, 16, countColor, TextAnchor::MiddleRight);
   if (closeAvailable()) {
-    quad(l.close, kClose);
-    text(l.close, Word("close"), 17, kInk, TextAlignment::MiddleCenter);
+    paint.Quad(l.close, kClose);
+    paint.Text(l.close, Word("close"), 17, kInk, TextAnchor::MiddleCenter);
   }
-  text(l.title, Localization::Text(card.title), 26, kInk, TextAlignment::MiddleCenter, true);
-  quad(Inset(l.picture, -6 * f), Color{0, 0, 0, 0.35f});
+  paint.Text(l.title, Localization::Text(card.title), 26, kInk, TextAnchor::MiddleCenter, true);
+  paint.Quad(Inset(l.picture, -6 * f), Color{0, 0, 0, 0.35f});
   if (!card.picture.empty()) {
     // Kept to its own proportions, as wide or as high as the square allows.
     const float aspect = card.pictureAspect;
     const float w = aspect >= 1.0f ? l.picture.width : l.picture.width * aspect;
     const float h = aspect >= 1.0f ? l.picture.height / aspect : l.picture.height;
-    quad({l.picture.center().x - w * 0.5f, l.picture.center().y - h * 0.5f, w, h}, Color::White(),
-         card.picture);
+    paint.Quad({l.picture.center().x - w * 0.5f, l.picture.center().y - h * 0.5f, w, h}, Color::White(),
+               card.picture);
   }
-  text(l.text, Localization::Text(card.text), 19, kInk, TextAlignment::MiddleCenter, true);
-  quad(l.button, kButton);
-  text(l.button, Localization::Text(card.button), 22, Color::White(), TextAlignment::MiddleCenter);
+  paint.Text(l.text, Localization::Text(card.text), 19, kInk, TextAnchor::MiddleCenter, true);
+  paint.Quad(l.button, kButton);
+  paint.Text(l.button, Localization::Text(card.button), 22, Color::White(), TextAnchor::MiddleCenter);
   overlay_.push_back(std::move(canvas));
 }
 

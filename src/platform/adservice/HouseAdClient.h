@@ -95,6 +95,8 @@ class HouseAdClient final : public QueuedAdClient {
   void Close();
   void Advance() override;
   void Rebuild();
+  // The header's countdown ("Reward in 3 s", "Close in 2 s", or nothing) and its colour.
+  std::string Countdown(Color& color) const;
   std::string Word(const char* entry) const;
 
   Settings settings_;

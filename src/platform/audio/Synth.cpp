@@ -82,6 +82,28 @@ struct LowPass {
 
 double Coefficient(double cutoff, int rate) { return 1.0 - std::exp(-kTwoPi * cutoff / rate); }
 
+// The voice's wave at `phase` (0 to 1) of its cycle, `dt` the phase a sample moves it. Noise
+// holds one value a cycle when the voice has a pitch, and is fresh every sample when it has none.
+double WaveSample(const Voice& voice, double phase, double dt, bool pitched, double held, Noise& noise) {
+  switch (voice.wave) {
+    case Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::Triangle:
+      return 4.0 * std::abs(phase - 0.5) - 1.0;
+    case Wave::Saw:
+      return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+    case Wave::Square: {
+      double s = phase < voice.duty ? 1.0 : -1.0;
+      s += PolyBlep(phase, dt);
+      s -= PolyBlep(std::fmod(phase + 1.0 - voice.duty, 1.0), dt);
+      return s;
+    }
+    case Wave::Noise:
+      return pitched ? held : noise.Next();
+  }
+  return 0.0;
+}
+
 // Plays one voice for `duration` seconds at `frequency` into `out`, starting at sample `at`;
 // with `wrap` the samples past the end continue from the start.
 void RenderVoice(const Voice& voice, double frequency, double duration, double gain, uint32_t seed, int rate,
@@ -106,27 +128,7 @@ void RenderVoice(const Voice& voice, double frequency, double duration, double g
     const double progress = std::min(1.0, t / sweep);
     const double f = frequency * std::pow(endRatio, progress);
     const double dt = f / rate;
-    double s = 0.0;
-    switch (voice.wave) {
-      case Wave::Sine:
-        s = std::sin(kTwoPi * phase);
-        break;
-      case Wave::Triangle:
-        s = 4.0 * std::abs(phase - 0.5) - 1.0;
-        break;
-      case Wave::Saw:
-        s = 2.0 * phase - 1.0 - PolyBlep(phase, dt);
-        break;
-      case Wave::Square: {
-        s = phase < voice.duty ? 1.0 : -1.0;
-        s += PolyBlep(phase, dt);
-        s -= PolyBlep(std::fmod(phase + 1.0 - voice.duty, 1.0), dt);
-        break;
-      }
-      case Wave::Noise:
-        s = f > 0.0 ? held : noise.Next();
-        break;
-    }
+    double s = WaveSample(voice, phase, dt, f > 0.0, held, noise);
     phase += dt;
     if (phase >= 1.0) {
       phase -= std::floor(phase);

@@ -18,12 +18,12 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !removed_ && owner_->activeInHierarchy() && !owner_->IsDestroying();
+  return enabled_ && !removed_ && owner_->activeInTree() && !owner_->IsDestroying();
 }
 
 void Component::StartSequence(Sequence sequence) {
   // Creation routines start sequences before OnEnable, so the object's state decides.
-  if (!owner_->activeInHierarchy() || owner_->IsDestroying() || removed_) {
+  if (!owner_->activeInTree() || owner_->IsDestroying() || removed_) {
     Log::Warning("A sequence of \"" + owner_->name() + "\" was not started: the object is inactive");
     return;
   }

@@ -12,8 +12,8 @@ namespace shamble {
 class GameObject;
 class Transform;
 class World;
-class Collider;   // physics module
-class Collision;  // physics module
+class Collider;  // physics module
+class Contact;   // physics module
 
 // Which hooks a component type overrides; only those are called, from per-hook lists.
 enum Hook : uint32_t {
@@ -25,9 +25,9 @@ enum Hook : uint32_t {
   kHookLateTick = 1u << 5,
   kHookPhysicsTick = 1u << 6,
   kHookGui = 1u << 7,
-  kHookTriggerEnter = 1u << 8,
-  kHookCollisionEnter = 1u << 9,
-  kHookCollisionStay = 1u << 10,
+  kHookOverlapBegin = 1u << 8,
+  kHookContactBegin = 1u << 9,
+  kHookContactHeld = 1u << 10,
   kHookPointerOver = 1u << 11,
   kHookDestroy = 1u << 12,
 };
@@ -50,9 +50,9 @@ class Component : public Object {
   virtual void LateTick() {}
   virtual void PhysicsTick() {}
   virtual void OnGui() {}
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnCollisionEnter(Collision&) {}
-  virtual void OnCollisionStay(Collision&) {}
+  virtual void OnOverlapBegin(Collider&) {}
+  virtual void OnContactBegin(Contact&) {}
+  virtual void OnContactHeld(Contact&) {}
   virtual void OnPointerOver() {}
   virtual void OnDestroy() {}
 
@@ -73,7 +73,7 @@ class Component : public Object {
   void StopAllSequences();
 
   template <class T>
-  T* GetComponent() const;
+  T* Get() const;
 
  private:
   friend class World;
@@ -103,12 +103,12 @@ constexpr uint32_t HooksOf() {
   if constexpr (!std::is_same_v<decltype(&T::LateTick), void (Component::*)()>) mask |= kHookLateTick;
   if constexpr (!std::is_same_v<decltype(&T::PhysicsTick), void (Component::*)()>) mask |= kHookPhysicsTick;
   if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Component::*)()>) mask |= kHookGui;
-  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>)
-    mask |= kHookTriggerEnter;
-  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(Collision&)>)
-    mask |= kHookCollisionEnter;
-  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(Collision&)>)
-    mask |= kHookCollisionStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnOverlapBegin), void (Component::*)(Collider&)>)
+    mask |= kHookOverlapBegin;
+  if constexpr (!std::is_same_v<decltype(&T::OnContactBegin), void (Component::*)(Contact&)>)
+    mask |= kHookContactBegin;
+  if constexpr (!std::is_same_v<decltype(&T::OnContactHeld), void (Component::*)(Contact&)>)
+    mask |= kHookContactHeld;
   if constexpr (!std::is_same_v<decltype(&T::OnPointerOver), void (Component::*)()>) mask |= kHookPointerOver;
   if constexpr (!std::is_same_v<decltype(&T::OnDestroy), void (Component::*)()>) mask |= kHookDestroy;
   return mask;

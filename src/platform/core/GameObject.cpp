@@ -23,16 +23,16 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active) return;
-  activeSelf_ = active;
+  if (ownActive_ == active) return;
+  ownActive_ = active;
   RefreshActiveInHierarchy();
 }
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_.parent();
-  const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-  if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
+  const bool now = ownActive_ && (!parent || parent->gameObject().activeInTree_);
+  if (now == activeInTree_) return;
+  activeInTree_ = now;
   for (size_t i = 0; i < components_.size(); ++i) world_->UpdateRunning(components_[i].get());
   for (size_t i = 0; i < transform_.children().size(); ++i) {
     transform_.children()[i]->gameObject().RefreshActiveInHierarchy();

@@ -25,7 +25,7 @@ class GameObject : public Object {
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag);
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  bool HasTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
   // Counts every layer change in the program, so an index by layer knows when to look again.
@@ -35,8 +35,8 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
   World& world() const { return *world_; }
 
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const { return activeInHierarchy_; }
+  bool ownActive() const { return ownActive_; }
+  bool activeInTree() const { return activeInTree_; }
   // Activating or deactivating calls OnEnable / OnDisable on the components whose state changes,
   // in this object and below it.
   void SetActive(bool active);
@@ -46,7 +46,7 @@ class GameObject : public Object {
   // Adds a component; outside a scene load or instantiation it gets OnCreate (and OnEnable when
   // active) before this returns.
   template <class T, class... Args>
-  T& AddComponent(Args&&... args) {
+  T& Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     Attach(std::move(component), HooksOf<T>());
@@ -54,7 +54,7 @@ class GameObject : public Object {
   }
 
   template <class T>
-  T* GetComponent() const {
+  T* Get() const {
     for (const auto& c : components_) {
       if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->removed_) return typed;
     }
@@ -62,7 +62,7 @@ class GameObject : public Object {
   }
 
   template <class T>
-  std::vector<T*> GetComponents() const {
+  std::vector<T*> GetAll() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->removed_) found.push_back(typed);
@@ -72,19 +72,19 @@ class GameObject : public Object {
 
   // This object first, then its descendants depth first; inactive ones only when asked.
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
+  T* FindInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInTree_) return nullptr;
+    if (T* own = Get<T>()) return own;
     for (Transform* child : transform_.children()) {
-      if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+      if (T* found = child->gameObject().FindInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
   }
 
   template <class T>
-  T* GetComponentInParent() const {
+  T* FindInParents() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
-      if (T* found = t->gameObject().GetComponent<T>()) return found;
+      if (T* found = t->gameObject().Get<T>()) return found;
     }
     return nullptr;
   }
@@ -102,8 +102,8 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   static inline uint64_t layerChanges_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
+  bool ownActive_ = true;
+  bool activeInTree_ = true;
   bool destroying_ = false;
   bool persistent_ = false;  // survives scene loads
   bool reaped_ = false;      // its farewell calls are done; deleted in this destruction round
@@ -114,8 +114,8 @@ class GameObject : public Object {
 };
 
 template <class T>
-T* Component::GetComponent() const {
-  return owner_->GetComponent<T>();
+T* Component::Get() const {
+  return owner_->Get<T>();
 }
 
 }  // namespace shamble

@@ -105,7 +105,7 @@ struct Quaternion {
   static constexpr Quaternion Identity() { return {}; }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   static Quaternion EulerZ(float degrees) { return AngleAxis(degrees, {0.0f, 0.0f, 1.0f}); }
-  static Quaternion Euler(Vector3 degrees);  // applied z, then x, then y
+  static Quaternion FromEuler(Vector3 degrees);  // applied z, then x, then y
 
   Quaternion operator*(const Quaternion& o) const;
   Vector3 Rotate(Vector3 v) const;

@@ -46,7 +46,7 @@ uint64_t Random::NextBits() {
   return result;
 }
 
-int Random::Range(int min, int max) {
+int Random::Between(int min, int max) {
   if (max <= min) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
   // Multiply-shift maps 32 random bits onto the span without a modulo's bias towards small values
@@ -60,7 +60,7 @@ float Random::Value() {
   return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1u);
 }
 
-float Random::Range(float min, float max) {
+float Random::Between(float min, float max) {
   float t = Value();
   float v = min + (max - min) * t;
   // Rounding must not step outside the range.

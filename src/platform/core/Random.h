@@ -10,9 +10,9 @@ class Random {
  public:
   static void Seed(uint64_t seed);
   // An int in [min, max): the maximum is excluded; min when the range is empty.
-  static int Range(int min, int max);
+  static int Between(int min, int max);
   // A float in [min, max]: both ends included.
-  static float Range(float min, float max);
+  static float Between(float min, float max);
   // A float in [0, 1], both ends included.
   static float Value();
   static uint64_t NextBits();

@@ -5,7 +5,7 @@ namespace shamble {
 void Time::BeginFrame(int64_t frame, double time, float deltaTime) {
   frameCount_ = frame;
   time_ = time;
-  deltaTime_ = deltaTime;
+  frameSeconds_ = deltaTime;
 }
 
 void Time::BeginPhysicsTick(double fixedTime) {
@@ -16,8 +16,8 @@ void Time::BeginPhysicsTick(double fixedTime) {
 void Time::Reset() {
   time_ = 0.0;
   fixedTime_ = 0.0;
-  deltaTime_ = 0.0f;
-  fixedDeltaTime_ = 0.02f;
+  frameSeconds_ = 0.0f;
+  stepSeconds_ = 0.02f;
   frameCount_ = 0;
   inPhysicsTick_ = false;
   paused_ = false;

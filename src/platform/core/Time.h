@@ -9,8 +9,8 @@ namespace shamble {
 class Time {
  public:
   // Seconds since the last frame; inside a physics tick, the fixed step.
-  static float DeltaTime() { return inPhysicsTick_ ? fixedDeltaTime_ : deltaTime_; }
-  static float FixedDeltaTime() { return fixedDeltaTime_; }
+  static float FrameSeconds() { return inPhysicsTick_ ? stepSeconds_ : frameSeconds_; }
+  static float StepSeconds() { return stepSeconds_; }
   // Game time at the start of the current frame (or of the current physics tick inside one).
   static double Now() { return inPhysicsTick_ ? fixedTime_ : time_; }
   static int64_t FrameCount() { return frameCount_; }
@@ -22,7 +22,7 @@ class Time {
 
   // For the frame loop only.
   static void BeginFrame(int64_t frame, double time, float deltaTime);
-  static void SetFixedStep(float fixedDeltaTime) { fixedDeltaTime_ = fixedDeltaTime; }
+  static void SetFixedStep(float stepSeconds) { stepSeconds_ = stepSeconds; }
   static void BeginPhysicsTick(double fixedTime);
   static void EndPhysicsTick() { inPhysicsTick_ = false; }
   static void Reset();
@@ -30,8 +30,8 @@ class Time {
  private:
   static inline double time_ = 0.0;
   static inline double fixedTime_ = 0.0;
-  static inline float deltaTime_ = 0.0f;
-  static inline float fixedDeltaTime_ = 0.02f;
+  static inline float frameSeconds_ = 0.0f;
+  static inline float stepSeconds_ = 0.02f;
   static inline int64_t frameCount_ = 0;
   static inline bool inPhysicsTick_ = false;
   static inline bool paused_ = false;

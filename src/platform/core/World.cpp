@@ -44,12 +44,11 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-GameObject* World::Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation,
-                               Transform* parent) {
+GameObject* World::Spawn(const Template& tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
   BeginBuild();
   GameObject* root = tmpl.Build(*this);
   if (root) {
-    root->SetName(tmpl.name() + "(Clone)");
+    root->SetName(tmpl.name() + "");
     if (parent) root->transform_.SetParent(parent, false);
     root->transform_.SetPositionAndRotation(position, rotation);
   }
@@ -84,6 +83,68 @@ void World::MarkDestroying(GameObject& object) {
   for (Transform* child : object.transform_.children()) MarkDestroying(child->gameObject());
 }
 
+void World::SayFarewell(const std::vector<GameObject*>& objects, const std::vector<Component*>& components) {
+  // `created_` is cleared so a component whose object follows it into destruction is not
+  // bid farewell twice.
+  auto farewell = [](Component* c) {
+    if (c->running_) {
+      c->running_ = false;
+      if (c->hooks_ & kHookDisable) c->OnDisable();
+    }
+    if (c->created_ && (c->hooks_ & kHookDestroy)) c->OnDestroy();
+    c->created_ = false;
+    c->StopAllSequences();
+  };
+  for (Component* c : components) {
+    if (!c->owner_->destroying_) farewell(c);
+  }
+  for (GameObject* object : objects) {
+    object->reaped_ = true;
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+      Component* c = object->components_[i].get();
+      c->removed_ = true;
+      farewell(c);
+    }
+  }
+}
+
+// Nothing may point at a removed component or object after this.
+void World::ForgetRemoved(const std::vector<GameObject*>& objects,
+                          const std::vector<Component*>& components) {
+  for (Component* c : components) Unlist(c);
+  for (GameObject* object : objects) {
+    for (const auto& c : object->components_) Unlist(c.get());
+  }
+  auto gone = [](Component* c) { return c->removed_; };
+  for (auto& build : builds_) build.erase(std::remove_if(build.begin(), build.end(), gone), build.end());
+
+  for (Component* c : components) {
+    if (c->owner_->destroying_) continue;  // goes with its object
+    auto& owned = c->owner_->components_;
+    owned.erase(std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }));
+  }
+}
+
+void World::DeleteObjects(std::vector<GameObject*>& objects) {
+  for (GameObject* object : objects) {
+    Untag(*object, object->tag_);
+    Transform* parent = object->transform_.parent();
+    if (parent && !parent->gameObject().destroying_) {
+      auto& siblings = parent->children_;
+      siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
+    }
+  }
+  // Deleted in creation order, as ever: the ids that deletion frees are handed out again in
+  // that order, and what the physics does with them depends on it.
+  std::sort(objects.begin(), objects.end(),
+            [](const GameObject* a, const GameObject* b) { return a->objectSlot_ < b->objectSlot_; });
+  for (GameObject* object : objects) {
+    objects_[object->objectSlot_].reset();
+    ++objectHoles_;
+  }
+  if (WorthCompacting(objectHoles_, objects_.size())) CompactObjects();
+}
+
 void World::ProcessDestruction() {
   // OnDestroy may destroy more; each round takes what the last one added.
   while (!doomed_.empty() || !doomedComponents_.empty()) {
@@ -91,61 +152,9 @@ void World::ProcessDestruction() {
     objects.swap(doomed_);
     std::vector<Component*> components;
     components.swap(doomedComponents_);
-
-    // `created_` is cleared so a component whose object follows it into destruction is not
-    // bid farewell twice.
-    auto farewell = [](Component* c) {
-      if (c->running_) {
-        c->running_ = false;
-        if (c->hooks_ & kHookDisable) c->OnDisable();
-      }
-      if (c->created_ && (c->hooks_ & kHookDestroy)) c->OnDestroy();
-      c->created_ = false;
-      c->StopAllSequences();
-    };
-    for (Component* c : components) {
-      if (!c->owner_->destroying_) farewell(c);
-    }
-    for (GameObject* object : objects) {
-      object->reaped_ = true;
-      for (size_t i = 0; i < object->components_.size(); ++i) {
-        Component* c = object->components_[i].get();
-        c->removed_ = true;
-        farewell(c);
-      }
-    }
-
-    // Nothing may point at a removed component or object after this.
-    for (Component* c : components) Unlist(c);
-    for (GameObject* object : objects) {
-      for (const auto& c : object->components_) Unlist(c.get());
-    }
-    auto gone = [](Component* c) { return c->removed_; };
-    for (auto& build : builds_) build.erase(std::remove_if(build.begin(), build.end(), gone), build.end());
-
-    for (Component* c : components) {
-      if (c->owner_->destroying_) continue;  // goes with its object below
-      auto& owned = c->owner_->components_;
-      owned.erase(std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }));
-    }
-    if (objects.empty()) continue;
-    for (GameObject* object : objects) {
-      Untag(*object, object->tag_);
-      Transform* parent = object->transform_.parent();
-      if (parent && !parent->gameObject().destroying_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
-      }
-    }
-    // Deleted in creation order, as ever: the ids that deletion frees are handed out again in
-    // that order, and what the physics does with them depends on it.
-    std::sort(objects.begin(), objects.end(),
-              [](const GameObject* a, const GameObject* b) { return a->objectSlot_ < b->objectSlot_; });
-    for (GameObject* object : objects) {
-      objects_[object->objectSlot_].reset();
-      ++objectHoles_;
-    }
-    if (WorthCompacting(objectHoles_, objects_.size())) CompactObjects();
+    SayFarewell(objects, components);
+    ForgetRemoved(objects, components);
+    if (!objects.empty()) DeleteObjects(objects);
   }
   for (int list = 0; list < kListCount; ++list) {
     if (WorthCompacting(listHoles_[list], lists_[list].size())) CompactList(static_cast<TickList>(list));
@@ -208,7 +217,7 @@ void World::Untag(GameObject& object, std::string_view tag) {
 
 // ---- finding ------------------------------------------------------------------------------
 
-GameObject* World::FindWithTag(std::string_view tag) const {
+GameObject* World::FindTagged(std::string_view tag) const {
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;
   for (GameObject* object : it->second.objects) {
@@ -217,7 +226,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
   return nullptr;
 }
 
-std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includeInactive) const {
+std::vector<GameObject*> World::FindAllTagged(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> found;
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return found;
@@ -288,14 +297,14 @@ void World::EndBuild() {
 }
 
 void World::UpdateRunning(Component* c) {
-  const bool run = c->created_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_;
+  const bool run = c->created_ && c->enabled_ && !c->removed_ && c->owner_->activeInTree_;
   if (run == c->running_) return;
   c->running_ = run;
   if (run) {
     if (c->hooks_ & kHookEnable) c->OnEnable();
   } else {
     if (c->hooks_ & kHookDisable) c->OnDisable();
-    if (!c->owner_->activeInHierarchy_) c->StopAllSequences();
+    if (!c->owner_->activeInTree_) c->StopAllSequences();
   }
 }
 
@@ -340,24 +349,24 @@ void World::RunSequences() {
   retiredSequences_.clear();
 }
 
-void World::SendTriggerEnter(GameObject& object, Collider& other) {
+void World::SendOverlapBegin(GameObject& object, Collider& other) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if ((c->hooks_ & kHookTriggerEnter) && Runs(c)) c->OnTriggerEnter(other);
+    if ((c->hooks_ & kHookOverlapBegin) && Runs(c)) c->OnOverlapBegin(other);
   }
 }
 
-void World::SendCollisionEnter(GameObject& object, Collision& collision) {
+void World::SendContactBegin(GameObject& object, Contact& collision) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if ((c->hooks_ & kHookCollisionEnter) && Runs(c)) c->OnCollisionEnter(collision);
+    if ((c->hooks_ & kHookContactBegin) && Runs(c)) c->OnContactBegin(collision);
   }
 }
 
-void World::SendCollisionStay(GameObject& object, Collision& collision) {
+void World::SendContactHeld(GameObject& object, Contact& collision) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if ((c->hooks_ & kHookCollisionStay) && Runs(c)) c->OnCollisionStay(collision);
+    if ((c->hooks_ & kHookContactHeld) && Runs(c)) c->OnContactHeld(collision);
   }
 }
 

@@ -31,8 +31,7 @@ class World {
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   // Builds an instance of `tmpl` at a world placement; its components get OnCreate and OnEnable
   // before this returns, OnStart later, so the caller may still set their fields.
-  GameObject* Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation,
-                          Transform* parent = nullptr);
+  GameObject* Spawn(const Template& tmpl, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   // Marks the object (and its children) at once and removes it at the end of the frame, or at the
   // end of the first frame that reaches `delaySeconds` of game time from now.
   void Destroy(GameObject* object, double delaySeconds = 0.0);
@@ -46,13 +45,13 @@ class World {
     return objects_;
   }
   // The first active object with the tag, in a stable order.
-  GameObject* FindWithTag(std::string_view tag) const;
-  std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  GameObject* FindTagged(std::string_view tag) const;
+  std::vector<GameObject*> FindAllTagged(std::string_view tag, bool includeInactive = false) const;
   // An active object by name, or by a path from a root ("HUD/Health").
   GameObject* Find(std::string_view path) const;
 
   template <class T>
-  T* FindObjectOfType(bool includeInactive = false) const {
+  T* FindFirst(bool includeInactive = false) const {
     for (const auto& object : objects_) {
       if (!object || !Findable(*object, includeInactive)) continue;
       for (const auto& c : object->components_) {
@@ -65,7 +64,7 @@ class World {
   }
 
   template <class T>
-  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+  std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
       if (!object || !Findable(*object, includeInactive)) continue;
@@ -106,9 +105,9 @@ class World {
 
   // Calls `hook` on the object's running components that override it: contacts and pointer
   // events from the physics and input modules come in here.
-  void SendTriggerEnter(GameObject& object, Collider& other);
-  void SendCollisionEnter(GameObject& object, Collision& collision);
-  void SendCollisionStay(GameObject& object, Collision& collision);
+  void SendOverlapBegin(GameObject& object, Collider& other);
+  void SendContactBegin(GameObject& object, Contact& collision);
+  void SendContactHeld(GameObject& object, Contact& collision);
   void SendPointerOver(GameObject& object);
 
   // Objects made between Begin and End get OnCreate (in order) and then OnEnable only at End.
@@ -129,7 +128,7 @@ class World {
   };
 
   static bool Findable(const GameObject& object, bool includeInactive) {
-    return !object.destroying_ && (includeInactive || object.activeInHierarchy_);
+    return !object.destroying_ && (includeInactive || object.activeInTree_);
   }
   static bool Runs(const Component* c) {
     return c && c->running_ && c->started_ && !c->removed_ && !c->owner_->destroying_;
@@ -139,6 +138,11 @@ class World {
   void RunList(TickList list, void (Component::*hook)());
   void MarkDestroying(GameObject& object);
   void ProcessDestruction();
+  // One round of ProcessDestruction, step by step: OnDisable and OnDestroy; no list, build or
+  // owner left pointing at what goes; the objects out of their tags and parents, then deleted.
+  static void SayFarewell(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
+  void ForgetRemoved(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
+  void DeleteObjects(std::vector<GameObject*>& objects);
   bool PerformSceneLoad(int index);
   // Stopped sequences wait here until no sequence is running, since one may stop itself.
   void Retire(Sequence sequence) { retiredSequences_.push_back(std::move(sequence)); }

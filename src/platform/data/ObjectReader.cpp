@@ -129,18 +129,17 @@ void ObjectReader::ReadChildren(const nlohmann::json& value, size_t object, cons
   --treeDepth_;
 }
 
-void ObjectReader::ReadInstance(const nlohmann::json& value, int parent, const std::string* templateName,
-                                const LinkScope& scope, int depth) {
+const std::string* ObjectReader::InstanceTemplate(const nlohmann::json& value, int depth) {
   const nlohmann::json& kind = value["template"];
   {
     ReadContext::Scope at(context_, "template");
     if (version_ < 2) {
       context_.Error("instances of templates need \"version\": " + std::to_string(kObjectFileVersion));
-      return;
+      return nullptr;
     }
     if (!kind.is_string()) {
       context_.Error("expected a template name, got " + Describe(kind));
-      return;
+      return nullptr;
     }
   }
   const std::string& kindName = kind.get_ref<const std::string&>();
@@ -153,17 +152,13 @@ void ObjectReader::ReadInstance(const nlohmann::json& value, int parent, const s
                      " deep; does template \"" + kindName + "\" place itself?");
     }
     tooDeep_ = true;
-    return;
+    return nullptr;
   }
-  std::vector<std::string> lines;
-  const nlohmann::json* source = library_.Source(kindName, lines);
-  if (!source) {
-    ReadContext::Scope at(context_, "template");
-    context_.Error("template \"" + kindName + "\" could not be loaded");
-    context_.AddErrors(lines);
-    return;
-  }
+  return &kindName;
+}
 
+std::string ObjectReader::InstanceName(const nlohmann::json& value, const std::string* templateName,
+                                       const std::string& kindName) {
   std::string name = templateName ? *templateName : kindName;
   if (const auto given = value.find("name"); given != value.end()) {
     ReadContext::Scope at(context_, "name");
@@ -173,6 +168,42 @@ void ObjectReader::ReadInstance(const nlohmann::json& value, int parent, const s
       context_.Error("an instance's name begins with its template's name \"" + kindName + "\", got " +
                      Describe(*given));
   }
+  return name;
+}
+
+void ObjectReader::ReadInstanceMembers(const nlohmann::json& value, size_t root, size_t firstPending,
+                                       const std::string* templateName, const LinkScope& scope) {
+  for (const auto& [key, member] : value.items()) {
+    ReadContext::Scope at(context_, key);
+    if (key == "overrides") {
+      if (!member.is_object()) {
+        context_.Error("expected an object of \"Component.field\" or \"Path/Component.field\" keys, got " +
+                       Describe(member));
+        continue;
+      }
+      for (const auto& [path, override] : member.items())
+        ReadOverride(path, override, root, firstPending, scope);
+    } else if (!ReadPoseMember(key, member, tree_.objects[root]) && key != "template" && key != "name" &&
+               key != "components" && key != "children" && !(templateName && key == "version")) {
+      context_.Error(kInstanceMembers);
+    }
+  }
+}
+
+void ObjectReader::ReadInstance(const nlohmann::json& value, int parent, const std::string* templateName,
+                                const LinkScope& scope, int depth) {
+  const std::string* kind = InstanceTemplate(value, depth);
+  if (!kind) return;
+  const std::string& kindName = *kind;
+  std::vector<std::string> lines;
+  const nlohmann::json* source = library_.Source(kindName, lines);
+  if (!source) {
+    ReadContext::Scope at(context_, "template");
+    context_.Error("template \"" + kindName + "\" could not be loaded");
+    context_.AddErrors(lines);
+    return;
+  }
+  const std::string name = InstanceName(value, templateName, kindName);
 
   const size_t root = tree_.objects.size();
   const size_t firstPending = pending_.size();
@@ -189,21 +220,7 @@ void ObjectReader::ReadInstance(const nlohmann::json& value, int parent, const s
   if (tree_.objects.size() == root) return;
 
   tree_.objects[root].name = name;
-  for (const auto& [key, member] : value.items()) {
-    ReadContext::Scope at(context_, key);
-    if (key == "overrides") {
-      if (!member.is_object()) {
-        context_.Error("expected an object of \"Component.field\" or \"Path/Component.field\" keys, got " +
-                       Describe(member));
-        continue;
-      }
-      for (const auto& [path, override] : member.items())
-        ReadOverride(path, override, root, firstPending, scope);
-    } else if (!ReadPoseMember(key, member, tree_.objects[root]) && key != "template" && key != "name" &&
-               key != "components" && key != "children" && !(templateName && key == "version")) {
-      context_.Error(kInstanceMembers);
-    }
-  }
+  ReadInstanceMembers(value, root, firstPending, templateName, scope);
   ReadComponents(value, root, scope);
   ReadChildren(value, root, scope, depth);
 }

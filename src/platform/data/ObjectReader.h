@@ -62,6 +62,13 @@ class ObjectReader {
                 const LinkScope& scope, int depth);
   void ReadInstance(const nlohmann::json& value, int parent, const std::string* templateName,
                     const LinkScope& scope, int depth);
+  // The steps of ReadInstance: the template it names (none after an error), the instance's name,
+  // and its members beside the template's.
+  const std::string* InstanceTemplate(const nlohmann::json& value, int depth);
+  std::string InstanceName(const nlohmann::json& value, const std::string* templateName,
+                           const std::string& kindName);
+  void ReadInstanceMembers(const nlohmann::json& value, size_t root, size_t firstPending,
+                           const std::string* templateName, const LinkScope& scope);
   void ReadOverride(const std::string& key, const nlohmann::json& value, size_t root, size_t firstPending,
                     const LinkScope& scope);
   void ReadComponents(const nlohmann::json& value, size_t object, const LinkScope& scope);

@@ -62,20 +62,22 @@ class StaticField {
   virtual OrderedJson Write() const = 0;
 };
 
-template <class V, class CodecT>
+// Found through `access` at every read and write, so the binding holds when the variable's owner
+// is replaced (the program's state is reset by assigning a fresh one).
+template <class Access, class CodecT>
 class StaticVariable final : public StaticField {
  public:
-  StaticVariable(V* variable, CodecT codec) : variable_(variable), codec_(std::move(codec)) {}
+  StaticVariable(Access access, CodecT codec) : access_(std::move(access)), codec_(std::move(codec)) {}
   bool Set(const nlohmann::json& value, ReadContext& context) override {
     typename CodecT::Loaded loaded{};
     if (!codec_.Read(value, loaded, context)) return false;
-    codec_.Apply(loaded, *variable_, Instance{});
+    codec_.Apply(loaded, access_(), Instance{});
     return true;
   }
-  OrderedJson Write() const override { return codec_.Write(*variable_); }
+  OrderedJson Write() const override { return codec_.Write(access_()); }
 
  private:
-  V* variable_;
+  Access access_;
   CodecT codec_;
 };
 
@@ -134,7 +136,7 @@ class TypeRegistry {
     static_assert(std::is_base_of_v<Component, T>);
     auto type = std::make_unique<ComponentType>(
         std::move(name), std::type_index(typeid(T)),
-        [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
+        [](GameObject& object) -> Component& { return object.Add<T>(); },
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     return TypeBuilder<T>(Insert(std::move(type)));
   }
@@ -142,13 +144,29 @@ class TypeRegistry {
   // "Class.field" bound to a static variable.
   template <class V>
   void Static(std::string name, V* variable) {
-    AddStatic(std::move(name), std::make_unique<StaticVariable<V, Codec<V>>>(variable, Codec<V>{}));
+    Static(std::move(name), [variable]() -> V& { return *variable; });
+  }
+  // "Class.field" bound to the variable that `access()` returns (a V&) at the time of each use.
+  template <class Access>
+  requires std::is_invocable_v<Access> && std::is_lvalue_reference_v<std::invoke_result_t<Access>>
+  void Static(std::string name, Access access) {
+    using V = std::remove_cvref_t<std::invoke_result_t<Access>>;
+    AddStatic(std::move(name),
+              std::make_unique<StaticVariable<Access, Codec<V>>>(std::move(access), Codec<V>{}));
   }
   template <class E>
   requires std::is_enum_v<E>
   void StaticEnum(std::string name, E* variable, EnumNames<E> names) {
-    AddStatic(std::move(name), std::make_unique<StaticVariable<E, EnumCodec<E>>>(
-                                   variable, EnumCodec<E>{{}, std::move(names)}));
+    StaticEnum(
+        std::move(name), [variable]() -> E& { return *variable; }, std::move(names));
+  }
+  template <class Access>
+  requires std::is_invocable_v<Access> && std::is_enum_v<std::remove_cvref_t<std::invoke_result_t<Access>>>
+  void StaticEnum(std::string name, Access access,
+                  EnumNames<std::remove_cvref_t<std::invoke_result_t<Access>>> names) {
+    using E = std::remove_cvref_t<std::invoke_result_t<Access>>;
+    AddStatic(std::move(name), std::make_unique<StaticVariable<Access, EnumCodec<E>>>(
+                                   std::move(access), EnumCodec<E>{{}, std::move(names)}));
   }
 
   const ComponentType* Find(std::string_view name) const;

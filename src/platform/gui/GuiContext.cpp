@@ -98,7 +98,7 @@ void GuiContext::FeedInput(float deltaSeconds) {
   Vector2 pointer = input.mousePosition();
   bool left = input.ButtonHeld(0);
   if (input.TouchCount() > 0) {
-    const Touch& touch = input.GetTouch(0);
+    const Touch& touch = input.TouchAt(0);
     bool ending = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     touchAt_ = touch.position;
     touchHeld_ = !ending || (touch.phase == TouchPhase::Ended && !touchHeld_);

@@ -90,13 +90,14 @@ void GamepadTouches::Apply(const GamepadState& pad, InputState& state) {
   const auto h = static_cast<float>(std::max(state.screenHeight(), 1));
   const Vector2 half = (j.max - j.min) * 0.49f;
   const float reach = std::min(half.x * w, half.y * h);
-  Finger(0, tilt > zones_.deadZone, j.Centre() + Vector2{stick.x * reach / w, stick.y * reach / h}, state);
-  Finger(1, pad.fire, zones_.fire.Centre(), state);
-  Finger(2, pad.reload, zones_.reload.Centre(), state);
-  Finger(3, pad.turret, zones_.turret.Centre(), state);
-  Finger(4, pad.mine, zones_.mine.Centre(), state);
-  Finger(5, pad.zoomIn, zones_.zoomIn.Centre(), state);
-  Finger(6, pad.zoomOut, zones_.zoomOut.Centre(), state);
+  Finger(kStickSlot, tilt > zones_.deadZone, j.Centre() + Vector2{stick.x * reach / w, stick.y * reach / h},
+         state);
+  Finger(kFireSlot, pad.fire, zones_.fire.Centre(), state);
+  Finger(kReloadSlot, pad.reload, zones_.reload.Centre(), state);
+  Finger(kTurretSlot, pad.turret, zones_.turret.Centre(), state);
+  Finger(kMineSlot, pad.mine, zones_.mine.Centre(), state);
+  Finger(kZoomInSlot, pad.zoomIn, zones_.zoomIn.Centre(), state);
+  Finger(kZoomOutSlot, pad.zoomOut, zones_.zoomOut.Centre(), state);
 }
 
 void GamepadTouches::Release(InputState& state) {

@@ -62,9 +62,15 @@ class GamepadTouches {
   // The window's pads press fingers from here on, a block of ids for each.
   static constexpr int kFirstGamepadFinger = 1000;
   static constexpr int kFingersPerGamepad = 16;
-  // The finger slots of the buttons (the stick's is 0).
+  // The finger slots of the stick and the buttons within a pad's block (which pad button
+  // presses which: GamepadStateOf).
+  static constexpr int kStickSlot = 0;
   static constexpr int kFireSlot = 1;
   static constexpr int kReloadSlot = 2;
+  static constexpr int kTurretSlot = 3;
+  static constexpr int kMineSlot = 4;
+  static constexpr int kZoomInSlot = 5;
+  static constexpr int kZoomOutSlot = 6;
   // Which slot a finger of a pad presses; -1 for a real finger.
   static constexpr int SlotOf(int fingerId) {
     return fingerId < kFirstGamepadFinger ? -1 : (fingerId - kFirstGamepadFinger) % kFingersPerGamepad;

@@ -37,26 +37,20 @@ InputState& Input::State() {
   return state;
 }
 
-bool Input::GetKey(std::string_view name) { return ByName(name, &InputState::KeyHeld); }
-bool Input::GetKeyDown(std::string_view name) { return ByName(name, &InputState::KeyWentDown); }
-bool Input::GetKeyUp(std::string_view name) { return ByName(name, &InputState::KeyWentUp); }
+bool Input::Held(std::string_view name) { return ByName(name, &InputState::KeyHeld); }
+bool Input::Pressed(std::string_view name) { return ByName(name, &InputState::KeyWentDown); }
+bool Input::Released(std::string_view name) { return ByName(name, &InputState::KeyWentUp); }
 
-float Input::GetAxis(std::string_view name) {
-  if (name == "Mouse ScrollWheel") return State().wheel();
-  ReportOnce("axis", name);
-  return 0.0f;
-}
-
-Touch Input::GetTouch(int index) {
+Touch Input::TouchAt(int index) {
   if (index < 0 || index >= State().TouchCount()) {
     Log::Error("Input: no touch " + std::to_string(index) + " (" + std::to_string(State().TouchCount()) +
                " touches)");
     return {};
   }
-  return State().GetTouch(index);
+  return State().TouchAt(index);
 }
 
-const std::string& Input::InputString() {
+const std::string& Input::TypedText() {
   static const std::string kNone;
   return keysTaken_ ? kNone : State().text();
 }

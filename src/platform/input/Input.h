@@ -12,39 +12,39 @@
 
 namespace shamble {
 
-// The game's view of input: one process-wide InputState, read from any component. Keys and axes
-// go by the names the game writes ("Keypad Enter", "Mouse ScrollWheel"); an unknown name is an
-// error line (once per name) and reads as not pressed.
+// The game's view of input: one process-wide InputState, read from any component. Keys go by
+// the names the game writes ("Keypad Enter"); an unknown name is an error line (once per name)
+// and reads as not pressed.
 class Input {
  public:
   static InputState& State();
 
-  static bool GetKey(std::string_view name);
-  static bool GetKeyDown(std::string_view name);
-  static bool GetKeyUp(std::string_view name);
+  static bool Held(std::string_view name);
+  static bool Pressed(std::string_view name);
+  static bool Released(std::string_view name);
   // While a text field holds the keyboard (TakeKeys) the game reads every key as up and no text;
   // the field, input actions and the GUI pass still see them.
-  static bool GetKey(Key key) { return !keysTaken_ && State().KeyHeld(key); }
-  static bool GetKeyDown(Key key) { return !keysTaken_ && State().KeyWentDown(key); }
-  static bool GetKeyUp(Key key) { return !keysTaken_ && State().KeyWentUp(key); }
+  static bool Held(Key key) { return !keysTaken_ && State().KeyHeld(key); }
+  static bool Pressed(Key key) { return !keysTaken_ && State().KeyWentDown(key); }
+  static bool Released(Key key) { return !keysTaken_ && State().KeyWentUp(key); }
   static void TakeKeys(bool taken) { keysTaken_ = taken; }
   static bool keysTaken() { return keysTaken_; }
 
   // 0 left, 1 right, 2 middle.
-  static bool GetMouseButton(int button) { return State().ButtonHeld(button); }
-  static bool GetMouseButtonDown(int button) { return State().ButtonWentDown(button); }
-  static bool GetMouseButtonUp(int button) { return State().ButtonWentUp(button); }
+  static bool ButtonHeld(int button) { return State().ButtonHeld(button); }
+  static bool ButtonPressed(int button) { return State().ButtonWentDown(button); }
+  static bool ButtonReleased(int button) { return State().ButtonWentUp(button); }
   // Pixels from the bottom-left corner of the screen.
   static Vector2 MousePosition() { return State().mousePosition(); }
-  // "Mouse ScrollWheel": this frame's wheel value, 0 in frames without one.
-  static float GetAxis(std::string_view name);
+  // This frame's turn of the wheel, 0 in frames without one.
+  static float Wheel() { return State().wheel(); }
 
   static int TouchCount() { return State().TouchCount(); }
   // An index outside 0..TouchCount()-1 is an error line and reads as a default touch.
-  static Touch GetTouch(int index);
+  static Touch TouchAt(int index);
 
   // The text typed in this frame (none while the keys are taken).
-  static const std::string& InputString();
+  static const std::string& TypedText();
 
   static int GamepadCount() { return State().gamepadCount(); }
 

@@ -110,39 +110,14 @@ class EventReader {
 
   bool ReadKind(InputEvent& event) {
     switch (event.kind) {
-      case InputEventKind::Key: {
-        const json& key = object_["key"];
-        if (!key.is_string()) return Fail("key", "expected a key name (a string)");
-        const auto parsed = KeyFromName(key.get<std::string>());
-        if (!parsed) return Fail("key", "unknown key \"" + key.get<std::string>() + "\"");
-        event.key = *parsed;
-        return ReadDown(event);
-      }
-      case InputEventKind::Button: {
-        const json& button = object_["button"];
-        if (!button.is_string()) return Fail("button", "expected \"left\", \"right\" or \"middle\"");
-        const std::string name = button.get<std::string>();
-        event.button = -1;
-        for (int b = 0; b < 3; ++b) {
-          if (name == ButtonName(b)) event.button = b;
-        }
-        if (event.button < 0)
-          return Fail("button", "unknown button \"" + name + "\" (left, right or middle)");
-        return ReadDown(event);
-      }
-      case InputEventKind::Wheel: {
-        const json& wheel = object_["wheel"];
-        if (!wheel.is_number() || std::fabs(wheel.get<double>()) > static_cast<double>(FLT_MAX))
-          return Fail("wheel", "expected a number (below 0 scrolls down, above 0 up)");
-        event.wheel = wheel.get<float>();
-        return true;
-      }
-      case InputEventKind::Mouse: {
-        const json& mouse = object_["mouse"];
-        if (!mouse.is_array() || mouse.size() != 2)
-          return Fail("mouse", "expected [x, y], fractions of the screen from its bottom-left corner");
-        return ReadFraction(mouse[0], "mouse[0]", event.x) && ReadFraction(mouse[1], "mouse[1]", event.y);
-      }
+      case InputEventKind::Key:
+        return ReadKey(event) && ReadDown(event);
+      case InputEventKind::Button:
+        return ReadButton(event) && ReadDown(event);
+      case InputEventKind::Wheel:
+        return ReadWheel(event);
+      case InputEventKind::Mouse:
+        return ReadMouse(event);
       case InputEventKind::Touch:
         return ReadTouch(event);
       case InputEventKind::Text:
@@ -150,62 +125,113 @@ class EventReader {
       case InputEventKind::Action:
         return ReadName("action", event.name, false);
       case InputEventKind::Set:
-        if (!ReadName("set", event.name, false)) return false;
-        if (!object_.contains("value")) return Fail("value", "missing (the value to set)");
-        event.value = object_["value"];
-        return true;
-      case InputEventKind::PadButton: {
-        if (!ReadPad(event)) return false;
-        const json& button = object_["padButton"];
-        const std::string name = button.is_string() ? button.get<std::string>() : "";
-        const auto parsed = PadButtonFromName(name);
-        if (!parsed) {
-          return Fail("padButton", (button.is_string() ? "unknown pad button \"" + name + "\"" : "expected") +
-                                       std::string(" (a, b, x, y, back, guide, start, leftStick, rightStick, "
-                                                   "leftShoulder, rightShoulder, up, down, left or right)"));
-        }
-        event.padButton = *parsed;
-        return ReadDown(event);
-      }
+        return ReadSet(event);
+      case InputEventKind::PadButton:
+        return ReadPad(event) && ReadPadButton(event) && ReadDown(event);
       case InputEventKind::Stick:
-        if (!ReadPad(event) || !ReadSide("stick", event)) return false;
-        for (const char* axis : {"x", "y"}) {
-          if (!object_.contains(axis)) return Fail(axis, "missing (the stick's tilt, -1 to 1, +y up)");
-          const json& tilt = object_[axis];
-          if (!tilt.is_number() || !(std::fabs(tilt.get<double>()) <= 1.0))
-            return Fail(axis, "expected the stick's tilt, a number from -1 to 1");
-        }
-        event.x = object_["x"].get<double>();
-        event.y = object_["y"].get<double>();
-        return true;
-      case InputEventKind::Trigger: {
-        if (!ReadPad(event) || !ReadSide("trigger", event)) return false;
-        if (!object_.contains("pull")) return Fail("pull", "missing (0 at rest to 1 pulled all the way)");
-        const json& pull = object_["pull"];
-        if (!pull.is_number() || !(pull.get<double>() >= 0.0 && pull.get<double>() <= 1.0))
-          return Fail("pull", "expected a number from 0 (at rest) to 1 (pulled all the way)");
-        event.amount = pull.get<double>();
-        return true;
-      }
-      case InputEventKind::Gamepads: {
-        const json& count = object_["gamepads"];
-        if (!count.is_number_integer() || count.get<int64_t>() < 0 || count.get<int64_t>() > kMaxPads)
-          return Fail("gamepads", "expected how many pads are plugged in, 0 to " + std::to_string(kMaxPads));
-        event.pad = count.get<int>();
-        return true;
-      }
+        return ReadPad(event) && ReadSide("stick", event) && ReadStick(event);
+      case InputEventKind::Trigger:
+        return ReadPad(event) && ReadSide("trigger", event) && ReadTrigger(event);
+      case InputEventKind::Gamepads:
+        return ReadGamepads(event);
       case InputEventKind::TouchScreen:
-        if (!object_["touchScreen"].is_boolean())
-          return Fail("touchScreen", "expected true (the device has a touch screen) or false");
-        event.down = object_["touchScreen"].get<bool>();
-        return true;
+        return ReadFlag("touchScreen", "expected true (the device has a touch screen) or false", event.down);
       case InputEventKind::Focus:
-        if (!object_["focus"].is_boolean())
-          return Fail("focus", "expected true (the window has the focus) or false (it lost it)");
-        event.down = object_["focus"].get<bool>();
-        return true;
+        return ReadFlag("focus", "expected true (the window has the focus) or false (it lost it)",
+                        event.down);
     }
     return false;
+  }
+
+  bool ReadKey(InputEvent& event) {
+    const json& key = object_["key"];
+    if (!key.is_string()) return Fail("key", "expected a key name (a string)");
+    const auto parsed = KeyFromName(key.get<std::string>());
+    if (!parsed) return Fail("key", "unknown key \"" + key.get<std::string>() + "\"");
+    event.key = *parsed;
+    return true;
+  }
+
+  bool ReadButton(InputEvent& event) {
+    const json& button = object_["button"];
+    if (!button.is_string()) return Fail("button", "expected \"left\", \"right\" or \"middle\"");
+    const std::string name = button.get<std::string>();
+    event.button = -1;
+    for (int b = 0; b < 3; ++b) {
+      if (name == ButtonName(b)) event.button = b;
+    }
+    if (event.button < 0) return Fail("button", "unknown button \"" + name + "\" (left, right or middle)");
+    return true;
+  }
+
+  bool ReadWheel(InputEvent& event) {
+    const json& wheel = object_["wheel"];
+    if (!wheel.is_number() || std::fabs(wheel.get<double>()) > static_cast<double>(FLT_MAX))
+      return Fail("wheel", "expected a number (below 0 scrolls down, above 0 up)");
+    event.wheel = wheel.get<float>();
+    return true;
+  }
+
+  bool ReadMouse(InputEvent& event) {
+    const json& mouse = object_["mouse"];
+    if (!mouse.is_array() || mouse.size() != 2)
+      return Fail("mouse", "expected [x, y], fractions of the screen from its bottom-left corner");
+    return ReadFraction(mouse[0], "mouse[0]", event.x) && ReadFraction(mouse[1], "mouse[1]", event.y);
+  }
+
+  bool ReadSet(InputEvent& event) {
+    if (!ReadName("set", event.name, false)) return false;
+    if (!object_.contains("value")) return Fail("value", "missing (the value to set)");
+    event.value = object_["value"];
+    return true;
+  }
+
+  bool ReadPadButton(InputEvent& event) {
+    const json& button = object_["padButton"];
+    const std::string name = button.is_string() ? button.get<std::string>() : "";
+    const auto parsed = PadButtonFromName(name);
+    if (!parsed) {
+      return Fail("padButton", (button.is_string() ? "unknown pad button \"" + name + "\"" : "expected") +
+                                   std::string(" (a, b, x, y, back, guide, start, leftStick, rightStick, "
+                                               "leftShoulder, rightShoulder, up, down, left or right)"));
+    }
+    event.padButton = *parsed;
+    return true;
+  }
+
+  bool ReadStick(InputEvent& event) {
+    for (const char* axis : {"x", "y"}) {
+      if (!object_.contains(axis)) return Fail(axis, "missing (the stick's tilt, -1 to 1, +y up)");
+      const json& tilt = object_[axis];
+      if (!tilt.is_number() || !(std::fabs(tilt.get<double>()) <= 1.0))
+        return Fail(axis, "expected the stick's tilt, a number from -1 to 1");
+    }
+    event.x = object_["x"].get<double>();
+    event.y = object_["y"].get<double>();
+    return true;
+  }
+
+  bool ReadTrigger(InputEvent& event) {
+    if (!object_.contains("pull")) return Fail("pull", "missing (0 at rest to 1 pulled all the way)");
+    const json& pull = object_["pull"];
+    if (!pull.is_number() || !(pull.get<double>() >= 0.0 && pull.get<double>() <= 1.0))
+      return Fail("pull", "expected a number from 0 (at rest) to 1 (pulled all the way)");
+    event.amount = pull.get<double>();
+    return true;
+  }
+
+  bool ReadGamepads(InputEvent& event) {
+    const json& count = object_["gamepads"];
+    if (!count.is_number_integer() || count.get<int64_t>() < 0 || count.get<int64_t>() > kMaxPads)
+      return Fail("gamepads", "expected how many pads are plugged in, 0 to " + std::to_string(kMaxPads));
+    event.pad = count.get<int>();
+    return true;
+  }
+
+  bool ReadFlag(const char* member, const char* expected, bool& out) {
+    if (!object_[member].is_boolean()) return Fail(member, expected);
+    out = object_[member].get<bool>();
+    return true;
   }
 
   // "pad" is optional: the first pad when left out.

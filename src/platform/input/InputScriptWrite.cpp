@@ -6,25 +6,23 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Members in the order a person writes them: time, kind, details.
-Json EventJson(const InputEvent& event) {
-  Json out;
-  out["t"] = event.t;
+// The details of a key, mouse, touch, text, action or set event; false for any other kind.
+bool WriteInputDetails(const InputEvent& event, Json& out) {
   switch (event.kind) {
     case InputEventKind::Key:
       out["key"] = KeyName(event.key);
       out["down"] = event.down;
-      break;
+      return true;
     case InputEventKind::Button:
       out["button"] = ButtonName(event.button);
       out["down"] = event.down;
-      break;
+      return true;
     case InputEventKind::Wheel:
       out["wheel"] = event.wheel;
-      break;
+      return true;
     case InputEventKind::Mouse:
       out["mouse"] = Json::array({event.x, event.y});
-      break;
+      return true;
     case InputEventKind::Touch:
       out["touch"] = event.touchId;
       if (event.hasPosition) {
@@ -32,17 +30,25 @@ Json EventJson(const InputEvent& event) {
         out["y"] = event.y;
       }
       out["phase"] = TouchPhaseName(event.phase);
-      break;
+      return true;
     case InputEventKind::Text:
       out["text"] = event.name;
-      break;
+      return true;
     case InputEventKind::Action:
       out["action"] = event.name;
-      break;
+      return true;
     case InputEventKind::Set:
       out["set"] = event.name;
       out["value"] = event.value;
-      break;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The details of a gamepad's event or of the device's (pads plugged in, touch screen, focus).
+void WriteDeviceDetails(const InputEvent& event, Json& out) {
+  switch (event.kind) {
     case InputEventKind::PadButton:
       out["padButton"] = PadButtonName(event.padButton);
       out["down"] = event.down;
@@ -65,7 +71,16 @@ Json EventJson(const InputEvent& event) {
     case InputEventKind::Focus:
       out["focus"] = event.down;
       break;
+    default:
+      break;
   }
+}
+
+// Members in the order a person writes them: time, kind, details.
+Json EventJson(const InputEvent& event) {
+  Json out;
+  out["t"] = event.t;
+  if (!WriteInputDetails(event, out)) WriteDeviceDetails(event, out);
   // The first pad goes without saying.
   const bool ofAPad = event.kind == InputEventKind::PadButton || event.kind == InputEventKind::Stick ||
                       event.kind == InputEventKind::Trigger;

@@ -94,7 +94,7 @@ class InputState {
   Vector2 mousePosition() const { return mouse_; }  // pixels from the bottom-left corner
   float wheel() const { return wheel_; }
   int TouchCount() const { return static_cast<int>(touches_.size()); }
-  const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)].touch; }
+  const Touch& TouchAt(int index) const { return touches_[static_cast<size_t>(index)].touch; }
   const std::string& text() const { return text_; }
   // Game controllers plugged in now (the SDL source counts them; scripts and tests set it). A
   // pad at or past the count holds nothing: its buttons are let go and its sticks rest.

@@ -60,6 +60,41 @@ void ScriptedInput::Warn(size_t index, const std::string& problem) const {
   Log::Warning("Input script " + fileName_ + ": events[" + std::to_string(index) + "]: " + problem);
 }
 
+// A touch that is already down cannot begin, and one that is not cannot move or end: the script
+// says so and goes on.
+void ScriptedInput::ApplyTouch(size_t index, InputState& state) const {
+  const InputEvent& event = events_[index];
+  const Vector2 pixels = state.FractionToPixels(event.x, event.y);
+  const std::string id = std::to_string(event.touchId);
+  switch (event.phase) {
+    case TouchPhase::Began:
+      if (!state.BeginTouch(event.touchId, pixels)) Warn(index, "touch " + id + " is already down; ignored");
+      break;
+    case TouchPhase::Moved:
+      if (!state.MoveTouch(event.touchId, pixels)) Warn(index, "touch " + id + " is not down; ignored");
+      break;
+    default:
+      if (!state.EndTouch(event.touchId, event.hasPosition ? std::optional<Vector2>(pixels) : std::nullopt,
+                          event.phase == TouchPhase::Canceled))
+        Warn(index, "touch " + id + " is not down; ignored");
+      break;
+  }
+}
+
+void ScriptedInput::ApplySet(size_t index, InputState& state) {
+  const InputEvent& event = events_[index];
+  state.NoteSet(event.name, event.value);
+  if (!onSet_) {
+    Warn(index, "nothing applies \"set\" events here; " + event.name + " is unchanged");
+    return;
+  }
+  std::string why;
+  if (!onSet_(event.name, event.value, why)) {
+    ++failedSets_;
+    Log::Error("Input script " + fileName_ + ": events[" + std::to_string(index) + "].set: " + why);
+  }
+}
+
 void ScriptedInput::Apply(size_t index, InputState& state) {
   const InputEvent& event = events_[index];
   switch (event.kind) {
@@ -75,26 +110,9 @@ void ScriptedInput::Apply(size_t index, InputState& state) {
     case InputEventKind::Mouse:
       state.MoveMouse(state.FractionToPixels(event.x, event.y));
       break;
-    case InputEventKind::Touch: {
-      const Vector2 pixels = state.FractionToPixels(event.x, event.y);
-      const std::string id = std::to_string(event.touchId);
-      switch (event.phase) {
-        case TouchPhase::Began:
-          if (!state.BeginTouch(event.touchId, pixels))
-            Warn(index, "touch " + id + " is already down; ignored");
-          break;
-        case TouchPhase::Moved:
-          if (!state.MoveTouch(event.touchId, pixels)) Warn(index, "touch " + id + " is not down; ignored");
-          break;
-        default:
-          if (!state.EndTouch(event.touchId,
-                              event.hasPosition ? std::optional<Vector2>(pixels) : std::nullopt,
-                              event.phase == TouchPhase::Canceled))
-            Warn(index, "touch " + id + " is not down; ignored");
-          break;
-      }
+    case InputEventKind::Touch:
+      ApplyTouch(index, state);
       break;
-    }
     case InputEventKind::Text:
       state.Type(event.name);
       break;
@@ -102,16 +120,7 @@ void ScriptedInput::Apply(size_t index, InputState& state) {
       state.TriggerAction(event.name);
       break;
     case InputEventKind::Set:
-      state.NoteSet(event.name, event.value);
-      if (onSet_) {
-        std::string why;
-        if (!onSet_(event.name, event.value, why)) {
-          ++failedSets_;
-          Log::Error("Input script " + fileName_ + ": events[" + std::to_string(index) + "].set: " + why);
-        }
-      } else {
-        Warn(index, "nothing applies \"set\" events here; " + event.name + " is unchanged");
-      }
+      ApplySet(index, state);
       break;
     case InputEventKind::PadButton:
       event.down ? state.PressPadButton(event.pad, event.padButton)

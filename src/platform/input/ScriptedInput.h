@@ -44,6 +44,8 @@ class ScriptedInput : public InputSource {
 
  private:
   void Apply(size_t index, InputState& state);
+  void ApplyTouch(size_t index, InputState& state) const;
+  void ApplySet(size_t index, InputState& state);
   void Warn(size_t index, const std::string& problem) const;
 
   std::vector<InputEvent> events_;  // in file order

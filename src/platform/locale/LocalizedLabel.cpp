@@ -19,7 +19,7 @@ void LocalizedLabel::SetString(StringRef ref) {
 
 void LocalizedLabel::Receive(const std::string& delivered) {
   text = delivered;
-  if (auto* receiver = gameObject().GetComponent<TextReceiver>()) receiver->ReceiveText(text);
+  if (auto* receiver = gameObject().Get<TextReceiver>()) receiver->ReceiveText(text);
 }
 
 }  // namespace shamble

@@ -27,6 +27,70 @@ int HexDigit(char c) {
   return -1;
 }
 
+// The character a one-letter escape stands for (n a newline, t a tab, ...), or 0 when it is none.
+char SimpleEscape(char e) {
+  switch (e) {
+    case 'n':
+      return '\n';
+    case 't':
+      return '\t';
+    case 'r':
+      return '\r';
+    case 'a':
+      return '\a';
+    case 'b':
+      return '\b';
+    case 'f':
+      return '\f';
+    case 'v':
+      return '\v';
+    case '\\':
+      return '\\';
+    case '"':
+      return '"';
+    case '\'':
+      return '\'';
+    case '?':
+      return '?';
+    default:
+      return 0;
+  }
+}
+
+// One escape sequence; `i` points past its backslash and ends past the sequence.
+bool ReadEscape(std::string_view rest, size_t& i, std::string& out, std::string& why) {
+  if (i >= rest.size()) {
+    why = "unterminated string";
+    return false;
+  }
+  const char e = rest[i++];
+  if (const char simple = SimpleEscape(e)) {
+    out += simple;
+    return true;
+  }
+  if (e == 'x') {
+    int value = 0;
+    size_t digits = 0;
+    while (i < rest.size() && digits < 2 && HexDigit(rest[i]) >= 0)
+      value = value * 16 + HexDigit(rest[i++]), ++digits;
+    if (digits == 0) {
+      why = "\\x without hexadecimal digits";
+      return false;
+    }
+    out += static_cast<char>(value);
+    return true;
+  }
+  if (OctalDigit(e) < 0) {
+    why = std::string("unknown escape sequence \"\\") + e + "\"";
+    return false;
+  }
+  int value = OctalDigit(e);
+  for (int digits = 1; digits < 3 && i < rest.size() && OctalDigit(rest[i]) >= 0; ++digits)
+    value = value * 8 + OctalDigit(rest[i++]);
+  out += static_cast<char>(value);
+  return true;
+}
+
 // A quoted C string with the escapes gettext accepts; `rest` is what follows the keyword.
 bool ReadQuoted(std::string_view rest, std::string& out, std::string& why) {
   rest = Trim(rest);
@@ -44,69 +108,8 @@ bool ReadQuoted(std::string_view rest, std::string& out, std::string& why) {
     if (c == '"') break;
     if (c != '\\') {
       out += c;
-      continue;
-    }
-    if (i >= rest.size()) {
-      why = "unterminated string";
+    } else if (!ReadEscape(rest, i, out, why)) {
       return false;
-    }
-    const char e = rest[i++];
-    switch (e) {
-      case 'n':
-        out += '\n';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 'a':
-        out += '\a';
-        break;
-      case 'b':
-        out += '\b';
-        break;
-      case 'f':
-        out += '\f';
-        break;
-      case 'v':
-        out += '\v';
-        break;
-      case '\\':
-        out += '\\';
-        break;
-      case '"':
-        out += '"';
-        break;
-      case '\'':
-        out += '\'';
-        break;
-      case '?':
-        out += '?';
-        break;
-      case 'x': {
-        int value = 0;
-        size_t digits = 0;
-        while (i < rest.size() && digits < 2 && HexDigit(rest[i]) >= 0)
-          value = value * 16 + HexDigit(rest[i++]), ++digits;
-        if (digits == 0) {
-          why = "\\x without hexadecimal digits";
-          return false;
-        }
-        out += static_cast<char>(value);
-        break;
-      }
-      default: {
-        if (OctalDigit(e) < 0) {
-          why = std::string("unknown escape sequence \"\\") + e + "\"";
-          return false;
-        }
-        int value = OctalDigit(e);
-        for (int digits = 1; digits < 3 && i < rest.size() && OctalDigit(rest[i]) >= 0; ++digits)
-          value = value * 8 + OctalDigit(rest[i++]);
-        out += static_cast<char>(value);
-      }
     }
   }
   if (!Trim(rest.substr(i)).empty()) {

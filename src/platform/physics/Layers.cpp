@@ -12,7 +12,7 @@ bool Valid(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount; }
 
 PhysicsLayers::PhysicsLayers() {
   names_[0] = "Default";
-  names_[2] = "Ignore Raycast";
+  names_[2] = "See Through";
   matrix_.fill(0xFFFFFFFFu);
 }
 
@@ -25,7 +25,7 @@ void PhysicsLayers::SetName(int layer, std::string name) {
   if (Valid(layer)) names_[static_cast<size_t>(layer)] = std::move(name);
 }
 
-int PhysicsLayers::NameToLayer(std::string_view name) const {
+int PhysicsLayers::LayerByName(std::string_view name) const {
   if (name.empty()) return -1;
   for (int i = 0; i < kCount; ++i) {
     if (names_[static_cast<size_t>(i)] == name) return i;
@@ -49,7 +49,7 @@ void PhysicsLayers::SetCollides(int a, int b, bool collide) {
 }
 
 uint32_t PhysicsLayers::DefaultRaycastMask() const {
-  int ignored = NameToLayer("Ignore Raycast");
+  int ignored = LayerByName("See Through");
   return ignored < 0 ? 0xFFFFFFFFu : ~(1u << ignored);
 }
 

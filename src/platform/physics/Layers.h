@@ -15,18 +15,18 @@ class PhysicsLayers {
  public:
   static constexpr int kCount = 32;
 
-  // Layer 0 is "Default" and layer 2 "Ignore Raycast"; every pair collides.
+  // Layer 0 is "Default" and layer 2 "See Through"; every pair collides.
   PhysicsLayers();
 
   const std::string& Name(int layer) const;
   void SetName(int layer, std::string name);
   // -1 for a name no layer carries.
-  int NameToLayer(std::string_view name) const;
+  int LayerByName(std::string_view name) const;
 
   bool Collides(int a, int b) const;
   void SetCollides(int a, int b, bool collide);
 
-  // Every layer but the one named "Ignore Raycast".
+  // Every layer but the one named "See Through".
   uint32_t DefaultRaycastMask() const;
 
   // Takes the names and the matrix that data/project.json gives.

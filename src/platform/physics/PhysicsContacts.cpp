@@ -1,5 +1,5 @@
 #include "platform/core/World.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 namespace shamble {
@@ -37,19 +37,19 @@ void SendTrigger(const ContactEvent& event) {
   Collider* a = Live(event.a);
   Collider* b = Live(event.b);
   if (!TakesPart(a) || !TakesPart(b)) return;
-  a->world().SendTriggerEnter(a->gameObject(), *b);
+  a->world().SendOverlapBegin(a->gameObject(), *b);
   a = Live(event.a);
   b = Live(event.b);
   if (!TakesPart(a) || !TakesPart(b)) return;
-  b->world().SendTriggerEnter(b->gameObject(), *a);
+  b->world().SendOverlapBegin(b->gameObject(), *a);
 }
 
-void SendCollision(const ContactEvent& event, void (World::*send)(GameObject&, Collision&)) {
+void SendCollision(const ContactEvent& event, void (World::*send)(GameObject&, Contact&)) {
   for (int side = 0; side < 2; ++side) {
     Collider* self = Live(side == 0 ? event.a : event.b);
     Collider* other = Live(side == 0 ? event.b : event.a);
     if (!TakesPart(self) || !TakesPart(other)) return;
-    Collision collision;
+    Contact collision;
     collision.collider = other;
     collision.gameObject = &other->gameObject();
     collision.contacts = event.points;
@@ -100,8 +100,8 @@ void PhysicsWorld::Impl::Dispatch() {
     record.fresh = false;
   }
   for (const ContactEvent& event : triggers) SendTrigger(event);
-  for (const ContactEvent& event : enters) SendCollision(event, &World::SendCollisionEnter);
-  for (const ContactEvent& event : stays) SendCollision(event, &World::SendCollisionStay);
+  for (const ContactEvent& event : enters) SendCollision(event, &World::SendContactBegin);
+  for (const ContactEvent& event : stays) SendCollision(event, &World::SendContactHeld);
 }
 
 }  // namespace shamble

@@ -100,8 +100,8 @@ Collider* Topmost(const std::vector<Collider*>& found) {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length,
-                                                uint32_t layerMask) {
+std::optional<RayHit> PhysicsWorld::CastRay(Vector2 origin, Vector2 direction, float length,
+                                            uint32_t layerMask) {
   ++raycastCount_;
   Vector2 unit = direction.Normalized();
   if (unit.SqrLength() == 0.0f || !(length > 0.0f)) return std::nullopt;
@@ -122,7 +122,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
   if (debugDrawOn_)
     debugDraw_.rays.push_back({origin, callback.hit ? callback.hitPoint : end, callback.hit != nullptr});
   if (!callback.hit) return std::nullopt;
-  RaycastHit hit;
+  RayHit hit;
   hit.collider = callback.hit;
   hit.gameObject = &callback.hit->gameObject();
   hit.point = callback.hitPoint;
@@ -143,7 +143,7 @@ Collider* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {
   return Topmost(query.found);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask) {
+std::vector<Collider*> PhysicsWorld::CollidersInCircle(Vector2 center, float radius, uint32_t layerMask) {
   if (!(radius >= 0.0f)) return {};
   b2CircleShape circle;
   circle.m_p = ToB2(center);

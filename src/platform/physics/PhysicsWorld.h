@@ -10,7 +10,7 @@
 #include "platform/core/PhysicsSystem.h"
 #include "platform/physics/DebugDraw.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 
 namespace shamble {
 
@@ -43,9 +43,9 @@ class PhysicsWorld : public PhysicsSystem {
   void SetIterations(int velocityIterations, int positionIterations);
 
   // The first non-trigger collider on `layerMask` along the ray; kUseDefaultMask means every
-  // layer but "Ignore Raycast". A ray starting inside a shape does not report that shape.
-  std::optional<RaycastHit> Raycast(Vector2 origin, Vector2 direction, float length = kInfinity,
-                                    uint32_t layerMask = kUseDefaultMask);
+  // layer but "See Through". A ray starting inside a shape does not report that shape.
+  std::optional<RayHit> CastRay(Vector2 origin, Vector2 direction, float length = kInfinity,
+                                uint32_t layerMask = kUseDefaultMask);
   // Rays walk one broad-phase tree per layer of their mask (the default); off, they walk Box2D's
   // tree of everything and filter afterwards: the plain form, kept to check the first against.
   void SetIndexedRays(bool on) { indexedRays_ = on; }
@@ -54,7 +54,8 @@ class PhysicsWorld : public PhysicsSystem {
   // Every enabled collider (triggers included) on `layerMask` whose shape overlaps the circle,
   // found through Box2D's broad phase, in no particular order. Shapes stand where the last sync
   // or step put them: a transform moved since then is seen at its old place.
-  std::vector<Collider*> OverlapCircle(Vector2 center, float radius, uint32_t layerMask = kUseDefaultMask);
+  std::vector<Collider*> CollidersInCircle(Vector2 center, float radius,
+                                           uint32_t layerMask = kUseDefaultMask);
 
   void SyncTransforms() override;
   void Step(float dt) override;
@@ -67,7 +68,7 @@ class PhysicsWorld : public PhysicsSystem {
   // Bodies in Box2D now (tests, the benchmark's counters).
   int BodyCount() const;
   // Ray casts asked for since this world was made (the benchmark's counters).
-  int64_t RaycastCount() const { return raycastCount_; }
+  int64_t RayCount() const { return raycastCount_; }
   // Shapes in the rays' per-layer trees after the last ray (tests).
   int IndexedRayShapes() const;
 

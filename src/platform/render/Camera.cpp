@@ -17,7 +17,7 @@ Vector2 InputScreen() {
 }  // namespace
 
 Camera* Camera::Main(const World& world) {
-  for (Camera* camera : world.FindObjectsOfType<Camera>()) {
+  for (Camera* camera : world.FindAll<Camera>()) {
     if (camera->isMain) return camera;
   }
   return nullptr;
@@ -85,10 +85,10 @@ std::optional<Vector2> PointerOnPlane(const World& world) {
   const Camera* camera = Camera::Main(world);
   if (!camera) return std::nullopt;
   const Vector2 mouse = Input::MousePosition();
-  return camera->ScreenToWorldPoint({mouse.x, mouse.y, -camera->transform().position().z}).XY();
+  return camera->ScreenToWorld({mouse.x, mouse.y, -camera->transform().position().z}).XY();
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ScreenToWorld(screen, InputScreen()); }
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return WorldToScreen(world, InputScreen()); }
+Vector3 Camera::ScreenToWorld(Vector3 screen) const { return ScreenToWorld(screen, InputScreen()); }
+Vector3 Camera::WorldToScreen(Vector3 world) const { return WorldToScreen(world, InputScreen()); }
 
 }  // namespace shamble

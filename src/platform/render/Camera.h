@@ -64,8 +64,8 @@ class Camera : public Component {
   Vector3 ScreenToWorld(Vector3 screen, Vector2 screenSize) const;
   Vector3 WorldToScreen(Vector3 world, Vector2 screenSize) const;
   // The same on the screen the input reports (Input::ScreenWidth/Height).
-  Vector3 ScreenToWorldPoint(Vector3 screen) const;
-  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Vector3 ScreenToWorld(Vector3 screen) const;
+  Vector3 WorldToScreen(Vector3 world) const;
 
  private:
   // Half the view's width and height at distance 1 (perspective) or in all (orthographic).

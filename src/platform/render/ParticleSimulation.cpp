@@ -6,7 +6,7 @@
 namespace shamble {
 
 void StepParticles(const World& world, float dt) {
-  for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+  for (ParticleSystem* system : world.FindAll<ParticleSystem>()) {
     if (system->IsActiveAndEnabled()) system->Simulate(dt);
   }
 }

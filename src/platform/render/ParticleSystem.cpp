@@ -11,14 +11,15 @@ namespace shamble {
 namespace {
 
 float Pick(Vector2 range) {
-  return range.x == range.y ? range.x : Random::Range(std::min(range.x, range.y), std::max(range.x, range.y));
+  return range.x == range.y ? range.x
+                            : Random::Between(std::min(range.x, range.y), std::max(range.x, range.y));
 }
 
 // This system and every system below it, inactive children included: Play reaches a muzzle
 // flash's parts even while they wait switched off.
 template <class F>
 void ForTree(GameObject& object, F&& action) {
-  for (ParticleSystem* system : object.GetComponents<ParticleSystem>()) action(*system);
+  for (ParticleSystem* system : object.GetAll<ParticleSystem>()) action(*system);
   for (Transform* child : object.transform().children()) ForTree(child->gameObject(), action);
 }
 
@@ -53,9 +54,9 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Spawn() {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
   Particle& p = particles_.emplace_back();
-  const float heading = Random::Range(-coneAngle, coneAngle) * kDegToRad;
+  const float heading = Random::Between(-coneAngle, coneAngle) * kDegToRad;
   const float speed = Pick(startSpeed);
-  const float angle = Random::Range(0.0f, 360.0f) * kDegToRad;
+  const float angle = Random::Between(0.0f, 360.0f) * kDegToRad;
   const float distance = radius > 0.0f ? radius * std::sqrt(Random::Value()) : 0.0f;
   Vector3 position{distance * std::cos(angle), distance * std::sin(angle), 0.0f};
   Vector3 velocity{speed * std::cos(heading), speed * std::sin(heading), 0.0f};

@@ -55,7 +55,7 @@ PostEffect& PostProcessProfile::Add(EffectKind kind) {
 }
 
 const PostProcessVolume* PostProcessVolume::Current(const World& world) {
-  return world.FindObjectOfType<PostProcessVolume>();
+  return world.FindFirst<PostProcessVolume>();
 }
 
 }  // namespace shamble

@@ -9,7 +9,10 @@
 
 namespace shamble {
 
-void RegisterRenderTypes(TypeRegistry& registry) {
+namespace {
+
+// What a scene is seen through and what it shows: cameras, sprites, texts.
+void RegisterViewAndShapes(TypeRegistry& registry) {
   registry.Add<Camera>("Camera")
       .Enum("projection", &Camera::projection,
             {{"Perspective", Projection::Perspective}, {"Orthographic", Projection::Orthographic}})
@@ -34,18 +37,14 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("fontSize", &TextMesh::fontSize)
       .Field("color", &TextMesh::color)
       .Enum("anchor", &TextMesh::anchor,
-            {{"UpperLeft", TextAnchor::UpperLeft},
-             {"UpperCenter", TextAnchor::UpperCenter},
-             {"UpperRight", TextAnchor::UpperRight},
-             {"MiddleLeft", TextAnchor::MiddleLeft},
-             {"MiddleCenter", TextAnchor::MiddleCenter},
-             {"MiddleRight", TextAnchor::MiddleRight},
-             {"LowerLeft", TextAnchor::LowerLeft},
-             {"LowerCenter", TextAnchor::LowerCenter},
-             {"LowerRight", TextAnchor::LowerRight}})
+            EnumNames<TextAnchor>(kTextAnchorNames.begin(), kTextAnchorNames.end()))
       .Field("font", &TextMesh::font)
       .Field("sortingOrder", &TextMesh::sortingOrder)
       .Field("lit", &TextMesh::lit);
+}
+
+// What lights and moves over it: particles, lights, the post-processing volume.
+void RegisterEffects(TypeRegistry& registry) {
   registry.Add<ParticleSystem>("ParticleSystem")
       .Field("duration", &ParticleSystem::duration)
       .Field("looping", &ParticleSystem::looping)
@@ -78,6 +77,13 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("innerAngle", &Light2D::innerAngle)
       .Field("outerAngle", &Light2D::outerAngle);
   registry.Add<PostProcessVolume>("PostProcessVolume").Field("profile", &PostProcessVolume::profile);
+}
+
+}  // namespace
+
+void RegisterRenderTypes(TypeRegistry& registry) {
+  RegisterViewAndShapes(registry);
+  RegisterEffects(registry);
 }
 
 }  // namespace shamble

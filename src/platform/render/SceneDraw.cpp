@@ -126,7 +126,7 @@ void LayoutText(const TextMesh& text, const Transform& placement, GlyphSource& g
 
 void CollectDrawables(const World& world, const SpriteCatalog& sprites, GlyphSource* glyphs, DrawList& list,
                       LightPass pass) {
-  for (const Sprite* sprite : world.FindObjectsOfType<Sprite>()) {
+  for (const Sprite* sprite : world.FindAll<Sprite>()) {
     if (!Takes(pass, sprite->lit)) continue;
     const SpriteFrame* frame = sprites.Find(sprite->sprite);
     if (!frame) continue;
@@ -141,7 +141,7 @@ void CollectDrawables(const World& world, const SpriteCatalog& sprites, GlyphSou
 }
 
 void CollectTexts(const World& world, GlyphSource& glyphs, DrawList& list, LightPass pass) {
-  for (const TextMesh* text : world.FindObjectsOfType<TextMesh>()) {
+  for (const TextMesh* text : world.FindAll<TextMesh>()) {
     if (Takes(pass, text->lit)) LayoutText(*text, text->transform(), glyphs, list);
   }
 }
@@ -149,7 +149,7 @@ void CollectTexts(const World& world, GlyphSource& glyphs, DrawList& list, Light
 void CollectParticles(const World& world, const SpriteCatalog& sprites, DrawList& list, LightPass pass) {
   const SpriteRef fallback{"particle"};
   const SpriteRef white{"white"};
-  for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+  for (const ParticleSystem* system : world.FindAll<ParticleSystem>()) {
     // Glowing particles give light of their own: the darkness does not swallow a muzzle flash.
     if (system->particles().empty() || !Takes(pass, system->lit && !system->additive)) continue;
     const SpriteFrame* frame = sprites.Find(system->sprite.name.empty() ? fallback : system->sprite);

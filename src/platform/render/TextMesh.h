@@ -7,21 +7,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/locale/TextReceiver.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace shamble {
-
-// Where the text's block sits relative to its object's position.
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 // A text drawn in the level. One line is `characterSize` × `fontSize` / 10 world units high
 // (times the object's scale), so a character size of 0 hides it. Lines break at '\n'.

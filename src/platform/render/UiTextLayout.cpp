@@ -24,6 +24,34 @@ float Advance(GlyphSource& glyphs, const FontRef& font, uint32_t c) {
   return g ? g->advance : 0.0f;
 }
 
+// A word wider than a whole line breaks after a hyphen where its first part fits ("Lance-" /
+// "grenades"): the index after that hyphen, or 0 where there is none.
+size_t HyphenBreak(const std::vector<uint32_t>& chars, size_t wordStart, size_t end, float limit,
+                   GlyphSource& glyphs, const FontRef& font) {
+  float part = 0.0f;
+  size_t afterHyphen = 0;
+  for (size_t k = wordStart; k + 1 < end; ++k) {
+    part += Advance(glyphs, font, chars[k]);
+    if (part > limit) break;
+    if (chars[k] == '-') afterHyphen = k + 1;
+  }
+  return afterHyphen;
+}
+
+// Else as many of its characters as fit go on the line, at least one; returns where they stop.
+size_t FitCharacters(const std::vector<uint32_t>& chars, size_t wordStart, size_t end, float limit,
+                     GlyphSource& glyphs, const FontRef& font, Line& line) {
+  size_t k = wordStart;
+  while (k < end) {
+    const float a = Advance(glyphs, font, chars[k]);
+    if (!line.chars.empty() && line.width + a > limit) break;
+    line.chars.push_back(chars[k]);
+    line.width += a;
+    ++k;
+  }
+  return k;
+}
+
 // Breaks one paragraph (no '\n' in it) into lines no wider than `limit` font pixels.
 void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource& glyphs, const FontRef& font,
                     Broken& broken) {
@@ -56,15 +84,8 @@ void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource
       i = wordStart;  // the spaces at the break go
       if (word <= limit) continue;
     }
-    // A word wider than a whole line breaks after a hyphen where its first part fits
-    // ("Lance-" / "grenades"); else as many characters as fit, at least one.
-    float part = 0.0f;
-    size_t afterHyphen = 0;
-    for (size_t k = wordStart; k + 1 < end; ++k) {
-      part += Advance(glyphs, font, chars[k]);
-      if (part > limit) break;
-      if (chars[k] == '-') afterHyphen = k + 1;
-    }
+    // A word wider than a whole line.
+    const size_t afterHyphen = HyphenBreak(chars, wordStart, end, limit, glyphs, font);
     if (afterHyphen > 0) {
       line.chars.assign(chars.begin() + static_cast<std::ptrdiff_t>(wordStart),
                         chars.begin() + static_cast<std::ptrdiff_t>(afterHyphen));
@@ -75,15 +96,7 @@ void BreakParagraph(const std::vector<uint32_t>& chars, float limit, GlyphSource
       continue;
     }
     broken.splitWord = true;
-    size_t k = wordStart;
-    while (k < end) {
-      const float a = Advance(glyphs, font, chars[k]);
-      if (!line.chars.empty() && line.width + a > limit) break;
-      line.chars.push_back(chars[k]);
-      line.width += a;
-      ++k;
-    }
-    i = k;
+    i = FitCharacters(chars, wordStart, end, limit, glyphs, font, line);
     if (i < end) {
       lines.push_back(std::move(line));
       line = Line{};

@@ -70,7 +70,7 @@ void Engine::RunFrame(double deltaSeconds) {
   world_.RunLateTick();
   RunHooks(FramePoint::AfterLateTick);
   RunHooks(FramePoint::Render);
-  if (gui_) gui_->BeginFrame(Time::DeltaTime());
+  if (gui_) gui_->BeginFrame(Time::FrameSeconds());
   world_.RunGui();
   if (gui_) gui_->EndFrame();
   RunHooks(FramePoint::AfterGui);

@@ -72,19 +72,19 @@ const T* PreferenceStore::Find(std::string_view key) const {
   return found == entries_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool PreferenceStore::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
-std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t def) const {
+std::int32_t PreferenceStore::ReadInt(std::string_view key, std::int32_t def) const {
   const std::int32_t* value = Find<std::int32_t>(key);
   return value ? *value : def;
 }
 
-float PreferenceStore::GetFloat(std::string_view key, float def) const {
+float PreferenceStore::ReadFloat(std::string_view key, float def) const {
   const float* value = Find<float>(key);
   return value ? *value : def;
 }
 
-std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
+std::string PreferenceStore::ReadString(std::string_view key, std::string_view def) const {
   const std::string* value = Find<std::string>(key);
   return value ? *value : std::string(def);
 }
@@ -96,13 +96,13 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
   dirty_ = true;
 }
 
-void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+void PreferenceStore::WriteInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PreferenceStore::WriteFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::WriteString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
 }
 
-void PreferenceStore::DeleteAll() {
+void PreferenceStore::EraseAll() {
   entries_.clear();
   dirty_ = true;
 }

@@ -26,15 +26,15 @@ class PreferenceStore {
 
   const std::string& Path() const { return path_; }
 
-  bool HasKey(std::string_view key) const;
-  std::int32_t GetInt(std::string_view key, std::int32_t def = 0) const;
-  float GetFloat(std::string_view key, float def = 0.0f) const;
-  std::string GetString(std::string_view key, std::string_view def = "") const;
+  bool Has(std::string_view key) const;
+  std::int32_t ReadInt(std::string_view key, std::int32_t def = 0) const;
+  float ReadFloat(std::string_view key, float def = 0.0f) const;
+  std::string ReadString(std::string_view key, std::string_view def = "") const;
 
-  void SetInt(std::string_view key, std::int32_t value);
-  void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string_view value);
-  void DeleteAll();
+  void WriteInt(std::string_view key, std::int32_t value);
+  void WriteFloat(std::string_view key, float value);
+  void WriteString(std::string_view key, std::string_view value);
+  void EraseAll();
 
   // Writes now. On failure an error line is logged and the values stay in memory, still unsaved.
   bool Flush();

@@ -18,16 +18,20 @@ void Preferences::Close() {
   store = PreferenceStore();
 }
 
-bool Preferences::HasKey(std::string_view key) { return Store().HasKey(key); }
-std::int32_t Preferences::GetInt(std::string_view key, std::int32_t def) { return Store().GetInt(key, def); }
-float Preferences::GetFloat(std::string_view key, float def) { return Store().GetFloat(key, def); }
-std::string Preferences::GetString(std::string_view key, std::string_view def) {
-  return Store().GetString(key, def);
+bool Preferences::Has(std::string_view key) { return Store().Has(key); }
+std::int32_t Preferences::ReadInt(std::string_view key, std::int32_t def) {
+  return Store().ReadInt(key, def);
 }
-void Preferences::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-void Preferences::DeleteAll() { Store().DeleteAll(); }
+float Preferences::ReadFloat(std::string_view key, float def) { return Store().ReadFloat(key, def); }
+std::string Preferences::ReadString(std::string_view key, std::string_view def) {
+  return Store().ReadString(key, def);
+}
+void Preferences::WriteInt(std::string_view key, std::int32_t value) { Store().WriteInt(key, value); }
+void Preferences::WriteFloat(std::string_view key, float value) { Store().WriteFloat(key, value); }
+void Preferences::WriteString(std::string_view key, std::string_view value) {
+  Store().WriteString(key, value);
+}
+void Preferences::EraseAll() { Store().EraseAll(); }
 bool Preferences::Flush() { return Store().Flush(); }
 bool Preferences::FlushIfDirty() { return Store().FlushIfDirty(); }
 nlohmann::ordered_json Preferences::ToJson() { return Store().ToJson(); }

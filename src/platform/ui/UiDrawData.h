@@ -39,7 +39,7 @@ struct UiText {
   FontRef font;
   float fontSize = 14.0f;
   Color color;
-  TextAlignment alignment = TextAlignment::UpperLeft;
+  TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;
 };
 

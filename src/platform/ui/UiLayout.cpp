@@ -24,10 +24,10 @@ UiRect UiPlacement::Rect() const {
 }
 
 UiPlacement PlaceOnScreen(const GameObject& object) {
-  if (object.GetComponent<Canvas>()) return Screen();
+  if (object.Get<Canvas>()) return Screen();
   const Transform* parent = object.transform().parent();
   UiPlacement outer = parent ? PlaceOnScreen(parent->gameObject()) : Screen();
-  const RectFrame* frame = object.GetComponent<RectFrame>();
+  const RectFrame* frame = object.Get<RectFrame>();
   if (!frame) return outer;
 
   Vector2 low = Mul(frame->anchorMin, outer.size);

@@ -22,7 +22,7 @@ constexpr int kMaxLayoutPasses = 4;
 bool Live(const Component* c) { return c && c->IsActiveAndEnabled(); }
 
 std::vector<Canvas*> CanvasesBackToFront(World& world) {
-  std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+  std::vector<Canvas*> canvases = world.FindAll<Canvas>();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return canvases;
@@ -30,8 +30,8 @@ std::vector<Canvas*> CanvasesBackToFront(World& world) {
 
 // A canvas's objects back to front; a canvas further down is a root of its own.
 void CollectObjects(GameObject& object, bool isRoot, std::vector<GameObject*>& out) {
-  if (!object.activeInHierarchy()) return;
-  if (!isRoot && object.GetComponent<Canvas>()) return;
+  if (!object.activeInTree()) return;
+  if (!isRoot && object.Get<Canvas>()) return;
   out.push_back(&object);
   for (Transform* child : object.transform().children()) CollectObjects(child->gameObject(), false, out);
 }
@@ -43,15 +43,15 @@ std::vector<GameObject*> ObjectsBackToFront(World& world) {
 }
 
 bool CatchesPointer(const GameObject& object) {
-  const Image* image = object.GetComponent<Image>();
-  return (Live(image) && image->raycastTarget) || Live(object.GetComponent<Selectable>());
+  const Image* image = object.Get<Image>();
+  return (Live(image) && image->raycastTarget) || Live(object.Get<Selectable>());
 }
 
 Selectable* WidgetAtOrAbove(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    Selectable* widget = t->gameObject().GetComponent<Selectable>();
+    Selectable* widget = t->gameObject().Get<Selectable>();
     if (Live(widget)) return widget;
-    if (t->gameObject().GetComponent<Canvas>()) break;
+    if (t->gameObject().Get<Canvas>()) break;
   }
   return nullptr;
 }
@@ -108,8 +108,8 @@ bool CutFill(const Image& image, UiQuad& quad) {
 }
 
 void AddItems(const GameObject& object, std::vector<UiDrawItem>& items) {
-  const Image* image = object.GetComponent<Image>();
-  const Label* label = object.GetComponent<Label>();
+  const Image* image = object.Get<Image>();
+  const Label* label = object.Get<Label>();
   if (!Live(image) && !(Live(label) && !label->text.empty())) return;
   UiPlacement placement = PlaceOnScreen(object);
   UiRect rect = placement.Rect();
@@ -135,8 +135,8 @@ UiCanvasDraw ListOverlay(const Dropdown& dropdown) {
     UiRect row = ListRow(frame, static_cast<int>(i), dropdown.options.size());
     overlay.items.emplace_back(Quad(row, dropdown.listColor, {}));
     overlay.items.emplace_back(UiText{row, dropdown.options[i], style.font,
-                                      static_cast<float>(style.fontSize), style.color,
-                                      TextAlignment::MiddleLeft, false});
+                                      static_cast<float>(style.fontSize), style.color, TextAnchor::MiddleLeft,
+                                      false});
   }
   return overlay;
 }
@@ -151,7 +151,7 @@ UiText LabelText(const Label& label, const UiPlacement& placement) {
 UiText LabelText(const Label& label) { return LabelText(label, PlaceOnScreen(label.gameObject())); }
 
 Dropdown* OpenDropdown(World& world) {
-  for (Dropdown* dropdown : world.FindObjectsOfType<Dropdown>()) {
+  for (Dropdown* dropdown : world.FindAll<Dropdown>()) {
     if (dropdown->expanded()) return dropdown;
   }
   return nullptr;
@@ -273,7 +273,7 @@ void UiSystem::RoutePointers(World& world) {
     if (up) ReleaseAt(world, kMouse, mouse);
   }
   for (int i = 0; i < input.TouchCount(); ++i) {
-    const Touch& touch = input.GetTouch(i);
+    const Touch& touch = input.TouchAt(i);
     switch (touch.phase) {
       case TouchPhase::Began:
         PressAt(world, touch.fingerId, touch.position);

@@ -37,15 +37,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("fontSize", &Label::fontSize)
       .Field("color", &Label::color)
       .Enum("alignment", &Label::alignment,
-            {{"UpperLeft", TextAlignment::UpperLeft},
-             {"UpperCenter", TextAlignment::UpperCenter},
-             {"UpperRight", TextAlignment::UpperRight},
-             {"MiddleLeft", TextAlignment::MiddleLeft},
-             {"MiddleCenter", TextAlignment::MiddleCenter},
-             {"MiddleRight", TextAlignment::MiddleRight},
-             {"LowerLeft", TextAlignment::LowerLeft},
-             {"LowerCenter", TextAlignment::LowerCenter},
-             {"LowerRight", TextAlignment::LowerRight}})
+            EnumNames<TextAnchor>(kTextAnchorNames.begin(), kTextAnchorNames.end()))
       .Field("wrap", &Label::wrap);
   registry.Add<Button>("Button").Field("interactable", &Button::interactable);
   registry.Add<Toggle>("Toggle")

@@ -15,7 +15,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUi.h"
 #include "platform/runtime/Engine.h"
-#include "platform/system/Application.h"
+#include "platform/system/Program.h"
 #include "platform/window/Window.h"
 
 namespace shamble {
@@ -93,15 +93,13 @@ void FrameDriver::ApplyResolution() {
   renderer_.SetDrawableSize(w, h);
 }
 
-void FrameDriver::SetTargetFrameRate(int framesPerSecond) {
-  Application::SetTargetFrameRate(framesPerSecond);
-}
+void FrameDriver::SetTargetFrameRate(int framesPerSecond) { Program::SetTargetFrameRate(framesPerSecond); }
 
-int FrameDriver::targetFrameRate() const { return Application::targetFrameRate(); }
+int FrameDriver::targetFrameRate() const { return Program::targetFrameRate(); }
 
 bool FrameDriver::Frame() {
   const uint64_t now = SDL_GetPerformanceCounter();
-  const int target = Application::targetFrameRate();
+  const int target = Program::targetFrameRate();
   const double nominal = 1.0 / (target > 0 ? target : 60);
   const double dt =
       lastCounter_ == 0 ? nominal : std::min(CounterSeconds(now - lastCounter_), kMaxDeltaSeconds);
@@ -131,7 +129,7 @@ void FrameDriver::Run(long long maxFrames) {
     const uint64_t start = SDL_GetPerformanceCounter();
     if (!Frame()) return;
     // Read after the frame: a scene that set a new rate in it is paced by it at once.
-    const int target = Application::targetFrameRate();
+    const int target = Program::targetFrameRate();
     if (target <= 0) continue;
     const double left = 1.0 / target - CounterSeconds(SDL_GetPerformanceCounter() - start);
     if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));

@@ -27,7 +27,7 @@ class FrameDriver {
   FrameDriver& operator=(const FrameDriver&) = delete;
 
   // 0: as fast as the display lets it (vsync) or the machine can. This is the game's own
-  // target (Application::SetTargetFrameRate): whichever set it last is in force.
+  // target (Program::SetTargetFrameRate): whichever set it last is in force.
   void SetTargetFrameRate(int framesPerSecond);
   int targetFrameRate() const;
 

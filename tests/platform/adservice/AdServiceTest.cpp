@@ -128,15 +128,15 @@ TEST_F(AdServiceTest, ContentOnScreenTakesTheInputAndItsReleaseLeavesNoTrace) {
   source.press = true;
   Frames(1);
   EXPECT_TRUE(capturing.sawSpace);
-  EXPECT_FALSE(Input::GetKey(Key::Space));
+  EXPECT_FALSE(Input::Held(Key::Space));
   EXPECT_EQ(Input::TouchCount(), 0);
   // Let go after the content has gone: the game sees no release of a key it never saw pressed.
   capturing.capturing = false;
   source.press = false;
   source.release = true;
   Frames(1);
-  EXPECT_FALSE(Input::GetKeyUp(Key::Space));
-  EXPECT_FALSE(Input::GetKey(Key::Space));
+  EXPECT_FALSE(Input::Released(Key::Space));
+  EXPECT_FALSE(Input::Held(Key::Space));
   engine->SetInputSource(nullptr);
 }
 

@@ -85,7 +85,7 @@ TEST_F(MixerBackendTest, TheAudioSystemDrivesTheMixer) {
   sounds.Add(Beep(0.2f));
   AudioSystem audio(sounds, OpenAudioBackend(false));
   World world;
-  SoundSource& source = world.CreateObject("Speaker").AddComponent<SoundSource>();
+  SoundSource& source = world.CreateObject("Speaker").Add<SoundSource>();
   source.clip = {"beep"};
   source.Play();
   source.PlayOneShot({"beep"}, 0.5f);
@@ -113,7 +113,7 @@ TEST_F(MixerBackendTest, TheSourcesClipsAreMadeAheadOnlyWithADevice) {
     const SoundClip& hum = sounds.Add(SynthesizeLater(*patch, "hum"));
     AudioSystem audio(sounds, OpenAudioBackend(silent));
     World world;
-    world.CreateObject("Speaker").AddComponent<SoundSource>().clip = {"hum"};
+    world.CreateObject("Speaker").Add<SoundSource>().clip = {"hum"};
     audio.PrepareSceneSounds();
     EXPECT_EQ(hum.Pending(), silent) << "silent " << silent;
     if (!silent) {

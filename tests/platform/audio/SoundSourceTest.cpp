@@ -24,7 +24,7 @@ class SoundSourceTest : public test::EngineTest {
     auto backend = std::make_unique<SilentBackend>();
     silent = backend.get();
     audio = std::make_unique<AudioSystem>(sounds, std::move(backend));
-    source = &world().CreateObject("Speaker").AddComponent<SoundSource>();
+    source = &world().CreateObject("Speaker").Add<SoundSource>();
   }
 
   void AddClip(const char* name, double seconds) {
@@ -207,7 +207,7 @@ TEST_F(SoundSourceTest, DestroyingOrDisablingTheSourceSilencesIt) {
 TEST_F(SoundSourceTest, PlayOnAwakeStartsTheClipWhenTheSourceBecomesActive) {
   GameObject& object = world().CreateObject("Music");
   object.SetActive(false);
-  SoundSource& music = object.AddComponent<SoundSource>();
+  SoundSource& music = object.Add<SoundSource>();
   music.clip = {"half"};
   music.playOnAwake = true;
   Run(1);
@@ -236,7 +236,7 @@ TEST(SoundSourceType, ItsFieldsAreDeclaredForFilesAndDumps) {
   const ComponentType* type = registry.Find("SoundSource");
   ASSERT_NE(type, nullptr);
   World world;
-  SoundSource& source = world.CreateObject("Speaker").AddComponent<SoundSource>();
+  SoundSource& source = world.CreateObject("Speaker").Add<SoundSource>();
   source.clip = {"music"};
   source.loop = true;
   source.volume = 0.6f;

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
 TEST_F(EngineTest, DeactivatingAParentDisablesItsTreeAndActivatingEnablesIt) {
   AddScene("Level", [](World& w) {
     GameObject& panel = w.CreateObject("Panel");
-    panel.AddComponent<Recorder>();
+    panel.Add<Recorder>();
     GameObject& button = w.CreateObject("Button", &panel.transform());
-    button.AddComponent<Recorder>();
+    button.Add<Recorder>();
     GameObject& hidden = w.CreateObject("Hidden", &panel.transform());
-    hidden.AddComponent<Recorder>();
+    hidden.Add<Recorder>();
     hidden.SetActive(false);  // stays inactive when the panel comes back
   });
   engine->Start(0);
@@ -44,7 +45,7 @@ TEST_F(EngineTest, DeactivatingAParentDisablesItsTreeAndActivatingEnablesIt) {
 TEST_F(EngineTest, DisabledComponentGetsNoTicksAndEnableCallsComeOncePerChange) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
-  Recorder& r = world().CreateObject("R").AddComponent<Recorder>();
+  Recorder& r = world().CreateObject("R").Add<Recorder>();
   Frames(1);
   r.SetEnabled(false);
   r.SetEnabled(false);
@@ -64,7 +65,7 @@ TEST_F(EngineTest, FindingByTagKeepsAStableOrderAndSkipsInactiveUnlessAsked) {
     for (const char* name : {"T1", "T2", "T3"}) {
       GameObject& text = w.CreateObject(name);
       text.SetTag("Text");
-      text.AddComponent<Recorder>();
+      text.Add<Recorder>();
     }
     w.CreateObject("Enemy").SetTag("Enemy");
   });
@@ -76,20 +77,20 @@ TEST_F(EngineTest, FindingByTagKeepsAStableOrderAndSkipsInactiveUnlessAsked) {
     for (GameObject* o : objects) out.push_back(o->name());
     return out;
   };
-  EXPECT_EQ(names(world().FindAllWithTag("Text")), (std::vector<std::string>{"T1", "T3"}));
-  EXPECT_EQ(names(world().FindAllWithTag("Text", true)), (std::vector<std::string>{"T1", "T2", "T3"}));
-  EXPECT_EQ(world().FindWithTag("Text")->name(), "T1");
-  EXPECT_EQ(world().FindWithTag("Missing"), nullptr);
+  EXPECT_EQ(names(world().FindAllTagged("Text")), (std::vector<std::string>{"T1", "T3"}));
+  EXPECT_EQ(names(world().FindAllTagged("Text", true)), (std::vector<std::string>{"T1", "T2", "T3"}));
+  EXPECT_EQ(world().FindTagged("Text")->name(), "T1");
+  EXPECT_EQ(world().FindTagged("Missing"), nullptr);
 
   // Retagging moves an object between lists; a destroyed object is no longer found.
   world().Find("T1")->SetTag("Enemy");
   world().Destroy(world().Find("T3"));
-  EXPECT_EQ(names(world().FindAllWithTag("Text", true)), (std::vector<std::string>{"T2"}));
-  EXPECT_EQ(names(world().FindAllWithTag("Enemy")), (std::vector<std::string>{"Enemy", "T1"}));
+  EXPECT_EQ(names(world().FindAllTagged("Text", true)), (std::vector<std::string>{"T2"}));
+  EXPECT_EQ(names(world().FindAllTagged("Enemy")), (std::vector<std::string>{"Enemy", "T1"}));
 
-  EXPECT_EQ(&world().FindObjectOfType<Recorder>()->gameObject(), world().Find("T1"));
-  EXPECT_EQ(world().FindObjectsOfType<Recorder>().size(), 1u);
-  EXPECT_EQ(world().FindObjectsOfType<Recorder>(true).size(), 2u);
+  EXPECT_EQ(&NeedFirst<Recorder>(world()).gameObject(), world().Find("T1"));
+  EXPECT_EQ(world().FindAll<Recorder>().size(), 1u);
+  EXPECT_EQ(world().FindAll<Recorder>(true).size(), 2u);
 }
 
 }  // namespace shamble::test

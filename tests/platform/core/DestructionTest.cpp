@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -28,10 +29,10 @@ class Killer : public Component {
 
 TEST_F(EngineTest, DestroyedObjectStopsTickingAtOnceAndIsRemovedAtTheEndOfTheFrame) {
   AddScene("Level", [](World& w) {
-    Killer& killer = w.CreateObject("Killer").AddComponent<Killer>();  // ticks first
+    Killer& killer = w.CreateObject("Killer").Add<Killer>();  // ticks first
     GameObject& victim = w.CreateObject("Victim");
-    victim.AddComponent<Recorder>();
-    w.CreateObject("Child", &victim.transform()).AddComponent<Recorder>();
+    victim.Add<Recorder>();
+    w.CreateObject("Child", &victim.transform()).Add<Recorder>();
     killer.victim = &victim;
   });
   engine->Start(0);
@@ -41,7 +42,7 @@ TEST_F(EngineTest, DestroyedObjectStopsTickingAtOnceAndIsRemovedAtTheEndOfTheFra
   Calls().clear();
   Frames(1);
 
-  EXPECT_TRUE(world().Find("Killer")->GetComponent<Killer>()->seenRightAfter);  // still there in the frame
+  EXPECT_TRUE(Need<Killer>(world().Find("Killer")).seenRightAfter);  // still there in the frame
   EXPECT_EQ(CountOf("Victim.tick"), 0);
   EXPECT_EQ(CountOf("Child.tick"), 0);
   EXPECT_EQ(CountOf("Victim.destroy"), 1);
@@ -57,8 +58,8 @@ TEST_F(EngineTest, DelayedDestructionWaitsItsGameTime) {
   // half a second) and goes at the end of frame 29, whose end time reaches 0.5 s.
   AddScene("Level", [](World& w) {
     GameObject& victim = w.CreateObject("Victim");
-    victim.AddComponent<Recorder>();
-    Killer& killer = w.CreateObject("Killer").AddComponent<Killer>();
+    victim.Add<Recorder>();
+    Killer& killer = w.CreateObject("Killer").Add<Killer>();
     killer.victim = &victim;
     killer.delay = 0.5;
   });
@@ -76,7 +77,7 @@ TEST_F(EngineTest, HandlesReadEmptyOnceTheirObjectIsGoneAndNeverResolveToANewcom
   AddScene("Empty", [](World&) {});
   engine->Start(0);
   GameObject& first = world().CreateObject("First");
-  Recorder& recorder = first.AddComponent<Recorder>();
+  Recorder& recorder = first.Add<Recorder>();
   Ref<GameObject> objectRef = &first;
   Ref<Recorder> componentRef = &recorder;
   world().Destroy(&first);
@@ -89,7 +90,7 @@ TEST_F(EngineTest, HandlesReadEmptyOnceTheirObjectIsGoneAndNeverResolveToANewcom
   EXPECT_TRUE(objectRef == nullptr);
 
   // Slots are reused with a new generation.
-  for (int i = 0; i < 8; ++i) world().CreateObject("Newcomer").AddComponent<Recorder>();
+  for (int i = 0; i < 8; ++i) world().CreateObject("Newcomer").Add<Recorder>();
   EXPECT_FALSE(objectRef);
   EXPECT_FALSE(componentRef);
   EXPECT_FALSE(Ref<GameObject>());
@@ -99,9 +100,9 @@ TEST_F(EngineTest, DestroyingOneComponentKeepsItsObject) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
   GameObject& object = world().CreateObject("Holder");
-  Recorder& doomed = object.AddComponent<Recorder>();
+  Recorder& doomed = object.Add<Recorder>();
   doomed.label = "doomed";
-  object.AddComponent<Recorder>().label = "kept";
+  object.Add<Recorder>().label = "kept";
   Ref<Recorder> doomedRef = &doomed;
   world().Destroy(&doomed);
   Frames(2);
@@ -115,10 +116,10 @@ TEST_F(EngineTest, DestroyingOneComponentKeepsItsObject) {
 TEST_F(EngineTest, SurvivorsOutliveSceneLoadsAndTheRestGetsItsFarewell) {
   AddScene("A", [](World& w) {
     GameObject& keeper = w.CreateObject("Keeper");
-    keeper.AddComponent<Recorder>();
-    w.CreateObject("KeeperChild", &keeper.transform()).AddComponent<Recorder>();
+    keeper.Add<Recorder>();
+    w.CreateObject("KeeperChild", &keeper.transform()).Add<Recorder>();
     w.KeepAcrossScenes(keeper);
-    w.CreateObject("Local").AddComponent<Recorder>();
+    w.CreateObject("Local").Add<Recorder>();
   });
   AddScene("B", [](World&) {});
   engine->Start(0);
@@ -137,9 +138,9 @@ TEST_F(EngineTest, SurvivorsOutliveSceneLoadsAndTheRestGetsItsFarewell) {
 TEST_F(EngineTest, TearingDownTheWorldSaysFarewellToEveryone) {
   AddScene("A", [](World& w) {
     GameObject& keeper = w.CreateObject("Keeper");
-    keeper.AddComponent<Recorder>();
+    keeper.Add<Recorder>();
     w.KeepAcrossScenes(keeper);
-    w.CreateObject("Local").AddComponent<Recorder>();
+    w.CreateObject("Local").Add<Recorder>();
   });
   engine->Start(0);
   Frames(1);
@@ -159,7 +160,7 @@ TEST_F(EngineTest, ACrowdThinnedOutKeepsEveryOrderAndDeletesInCreationOrder) {
     for (int i = 0; i < kCrowd; ++i) {
       GameObject& o = w.CreateObject("O" + std::to_string(i));
       o.SetTag(i % 2 ? "Untagged" : "Enemy");
-      o.AddComponent<Recorder>();
+      o.Add<Recorder>();
       w.CreateObject("C" + std::to_string(i), &o.transform());
     }
   });
@@ -182,7 +183,7 @@ TEST_F(EngineTest, ACrowdThinnedOutKeepsEveryOrderAndDeletesInCreationOrder) {
   Frames(1);
 
   std::vector<std::string> enemies, objects, ticks;
-  for (GameObject* o : world().FindAllWithTag("Enemy")) enemies.push_back(o->name());
+  for (GameObject* o : world().FindAllTagged("Enemy")) enemies.push_back(o->name());
   for (const auto& o : world().objects()) objects.push_back(o->name());
   std::vector<std::string> wantEnemies, wantObjects, wantTicks;
   for (int i = 0; i < kCrowd; ++i) {
@@ -195,8 +196,8 @@ TEST_F(EngineTest, ACrowdThinnedOutKeepsEveryOrderAndDeletesInCreationOrder) {
   wantEnemies.push_back("O7");
   wantEnemies.push_back("O10");
   EXPECT_EQ(enemies, wantEnemies);
-  EXPECT_EQ(world().FindWithTag("Enemy")->name(), "O0");
-  EXPECT_EQ(world().FindWithTag("Player")->name(), "O8");
+  EXPECT_EQ(world().FindTagged("Enemy")->name(), "O0");
+  EXPECT_EQ(world().FindTagged("Player")->name(), "O8");
   EXPECT_EQ(objects, wantObjects);
 
   // The object made last of the destroyed ones (a child) went last: its slot is reused first.

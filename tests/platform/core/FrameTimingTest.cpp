@@ -13,9 +13,9 @@ class TickCounter : public Component {
   float frameDelta = 0.0f;
   void PhysicsTick() override {
     ++physics;
-    physicsDelta = Time::DeltaTime();
+    physicsDelta = Time::FrameSeconds();
   }
-  void Tick() override { frameDelta = Time::DeltaTime(); }
+  void Tick() override { frameDelta = Time::FrameSeconds(); }
 };
 
 }  // namespace
@@ -23,7 +23,7 @@ class TickCounter : public Component {
 TEST_F(EngineTest, FivePhysicsTicksInEverySixFramesAtSixtyFramesPerSecond) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
-  TickCounter& counter = world().CreateObject("C").AddComponent<TickCounter>();
+  TickCounter& counter = world().CreateObject("C").Add<TickCounter>();
   Frames(1);
   // One hour of frames: every window of six frames holds exactly five ticks, with no drift.
   for (int window = 0; window < 36000; ++window) {

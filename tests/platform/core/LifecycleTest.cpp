@@ -2,6 +2,7 @@
 
 #include "platform/core/Template.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -20,7 +21,7 @@ class Spawner : public Component {
   const Template* tmpl = nullptr;
   Ref<GameObject> spawned;
   void Tick() override {
-    if (!spawned && tmpl) spawned = world().Instantiate(*tmpl, {1, 2, 0}, Quaternion::EulerZ(90));
+    if (!spawned && tmpl) spawned = world().Spawn(*tmpl, {1, 2, 0}, Quaternion::EulerZ(90));
   }
 };
 
@@ -47,14 +48,14 @@ class Keeper : public Recorder {
 
 TEST_F(EngineTest, SceneLoadBuildsEverythingBeforeCreationThenEnablesThenNotifies) {
   AddScene("Level", [](World& w) {
-    w.CreateObject("A").AddComponent<Census>();
-    w.CreateObject("B").AddComponent<Recorder>();
-    w.CreateObject("C").AddComponent<Recorder>();
+    w.CreateObject("A").Add<Census>();
+    w.CreateObject("B").Add<Recorder>();
+    w.CreateObject("C").Add<Recorder>();
   });
   world().AddSceneLoadedListener([](const SceneInfo& s) { Calls().push_back("loaded:" + s.name); });
   ASSERT_TRUE(engine->Start(0));
 
-  EXPECT_EQ(world().Find("A")->GetComponent<Census>()->seenAtCreate, 3u);
+  EXPECT_EQ(Need<Census>(world().Find("A")).seenAtCreate, 3u);
   EXPECT_EQ(Calls(),
             (std::vector<std::string>{"B.create", "C.create", "B.enable", "C.enable", "loaded:Level"}));
   EXPECT_EQ(world().activeScene().name, "Level");
@@ -65,7 +66,7 @@ TEST_F(EngineTest, ComponentAddedAtRunTimeIsCreatedThenEnabledThenStartedBeforeI
   AddScene("Empty", [](World&) {});
   engine->Start(0);
   GameObject& object = world().CreateObject("R");
-  object.AddComponent<Recorder>();
+  object.Add<Recorder>();
   EXPECT_EQ(Calls(), (std::vector<std::string>{"R.create", "R.enable"}));
   Frames(1);
   EXPECT_LT(IndexOf("R.start"), IndexOf("R.tick"));
@@ -73,12 +74,12 @@ TEST_F(EngineTest, ComponentAddedAtRunTimeIsCreatedThenEnabledThenStartedBeforeI
 }
 
 TEST_F(EngineTest, InstanceMadeDuringATickStartsBeforeItsFirstPhysicsTick) {
-  CodeTemplate bullet("bullet_1", [](GameObject& root) { root.AddComponent<Recorder>().label = "bullet"; });
-  AddScene("Level", [&bullet](World& w) { w.CreateObject("S").AddComponent<Spawner>().tmpl = &bullet; });
+  CodeTemplate bullet("bullet_1", [](GameObject& root) { root.Add<Recorder>().label = "bullet"; });
+  AddScene("Level", [&bullet](World& w) { w.CreateObject("S").Add<Spawner>().tmpl = &bullet; });
   engine->Start(0);
   // Frame 0 has no physics tick (1/60 < 1/50); the spawn happens in its frame tick.
   Frames(1);
-  Spawner* spawner = world().Find("S")->GetComponent<Spawner>();
+  Spawner* spawner = world().Find("S")->Get<Spawner>();
   ASSERT_TRUE(spawner->spawned);
   GameObject& instance = *spawner->spawned;
   EXPECT_EQ(instance.name().rfind("bullet_1", 0), 0u) << instance.name();
@@ -97,10 +98,10 @@ TEST_F(EngineTest, InstanceMadeDuringATickStartsBeforeItsFirstPhysicsTick) {
 TEST_F(EngineTest, SelfDestroyingDuplicateNeverTicksAndTheSurvivorKeepsGoing) {
   Keeper::instance = nullptr;
   AddScene("MainMenu", [](World& w) {
-    w.CreateObject("Controller").AddComponent<Keeper>();
-    w.CreateObject("Menu").AddComponent<Recorder>();
+    w.CreateObject("Controller").Add<Keeper>();
+    w.CreateObject("Menu").Add<Recorder>();
   });
-  AddScene("Level", [](World& w) { w.CreateObject("Player").AddComponent<Recorder>(); });
+  AddScene("Level", [](World& w) { w.CreateObject("Player").Add<Recorder>(); });
   engine->Start(0);
   Frames(2);
   world().LoadScene(1);
@@ -116,7 +117,7 @@ TEST_F(EngineTest, SelfDestroyingDuplicateNeverTicksAndTheSurvivorKeepsGoing) {
     if (object->name() == "Controller") controllers.push_back(object.get());
   }
   ASSERT_EQ(controllers.size(), 1u);
-  EXPECT_EQ(controllers[0]->GetComponent<Keeper>(), Keeper::instance);
+  EXPECT_EQ(controllers[0]->Get<Keeper>(), Keeper::instance);
   EXPECT_EQ(CountOf("Controller.tick"), 3);  // the survivor only: one tick a frame
   EXPECT_EQ(world().Find("Player"), nullptr);
   EXPECT_NE(world().Find("Menu"), nullptr);
@@ -124,7 +125,7 @@ TEST_F(EngineTest, SelfDestroyingDuplicateNeverTicksAndTheSurvivorKeepsGoing) {
 
 TEST_F(EngineTest, DuplicateDestroyedAtCreationGetsNoStartOrTick) {
   Keeper::instance = nullptr;
-  AddScene("MainMenu", [](World& w) { w.CreateObject("Controller").AddComponent<Keeper>(); });
+  AddScene("MainMenu", [](World& w) { w.CreateObject("Controller").Add<Keeper>(); });
   engine->Start(0);
   Frames(1);
   world().LoadScene(0);
@@ -139,8 +140,8 @@ TEST_F(EngineTest, DuplicateDestroyedAtCreationGetsNoStartOrTick) {
 }
 
 TEST_F(EngineTest, SceneLoadHappensAtTheEndOfTheFrameAndReplacesTheOldScene) {
-  AddScene("First", [](World& w) { w.CreateObject("Old").AddComponent<Recorder>(); });
-  AddScene("Second", [](World& w) { w.CreateObject("New").AddComponent<Recorder>(); });
+  AddScene("First", [](World& w) { w.CreateObject("Old").Add<Recorder>(); });
+  AddScene("Second", [](World& w) { w.CreateObject("New").Add<Recorder>(); });
   std::vector<std::string> loaded;
   world().AddSceneLoadedListener([&loaded](const SceneInfo& s) { loaded.push_back(s.name); });
   engine->Start(0);
@@ -166,7 +167,7 @@ TEST_F(EngineTest, SceneLoadHappensAtTheEndOfTheFrameAndReplacesTheOldScene) {
 }
 
 TEST_F(EngineTest, BrokenSceneIsRefusedBeforeTheCurrentSceneIsTornDown) {
-  AddScene("Good", [](World& w) { w.CreateObject("Keep").AddComponent<Recorder>(); });
+  AddScene("Good", [](World& w) { w.CreateObject("Keep").Add<Recorder>(); });
   world().scenes().Add("Broken", [](std::string& error) -> std::unique_ptr<SceneContent> {
     error = "scenes/broken.json: objects[0].components[0]: unknown component type \"Nope\"";
     return nullptr;

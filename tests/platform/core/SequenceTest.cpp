@@ -53,7 +53,7 @@ TEST_F(EngineTest, SequencesWakeOnTheRightFrame) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
   Frames(3);  // frames 0..2; between frames the clock reads the last one
-  Stepper& s = world().CreateObject("S").AddComponent<Stepper>();
+  Stepper& s = world().CreateObject("S").Add<Stepper>();
   EXPECT_EQ(s.frames, (std::vector<int64_t>{2}));  // runs to its first wait at once
   Frames(1);                                       // frame 3 wakes it
   EXPECT_EQ(s.frames, (std::vector<int64_t>{2, 3}));
@@ -69,7 +69,7 @@ TEST_F(EngineTest, ZeroSecondWaitStillYieldsAFrame) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
   Frames(1);
-  Stepper& s = world().CreateObject("S").AddComponent<Stepper>();
+  Stepper& s = world().CreateObject("S").Add<Stepper>();
   s.wait = 0.0;
   Frames(3);
   EXPECT_EQ(s.frames, (std::vector<int64_t>{0, 1, 2}));
@@ -80,8 +80,8 @@ TEST_F(EngineTest, DestroyingAnObjectMidWaitEndsItsSequenceSafely) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
   GameObject& a = world().CreateObject("A");
-  a.AddComponent<Sleeper>();
-  world().CreateObject("B").AddComponent<Sleeper>();
+  a.Add<Sleeper>();
+  world().CreateObject("B").Add<Sleeper>();
   Frames(3);
   EXPECT_EQ(world().sequences().PendingCount(), 2u);
   world().Destroy(&a);
@@ -95,8 +95,8 @@ TEST_F(EngineTest, DeactivationStopsSequencesAndASequenceMayStopItself) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
   GameObject& sleeper = world().CreateObject("Sleeper");
-  sleeper.AddComponent<Sleeper>();
-  Quitter& quitter = world().CreateObject("Quitter").AddComponent<Quitter>();
+  sleeper.Add<Sleeper>();
+  Quitter& quitter = world().CreateObject("Quitter").Add<Quitter>();
   Frames(2);
   sleeper.SetActive(false);
   Frames(60);
@@ -110,7 +110,7 @@ TEST_F(EngineTest, SequenceOnAnInactiveObjectIsRefusedWithAWarning) {
   engine->Start(0);
   GameObject& hidden = world().CreateObject("Hidden");
   hidden.SetActive(false);
-  Quitter& q = hidden.AddComponent<Quitter>();
+  Quitter& q = hidden.Add<Quitter>();
   q.StartSequence(q.Run());
   EXPECT_EQ(q.steps, 0);
   EXPECT_TRUE(Log::Contains(LogLevel::Warning, "\"Hidden\" was not started"));

@@ -150,7 +150,7 @@ class DataTest : public ::testing::Test {
   T* ComponentOf(const std::string& path) {
     GameObject* object = world.Find(path);
     EXPECT_NE(object, nullptr) << path;
-    return object ? object->GetComponent<T>() : nullptr;
+    return object ? object->Get<T>() : nullptr;
   }
 
   TypeRegistry types;

@@ -73,7 +73,7 @@ TEST_F(DataTest, DeclaredFieldsAreWrittenBackInDeclarationOrder) {
   EXPECT_TRUE(after["door"].is_null());
   EXPECT_TRUE(after["marker"].is_null());
   class Unlisted : public Component {};
-  Unlisted& unlisted = world.CreateObject("U").AddComponent<Unlisted>();
+  Unlisted& unlisted = world.CreateObject("U").Add<Unlisted>();
   EXPECT_EQ(types.TypeName(unlisted), nullptr);
   EXPECT_EQ(types.DumpFields(unlisted), OrderedJson::object());
 }

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -52,7 +53,7 @@ TEST_F(InstanceTest, OverridesOfEveryFieldKindReplaceTheTemplatesValuesAndLeaveT
   EXPECT_EQ(crate->tag(), "Big");
   EXPECT_EQ(crate->transform().position(), Vector3(2, 3, 0));
   EXPECT_EQ(crate->transform().localScale(), Vector3(2, 2, 2));
-  const Gadget& g = *crate->GetComponent<Gadget>();
+  const Gadget& g = Need<Gadget>(crate);
   GameObject* box = world.Find("Box");
   GameObject* lid = world.Find("crate big/Lid");
   EXPECT_EQ(g.count, 3);  // not overridden
@@ -69,7 +70,7 @@ TEST_F(InstanceTest, OverridesOfEveryFieldKindReplaceTheTemplatesValuesAndLeaveT
   EXPECT_EQ(g.modes, (std::vector<Difficulty>{Difficulty::Easy, Difficulty::Hard}));
   EXPECT_EQ(g.path, (std::vector<Vector2>{{1, 1}}));
   EXPECT_EQ(g.door.Get(), box);
-  EXPECT_EQ(g.marker.Get(), box->GetComponent<Marker>());
+  EXPECT_EQ(g.marker.Get(), box->Get<Marker>());
   ASSERT_EQ(g.targets.size(), 2u);
   EXPECT_EQ(g.targets[0].Get(), box);
   EXPECT_EQ(g.targets[1].Get(), lid);
@@ -81,7 +82,7 @@ TEST_F(InstanceTest, OverridesOfEveryFieldKindReplaceTheTemplatesValuesAndLeaveT
   EXPECT_EQ(g.style.name, "menu");
   EXPECT_EQ(g.text.table, "Menu");
   EXPECT_FALSE(g.enabled());
-  EXPECT_EQ(lid->GetComponent<Marker>()->number, 8);
+  EXPECT_EQ(Need<Marker>(lid).number, 8);
 }
 
 TEST_F(InstanceTest, NestedInstancesKeepTheirReferencesInsideAndTheOutermostOverrideWins) {
@@ -98,10 +99,10 @@ TEST_F(InstanceTest, NestedInstancesKeepTheirReferencesInsideAndTheOutermostOver
     GameObject* low = world.Find(at + "/crate low");
     ASSERT_TRUE(top && low);
     EXPECT_EQ(ComponentOf<Gadget>(at)->door.Get(), world.Find(at + "/crate top/Lid"));
-    EXPECT_EQ(top->GetComponent<Gadget>()->door.Get(), world.Find(at + "/crate top/Lid"));
-    EXPECT_EQ(low->GetComponent<Gadget>()->door.Get(), world.Find(at + "/crate low/Lid"));
-    EXPECT_EQ(low->GetComponent<Gadget>()->label, "low");
-    EXPECT_EQ(top->GetComponent<Gadget>()->label, "plain");
+    EXPECT_EQ(Need<Gadget>(top).door.Get(), world.Find(at + "/crate top/Lid"));
+    EXPECT_EQ(Need<Gadget>(low).door.Get(), world.Find(at + "/crate low/Lid"));
+    EXPECT_EQ(Need<Gadget>(low).label, "low");
+    EXPECT_EQ(Need<Gadget>(top).label, "plain");
     EXPECT_EQ(top->transform().localPosition(), Vector3(0, 1, 0));
     // The template's own root position stays for a nested instance that gives none.
     EXPECT_EQ(low->transform().localPosition(), Vector3(9, 9, 0));
@@ -114,10 +115,10 @@ TEST_F(InstanceTest, NestedInstancesKeepTheirReferencesInsideAndTheOutermostOver
   std::string error;
   const Template* shelf = library.Find("shelf", error);
   ASSERT_NE(shelf, nullptr) << error;
-  GameObject* built = world.Instantiate(*shelf, {}, Quaternion::Identity());
+  GameObject* built = world.Spawn(*shelf, {}, Quaternion::Identity());
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built->transform().children().size(), 2u);
-  EXPECT_EQ(built->GetComponent<Gadget>()->door->transform().parent()->gameObject().name(), "crate top");
+  EXPECT_EQ(Need<Gadget>(built).door->transform().parent()->gameObject().name(), "crate top");
 }
 
 TEST_F(InstanceTest, InstancesReferToEachOtherByNameAndTakeExtraChildrenAndComponents) {
@@ -142,7 +143,7 @@ TEST_F(InstanceTest, InstancesReferToEachOtherByNameAndTakeExtraChildrenAndCompo
     if (object->name() == "crate") unnamed.push_back(object.get());
   ASSERT_EQ(unnamed.size(), 2u);
   for (GameObject* crate : unnamed)
-    EXPECT_EQ(&crate->GetComponent<Gadget>()->door->transform().parent()->gameObject(), crate);
+    EXPECT_EQ(&Need<Gadget>(crate).door->transform().parent()->gameObject(), crate);
 }
 
 namespace {

@@ -59,7 +59,7 @@ TEST_F(DataTest, SceneFieldsOfEveryKindLandInTheirMembers) {
   GameObject& leaf = *g->door.Get();
   EXPECT_EQ(leaf.name(), "Leaf");
   EXPECT_EQ(leaf.transform().localPosition(), Vector3(0, 1, -2));
-  EXPECT_FALSE(leaf.activeSelf());
+  EXPECT_FALSE(leaf.ownActive());
   EXPECT_EQ(world.Find("Machine/Leaf"), nullptr);  // inactive objects are not found
 
   // Defaults stay where a file says nothing; "enabled" reaches the component.

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -18,23 +19,23 @@ TEST_F(DataTest, EveryInstanceOfATemplateRefersToItsOwnObjects) {
   const Template* door = library.Find("door_1", error);
   ASSERT_NE(door, nullptr) << error;
 
-  GameObject* a = world.Instantiate(*door, {1, 0, 0}, Quaternion::Identity());
-  GameObject* b = world.Instantiate(*door, {5, 0, 0}, Quaternion::EulerZ(90));
+  GameObject* a = world.Spawn(*door, {1, 0, 0}, Quaternion::Identity());
+  GameObject* b = world.Spawn(*door, {5, 0, 0}, Quaternion::EulerZ(90));
   ASSERT_TRUE(a && b);
   for (GameObject* instance : {a, b}) {
     EXPECT_EQ(instance->name().rfind("door_1", 0), 0u) << instance->name();
     EXPECT_EQ(instance->tag(), "Door");
-    Gadget* g = instance->GetComponent<Gadget>();
+    Gadget* g = instance->Get<Gadget>();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->count, 3);
     // Built, linked and only then created.
     EXPECT_TRUE(g->doorSetAtCreate);
     GameObject* leaf = &instance->transform().children()[0]->gameObject();
     EXPECT_EQ(g->door.Get(), leaf);
-    EXPECT_EQ(g->marker.Get(), leaf->GetComponent<Marker>());
+    EXPECT_EQ(g->marker.Get(), leaf->Get<Marker>());
     EXPECT_EQ(g->marker->number, 4);
   }
-  EXPECT_NE(a->GetComponent<Gadget>()->door.Get(), b->GetComponent<Gadget>()->door.Get());
+  EXPECT_NE(Need<Gadget>(a).door.Get(), Need<Gadget>(b).door.Get());
   EXPECT_EQ(b->transform().position(), Vector3(5, 0, 0));
   // The library reads a template once.
   EXPECT_EQ(library.Find("door_1", error), door);
@@ -51,12 +52,12 @@ TEST_F(DataTest, SceneTemplateReferencesAreLoadedWithTheSceneAndMayReferToThemse
   const TemplateRef& ref = ComponentOf<Gadget>("Spawner")->spawn;
   ASSERT_TRUE(ref);
   EXPECT_EQ(ref.Get()->name(), "splitter");
-  GameObject* blob = world.Instantiate(*ref.Get(), {}, Quaternion::Identity());
+  GameObject* blob = world.Spawn(*ref.Get(), {}, Quaternion::Identity());
   ASSERT_NE(blob, nullptr);
-  Gadget* g = blob->GetComponent<Gadget>();
-  EXPECT_EQ(g->spawn.Get(), ref.Get());
+  const Gadget& g = Need<Gadget>(blob);
+  EXPECT_EQ(g.spawn.Get(), ref.Get());
   // "@Blob" names the root by the name the file gives it.
-  EXPECT_EQ(g->door.Get(), blob);
+  EXPECT_EQ(g.door.Get(), blob);
 }
 
 TEST_F(DataTest, LoadAllReadsTheWholeFolderAndReportsEachBrokenTemplateOnce) {

@@ -79,8 +79,7 @@ class TwoButtons : public Component {
 
 TEST_F(GuiPassTest, ButtonReportsOneClickPerPressAndNoneWhileHeld) {
   TwoButtons* buttons = nullptr;
-  engine->Start(
-      AddScene("Menu", [&](World& w) { buttons = &w.CreateObject("Menu").AddComponent<TwoButtons>(); }));
+  engine->Start(AddScene("Menu", [&](World& w) { buttons = &w.CreateObject("Menu").Add<TwoButtons>(); }));
   Play({{0, MouseAt(200, 150)},
         {2, R"("button": "left", "down": true)"},  // held for six frames
         {8, R"("button": "left", "down": false)"},
@@ -104,8 +103,7 @@ class Console : public Component {
 
 TEST_F(GuiPassTest, TextFieldEditsItsStringAndTakesCodesChanges) {
   Console* console = nullptr;
-  engine->Start(
-      AddScene("Menu", [&](World& w) { console = &w.CreateObject("Console").AddComponent<Console>(); }));
+  engine->Start(AddScene("Menu", [&](World& w) { console = &w.CreateObject("Console").Add<Console>(); }));
   Play({{2, R"("text": "quzm")"},
         {4, R"("key": "Backspace", "down": true)"},
         {5, R"("key": "Backspace", "down": false)"},
@@ -152,7 +150,7 @@ int CountVertices(const ImDrawData* data, ImU32 color) {
 
 TEST_F(GuiPassTest, BoxAndBackgroundTintShowInTheDrawData) {
   TopBar* bar = nullptr;
-  engine->Start(AddScene("Menu", [&](World& w) { bar = &w.CreateObject("Bar").AddComponent<TopBar>(); }));
+  engine->Start(AddScene("Menu", [&](World& w) { bar = &w.CreateObject("Bar").Add<TopBar>(); }));
   Play({});
   const ImU32 red = IM_COL32(255, 0, 0, 255);
   const ImU32 green = IM_COL32(0, 255, 0, 255);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/input/GamepadTouches.h"
 #include "platform/input/InputState.h"
 
@@ -16,9 +18,14 @@ class GamepadTouchesTest : public ::testing::Test {
   }
   const Touch* Finger(int id) const {
     for (int i = 0; i < state.TouchCount(); ++i) {
-      if (state.GetTouch(i).fingerId == id) return &state.GetTouch(i);
+      if (state.TouchAt(i).fingerId == id) return &state.TouchAt(i);
     }
     return nullptr;
+  }
+  // The phase of a finger, or none when it is not down.
+  std::optional<TouchPhase> PhaseOf(int id) const {
+    const Touch* t = Finger(id);
+    return t ? std::optional<TouchPhase>(t->phase) : std::nullopt;
   }
   InputState state;
   GamepadTouches touches{1000};
@@ -47,9 +54,9 @@ TEST_F(GamepadTouchesTest, ButtonsPressFingersInTheMiddleOfTheirZones) {
     EXPECT_NEAR(t->position.x, c.fraction.x * 1000.0f, 1e-3f);
     EXPECT_NEAR(t->position.y, c.fraction.y * 800.0f, 1e-3f);
     Frame(pad);
-    EXPECT_EQ(Finger(c.finger)->phase, TouchPhase::Stationary);  // held: one press, not a new one each frame
+    EXPECT_EQ(PhaseOf(c.finger), TouchPhase::Stationary);  // held: one press, not a new one each frame
     Frame(GamepadState{});
-    EXPECT_EQ(Finger(c.finger)->phase, TouchPhase::Ended);
+    EXPECT_EQ(PhaseOf(c.finger), TouchPhase::Ended);
     Frame(GamepadState{});
     EXPECT_EQ(state.TouchCount(), 0);
   }
@@ -73,13 +80,14 @@ TEST_F(GamepadTouchesTest, TheStickMovesAFingerAboutTheJoystickCentreAndStaysIns
   pad.stick = {-3.0f, -4.0f};  // beyond full tilt reads as full tilt
   Frame(pad);
   t = Finger(1000);
+  ASSERT_TRUE(t);
   EXPECT_EQ(t->phase, TouchPhase::Moved);
   EXPECT_GT(t->position.x, 0.0f);
   EXPECT_GT(t->position.y, 0.0f);
   EXPECT_LT(t->position.x / 1000.0f, 0.15f);
 
   touches.Release(state);
-  EXPECT_EQ(Finger(1000)->phase, TouchPhase::Ended);
+  EXPECT_EQ(PhaseOf(1000), TouchPhase::Ended);
 }
 
 // A joystick set larger than the default must move the stick's finger with it, or full tilt

@@ -41,7 +41,7 @@ inline std::string Describe(const InputState& state) {
   out += "mouse(" + Number(state.mousePosition().x) + "," + Number(state.mousePosition().y) + ")";
   if (state.wheel() != 0.0f) out += " wheel" + Number(state.wheel());
   for (int i = 0; i < state.TouchCount(); ++i) {
-    const Touch& t = state.GetTouch(i);
+    const Touch& t = state.TouchAt(i);
     out += " touch" + std::to_string(t.fingerId) + ":" + TouchPhaseName(t.phase) + "(" +
            Number(t.position.x) + "," + Number(t.position.y) + ")d(" + Number(t.deltaPosition.x) + "," +
            Number(t.deltaPosition.y) + ")";

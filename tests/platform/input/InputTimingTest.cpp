@@ -141,7 +141,7 @@ TEST_F(InputTiming, EventsOfOneFrameApplyInFileOrder) {
 std::string Touches(const InputState& s) {
   std::string out;
   for (int i = 0; i < s.TouchCount(); ++i) {
-    const Touch& t = s.GetTouch(i);
+    const Touch& t = s.TouchAt(i);
     out += (out.empty() ? "" : ",") + std::to_string(t.fingerId) + ":" + TouchPhaseName(t.phase);
     if (t.deltaPosition != Vector2{})
       out += "(" + Number(t.deltaPosition.x) + "," + Number(t.deltaPosition.y) + ")";

@@ -53,35 +53,33 @@ TEST_F(InputFacade, ReadsTheProcessWideStateByName) {
   state.BeginFrame();
   state.PressKey(Key::KeypadEnter);
   state.Scroll(-1.0f);
-  EXPECT_TRUE(Input::GetKey("Keypad Enter"));
-  EXPECT_TRUE(Input::GetKeyDown("Keypad Enter"));
-  EXPECT_FALSE(Input::GetKeyUp("Keypad Enter"));
-  EXPECT_FALSE(Input::GetKey("Return"));
-  EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), -1.0f);
+  EXPECT_TRUE(Input::Held("Keypad Enter"));
+  EXPECT_TRUE(Input::Pressed("Keypad Enter"));
+  EXPECT_FALSE(Input::Released("Keypad Enter"));
+  EXPECT_FALSE(Input::Held("Return"));
+  EXPECT_EQ(Input::Wheel(), -1.0f);
   state.BeginFrame();
-  EXPECT_TRUE(Input::GetKey("Keypad Enter"));
-  EXPECT_FALSE(Input::GetKeyDown("Keypad Enter"));
-  EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+  EXPECT_TRUE(Input::Held("Keypad Enter"));
+  EXPECT_FALSE(Input::Pressed("Keypad Enter"));
+  EXPECT_EQ(Input::Wheel(), 0.0f);
   EXPECT_TRUE(Log::Entries().empty());
 }
 
 TEST_F(InputFacade, AnUnknownNameIsOneErrorLineHoweverOftenItIsAsked) {
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_FALSE(Input::GetKeyDown("Enterr"));
-    EXPECT_FALSE(Input::GetKey("Enterr"));
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_FALSE(Input::Pressed("Enterr"));
+    EXPECT_FALSE(Input::Held("Enterr"));
   }
-  ASSERT_EQ(Log::Entries().size(), 2u);
+  ASSERT_EQ(Log::Entries().size(), 1u);
   EXPECT_EQ(Log::Entries()[0].text, "Input: unknown key \"Enterr\"");
-  EXPECT_EQ(Log::Entries()[1].text, "Input: unknown axis \"Mouse X\"");
 }
 
 TEST_F(InputFacade, ATouchOutsideTheListIsAnErrorLineAndADefaultTouch) {
   Input::State().BeginTouch(4, {10.0f, 20.0f});
   EXPECT_EQ(Input::TouchCount(), 1);
-  EXPECT_EQ(Input::GetTouch(0).fingerId, 4);
-  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10.0f, 20.0f}));
-  EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+  EXPECT_EQ(Input::TouchAt(0).fingerId, 4);
+  EXPECT_EQ(Input::TouchAt(0).position, (Vector2{10.0f, 20.0f}));
+  EXPECT_EQ(Input::TouchAt(1).fingerId, 0);
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "Input: no touch 1 (1 touches)"));
 }
 

@@ -53,8 +53,8 @@ class LocalizedLabelTest : public LocaleTest {
 TEST_F(LocalizedLabelTest, ASceneLabelShowsItsEntryFromCreationOnAndFollowsTheLanguage) {
   GameObject& title = LoadTitle(
       R"([{"type": "TextSink"}, {"type": "LocalizedLabel", "entry": "string:UI Feedback/difficulty_easy", "text": "?"}])");
-  auto* label = title.GetComponent<LocalizedLabel>();
-  auto* sink = title.GetComponent<TextSink>();
+  auto* label = title.Get<LocalizedLabel>();
+  auto* sink = title.Get<TextSink>();
   ASSERT_TRUE(label && sink);
   EXPECT_EQ(label->text, "Easy@en");
   Localization::SelectLocale("ru");
@@ -66,8 +66,8 @@ TEST_F(LocalizedLabelTest, ASceneLabelShowsItsEntryFromCreationOnAndFollowsTheLa
 
 TEST_F(LocalizedLabelTest, ReplacingTheEntryReleasesTheOldBinding) {
   GameObject& title = LoadTitle(R"([{"type": "TextSink"}, {"type": "LocalizedLabel"}])");
-  auto* label = title.GetComponent<LocalizedLabel>();
-  auto* sink = title.GetComponent<TextSink>();
+  auto* label = title.Get<LocalizedLabel>();
+  auto* sink = title.Get<TextSink>();
   ASSERT_TRUE(label && sink);
   EXPECT_TRUE(sink->received.empty());  // no entry yet: the scene's own text stays
 
@@ -82,7 +82,7 @@ TEST_F(LocalizedLabelTest, ReplacingTheEntryReleasesTheOldBinding) {
 
 TEST_F(LocalizedLabelTest, ALabelAddedInCodeSetsItsTextAndDiesCleanly) {
   GameObject& object = world.CreateObject("Caption");
-  auto& label = object.AddComponent<LocalizedLabel>();  // no receiver: only `text` is set
+  auto& label = object.Add<LocalizedLabel>();  // no receiver: only `text` is set
   label.SetString({"StringExampleTable", "exampleKey"});
   EXPECT_EQ(label.text, "Example@en");
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -18,12 +19,12 @@ class Pusher : public Component {
   int frame = 0;
   void Tick() override {
     for (int f : pushFrames) {
-      if (f == frame) GetComponent<Body>()->AddForce(force, space);
+      if (f == frame) Need<Body>(*this).AddForce(force, space);
     }
     ++frame;
   }
   void PhysicsTick() override {
-    if (everyPhysicsTick) GetComponent<Body>()->AddForce(force, space);
+    if (everyPhysicsTick) Need<Body>(*this).AddForce(force, space);
   }
 };
 
@@ -34,7 +35,7 @@ TEST_F(PhysicsTest, ForcesFromSeveralFrameTicksActOnceInTheNextStep) {
   // both wait for the tick of frame 7.
   GameObject& ball = Ball("Ball", {0, 0});
   BodyOf(ball).SetMass(2.0f);
-  Pusher& pusher = ball.AddComponent<Pusher>();
+  Pusher& pusher = ball.Add<Pusher>();
   pusher.pushFrames = {5, 6};
   pusher.force = {10.0f, 0.0f};
   Frames(7);
@@ -54,7 +55,7 @@ TEST_F(PhysicsTest, LocalForceFollowsTheBodysRotation) {
     SCOPED_TRACE(degrees);
     GameObject& ball = Ball("Ball", {0, 0});
     BodyOf(ball).SetFreezeRotation(true);
-    Pusher& pusher = ball.AddComponent<Pusher>();
+    Pusher& pusher = ball.Add<Pusher>();
     pusher.force = {1.0f, 0.0f};
     pusher.space = ForceSpace::Local;
     Frames(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -10,7 +11,7 @@ namespace {
 class Mover : public Component {
  public:
   float speed = 3.0f;
-  void Tick() override { transform().Translate({speed * Time::DeltaTime(), 0.0f, 0.0f}); }
+  void Tick() override { transform().Translate({speed * Time::FrameSeconds(), 0.0f, 0.0f}); }
 };
 
 // Pushes its body along +x on every physics tick while `on`.
@@ -18,14 +19,14 @@ class Presser : public Component {
  public:
   bool on = true;
   void PhysicsTick() override {
-    if (on) GetComponent<Body>()->AddForce({5.0f, 0.0f});
+    if (on) Need<Body>(*this).AddForce({5.0f, 0.0f});
   }
 };
 
 }  // namespace
 
 TEST_F(PhysicsTest, TriggersReportEnterOncePerOverlapStartFromBothSides) {
-  Wall("Zone", {2, 0}, {1, 1}).GetComponent<BoxCollider>()->SetIsTrigger(true);
+  Need<BoxCollider>(Wall("Zone", {2, 0}, {1, 1})).SetIsTrigger(true);
   GameObject& ball = Ball("Ball", {0, 0});
   BodyOf(ball).SetVelocity({5, 0});
   Frames(60);  // through the zone and out
@@ -47,11 +48,11 @@ TEST_F(PhysicsTest, ABodyMovedByPositionMeetsAStaticWallAndADynamicEnemy) {
   for (float y : {0.0f, 3.0f}) {
     GameObject& shot = world().CreateObject(y == 0.0f ? "ShotA" : "ShotB");
     shot.transform().SetPosition({0, y, 0});
-    shot.AddComponent<Body>().SetMovedByPosition(true);
-    shot.AddComponent<CircleCollider>().SetRadius(0.1f);
-    shot.GetComponent<CircleCollider>()->SetIsTrigger(true);
-    shot.AddComponent<ContactLog>();
-    shot.AddComponent<Mover>();
+    shot.Add<Body>().SetMovedByPosition(true);
+    shot.Add<CircleCollider>().SetRadius(0.1f);
+    Need<CircleCollider>(shot).SetIsTrigger(true);
+    shot.Add<ContactLog>();
+    shot.Add<Mover>();
   }
   Frames(90);
   EXPECT_EQ(CountOf("ShotA.trigger:Wall"), 1);
@@ -65,7 +66,7 @@ TEST_F(PhysicsTest, ABodyMovedByPositionMeetsAStaticWallAndADynamicEnemy) {
 TEST_F(PhysicsTest, CollisionStayFiresOnEveryPhysicsTickOfALastingContactAndStopsWhenItEnds) {
   Wall("Wall", {1, 0}, {1, 4});
   GameObject& ball = Ball("Ball", {0.2f, 0});
-  Presser& presser = ball.AddComponent<Presser>();
+  Presser& presser = ball.Add<Presser>();
   Frames(60);
   ASSERT_EQ(CountOf("Ball.enter:Wall"), 1);
   EXPECT_EQ(CountOf("Wall.enter:Ball"), 1);
@@ -86,13 +87,13 @@ TEST_F(PhysicsTest, CollisionStayFiresOnEveryPhysicsTickOfALastingContactAndStop
 TEST_F(PhysicsTest, AColliderTurnedIntoATriggerAtRunTimeStopsBouncing) {
   GameObject& wall = Wall("Wall", {2, 0}, {0.5f, 4});
   GameObject& ball = Ball("Ball", {0, 0});
-  ball.GetComponent<CircleCollider>()->SetBounciness(1.0f);
+  Need<CircleCollider>(ball).SetBounciness(1.0f);
   BodyOf(ball).SetVelocity({5, 0});
   Frames(30);
   ASSERT_EQ(CountOf("Ball.enter:Wall"), 1);
   EXPECT_LT(BodyOf(ball).velocity().x, 0.0f);  // bounced
 
-  wall.GetComponent<BoxCollider>()->SetIsTrigger(true);
+  Need<BoxCollider>(wall).SetIsTrigger(true);
   ball.transform().SetPosition({0, 0, 0});
   BodyOf(ball).SetVelocity({5, 0});
   Frames(60);
@@ -105,10 +106,10 @@ TEST_F(PhysicsTest, AColliderTurnedIntoATriggerAtRunTimeStopsBouncing) {
 TEST_F(PhysicsTest, DisablingAColliderEndsItsContacts) {
   GameObject& wall = Wall("Wall", {1, 0}, {1, 4});
   GameObject& ball = Ball("Ball", {0.2f, 0});
-  ball.AddComponent<Presser>();
+  ball.Add<Presser>();
   Frames(30);
   ASSERT_GT(CountOf("Ball.stay:Wall"), 0);
-  wall.GetComponent<BoxCollider>()->SetEnabled(false);
+  Need<BoxCollider>(wall).SetEnabled(false);
   Calls().clear();
   Frames(60);
   EXPECT_EQ(Calls().size(), 0u);
@@ -133,7 +134,7 @@ TEST_F(PhysicsTest, DestroyingAnObjectMidContactIsSafe) {
 
 TEST_F(PhysicsTest, ATeleportInsideAContactHandlerHolds) {
   GameObject& zone = Wall("Teleport", {2, 0}, {1, 1});
-  zone.GetComponent<BoxCollider>()->SetIsTrigger(true);
+  Need<BoxCollider>(zone).SetIsTrigger(true);
   LogOf(zone).onContact = [](GameObject& other) { other.transform().SetPosition({10, 0, 0}); };
   GameObject& ball = Ball("Ball", {0, 0});
   BodyOf(ball).SetVelocity({5, 0});

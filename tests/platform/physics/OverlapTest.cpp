@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -21,7 +22,7 @@ class OverlapTest : public PhysicsTest {
   OverlapTest() {
     Wall("Box", {4, 0}, {2, 2});
     Ball("Ball", {0, 3}, 0.5f);
-    Wall("Zone", {-3, 0}, {1, 1}).GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Need<BoxCollider>(Wall("Zone", {-3, 0}, {1, 1})).SetIsTrigger(true);
     Wall("Other", {0, -3}, {1, 1}, kOtherLayer);
     Frames(2);
   }
@@ -29,7 +30,8 @@ class OverlapTest : public PhysicsTest {
   std::vector<std::string> Names(Vector2 center, float radius,
                                  uint32_t mask = PhysicsWorld::kUseDefaultMask) {
     std::vector<std::string> names;
-    for (Collider* c : physics.OverlapCircle(center, radius, mask)) names.push_back(c->gameObject().name());
+    for (Collider* c : physics.CollidersInCircle(center, radius, mask))
+      names.push_back(c->gameObject().name());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -64,7 +66,7 @@ TEST_F(OverlapTest, FindsTheShapesTheCircleTouchesOnTheMask) {
 }
 
 TEST_F(OverlapTest, DisabledInactiveAndMovedCollidersAreSeenAsThePhysicsHasThem) {
-  world().Find("Box")->GetComponent<BoxCollider>()->SetEnabled(false);
+  Need<BoxCollider>(world().Find("Box")).SetEnabled(false);
   GameObject& zone = *world().Find("Zone");
   zone.SetActive(false);
   EXPECT_EQ(Names({0, 0}, 3.1f, 1u), std::vector<std::string>{"Ball"});

@@ -8,9 +8,10 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -19,9 +20,9 @@ class ContactLog : public Component {
  public:
   std::function<void(GameObject& other)> onContact;
   std::vector<double> stayTimes;
-  void OnTriggerEnter(Collider& other) override { Note("trigger", other.gameObject()); }
-  void OnCollisionEnter(Collision& c) override { Note("enter", *c.gameObject); }
-  void OnCollisionStay(Collision& c) override {
+  void OnOverlapBegin(Collider& other) override { Note("trigger", other.gameObject()); }
+  void OnContactBegin(Contact& c) override { Note("enter", *c.gameObject); }
+  void OnContactHeld(Contact& c) override {
     stayTimes.push_back(Time::Now());
     Note("stay", *c.gameObject);
   }
@@ -43,20 +44,20 @@ class PhysicsTest : public EngineTest {
     GameObject& object = world().CreateObject(name);
     object.SetLayer(layer);
     object.transform().SetPosition(at);
-    object.AddComponent<BoxCollider>().SetSize(size);
-    object.AddComponent<ContactLog>();
+    object.Add<BoxCollider>().SetSize(size);
+    object.Add<ContactLog>();
     return object;
   }
   GameObject& Ball(const std::string& name, Vector2 at, float radius = 0.25f) {
     GameObject& object = world().CreateObject(name);
     object.transform().SetPosition(at);
-    object.AddComponent<Body>();
-    object.AddComponent<CircleCollider>().SetRadius(radius);
-    object.AddComponent<ContactLog>();
+    object.Add<Body>();
+    object.Add<CircleCollider>().SetRadius(radius);
+    object.Add<ContactLog>();
     return object;
   }
-  static Body& BodyOf(GameObject& object) { return *object.GetComponent<Body>(); }
-  static ContactLog& LogOf(GameObject& object) { return *object.GetComponent<ContactLog>(); }
+  static Body& BodyOf(GameObject& object) { return Need<Body>(object); }
+  static ContactLog& LogOf(GameObject& object) { return Need<ContactLog>(object); }
   static float X(GameObject& object) { return object.transform().position().x; }
 
   PhysicsWorld physics;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -19,9 +20,9 @@ TEST_F(PhysicsTest, PointerOverReachesTheColliderUnderThePointerNearestTheCamera
   GameObject& back = Wall("Back", {0, 0}, {2, 2});
   GameObject& front = Wall("Front", {1, 0}, {2, 2});
   front.transform().SetPosition({1, 0, -1});
-  front.GetComponent<BoxCollider>()->SetIsTrigger(true);  // placed items may be triggers
-  Hover& backHover = back.AddComponent<Hover>();
-  Hover& frontHover = front.AddComponent<Hover>();
+  Need<BoxCollider>(front).SetIsTrigger(true);  // placed items may be triggers
+  Hover& backHover = back.Add<Hover>();
+  Hover& frontHover = front.Add<Hover>();
   Frames(1);  // components hear nothing before they have started
   std::optional<Vector2> pointer = Vector2{0.5f, 0.0f};
   engine->SetPointerSource([&] { return pointer; });

@@ -27,7 +27,7 @@ class RayIndexTest : public PhysicsTest {
         Roll() < 50 ? Wall("Box", {Grid(10), Grid(10)}, {0.5f + 0.5f * static_cast<float>(Roll() % 4), 0.5f})
                     : Ball("Ball", {Grid(10), Grid(10)}, 0.25f + 0.05f * static_cast<float>(Roll() % 5));
     thing.SetLayer(AnyLayer());
-    if (Body* body = thing.GetComponent<Body>()) body->SetGravityScale(0.0f);
+    if (Body* body = thing.Get<Body>()) body->SetGravityScale(0.0f);
     things.push_back(&thing);
   }
 
@@ -38,13 +38,13 @@ class RayIndexTest : public PhysicsTest {
       if (roll < 10) {
         thing.transform().SetPosition({Grid(10), Grid(10), 0.0f});
       } else if (roll < 20) {
-        if (Body* body = thing.GetComponent<Body>()) body->AddForce({Grid(10), Grid(10)});
+        if (Body* body = thing.Get<Body>()) body->AddForce({Grid(10), Grid(10)});
       } else if (roll < 25) {
         thing.SetLayer(AnyLayer());
       } else if (roll < 28) {
-        thing.SetActive(!thing.activeSelf());
+        thing.SetActive(!thing.ownActive());
       } else if (roll < 30) {
-        for (Collider* c : thing.GetComponents<Collider>()) c->SetIsTrigger(!c->isTrigger());
+        for (Collider* c : thing.GetAll<Collider>()) c->SetIsTrigger(!c->isTrigger());
       } else if (roll < 32) {
         world().Destroy(&thing);
         things.erase(things.begin() + static_cast<std::ptrdiff_t>(i--));
@@ -83,9 +83,9 @@ TEST_F(RayIndexTest, MeetsWhatBox2DsOwnWalkMeetsOnRandomScenes) {
           things[static_cast<size_t>(Roll()) % things.size()]->SetLayer(AnyLayer());
         SCOPED_TRACE(testing::Message() << "seed " << seed << " batch " << batch << " ray " << ray);
         physics.SetIndexedRays(false);
-        const auto plain = physics.Raycast(from, direction, length, mask);
+        const auto plain = physics.CastRay(from, direction, length, mask);
         physics.SetIndexedRays(true);
-        const auto indexed = physics.Raycast(from, direction, length, mask);
+        const auto indexed = physics.CastRay(from, direction, length, mask);
         ASSERT_EQ(indexed.has_value(), plain.has_value());
         if (!plain) continue;
         ++hits;
@@ -100,7 +100,7 @@ TEST_F(RayIndexTest, MeetsWhatBox2DsOwnWalkMeetsOnRandomScenes) {
     for (GameObject* thing : things) world().Destroy(thing);
     things.clear();
     Frames(1);
-    EXPECT_FALSE(physics.Raycast({0.0f, 0.0f}, {1.0f, 0.0f}));  // the trees catch up at a ray
+    EXPECT_FALSE(physics.CastRay({0.0f, 0.0f}, {1.0f, 0.0f}));  // the trees catch up at a ray
     EXPECT_EQ(physics.IndexedRayShapes(), 0) << "the trees let go of what went";
   }
   EXPECT_GT(hits, 2000);
@@ -114,9 +114,9 @@ TEST_F(RayIndexTest, ShapesMetAtTheSamePointGiveOneWinnerEitherWay) {
     GameObject& lower = Wall("Lower", {2.0f, order ? -0.5f : 0.5f}, {1.0f, 1.0f}, order ? 3 : 0);
     Frames(1);
     physics.SetIndexedRays(false);
-    const auto plain = physics.Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f, (1u << 0) | (1u << 3));
+    const auto plain = physics.CastRay({0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f, (1u << 0) | (1u << 3));
     physics.SetIndexedRays(true);
-    const auto indexed = physics.Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f, (1u << 0) | (1u << 3));
+    const auto indexed = physics.CastRay({0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f, (1u << 0) | (1u << 3));
     ASSERT_TRUE(plain && indexed);
     EXPECT_FLOAT_EQ(plain->distance, 1.5f);
     EXPECT_EQ(indexed->collider, plain->collider);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 
@@ -16,7 +17,7 @@ constexpr uint32_t kWallsAndEnemies = (1u << kWallLayer) | (1u << kEnemyLayer);
 
 }  // namespace
 
-// Along +x from the origin: a trigger at 1, an "Ignore Raycast" box at 1.5, a wall at 2, an
+// Along +x from the origin: a trigger at 1, an "See Through" box at 1.5, a wall at 2, an
 // enemy at 4, the player at 6 (made farthest first, so creation order cannot pick the winner).
 class RaycastTest : public PhysicsTest {
  protected:
@@ -25,11 +26,11 @@ class RaycastTest : public PhysicsTest {
     Wall("Enemy", {4, 0}, {0.2f, 0.2f}, kEnemyLayer);
     Wall("Wall", {2, 0}, {0.2f, 0.2f}, kWallLayer);
     Wall("Hidden", {1.5f, 0}, {0.2f, 0.2f}, kIgnoreRaycastLayer);
-    Wall("Zone", {1, 0}, {0.2f, 0.2f}, kWallLayer).GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Need<BoxCollider>(Wall("Zone", {1, 0}, {0.2f, 0.2f}, kWallLayer)).SetIsTrigger(true);
     Frames(2);
   }
   std::string FirstHit(Vector2 origin, float length, uint32_t mask) {
-    std::optional<RaycastHit> hit = physics.Raycast(origin, {1, 0}, length, mask);
+    std::optional<RayHit> hit = physics.CastRay(origin, {1, 0}, length, mask);
     return hit ? hit->gameObject->name() : "";
   }
 };
@@ -56,13 +57,13 @@ TEST_F(RaycastTest, TheMaskSelectsWhatIsHitAndTheNearestHitWins) {
 }
 
 TEST_F(RaycastTest, AHitReportsPointDistanceAndFractionAndAShortRayMisses) {
-  std::optional<RaycastHit> hit = physics.Raycast({0, 0}, {2, 0}, 8.0f, 1u << kWallLayer);
+  std::optional<RayHit> hit = physics.CastRay({0, 0}, {2, 0}, 8.0f, 1u << kWallLayer);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.x, 1.9f, 1e-4f);
   EXPECT_NEAR(hit->distance, 1.9f, 1e-4f);
   EXPECT_NEAR(hit->fraction, 1.9f / 8.0f, 1e-5f);
   EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
-  EXPECT_EQ(hit->collider, hit->gameObject->GetComponent<BoxCollider>());
+  EXPECT_EQ(hit->collider, hit->gameObject->Get<BoxCollider>());
 
   EXPECT_EQ(FirstHit({0, 0}, 1.85f, 1u << kWallLayer), "");
   EXPECT_EQ(FirstHit({0, 0}, 1.95f, 1u << kWallLayer), "Wall");
@@ -73,11 +74,11 @@ TEST_F(RaycastTest, ARayStartingInsideAShapeDoesNotReportIt) {
 }
 
 TEST_F(RaycastTest, DisabledCollidersAndInactiveObjectsAreNotHit) {
-  world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(false);
+  Need<BoxCollider>(world().Find("Wall")).SetEnabled(false);
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "Enemy");
   world().Find("Enemy")->SetActive(false);
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "");
-  world().Find("Wall")->GetComponent<BoxCollider>()->SetEnabled(true);
+  Need<BoxCollider>(world().Find("Wall")).SetEnabled(true);
   EXPECT_EQ(FirstHit({0, 0}, 10.0f, kWallsAndEnemies), "Wall");
 }
 
@@ -96,7 +97,7 @@ TEST_F(RaycastTest, ARayThatRoundsToAPointSeesNothing) {
     physics.SetIndexedRays(indexed);
     for (const auto& ray : rays) {
       SCOPED_TRACE(testing::Message() << ray.origin.x << ", " << ray.origin.y << " indexed " << indexed);
-      EXPECT_FALSE(physics.Raycast(ray.origin, {1.0f, 0.0f}, ray.length, 1u << kEnemyLayer));
+      EXPECT_FALSE(physics.CastRay(ray.origin, {1.0f, 0.0f}, ray.length, 1u << kEnemyLayer));
     }
   }
 }

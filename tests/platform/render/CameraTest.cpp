@@ -16,7 +16,7 @@ class CameraTest : public EngineTest {
     GameObject& object = world().CreateObject("Camera");
     object.transform().SetPosition(position);
     object.transform().SetEulerZ(degreesAboutZ);
-    Camera& camera = object.AddComponent<Camera>();
+    Camera& camera = object.Add<Camera>();
     camera.projection = projection;
     return camera;
   }

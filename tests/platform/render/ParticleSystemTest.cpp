@@ -16,7 +16,7 @@ class ParticleSystemTest : public test::EngineTest {
   ParticleSystem& AddSystem(const char* name, GameObject* parent = nullptr) {
     GameObject& o = world().CreateObject(name);
     if (parent) o.transform().SetParent(&parent->transform());
-    ParticleSystem& p = o.AddComponent<ParticleSystem>();
+    ParticleSystem& p = o.Add<ParticleSystem>();
     p.Stop();  // it started playing on awake as it was added
     p.playOnAwake = false;
     p.rateOverTime = 0.0f;
@@ -123,7 +123,7 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachTheChildrenAndPlayOnAwakeStartsO
   EXPECT_FALSE(parent.isPlaying());
 
   GameObject& o = world().CreateObject("Awake");
-  ParticleSystem& awake = o.AddComponent<ParticleSystem>();
+  ParticleSystem& awake = o.Add<ParticleSystem>();
   EXPECT_TRUE(awake.isEmitting());  // playOnAwake by default
 }
 

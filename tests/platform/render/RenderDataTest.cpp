@@ -13,9 +13,12 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/Files.h"
+#include "support/Need.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
+
+using test::Need;
 
 namespace {
 
@@ -51,23 +54,23 @@ TEST_F(RenderDataTest, LightsParticlesAndAVolumeLoadWithTheirFields) {
     {"name": "Volume", "components": [{"type": "PostProcessVolume", "profile": {
       "vignette": {"intensity": 0.6}, "bloom": {}, "lensDistortion": {"active": false}}}]})"))
       << LastLog();
-  const Light2D& cone = *world.Find("Flashlight")->GetComponent<Light2D>();
+  const Light2D& cone = Need<Light2D>(world.Find("Flashlight"));
   EXPECT_EQ(cone.kind, LightKind::Cone);
   EXPECT_FALSE(cone.enabled());  // switched off until a trigger turns it on
   EXPECT_EQ(cone.range, 7.0f);
   EXPECT_EQ(cone.outerAngle, 40.0f);
-  EXPECT_NEAR(world.Find("Ambient")->GetComponent<Light2D>()->Radiance().g, 0.1f, 1e-6f);
+  EXPECT_NEAR(Need<Light2D>(world.Find("Ambient")).Radiance().g, 0.1f, 1e-6f);
 
-  const ParticleSystem& flash = *world.Find("Flash")->GetComponent<ParticleSystem>();
+  const ParticleSystem& flash = Need<ParticleSystem>(world.Find("Flash"));
   ASSERT_EQ(flash.bursts.size(), 2u);
   EXPECT_EQ(flash.bursts[1].count, 3);
   EXPECT_FLOAT_EQ(flash.bursts[1].time, 0.1f);
   EXPECT_NEAR(flash.startColor.a, 0x73 / 255.0f, 1e-6f);
   EXPECT_EQ(flash.simulationSpace, SimulationSpace::World);
   EXPECT_FALSE(flash.isEmitting());
-  EXPECT_FALSE(world.Find("Marker")->GetComponent<Sprite>()->lit);
+  EXPECT_FALSE(Need<Sprite>(world.Find("Marker")).lit);
 
-  PostProcessVolume& volume = *world.FindObjectOfType<PostProcessVolume>();
+  PostProcessVolume& volume = *world.FindFirst<PostProcessVolume>();
   EXPECT_EQ(PostProcessVolume::Current(world), &volume);
   PostProcessProfile& profile = volume.profile;
   ASSERT_NE(profile.TryGet<Vignette>(), nullptr);
@@ -113,7 +116,7 @@ TEST_F(RenderDataTest, ThDumpWritesTheProfileBackAsItWasRead) {
   ASSERT_TRUE(Load(R"({"name": "Volume", "components": [{"type": "PostProcessVolume",
       "profile": {"filmGrain": {"intensity": 0.5}}}]})"))
       << LastLog();
-  const Component& volume = *world.FindObjectOfType<PostProcessVolume>();
+  const Component& volume = *world.FindFirst<PostProcessVolume>();
   const OrderedJson written = types.TypeOf(volume)->FindField("profile")->Write(volume);
   ASSERT_TRUE(written.contains("filmGrain")) << written.dump();
   EXPECT_EQ(written.size(), 1u);

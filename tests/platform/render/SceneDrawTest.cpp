@@ -42,7 +42,7 @@ class SceneDrawTest : public test::EngineTest {
   Sprite& AddSprite(const char* name, Vector3 at) {
     GameObject& o = world().CreateObject(name);
     o.transform().SetPosition(at);
-    Sprite& s = o.AddComponent<Sprite>();
+    Sprite& s = o.Add<Sprite>();
     s.sprite = {"box"};
     return s;
   }
@@ -97,7 +97,7 @@ TEST_F(SceneDrawTest, TextIsPlacedByItsAnchorAndSizedByItsCharacterSize) {
       {TextAnchor::LowerRight, {-1.15f, 0.2f}, {-0.05f, 1.0f}},
   };
   GameObject& o = world().CreateObject("Text");
-  TextMesh& text = o.AddComponent<TextMesh>();
+  TextMesh& text = o.Add<TextMesh>();
   text.text = "ab";
   text.fontSize = 10;
   for (const Case& c : cases) {
@@ -117,7 +117,7 @@ TEST_F(SceneDrawTest, TextIsPlacedByItsAnchorAndSizedByItsCharacterSize) {
 
 TEST_F(SceneDrawTest, TextLinesSpacesMissingCharactersAndASizeOfZero) {
   GameObject& o = world().CreateObject("Text");
-  TextMesh& text = o.AddComponent<TextMesh>();
+  TextMesh& text = o.Add<TextMesh>();
   text.fontSize = 10;
   text.anchor = TextAnchor::UpperLeft;
   text.text = "a b#\nc";

@@ -39,7 +39,7 @@ std::vector<std::vector<float>> Lines(const std::vector<UiGlyphQuad>& quads) {
   return lines;
 }
 
-UiText Text(std::string text, float width, TextAlignment alignment, bool wrap = true) {
+UiText Text(std::string text, float width, TextAnchor alignment, bool wrap = true) {
   UiText t;
   t.rect = {100, 200, width, 60};
   t.text = std::move(text);
@@ -56,7 +56,7 @@ UiText Text(std::string text, float width, TextAlignment alignment, bool wrap = 
 TEST(UiTextLayout, AWordALittleTooWideIsDrawnSmallerRatherThanCut) {
   FixedGlyphs glyphs;
   std::vector<UiGlyphQuad> quads;
-  const UiText text = Text("abcdefgh", 70, TextAlignment::UpperLeft, true);
+  const UiText text = Text("abcdefgh", 70, TextAnchor::UpperLeft, true);
   LayoutUiText(text, glyphs, quads);
   EXPECT_EQ(
       Lines(quads),
@@ -91,7 +91,7 @@ TEST(UiTextLayout, WrapsBetweenWordsAndBreaksWordsLongerThanTheLine) {
   FixedGlyphs glyphs;
   for (const Case& c : cases) {
     std::vector<UiGlyphQuad> quads;
-    const UiText text = Text(c.text, c.width, TextAlignment::UpperLeft, c.wrap);
+    const UiText text = Text(c.text, c.width, TextAnchor::UpperLeft, c.wrap);
     LayoutUiText(text, glyphs, quads);
     EXPECT_EQ(Lines(quads), c.lines) << c.text << " in " << c.width;
     // The measure breaks where the layout does: its lines, the widest of them, a cut word.
@@ -109,7 +109,7 @@ TEST(UiTextLayout, AlignsLinesAndTheBlockInTheRectangleAtTheLabelsSize) {
   FixedGlyphs glyphs;
   std::vector<UiGlyphQuad> quads;
   // Two lines of 20 pixels in a 100 x 60 rectangle from (100, 200), lower right.
-  LayoutUiText(Text("ab\ncd", 100, TextAlignment::LowerRight), glyphs, quads);
+  LayoutUiText(Text("ab\ncd", 100, TextAnchor::LowerRight), glyphs, quads);
   ASSERT_EQ(quads.size(), 4u);
   EXPECT_FLOAT_EQ(quads[0].rect.x, 180.0f);
   EXPECT_FLOAT_EQ(quads[2].rect.x, 180.0f);
@@ -119,7 +119,7 @@ TEST(UiTextLayout, AlignsLinesAndTheBlockInTheRectangleAtTheLabelsSize) {
   EXPECT_EQ(quads[0].texture, 7);
 
   quads.clear();
-  UiText big = Text("ab", 100, TextAlignment::MiddleCenter);
+  UiText big = Text("ab", 100, TextAnchor::MiddleCenter);
   big.fontSize = 20.0f;  // twice the em: every size and step doubles
   LayoutUiText(big, glyphs, quads);
   ASSERT_EQ(quads.size(), 2u);

@@ -16,8 +16,8 @@ class Gui : public Component {
 TEST_F(EngineTest, HooksRunAtTheirPlaceInTheFrameUntilRemoved) {
   AddScene("Empty", [](World&) {});
   engine->Start(0);
-  world().CreateObject("R").AddComponent<Recorder>();
-  world().CreateObject("G").AddComponent<Gui>();
+  world().CreateObject("R").Add<Recorder>();
+  world().CreateObject("G").Add<Gui>();
   const struct {
     FramePoint point;
     const char* name;

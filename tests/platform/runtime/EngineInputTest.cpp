@@ -14,9 +14,9 @@ class KeyWatcher : public Component {
   std::vector<int64_t> downFrames;
   int heldPhysicsTicks = 0;
   void Tick() override {
-    if (Input::GetKeyDown("W")) downFrames.push_back(Time::FrameCount());
+    if (Input::Pressed("W")) downFrames.push_back(Time::FrameCount());
   }
-  void PhysicsTick() override { heldPhysicsTicks += Input::GetKey("W"); }
+  void PhysicsTick() override { heldPhysicsTicks += Input::Held("W"); }
 };
 
 }  // namespace
@@ -30,7 +30,7 @@ TEST_F(EngineTest, ScriptedInputReachesComponentsInTheFrameItIsDue) {
   engine->SetInputSource(script.get());
   AddScene("Empty", [](World&) {});
   engine->Start(0);
-  KeyWatcher& watcher = world().CreateObject("W").AddComponent<KeyWatcher>();
+  KeyWatcher& watcher = world().CreateObject("W").Add<KeyWatcher>();
   Frames(40);
   // t = 0.05 is frame 3 (3/60 = 0.05); t = 0.5 is frame 30.
   EXPECT_EQ(watcher.downFrames, (std::vector<int64_t>{3, 30}));

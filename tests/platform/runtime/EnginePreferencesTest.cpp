@@ -12,7 +12,7 @@ class EnginePreferencesTest : public EngineTest {
   ~EnginePreferencesTest() override { Preferences::Close(); }
   int32_t OnDisk(const char* key) {
     PreferenceStore reread(home / "preferences.json");
-    return reread.GetInt(key, -1);
+    return reread.ReadInt(key, -1);
   }
   TempFolder home;
 };
@@ -21,14 +21,14 @@ TEST_F(EnginePreferencesTest, SceneLoadsAndANormalQuitWriteWhatWasSet) {
   AddScene("A", [](World&) {});
   AddScene("B", [](World&) {});
   engine->Start(0);
-  Preferences::SetInt("money", 20);
+  Preferences::WriteInt("money", 20);
   Frames(3);
   EXPECT_EQ(OnDisk("money"), -1);  // set changes memory only
   world().LoadScene(1);
   Frames(1);
   EXPECT_EQ(OnDisk("money"), 20);
 
-  Preferences::SetInt("money", 40);
+  Preferences::WriteInt("money", 40);
   Frames(1);
   EXPECT_EQ(OnDisk("money"), 20);
   engine->Shutdown();

@@ -63,24 +63,24 @@ TEST_F(PreferencesTest, ValuesSurviveAFlushAndAReopen) {
       {"", "empty key"}};
 
   Preferences::Open(File());
-  for (const auto& [key, value] : ints) Preferences::SetInt(key, value);
-  for (const auto& [key, value] : floats) Preferences::SetFloat(key, value);
-  for (const auto& [key, value] : strings) Preferences::SetString(key, value);
+  for (const auto& [key, value] : ints) Preferences::WriteInt(key, value);
+  for (const auto& [key, value] : floats) Preferences::WriteFloat(key, value);
+  for (const auto& [key, value] : strings) Preferences::WriteString(key, value);
   ASSERT_TRUE(Preferences::Flush());
   Preferences::Open(File());
 
   EXPECT_EQ(ErrorCount(), 0);
   for (const auto& [key, value] : ints) {
     if (std::string(key) != "max") {
-      EXPECT_EQ(Preferences::GetInt(key, 42), value) << key;
+      EXPECT_EQ(Preferences::ReadInt(key, 42), value) << key;
     }
   }
   for (const auto& [key, value] : floats) {
-    EXPECT_TRUE(SameBits(Preferences::GetFloat(key, 42.0f), value))
-        << key << ": " << Preferences::GetFloat(key);
+    EXPECT_TRUE(SameBits(Preferences::ReadFloat(key, 42.0f), value))
+        << key << ": " << Preferences::ReadFloat(key);
   }
-  for (const auto& [key, value] : strings) EXPECT_EQ(Preferences::GetString(key, "?"), value) << key;
-  EXPECT_EQ(Preferences::GetInt("max", 42), 42);
+  for (const auto& [key, value] : strings) EXPECT_EQ(Preferences::ReadString(key, "?"), value) << key;
+  EXPECT_EQ(Preferences::ReadInt("max", 42), 42);
 
   // People read this file: a float is written with its shortest digits.
   const nlohmann::json file = nlohmann::json::parse(TextOf(File()), nullptr, false);
@@ -92,32 +92,32 @@ TEST_F(PreferencesTest, ValuesSurviveAFlushAndAReopen) {
 
 TEST_F(PreferencesTest, SetValuesReachTheDiskOnlyWhenFlushed) {
   Preferences::Open(File());
-  Preferences::SetInt("money", 5);
+  Preferences::WriteInt("money", 5);
   EXPECT_FALSE(FileExists(File()));
   EXPECT_TRUE(Preferences::Store().Dirty());
 
   ASSERT_TRUE(Preferences::FlushIfDirty());
-  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 5);
-  Preferences::SetInt("money", 5);
+  EXPECT_EQ(PreferenceStore(File()).ReadInt("money"), 5);
+  Preferences::WriteInt("money", 5);
   EXPECT_FALSE(Preferences::Store().Dirty()) << "an unchanged value needs no write";
 
-  Preferences::SetInt("money", 6);
-  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 5);
+  Preferences::WriteInt("money", 6);
+  EXPECT_EQ(PreferenceStore(File()).ReadInt("money"), 5);
   Preferences::Close();
-  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 6) << "closing writes what is unsaved";
+  EXPECT_EQ(PreferenceStore(File()).ReadInt("money"), 6) << "closing writes what is unsaved";
 }
 
 TEST_F(PreferencesTest, DeleteAllEmptiesTheStoreAndTheFileAtTheNextFlush) {
   Preferences::Open(File());
-  Preferences::SetInt("money", 1000);
-  Preferences::SetString("SelectedColor", "#FF0000");
+  Preferences::WriteInt("money", 1000);
+  Preferences::WriteString("SelectedColor", "#FF0000");
   ASSERT_TRUE(Preferences::Flush());
 
-  Preferences::DeleteAll();
-  EXPECT_FALSE(Preferences::HasKey("money"));
-  EXPECT_EQ(Preferences::GetInt("money"), 0);
-  EXPECT_EQ(Preferences::GetString("SelectedColor", "#FFFFFF"), "#FFFFFF");
-  EXPECT_TRUE(PreferenceStore(File()).HasKey("money"));
+  Preferences::EraseAll();
+  EXPECT_FALSE(Preferences::Has("money"));
+  EXPECT_EQ(Preferences::ReadInt("money"), 0);
+  EXPECT_EQ(Preferences::ReadString("SelectedColor", "#FFFFFF"), "#FFFFFF");
+  EXPECT_TRUE(PreferenceStore(File()).Has("money"));
 
   ASSERT_TRUE(Preferences::Flush());
   Preferences::Open(File());
@@ -126,25 +126,25 @@ TEST_F(PreferencesTest, DeleteAllEmptiesTheStoreAndTheFileAtTheNextFlush) {
 
 TEST_F(PreferencesTest, AbsentKeysAndOtherTypesGiveTheDefault) {
   Preferences::Open(File());
-  EXPECT_FALSE(Preferences::HasKey("levels"));
-  EXPECT_EQ(Preferences::GetInt("levels"), 0);
-  EXPECT_EQ(Preferences::GetInt("levels", 1), 1);
-  EXPECT_EQ(Preferences::GetFloat("sound"), 0.0f);
-  EXPECT_EQ(Preferences::GetFloat("sound", 1.0f), 1.0f);
-  EXPECT_EQ(Preferences::GetString("SelectedColor"), "");
-  EXPECT_EQ(Preferences::GetString("SelectedColor", "#FFFFFF"), "#FFFFFF");
+  EXPECT_FALSE(Preferences::Has("levels"));
+  EXPECT_EQ(Preferences::ReadInt("levels"), 0);
+  EXPECT_EQ(Preferences::ReadInt("levels", 1), 1);
+  EXPECT_EQ(Preferences::ReadFloat("sound"), 0.0f);
+  EXPECT_EQ(Preferences::ReadFloat("sound", 1.0f), 1.0f);
+  EXPECT_EQ(Preferences::ReadString("SelectedColor"), "");
+  EXPECT_EQ(Preferences::ReadString("SelectedColor", "#FFFFFF"), "#FFFFFF");
 
-  Preferences::SetInt("FirstRun", 1);
-  EXPECT_TRUE(Preferences::HasKey("FirstRun"));
-  EXPECT_EQ(Preferences::GetFloat("FirstRun", 2.5f), 2.5f);
-  EXPECT_EQ(Preferences::GetString("FirstRun", "d"), "d");
+  Preferences::WriteInt("FirstRun", 1);
+  EXPECT_TRUE(Preferences::Has("FirstRun"));
+  EXPECT_EQ(Preferences::ReadFloat("FirstRun", 2.5f), 2.5f);
+  EXPECT_EQ(Preferences::ReadString("FirstRun", "d"), "d");
 
-  Preferences::SetString("FirstRun", "yes");
-  EXPECT_EQ(Preferences::GetInt("FirstRun", 7), 7) << "the string replaced the int";
+  Preferences::WriteString("FirstRun", "yes");
+  EXPECT_EQ(Preferences::ReadInt("FirstRun", 7), 7) << "the string replaced the int";
   ASSERT_TRUE(Preferences::Flush());
   Preferences::Open(File());
-  EXPECT_EQ(Preferences::GetString("FirstRun"), "yes");
-  EXPECT_EQ(Preferences::GetInt("FirstRun", 7), 7);
+  EXPECT_EQ(Preferences::ReadString("FirstRun"), "yes");
+  EXPECT_EQ(Preferences::ReadInt("FirstRun", 7), 7);
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
@@ -186,9 +186,9 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndDefaultsUsed) {
     EXPECT_TRUE(Preferences::Store().Entries().empty()) << c.what;
     EXPECT_EQ(TextOf(path + ".unreadable-1"), c.text) << c.what;
 
-    Preferences::SetInt("money", 7);
+    Preferences::WriteInt("money", 7);
     Preferences::Close();
-    EXPECT_EQ(PreferenceStore(path).GetInt("money"), 7) << c.what << ": the next flush writes a fresh file";
+    EXPECT_EQ(PreferenceStore(path).ReadInt("money"), 7) << c.what << ": the next flush writes a fresh file";
   }
 }
 
@@ -198,10 +198,10 @@ TEST_F(PreferencesTest, AStoreBehindALinkIsWrittenThroughItAndABrokenLinkIsKept)
                               R"({"version": 1, "entries": {"money": {"int": 5}}})"));
   ASSERT_EQ(::symlink("synced/preferences.json", File().c_str()), 0);
   Preferences::Open(File());
-  EXPECT_EQ(Preferences::GetInt("money"), 5);
-  Preferences::SetInt("money", 6);
+  EXPECT_EQ(Preferences::ReadInt("money"), 5);
+  Preferences::WriteInt("money", 6);
   ASSERT_TRUE(Preferences::Flush());
-  EXPECT_EQ(PreferenceStore(dir / "synced/preferences.json").GetInt("money"), 6)
+  EXPECT_EQ(PreferenceStore(dir / "synced/preferences.json").ReadInt("money"), 6)
       << "the target has the new value";
   Preferences::Close();
 
@@ -218,11 +218,11 @@ TEST_F(PreferencesTest, AStoreBehindALinkIsWrittenThroughItAndABrokenLinkIsKept)
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "Preferences: " + path + " is a link"));
     EXPECT_TRUE(
         Log::Contains(LogLevel::Error, "; kept the link as " + path + ".link-1, starting from defaults"));
-    Preferences::SetInt("money", 1);
+    Preferences::WriteInt("money", 1);
     ASSERT_TRUE(Preferences::Flush());
     Preferences::Close();
     EXPECT_EQ(KindOfPath(path), PathKind::RegularFile);
-    EXPECT_EQ(PreferenceStore(path).GetInt("money"), 1);
+    EXPECT_EQ(PreferenceStore(path).ReadInt("money"), 1);
   }
   struct stat info {};
   ASSERT_EQ(::lstat((File() + ".link-1").c_str(), &info), 0);
@@ -260,9 +260,9 @@ TEST_F(PreferencesTest, BadEntriesAreSkippedAndTheRestIsKept) {
   for (const char* place : places) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, File() + " at " + place)) << place;
   }
-  EXPECT_EQ(Preferences::GetInt("money"), 5);
-  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#00FF00");
-  EXPECT_FALSE(Preferences::HasKey("sound"));
+  EXPECT_EQ(Preferences::ReadInt("money"), 5);
+  EXPECT_EQ(Preferences::ReadString("SelectedColor"), "#00FF00");
+  EXPECT_FALSE(Preferences::Has("sound"));
   EXPECT_EQ(TextOf(File() + ".unreadable-1"), original);
 
   // The readable entries are on disk again at once, and load without a complaint.
@@ -280,34 +280,34 @@ TEST_F(PreferencesTest, AFailedRewriteOfTheReadableEntriesLeavesTheFileInPlace) 
   Preferences::Open(File());
 
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "could not keep it aside"));
-  EXPECT_EQ(Preferences::GetInt("money"), 5);
+  EXPECT_EQ(Preferences::ReadInt("money"), 5);
   EXPECT_EQ(TextOf(File()), original);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"preferences.json"});
-  Preferences::SetInt("money", 6);
+  Preferences::WriteInt("money", 6);
   EXPECT_FALSE(Preferences::Flush()) << "writing now would lose the unreadable entry";
   EXPECT_EQ(TextOf(File()), original);
 }
 
 TEST_F(PreferencesTest, AFailedFlushKeepsTheValuesUnsaved) {
   Preferences::Open(File());
-  Preferences::SetInt("money", 1);
+  Preferences::WriteInt("money", 1);
   ASSERT_TRUE(Preferences::Flush());
-  Preferences::SetInt("money", 2);
+  Preferences::WriteInt("money", 2);
 
   InterruptNextWriteForTesting(5, [] {});
   EXPECT_FALSE(Preferences::Flush());
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "could not write " + File()));
   EXPECT_TRUE(Preferences::Store().Dirty());
-  EXPECT_EQ(Preferences::GetInt("money"), 2);
-  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 1);
+  EXPECT_EQ(Preferences::ReadInt("money"), 2);
+  EXPECT_EQ(PreferenceStore(File()).ReadInt("money"), 1);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"preferences.json"});
 
   EXPECT_TRUE(Preferences::FlushIfDirty());
-  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 2);
+  EXPECT_EQ(PreferenceStore(File()).ReadInt("money"), 2);
 
   // A file where the folder should be.
   Preferences::Open(dir / "preferences.json/inner.json");
-  Preferences::SetInt("money", 3);
+  Preferences::WriteInt("money", 3);
   Log::Clear();
   EXPECT_FALSE(Preferences::Flush());
   EXPECT_EQ(ErrorCount(), 1);
@@ -315,16 +315,16 @@ TEST_F(PreferencesTest, AFailedFlushKeepsTheValuesUnsaved) {
 
   // Before any Open there is no file to write to.
   Preferences::Close();
-  Preferences::SetInt("money", 4);
+  Preferences::WriteInt("money", 4);
   EXPECT_FALSE(Preferences::Flush());
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "no preferences file is open"));
 }
 
 TEST_F(PreferencesTest, DumpListsEntriesInKeyOrder) {
   Preferences::Open(File());
-  Preferences::SetFloat("sound", 0.5f);
-  Preferences::SetInt("money", 5);
-  Preferences::SetString("SelectedColor", "#FFFFFF");
+  Preferences::WriteFloat("sound", 0.5f);
+  Preferences::WriteInt("money", 5);
+  Preferences::WriteString("SelectedColor", "#FFFFFF");
   const nlohmann::ordered_json expected = {{"SelectedColor", "#FFFFFF"}, {"money", 5}, {"sound", 0.5}};
   EXPECT_EQ(Preferences::ToJson(), expected);
 }
@@ -334,16 +334,16 @@ class PreferencesDeathTest : public PreferencesTest {};
 
 TEST_F(PreferencesDeathTest, AWriteKilledHalfWayLeavesTheOldFile) {
   Preferences::Open(File());
-  Preferences::SetInt("money", 100);
-  Preferences::SetString("SelectedColor", "#123456");
+  Preferences::WriteInt("money", 100);
+  Preferences::WriteString("SelectedColor", "#123456");
   ASSERT_TRUE(Preferences::Flush());
   const std::string before = TextOf(File());
 
   constexpr std::size_t kWritten = 20;
   EXPECT_EXIT(
       {
-        Preferences::SetInt("money", 999);
-        Preferences::SetString("SelectedColor", std::string(200, 'x'));
+        Preferences::WriteInt("money", 999);
+        Preferences::WriteString("SelectedColor", std::string(200, 'x'));
         InterruptNextWriteForTesting(kWritten, [] { std::raise(SIGKILL); });
         Preferences::Flush();
         std::exit(0);
@@ -360,11 +360,11 @@ TEST_F(PreferencesDeathTest, AWriteKilledHalfWayLeavesTheOldFile) {
   Log::Clear();
   Preferences::Open(File());
   EXPECT_EQ(ErrorCount(), 0);
-  EXPECT_EQ(Preferences::GetInt("money"), 100);
-  EXPECT_EQ(Preferences::GetString("SelectedColor"), "#123456");
-  Preferences::SetInt("money", 101);
+  EXPECT_EQ(Preferences::ReadInt("money"), 100);
+  EXPECT_EQ(Preferences::ReadString("SelectedColor"), "#123456");
+  Preferences::WriteInt("money", 101);
   ASSERT_TRUE(Preferences::Flush());
-  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 101);
+  EXPECT_EQ(PreferenceStore(File()).ReadInt("money"), 101);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"preferences.json"}) << "the stale temporary is gone";
 }
 
@@ -382,10 +382,10 @@ TEST_F(PreferencesDeathTest, AKeepAsideKilledHalfWayLeavesTheOriginal) {
   EXPECT_EQ(TextOf(File()), original);
 
   Preferences::Open(File());
-  EXPECT_EQ(Preferences::GetInt("money"), 500);
-  EXPECT_EQ(Preferences::GetInt("levels"), 7);
+  EXPECT_EQ(Preferences::ReadInt("money"), 500);
+  EXPECT_EQ(Preferences::ReadInt("levels"), 7);
   EXPECT_EQ(TextOf(File() + ".unreadable-1"), original);
-  EXPECT_EQ(PreferenceStore(File()).GetInt("money"), 500);
+  EXPECT_EQ(PreferenceStore(File()).ReadInt("money"), 500);
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"preferences.json", "preferences.json.unreadable-1"}));
 }
 #endif

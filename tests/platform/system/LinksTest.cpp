@@ -6,8 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
-#include "platform/system/Application.h"
 #include "platform/system/Links.h"
+#include "platform/system/Program.h"
 #include "support/TempFolder.h"
 
 namespace shamble {
@@ -119,14 +119,14 @@ TEST(LinkHandler, XdgOpenUnlessTheEnvironmentNamesAnother) {
   ::unsetenv("SHAMBLE_LINK_HANDLER");
 }
 
-TEST(Application, QuitIsARequestTheRuntimeReads) {
-  Application::ResetQuit();
-  EXPECT_FALSE(Application::QuitRequested());
-  Application::Quit();
-  Application::Quit();
-  EXPECT_TRUE(Application::QuitRequested());
-  Application::ResetQuit();
-  EXPECT_FALSE(Application::QuitRequested());
+TEST(Program, QuitIsARequestTheRuntimeReads) {
+  Program::ResetQuit();
+  EXPECT_FALSE(Program::QuitRequested());
+  Program::Quit();
+  Program::Quit();
+  EXPECT_TRUE(Program::QuitRequested());
+  Program::ResetQuit();
+  EXPECT_FALSE(Program::QuitRequested());
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ class UiTest : public ::testing::Test {
 
   GameObject& MakeCanvas(const std::string& name, int sortOrder = 0) {
     GameObject& object = world.CreateObject(name);
-    object.AddComponent<Canvas>().sortOrder = sortOrder;
+    object.Add<Canvas>().sortOrder = sortOrder;
     return object;
   }
   // A frame that spans the anchors exactly, from the parent's bottom-left corner.
   GameObject& MakeFrame(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
     GameObject& object = world.CreateObject(name, &parent.transform());
-    RectFrame& frame = object.AddComponent<RectFrame>();
+    RectFrame& frame = object.Add<RectFrame>();
     frame.SetAnchors(anchorMin, anchorMax);
     frame.sizeDelta = {};
     return object;

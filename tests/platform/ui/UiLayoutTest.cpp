@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "platform/ui/Image.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -25,8 +26,7 @@ TEST_F(UiTest, JoystickAnchorsCoverTheirScreenFractionAtAnyResolution) {
   for (Case c : {Case{1920, 1080, 0.3f}, Case{1280, 720, 0.3f}, Case{800, 1280, 0.2f}}) {
     Input::SetScreenSize(c.width, c.height);
     GameObject& canvas = MakeCanvas("HUD");
-    RectFrame& joystick =
-        *MakeFrame(canvas, "Joystick", {0, 0}, {c.size, 1.5f * c.size}).GetComponent<RectFrame>();
+    RectFrame& joystick = Need<RectFrame>(MakeFrame(canvas, "Joystick", {0, 0}, {c.size, 1.5f * c.size}));
     const float w = static_cast<float>(c.width);
     const float h = static_cast<float>(c.height);
     ExpectRect(joystick.ScreenRect(), {0, 0, c.size * w, 1.5f * c.size * h});
@@ -34,7 +34,7 @@ TEST_F(UiTest, JoystickAnchorsCoverTheirScreenFractionAtAnyResolution) {
   }
   Input::SetScreenSize(1920, 1080);
   GameObject& canvas = MakeCanvas("Check");
-  RectFrame& joystick = *MakeFrame(canvas, "Joystick", {0, 0}, {0.3f, 0.45f}).GetComponent<RectFrame>();
+  RectFrame& joystick = Need<RectFrame>(MakeFrame(canvas, "Joystick", {0, 0}, {0.3f, 0.45f}));
   EXPECT_NEAR(joystick.ScreenRect().width / kWidth, 0.30f, kEps);
   EXPECT_NEAR(joystick.ScreenRect().height / kHeight, 0.45f, kEps);
 }
@@ -43,7 +43,7 @@ TEST_F(UiTest, JoystickAnchorsCoverTheirScreenFractionAtAnyResolution) {
 // its left edge must meet the slot buttons' left edges.
 TEST_F(UiTest, MenuMarkerAnchorsLandOnTheSlotLeftEdges) {
   GameObject& canvas = MakeCanvas("Menu");
-  RectFrame& marker = *MakeFrame(canvas, "selected", {}, {}).GetComponent<RectFrame>();
+  RectFrame& marker = Need<RectFrame>(MakeFrame(canvas, "selected", {}, {}));
   const float slotLeft[] = {0.1f, 0.26f, 0.42f, 0.58f, 0.74f};
   for (int j = 1; j <= 5; ++j) {
     const float jf = static_cast<float>(j);
@@ -59,14 +59,14 @@ TEST_F(UiTest, MenuMarkerAnchorsLandOnTheSlotLeftEdges) {
 TEST_F(UiTest, NestedFramesPlaceByPivotAnchoredPositionAndScale) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& panelObject = world.CreateObject("Panel", &canvas.transform());
-  RectFrame& panel = panelObject.AddComponent<RectFrame>();
+  RectFrame& panel = panelObject.Add<RectFrame>();
   panel.sizeDelta = {400, 200};
   panel.pivot = {0, 0};
   panel.anchoredPosition = {10, 20};
   // An object between two frames without one of its own does not break the chain.
   GameObject& group = world.CreateObject("Group", &panelObject.transform());
   GameObject& badgeObject = world.CreateObject("Badge", &group.transform());
-  RectFrame& badge = badgeObject.AddComponent<RectFrame>();
+  RectFrame& badge = badgeObject.Add<RectFrame>();
   badge.SetAnchors({1, 1}, {1, 1});
   badge.pivot = {1, 1};
   badge.sizeDelta = {100, 50};
@@ -91,7 +91,7 @@ TEST_F(UiTest, NestedFramesPlaceByPivotAnchoredPositionAndScale) {
 
 TEST_F(UiTest, SizeChangeIsNotifiedOncePerChangeOfSize) {
   GameObject& canvas = MakeCanvas("UI");
-  RectFrame& frame = *MakeFrame(canvas, "Half", {0, 0}, {0.5f, 1}).GetComponent<RectFrame>();
+  RectFrame& frame = Need<RectFrame>(MakeFrame(canvas, "Half", {0, 0}, {0.5f, 1}));
   int calls = 0;
   frame.onSizeChanged.Add([&] { ++calls; });
 
@@ -115,8 +115,8 @@ TEST_F(UiTest, SizeChangeIsNotifiedOncePerChangeOfSize) {
 TEST_F(UiTest, ChangesMadeByASizeListenerAreLaidOutInTheSamePass) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& outerObject = MakeFrame(canvas, "Outer", {0, 0}, {1, 1});
-  RectFrame& outer = *outerObject.GetComponent<RectFrame>();
-  RectFrame& inner = *MakeFrame(outerObject, "Inner", {0, 0}, {0, 0}).GetComponent<RectFrame>();
+  RectFrame& outer = Need<RectFrame>(outerObject);
+  RectFrame& inner = Need<RectFrame>(MakeFrame(outerObject, "Inner", {0, 0}, {0, 0}));
   int innerCalls = 0;
   outer.onSizeChanged.Add([&] { inner.sizeDelta = outer.size() * 0.5f; });
   inner.onSizeChanged.Add([&] { ++innerCalls; });
@@ -129,7 +129,7 @@ TEST_F(UiTest, ChangesMadeByASizeListenerAreLaidOutInTheSamePass) {
 
 TEST_F(UiTest, FillFractionReadsClampedToZeroToOne) {
   GameObject& canvas = MakeCanvas("UI");
-  Image& image = MakeFrame(canvas, "HP", {0, 0}, {1, 1}).AddComponent<Image>();
+  Image& image = MakeFrame(canvas, "HP", {0, 0}, {1, 1}).Add<Image>();
   const struct {
     float set, read;
   } cases[] = {{-0.5f, 0}, {0, 0},    {0.25f, 0.25f},
@@ -143,7 +143,7 @@ TEST_F(UiTest, FillFractionReadsClampedToZeroToOne) {
 TEST_F(UiTest, FillsCutTheDrawnQuad) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& object = MakeFrame(canvas, "Bar", {0, 0}, {0.5f, 0.5f});  // 960 x 540
-  Image& image = object.AddComponent<Image>();
+  Image& image = object.Add<Image>();
   image.sprite.name = "bar";
   struct Case {
     FillMethod method;

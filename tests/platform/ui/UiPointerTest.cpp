@@ -2,6 +2,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "support/Need.h"
 
 namespace shamble::test {
 namespace {
@@ -11,8 +12,8 @@ class PointerTest : public UiTest {
  protected:
   Button& MakeButton(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
     GameObject& object = MakeFrame(parent, name, anchorMin, anchorMax);
-    object.AddComponent<Image>();
-    Button& button = object.AddComponent<Button>();
+    object.Add<Image>();
+    Button& button = object.Add<Button>();
     button.onClick.Add([this, name] { clicks.push_back(name); });
     return button;
   }
@@ -22,7 +23,7 @@ class PointerTest : public UiTest {
 TEST_F(PointerTest, AClickReachesTheTopMostWidgetOnly) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& back = MakeFrame(canvas, "Back", {0, 0}, {1, 1});
-  back.AddComponent<Button>().onClick.Add([this] { clicks.push_back("Back"); });
+  back.Add<Button>().onClick.Add([this] { clicks.push_back("Back"); });
   MakeButton(back, "Child", {0, 0}, {0.5f, 0.5f});
   MakeButton(canvas, "Early", {0.6f, 0}, {0.9f, 0.5f});
   MakeButton(canvas, "Late", {0.7f, 0}, {1, 0.5f});
@@ -40,7 +41,7 @@ TEST_F(PointerTest, HigherCanvasSortOrderIsOnTopWhateverTheCreationOrder) {
   MakeButton(top, "TopButton", {0, 0}, {0.5f, 0.5f});
   MakeButton(bottom, "BottomButton", {0, 0}, {1, 1});
   Click(At(0.25f, 0.25f));
-  top.GetComponent<Canvas>()->SetEnabled(false);  // a hidden canvas neither draws nor catches
+  Need<Canvas>(top).SetEnabled(false);  // a hidden canvas neither draws nor catches
   Click(At(0.25f, 0.25f));
   EXPECT_EQ(clicks, (std::vector<std::string>{"TopButton", "BottomButton"}));
 }
@@ -48,9 +49,9 @@ TEST_F(PointerTest, HigherCanvasSortOrderIsOnTopWhateverTheCreationOrder) {
 TEST_F(PointerTest, AnImageThatCatchesThePointerBlocksWhatIsBeneath) {
   GameObject& canvas = MakeCanvas("UI");
   MakeButton(canvas, "Below", {0, 0}, {1, 1});
-  Image& cover = MakeFrame(canvas, "Cover", {0, 0}, {0.5f, 1}).AddComponent<Image>();
+  Image& cover = MakeFrame(canvas, "Cover", {0, 0}, {0.5f, 1}).Add<Image>();
   // Labels never catch the pointer.
-  MakeFrame(canvas, "Caption", {0.5f, 0}, {1, 1}).AddComponent<Label>().text = "over the button";
+  MakeFrame(canvas, "Caption", {0.5f, 0}, {1, 1}).Add<Label>().text = "over the button";
 
   Click(At(0.25f, 0.5f));
   EXPECT_TRUE(clicks.empty());
@@ -66,7 +67,7 @@ TEST_F(PointerTest, AnImageThatCatchesThePointerBlocksWhatIsBeneath) {
 TEST_F(PointerTest, ACatchingChildPassesTheClickToItsWidget) {
   GameObject& canvas = MakeCanvas("UI");
   Button& button = MakeButton(canvas, "Play", {0, 0}, {0.5f, 0.5f});
-  MakeFrame(button.gameObject(), "Icon", {0.25f, 0.25f}, {0.75f, 0.75f}).AddComponent<Image>();
+  MakeFrame(button.gameObject(), "Icon", {0.25f, 0.25f}, {0.75f, 0.75f}).Add<Image>();
   Click(At(0.25f, 0.25f));
   EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiTypes.h"
+#include "support/Need.h"
 #include "support/TempFolder.h"
 
 namespace shamble::test {
@@ -17,8 +18,8 @@ namespace {
 TEST_F(UiTest, ToggleNotifiesOncePerChange) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& object = MakeFrame(canvas, "Bloom", {0, 0}, {0.5f, 0.5f});
-  Image& check = MakeFrame(object, "Check", {0, 0}, {1, 1}).AddComponent<Image>();
-  Toggle& toggle = object.AddComponent<Toggle>();
+  Image& check = MakeFrame(object, "Check", {0, 0}, {1, 1}).Add<Image>();
+  Toggle& toggle = object.Add<Toggle>();
   toggle.graphic = &check;
   std::vector<bool> heard;
   toggle.onValueChanged.Add([&](bool on) { heard.push_back(on); });
@@ -37,8 +38,8 @@ TEST_F(UiTest, ToggleNotifiesOncePerChange) {
 TEST_F(UiTest, DropdownNotifiesOncePerChangeAndClampsTheIndex) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& object = MakeFrame(canvas, "Colours", {0, 0.5f}, {0.2f, 0.6f});
-  Label& caption = object.AddComponent<Label>();
-  Dropdown& dropdown = object.AddComponent<Dropdown>();
+  Label& caption = object.Add<Label>();
+  Dropdown& dropdown = object.Add<Dropdown>();
   dropdown.options = {"Default", "White", "Red"};
   dropdown.captionText = &caption;
   dropdown.RefreshShownValue();
@@ -68,7 +69,7 @@ TEST_F(UiTest, DropdownListStaysOnTheScreen) {
     SCOPED_TRACE(std::to_string(c.bottom) + ", " + std::to_string(c.options));
     GameObject& canvas = MakeCanvas("UI " + std::to_string(c.options) + std::to_string(c.bottom));
     GameObject& object = MakeFrame(canvas, "Colours", {0, c.bottom}, {0.2f, c.bottom + 0.1f});  // 108 px high
-    Dropdown& dropdown = object.AddComponent<Dropdown>();
+    Dropdown& dropdown = object.Add<Dropdown>();
     dropdown.options.assign(c.options, "Red");
     Click(At(0.1f, c.bottom + 0.05f));
     ASSERT_TRUE(dropdown.expanded());
@@ -86,12 +87,12 @@ TEST_F(UiTest, DropdownListStaysOnTheScreen) {
 
 TEST_F(UiTest, DropdownListOpensOnClickAndSelectsTheClickedRow) {
   GameObject& canvas = MakeCanvas("UI");
-  Button& beneath = MakeFrame(canvas, "Beneath", {0, 0}, {1, 1}).AddComponent<Button>();
+  Button& beneath = MakeFrame(canvas, "Beneath", {0, 0}, {1, 1}).Add<Button>();
   int beneathClicks = 0;
   beneath.onClick.Add([&] { ++beneathClicks; });
   GameObject& object = MakeFrame(canvas, "Colours", {0, 0.5f}, {0.2f, 0.6f});  // 108 px high
-  object.AddComponent<Image>();
-  Dropdown& dropdown = object.AddComponent<Dropdown>();
+  object.Add<Image>();
+  Dropdown& dropdown = object.Add<Dropdown>();
   dropdown.options = {"Default", "White", "Red"};
   std::vector<int> heard;
   dropdown.onValueChanged.Add([&](int index) { heard.push_back(index); });
@@ -124,14 +125,14 @@ TEST_F(UiTest, DropdownListOpensOnClickAndSelectsTheClickedRow) {
 TEST_F(UiTest, DrawListKeepsHierarchyOrderAndSkipsHiddenWidgets) {
   GameObject& canvas = MakeCanvas("UI");
   GameObject& panel = MakeFrame(canvas, "Panel", {0, 0}, {1, 1});
-  panel.AddComponent<Image>().color = Color::Black();
+  panel.Add<Image>().color = Color::Black();
   GameObject& title = MakeFrame(panel, "Title", {0, 0.9f}, {1, 1});
-  Label& label = title.AddComponent<Label>();
+  Label& label = title.Add<Label>();
   label.text = "Настройки";  // UTF-8 passes through untouched
   label.fontSize = 20;
   title.transform().SetLocalScale({1, 1.5f, 1});
-  MakeFrame(panel, "Hidden", {0, 0}, {1, 1}).AddComponent<Image>().gameObject().SetActive(false);
-  MakeFrame(panel, "Front", {0, 0}, {0.1f, 0.1f}).AddComponent<Image>().color = Color::Red();
+  MakeFrame(panel, "Hidden", {0, 0}, {1, 1}).Add<Image>().gameObject().SetActive(false);
+  MakeFrame(panel, "Front", {0, 0}, {0.1f, 0.1f}).Add<Image>().color = Color::Red();
 
   const auto& drawn = ui.Draw(world);
   ASSERT_EQ(drawn.size(), 1u);
@@ -170,27 +171,27 @@ TEST(UiTypesTest, SceneFilesSetEveryWidgetsFields) {
   ASSERT_TRUE(world.LoadSceneNow(world.scenes().Add("Menu", SceneFileLoader(path, library))))
       << (Log::Entries().empty() ? "" : Log::Entries().back().text);
 
-  EXPECT_EQ(world.FindObjectOfType<Canvas>()->sortOrder, 3);
+  EXPECT_EQ(world.FindFirst<Canvas>()->sortOrder, 3);
   GameObject* joystick = world.Find("Canvas/Joystick");
   ASSERT_NE(joystick, nullptr);
-  EXPECT_NEAR(joystick->GetComponent<RectFrame>()->ScreenRect().height, 0.45f * 1080, 1e-3);
-  Image& image = *joystick->GetComponent<Image>();
+  EXPECT_NEAR(Need<RectFrame>(joystick).ScreenRect().height, 0.45f * 1080, 1e-3);
+  Image& image = Need<Image>(joystick);
   EXPECT_EQ(image.sprite.name, "joystick");
   EXPECT_EQ(image.fillMethod, FillMethod::Radial);
   EXPECT_EQ(image.fillAmount(), 1.0f);
   EXPECT_EQ(image.fillOrigin, 2);
   EXPECT_FALSE(image.fillClockwise);
   EXPECT_FALSE(image.raycastTarget);
-  Toggle& toggle = *world.Find("Canvas/Effect")->GetComponent<Toggle>();
+  Toggle& toggle = Need<Toggle>(world.Find("Canvas/Effect"));
   EXPECT_TRUE(toggle.isOn());
   EXPECT_FALSE(toggle.interactable);
-  EXPECT_TRUE(world.Find("Canvas/Effect/Check")->GetComponent<Image>()->enabled());
-  Dropdown& dropdown = *world.Find("Canvas/Flash")->GetComponent<Dropdown>();
+  EXPECT_TRUE(Need<Image>(world.Find("Canvas/Effect/Check")).enabled());
+  Dropdown& dropdown = Need<Dropdown>(world.Find("Canvas/Flash"));
   EXPECT_EQ(dropdown.value(), 1);
-  Label& label = *world.Find("Canvas/Flash")->GetComponent<Label>();
-  EXPECT_EQ(label.alignment, TextAlignment::MiddleCenter);
+  Label& label = Need<Label>(world.Find("Canvas/Flash"));
+  EXPECT_EQ(label.alignment, TextAnchor::MiddleCenter);
   EXPECT_FALSE(label.wrap);
-  EXPECT_FALSE(world.Find("Canvas/Play")->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(Need<Button>(world.Find("Canvas/Play")).interactable);
   Input::Reset();
 }
 

@@ -15,9 +15,12 @@
 #include "platform/window/GlTestWindow.h"
 #include "platform/window/Window.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 #include "support/Particles.h"
 
 namespace shamble {
+
+using test::Need;
 
 namespace {
 
@@ -43,14 +46,14 @@ class GlEffectsTest : public test::EngineTest {
     GameObject& o = world().CreateObject("Box");
     o.transform().SetPosition({x, y, 0});
     o.transform().SetLocalScale({w / 0.1f, h / 0.1f, 1});  // the white sprite is 0.1 units
-    Sprite& s = o.AddComponent<Sprite>();
+    Sprite& s = o.Add<Sprite>();
     s.sprite = {"white"};
     s.color = color;
     return s;
   }
   // A volume holding only `kind`, with its defaults, switched on.
   PostProcessProfile& VolumeWith(EffectKind kind) {
-    PostProcessVolume& volume = world().CreateObject("Volume").AddComponent<PostProcessVolume>();
+    PostProcessVolume& volume = world().CreateObject("Volume").Add<PostProcessVolume>();
     volume.profile.Add(kind);
     return volume.profile;
   }
@@ -178,7 +181,7 @@ TEST_F(GlEffectsTest, MotionBlurLeavesAMovingWorldTextSharpAndTrailFree) {
     AddCamera({0, 0, 0, 1});
     GameObject& label = world().CreateObject("Label");
     label.transform().SetPosition({-0.5f, 0.0f, 0.0f});
-    TextMesh& text = label.AddComponent<TextMesh>();
+    TextMesh& text = label.Add<TextMesh>();
     text.text = "MM";
     text.fontSize = 5;
     text.anchor = TextAnchor::MiddleCenter;
@@ -219,11 +222,11 @@ TEST_F(GlEffectsTest, TheViewDrawnStraightToTheScreenMatchesTheOneThroughThePict
   AddBox(-0.6f, -0.6f, 0.3f, 0.3f, {1, 1, 1, 1}).lit = false;
   GameObject& lamp = world().CreateObject("Lamp");
   lamp.transform().SetPosition({0.2f, 0.1f, 0.0f});
-  Light2D& light = lamp.AddComponent<Light2D>();
+  Light2D& light = lamp.Add<Light2D>();
   light.kind = LightKind::Point;
   light.range = 1.0f;
-  world().CreateObject("Ambient").AddComponent<Light2D>().kind = LightKind::Global;
-  world().Find("Ambient")->GetComponent<Light2D>()->intensity = 0.3f;
+  world().CreateObject("Ambient").Add<Light2D>().kind = LightKind::Global;
+  Need<Light2D>(world().Find("Ambient")).intensity = 0.3f;
   const std::vector<unsigned char> straight = Frame();
   ColorAdjustments& neutral = *VolumeWith(EffectKind::ColorAdjustments).colorAdjustments;
   neutral.contrast = 0.0f;
@@ -247,11 +250,11 @@ TEST_F(GlEffectsTest, AConeLightInTheDarkLightsOnlyWhatIsInsideTheCone) {
   EXPECT_GE(At(bright, 40, 64).Sum(), 760);  // no lights: full brightness
 
   GameObject& ambient = world().CreateObject("Ambient");
-  ambient.AddComponent<Light2D>().kind = LightKind::Global;
-  ambient.GetComponent<Light2D>()->intensity = 0.05f;
+  ambient.Add<Light2D>().kind = LightKind::Global;
+  Need<Light2D>(ambient).intensity = 0.05f;
   GameObject& torch = world().CreateObject("Flashlight");
   torch.transform().SetPosition({-0.9f, 0.0f, 0.0f});  // pointing along +x
-  Light2D& cone = torch.AddComponent<Light2D>();
+  Light2D& cone = torch.Add<Light2D>();
   cone.kind = LightKind::Cone;
   cone.range = 1.8f;
   cone.innerAngle = 30.0f;
@@ -268,10 +271,10 @@ TEST_F(GlEffectsTest, AConeLightInTheDarkLightsOnlyWhatIsInsideTheCone) {
 
 TEST_F(GlEffectsTest, GlowingParticlesShowInTheDarkAndTheMinimapCameraSwitchesOff) {
   AddCamera({0, 0, 0, 1});
-  world().CreateObject("Dark").AddComponent<Light2D>().kind = LightKind::Global;
-  world().Find("Dark")->GetComponent<Light2D>()->intensity = 0.0f;
+  world().CreateObject("Dark").Add<Light2D>().kind = LightKind::Global;
+  Need<Light2D>(world().Find("Dark")).intensity = 0.0f;
   test::AddParticleSimulation(*engine);
-  ParticleSystem& flash = world().CreateObject("Flash").AddComponent<ParticleSystem>();
+  ParticleSystem& flash = world().CreateObject("Flash").Add<ParticleSystem>();
   flash.rateOverTime = 0.0f;
   flash.startSpeed = {0.0f, 0.0f};
   flash.startSize = {0.5f, 0.5f};
@@ -286,7 +289,7 @@ TEST_F(GlEffectsTest, GlowingParticlesShowInTheDarkAndTheMinimapCameraSwitchesOf
 
   GameObject& minimap = world().CreateObject("Minimap");
   minimap.transform().SetPosition({0, 0, -10});
-  Camera& corner = minimap.AddComponent<Camera>();
+  Camera& corner = minimap.Add<Camera>();
   corner.projection = Projection::Orthographic;
   corner.viewportPosition = {0.75f, 0.75f};
   corner.viewportSize = {0.25f, 0.25f};

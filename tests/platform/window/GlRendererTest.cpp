@@ -29,7 +29,7 @@ class GlRendererTest : public test::EngineTest {
     GameObject& o = world().CreateObject("Square");
     o.transform().SetPosition({x, 0, 0});
     o.transform().SetLocalScale({size / 0.1f, size / 0.1f, 1});  // the white sprite is 0.1 units
-    Sprite& s = o.AddComponent<Sprite>();
+    Sprite& s = o.Add<Sprite>();
     s.sprite = {"white"};
     s.color = color;
     s.sortingOrder = order;

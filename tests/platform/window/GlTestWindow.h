@@ -41,7 +41,7 @@ inline bool OpenGlTestWindow(int width, int height, bool withSprites, std::uniqu
 inline Camera& AddTestCamera(World& world, Color background, bool isMain) {
   GameObject& o = world.CreateObject("Camera");
   o.transform().SetPosition({0, 0, -10});
-  Camera& c = o.AddComponent<Camera>();
+  Camera& c = o.Add<Camera>();
   c.projection = Projection::Orthographic;
   c.orthographicSize = 1.0f;
   c.backgroundColor = background;

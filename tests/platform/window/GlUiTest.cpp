@@ -146,7 +146,7 @@ UiText Text(const std::string& text, float pixels) {
   t.text = text;
   t.fontSize = pixels;
   t.color = Color::White();
-  t.alignment = TextAlignment::UpperLeft;
+  t.alignment = TextAnchor::UpperLeft;
   t.wrap = false;
   return t;
 }

@@ -107,18 +107,18 @@ TEST_F(SdlInputTest, TouchesHavePixelsFromTheBottomLeftAndPhases) {
   Feed(Finger(SDL_FINGERDOWN, 42, 0.25f, 0.25f));
   Feed(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));  // made up from the mouse
   ASSERT_EQ(state.TouchCount(), 1);
-  const int id = state.GetTouch(0).fingerId;
-  EXPECT_EQ(state.GetTouch(0).position, (Vector2{200, 450}));
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Began);
+  const int id = state.TouchAt(0).fingerId;
+  EXPECT_EQ(state.TouchAt(0).position, (Vector2{200, 450}));
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Began);
   Next();
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Stationary);
   Feed(Finger(SDL_FINGERMOTION, 42, 0.5f, 0.75f));
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Moved);
-  EXPECT_EQ(state.GetTouch(0).position, (Vector2{400, 150}));
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(state.TouchAt(0).position, (Vector2{400, 150}));
   Next();
   Feed(Finger(SDL_FINGERUP, 42, 0.5f, 0.75f));
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Ended);
-  EXPECT_EQ(state.GetTouch(0).fingerId, id);
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(state.TouchAt(0).fingerId, id);
 }
 
 TEST_F(SdlInputTest, AFingerHeldOnTheJoystickAndAQuickTapOfFireBothReachTheGame) {
@@ -131,21 +131,21 @@ TEST_F(SdlInputTest, AFingerHeldOnTheJoystickAndAQuickTapOfFireBothReachTheGame)
   Feed(Finger(SDL_FINGERDOWN, 1, 0.875f, 0.75f, kScreen));
   Feed(Finger(SDL_FINGERUP, 1, 0.875f, 0.75f, kScreen));
   ASSERT_EQ(state.TouchCount(), 2);
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Moved);
-  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Began);
-  EXPECT_EQ(state.GetTouch(1).position, (Vector2{700, 150}));
-  EXPECT_NE(state.GetTouch(0).fingerId, state.GetTouch(1).fingerId);
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(state.TouchAt(1).phase, TouchPhase::Began);
+  EXPECT_EQ(state.TouchAt(1).position, (Vector2{700, 150}));
+  EXPECT_NE(state.TouchAt(0).fingerId, state.TouchAt(1).fingerId);
   Next();
   ASSERT_EQ(state.TouchCount(), 2);
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Stationary);
-  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Ended);
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(state.TouchAt(1).phase, TouchPhase::Ended);
   // The browser hands the lifted finger's id to the next tap, which is a new touch.
-  const int firstTap = state.GetTouch(1).fingerId;
+  const int firstTap = state.TouchAt(1).fingerId;
   Next();
   Feed(Finger(SDL_FINGERDOWN, 1, 0.875f, 0.75f, kScreen));
   ASSERT_EQ(state.TouchCount(), 2);
-  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Began);
-  EXPECT_NE(state.GetTouch(1).fingerId, firstTap);
+  EXPECT_EQ(state.TouchAt(1).phase, TouchPhase::Began);
+  EXPECT_NE(state.TouchAt(1).fingerId, firstTap);
 }
 
 TEST_F(SdlInputTest, TheMouseCanPlayAsOneTouch) {
@@ -153,14 +153,14 @@ TEST_F(SdlInputTest, TheMouseCanPlayAsOneTouch) {
   Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 500));
   EXPECT_FALSE(state.ButtonHeld(0));
   ASSERT_EQ(state.TouchCount(), 1);
-  EXPECT_EQ(state.GetTouch(0).fingerId, SdlInput::kMouseFinger);
-  EXPECT_EQ(state.GetTouch(0).position, (Vector2{700, 99}));
+  EXPECT_EQ(state.TouchAt(0).fingerId, SdlInput::kMouseFinger);
+  EXPECT_EQ(state.TouchAt(0).position, (Vector2{700, 99}));
   Next();
   Feed(Motion(710, 500));
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Moved);
   Next();
   Feed(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 710, 500));
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Ended);
   Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0));
   EXPECT_TRUE(state.ButtonHeld(1));  // only the left button is the finger
 }
@@ -222,8 +222,8 @@ TEST_F(SdlInputTest, AVirtualGamepadPlaysThroughTouches) {
   Next();
   Pads(1);
   ASSERT_EQ(state.TouchCount(), 2);
-  const Touch& joystick = state.GetTouch(0);
-  const Touch& fire = state.GetTouch(1);
+  const Touch& joystick = state.TouchAt(0);
+  const Touch& fire = state.TouchAt(1);
   EXPECT_EQ(joystick.fingerId, SdlInput::kFirstGamepadFinger);
   EXPECT_GT(joystick.position.x, 0.15f * 800);
   EXPECT_LT(joystick.position.x, 0.3f * 800);
@@ -238,14 +238,14 @@ TEST_F(SdlInputTest, AVirtualGamepadPlaysThroughTouches) {
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
   Next();
   Pads(2);
-  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Stationary);
+  EXPECT_EQ(state.TouchAt(1).phase, TouchPhase::Stationary);
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
   SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, 1);
   Next();
   Pads(3);
-  EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Ended);
-  EXPECT_EQ(state.GetTouch(1).phase, TouchPhase::Ended);
+  EXPECT_EQ(state.TouchAt(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(state.TouchAt(1).phase, TouchPhase::Ended);
   EXPECT_TRUE(state.PadButtonWentDown(PadButton::Start));  // the pause's button reads as itself
 
   SDL_JoystickClose(stick);

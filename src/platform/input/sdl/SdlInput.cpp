@@ -64,20 +64,83 @@ int SdlInput::FingerId(SDL_TouchID touch, SDL_FingerID finger, bool create) {
   return fingers_[key] = nextFinger_++;
 }
 
+namespace {
+
+void KeyEvent(const SDL_KeyboardEvent& event, InputState& state) {
+  if (event.repeat) return;
+  std::optional<Key> key = KeyFromSdl(event.keysym.sym);
+  if (!key) return;
+  if (event.type == SDL_KEYDOWN) {
+    state.PressKey(*key);
+  } else {
+    state.ReleaseKey(*key);
+  }
+}
+
+// A window behind another, minimised, or a web page in a hidden tab: the player is away.
+void WindowEvent(const SDL_WindowEvent& event, InputState& state) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      state.SetFocused(false);
+      break;
+    // Back in view counts as back: the next time it goes, the game pauses again.
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      state.SetFocused(true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void SdlInput::MouseButtonEvent(const SDL_MouseButtonEvent& event, bool down, InputState& state) {
+  if (event.which == SDL_TOUCH_MOUSEID) return;
+  const int button = ButtonIndex(event.button);
+  if (button < 0) return;
+  const Vector2 at = MousePixels(event.x, event.y, state);
+  state.MoveMouse(at);
+  if (mouseAsTouch_ && button == 0) {
+    if (down && !mouseTouchDown_) {
+      mouseTouchDown_ = state.BeginTouch(kMouseFinger, at);
+    } else if (!down && mouseTouchDown_) {
+      state.EndTouch(kMouseFinger, at);
+      mouseTouchDown_ = false;
+    }
+    return;
+  }
+  if (down) {
+    state.PressButton(button);
+  } else {
+    state.ReleaseButton(button);
+  }
+}
+
+void SdlInput::FingerEvent(const SDL_TouchFingerEvent& event, InputState& state) {
+  if (event.touchId == SDL_MOUSE_TOUCHID) return;  // made up from the mouse
+  const Vector2 at = state.FractionToPixels(event.x, 1.0 - static_cast<double>(event.y));
+  const int id = FingerId(event.touchId, event.fingerId, event.type == SDL_FINGERDOWN);
+  if (id < 0) return;
+  if (event.type == SDL_FINGERDOWN) {
+    state.BeginTouch(id, at);
+  } else if (event.type == SDL_FINGERMOTION) {
+    state.MoveTouch(id, at);
+  } else {
+    state.EndTouch(id, at);
+    fingers_.erase({event.touchId, event.fingerId});
+  }
+}
+
 void SdlInput::HandleEvent(const SDL_Event& event, InputState& state) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      if (event.key.repeat) return;
-      std::optional<Key> key = KeyFromSdl(event.key.keysym.sym);
-      if (!key) return;
-      if (event.type == SDL_KEYDOWN) {
-        state.PressKey(*key);
-      } else {
-        state.ReleaseKey(*key);
-      }
+    case SDL_KEYUP:
+      KeyEvent(event.key, state);
       return;
-    }
     case SDL_TEXTINPUT:
       state.Type(event.text.text);
       return;
@@ -89,29 +152,9 @@ void SdlInput::HandleEvent(const SDL_Event& event, InputState& state) {
       return;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (event.button.which == SDL_TOUCH_MOUSEID) return;
-      const int button = ButtonIndex(event.button.button);
-      if (button < 0) return;
-      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      const Vector2 at = MousePixels(event.button.x, event.button.y, state);
-      state.MoveMouse(at);
-      if (mouseAsTouch_ && button == 0) {
-        if (down && !mouseTouchDown_) {
-          mouseTouchDown_ = state.BeginTouch(kMouseFinger, at);
-        } else if (!down && mouseTouchDown_) {
-          state.EndTouch(kMouseFinger, at);
-          mouseTouchDown_ = false;
-        }
-        return;
-      }
-      if (down) {
-        state.PressButton(button);
-      } else {
-        state.ReleaseButton(button);
-      }
+    case SDL_MOUSEBUTTONUP:
+      MouseButtonEvent(event.button, event.type == SDL_MOUSEBUTTONDOWN, state);
       return;
-    }
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
       const float notches = static_cast<float>(event.wheel.y);
@@ -120,38 +163,11 @@ void SdlInput::HandleEvent(const SDL_Event& event, InputState& state) {
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // made up from the mouse
-      const Vector2 at = state.FractionToPixels(event.tfinger.x, 1.0 - static_cast<double>(event.tfinger.y));
-      const int id = FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-      if (id < 0) return;
-      if (event.type == SDL_FINGERDOWN) {
-        state.BeginTouch(id, at);
-      } else if (event.type == SDL_FINGERMOTION) {
-        state.MoveTouch(id, at);
-      } else {
-        state.EndTouch(id, at);
-        fingers_.erase({event.tfinger.touchId, event.tfinger.fingerId});
-      }
+    case SDL_FINGERUP:
+      FingerEvent(event.tfinger, state);
       return;
-    }
     case SDL_WINDOWEVENT:
-      // A window behind another, minimised, or a web page in a hidden tab: the player is away.
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
-          state.SetFocused(false);
-          break;
-        // Back in view counts as back: the next time it goes, the game pauses again.
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-          state.SetFocused(true);
-          break;
-        default:
-          break;
-      }
+      WindowEvent(event.window, state);
       if (other_) other_(event);
       return;
     case SDL_CONTROLLERDEVICEADDED:

@@ -67,6 +67,9 @@ class SdlInput final : public InputSource {
   int FingerId(SDL_TouchID touch, SDL_FingerID finger, bool create);
   void OpenPad(int deviceIndex);
   void ClosePad(SDL_JoystickID id, InputState& state);
+  // The events HandleEvent passes on, one kind each.
+  void MouseButtonEvent(const SDL_MouseButtonEvent& event, bool down, InputState& state);
+  void FingerEvent(const SDL_TouchFingerEvent& event, InputState& state);
 
   std::optional<bool> touchScreen_;
   bool mouseAsTouch_ = false;

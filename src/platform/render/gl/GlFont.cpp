@@ -1,43 +1,17 @@
 #include "platform/render/gl/GlFont.h"
 
-#include "platform/render/gl/TtfMeasure.h"
-
-#include "platform/core/Log.h"
-#include "platform/store/Files.h"
+#include <algorithm>
 
 namespace shamble {
 
-GlFont::GlFont(std::string fontFolder) : folder_(std::move(fontFolder)) {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) Log::Error(std::string("Fonts unavailable, world texts stay hidden: ") + TTF_GetError());
-}
+GlFont::GlFont(std::string fontFolder)
+    : faces_(std::move(fontFolder), kRasterSize, "Fonts unavailable, world texts stay hidden: ") {}
 
 GlFont::~GlFont() {
-  for (auto& [name, face] : faces_) {
-    if (face.font) TTF_CloseFont(face.font);
-  }
   if (!pages_.empty()) glDeleteTextures(static_cast<GLsizei>(pages_.size()), pages_.data());
-  if (ttfReady_) TTF_Quit();
 }
 
-GlFont::Face& GlFont::FaceOf(const FontRef& font) {
-  const std::string name = font.empty() ? "DejaVuSans" : font.name;
-  auto it = faces_.find(name);
-  if (it != faces_.end()) return it->second;
-  Face& face = faces_[name];
-  if (ttfReady_) {
-    const std::string path = JoinPath(folder_, name + ".ttf");
-    face.font = TTF_OpenFont(path.c_str(), kRasterSize);
-    if (!face.font) Log::Error("Font \"" + name + "\": " + TTF_GetError());
-  }
-  return face;
-}
-
-FontMetrics GlFont::Metrics(const FontRef& font) {
-  Face& face = FaceOf(font);
-  if (!face.font) return {};
-  return TtfFontMetrics(face.font, kRasterSize);
-}
+FontMetrics GlFont::Metrics(const FontRef& font) { return faces_.Metrics(TtfFaces::NameOf(font)); }
 
 bool GlFont::Place(int width, int height, int& x, int& y) {
   if (width > kPageSize || height > kPageSize) return false;
@@ -70,15 +44,16 @@ bool GlFont::Place(int width, int height, int& x, int& y) {
 }
 
 const GlyphInfo* GlFont::Glyph(const FontRef& font, uint32_t codepoint) {
-  Face& face = FaceOf(font);
-  if (!face.font) return nullptr;
-  auto it = face.glyphs.find(codepoint);
-  if (it != face.glyphs.end())
-    return it->second.advance > 0.0f || it->second.width > 0.0f ? &it->second : nullptr;
-  GlyphInfo& glyph = face.glyphs[codepoint];
-  if (!TtfAdvance(face.font, codepoint, glyph.advance)) return nullptr;
+  const std::string name = TtfFaces::NameOf(font);
+  TTF_Font* face = faces_.Open(name);
+  if (!face) return nullptr;
+  std::map<uint32_t, GlyphInfo>& glyphs = glyphs_[name];
+  auto it = glyphs.find(codepoint);
+  if (it != glyphs.end()) return it->second.advance > 0.0f || it->second.width > 0.0f ? &it->second : nullptr;
+  GlyphInfo& glyph = glyphs[codepoint];
+  if (!TtfAdvance(face, codepoint, glyph.advance)) return nullptr;
   // SDL2_ttf draws one glyph as a line of text: as tall as the font, its top at the ascent.
-  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(face.font, codepoint, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
   if (!drawn) return &glyph;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(drawn);
@@ -96,7 +71,7 @@ const GlyphInfo* GlFont::Glyph(const FontRef& font, uint32_t codepoint) {
     glyph.width = static_cast<float>(rgba->w);
     glyph.height = static_cast<float>(rgba->h);
     glyph.bearingX = 0.0f;
-    glyph.bearingY = static_cast<float>(TTF_FontAscent(face.font));
+    glyph.bearingY = static_cast<float>(TTF_FontAscent(face));
   }
   if (rgba) SDL_FreeSurface(rgba);
   return &glyph;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/GlyphSource.h"
+#include "platform/render/gl/TtfMeasure.h"
 
 namespace shamble {
 
@@ -31,16 +32,10 @@ class GlFont final : public GlyphSource {
   GLuint Texture(int texture) const;
 
  private:
-  struct Face {
-    TTF_Font* font = nullptr;  // null: the file could not be opened (said once)
-    std::map<uint32_t, GlyphInfo> glyphs;
-  };
-  Face& FaceOf(const FontRef& font);
   bool Place(int width, int height, int& x, int& y);
 
-  std::string folder_;
-  bool ttfReady_ = false;
-  std::map<std::string, Face> faces_;
+  TtfFaces faces_;
+  std::map<std::string, std::map<uint32_t, GlyphInfo>> glyphs_;
   std::vector<GLuint> pages_;
   int penX_ = 0;
   int penY_ = 0;

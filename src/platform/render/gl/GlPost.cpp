@@ -133,6 +133,65 @@ bool GlPost::AnyOn(const PostProcessProfile* profile) {
                      [profile](EffectKind kind) { return profile->IsOn(kind); });
 }
 
+namespace {
+
+// The lens distortion and the chromatic aberration bend where the composite samples the picture.
+void SetLensUniforms(GLuint u, const PostProcessProfile& p) {
+  const bool lensOn = p.IsOn(EffectKind::LensDistortion);
+  glUniform1i(Uniform(u, "uLensOn"), lensOn);
+  if (lensOn) {
+    glUniform1f(Uniform(u, "uLensAmount"), std::clamp(p.lensDistortion->intensity, -1.0f, 1.0f));
+    glUniform2f(Uniform(u, "uLensCenter"), p.lensDistortion->center.x, p.lensDistortion->center.y);
+    glUniform1f(Uniform(u, "uLensScale"), std::max(p.lensDistortion->scale, 0.01f));
+  }
+  const bool chromaOn = p.IsOn(EffectKind::ChromaticAberration);
+  glUniform1i(Uniform(u, "uChromaOn"), chromaOn);
+  if (chromaOn)
+    glUniform1f(Uniform(u, "uChromaAmount"), std::clamp(p.chromaticAberration->intensity, 0.0f, 1.0f));
+}
+
+// The bloom's glow and the colour adjustments change the colour the composite writes.
+void SetColorUniforms(GLuint u, const PostProcessProfile& p, bool bloomOn) {
+  glUniform1i(Uniform(u, "uBloomOn"), bloomOn);
+  if (bloomOn) {
+    const Color t = p.bloom->tint;
+    const float k = std::max(p.bloom->intensity, 0.0f);
+    glUniform3f(Uniform(u, "uBloomColor"), t.r * k, t.g * k, t.b * k);
+  }
+  const bool colorOn = p.IsOn(EffectKind::ColorAdjustments);
+  glUniform1i(Uniform(u, "uColorOn"), colorOn);
+  if (colorOn) {
+    const ColorAdjustments& c = *p.colorAdjustments;
+    glUniform1f(Uniform(u, "uExposure"), std::exp2(c.postExposure));
+    glUniform1f(Uniform(u, "uContrast"), 1.0f + std::clamp(c.contrast, -100.0f, 100.0f) / 100.0f);
+    glUniform3f(Uniform(u, "uColorFilter"), c.colorFilter.r, c.colorFilter.g, c.colorFilter.b);
+    glUniform1f(Uniform(u, "uHueShift"), std::clamp(c.hueShift, -180.0f, 180.0f) * kDegToRad);
+    glUniform1f(Uniform(u, "uSaturation"), 1.0f + std::clamp(c.saturation, -100.0f, 100.0f) / 100.0f);
+  }
+}
+
+// The vignette and the film grain lie over the finished colour; the grain moves with `frame`.
+void SetOverlayUniforms(GLuint u, const PostProcessProfile& p, int64_t frame) {
+  const bool vignetteOn = p.IsOn(EffectKind::Vignette);
+  glUniform1i(Uniform(u, "uVignetteOn"), vignetteOn);
+  if (vignetteOn) {
+    const Vignette& v = *p.vignette;
+    glUniform3f(Uniform(u, "uVignetteColor"), v.color.r, v.color.g, v.color.b);
+    glUniform2f(Uniform(u, "uVignetteCenter"), v.center.x, v.center.y);
+    glUniform1f(Uniform(u, "uVignetteStart"), 1.0f - std::clamp(v.intensity, 0.0f, 1.0f));
+    glUniform1f(Uniform(u, "uVignetteSoftness"), std::clamp(v.smoothness, 0.01f, 1.0f));
+  }
+  const bool grainOn = p.IsOn(EffectKind::FilmGrain);
+  glUniform1i(Uniform(u, "uGrainOn"), grainOn);
+  if (grainOn) {
+    glUniform1f(Uniform(u, "uGrainAmount"), std::clamp(p.filmGrain->intensity, 0.0f, 1.0f));
+    glUniform1f(Uniform(u, "uGrainResponse"), std::clamp(p.filmGrain->response, 0.0f, 1.0f));
+    glUniform1f(Uniform(u, "uGrainSeed"), static_cast<float>(frame % 4096));
+  }
+}
+
+}  // namespace
+
 void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLint x, GLint y, GLsizei w,
                   GLsizei h, int64_t frame, const GlTarget* overlay) {
   static const PostProcessProfile kNone;
@@ -154,50 +213,9 @@ void GlPost::Draw(const GlTarget& scene, const PostProcessProfile* profile, GLin
   const GLuint u = postProgram_;
   glUseProgram(u);
   glUniform1f(Uniform(u, "uAspect"), static_cast<float>(scene.width()) / static_cast<float>(scene.height()));
-
-  const bool lensOn = p.IsOn(EffectKind::LensDistortion);
-  glUniform1i(Uniform(u, "uLensOn"), lensOn);
-  if (lensOn) {
-    glUniform1f(Uniform(u, "uLensAmount"), std::clamp(p.lensDistortion->intensity, -1.0f, 1.0f));
-    glUniform2f(Uniform(u, "uLensCenter"), p.lensDistortion->center.x, p.lensDistortion->center.y);
-    glUniform1f(Uniform(u, "uLensScale"), std::max(p.lensDistortion->scale, 0.01f));
-  }
-  const bool chromaOn = p.IsOn(EffectKind::ChromaticAberration);
-  glUniform1i(Uniform(u, "uChromaOn"), chromaOn);
-  if (chromaOn)
-    glUniform1f(Uniform(u, "uChromaAmount"), std::clamp(p.chromaticAberration->intensity, 0.0f, 1.0f));
-  glUniform1i(Uniform(u, "uBloomOn"), bloomOn);
-  if (bloomOn) {
-    const Color t = p.bloom->tint;
-    const float k = std::max(p.bloom->intensity, 0.0f);
-    glUniform3f(Uniform(u, "uBloomColor"), t.r * k, t.g * k, t.b * k);
-  }
-  const bool colorOn = p.IsOn(EffectKind::ColorAdjustments);
-  glUniform1i(Uniform(u, "uColorOn"), colorOn);
-  if (colorOn) {
-    const ColorAdjustments& c = *p.colorAdjustments;
-    glUniform1f(Uniform(u, "uExposure"), std::exp2(c.postExposure));
-    glUniform1f(Uniform(u, "uContrast"), 1.0f + std::clamp(c.contrast, -100.0f, 100.0f) / 100.0f);
-    glUniform3f(Uniform(u, "uColorFilter"), c.colorFilter.r, c.colorFilter.g, c.colorFilter.b);
-    glUniform1f(Uniform(u, "uHueShift"), std::clamp(c.hueShift, -180.0f, 180.0f) * kDegToRad);
-    glUniform1f(Uniform(u, "uSaturation"), 1.0f + std::clamp(c.saturation, -100.0f, 100.0f) / 100.0f);
-  }
-  const bool vignetteOn = p.IsOn(EffectKind::Vignette);
-  glUniform1i(Uniform(u, "uVignetteOn"), vignetteOn);
-  if (vignetteOn) {
-    const Vignette& v = *p.vignette;
-    glUniform3f(Uniform(u, "uVignetteColor"), v.color.r, v.color.g, v.color.b);
-    glUniform2f(Uniform(u, "uVignetteCenter"), v.center.x, v.center.y);
-    glUniform1f(Uniform(u, "uVignetteStart"), 1.0f - std::clamp(v.intensity, 0.0f, 1.0f));
-    glUniform1f(Uniform(u, "uVignetteSoftness"), std::clamp(v.smoothness, 0.01f, 1.0f));
-  }
-  const bool grainOn = p.IsOn(EffectKind::FilmGrain);
-  glUniform1i(Uniform(u, "uGrainOn"), grainOn);
-  if (grainOn) {
-    glUniform1f(Uniform(u, "uGrainAmount"), std::clamp(p.filmGrain->intensity, 0.0f, 1.0f));
-    glUniform1f(Uniform(u, "uGrainResponse"), std::clamp(p.filmGrain->response, 0.0f, 1.0f));
-    glUniform1f(Uniform(u, "uGrainSeed"), static_cast<float>(frame % 4096));
-  }
+  SetLensUniforms(u, p);
+  SetColorUniforms(u, p, bloomOn);
+  SetOverlayUniforms(u, p, frame);
   BindTexture(0, picture->texture());
   BindTexture(1, bloomOn ? bloomLevels_.front()->texture() : picture->texture());
   Fullscreen();

@@ -93,11 +93,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const SpriteCatalog& sprites, con
 
 bool GlRenderer::Init(const std::string& fontFolder, std::string& error) {
   const GlslDialect dialect = ContextDialect();
-  program_ = BuildProgram(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, error);
+  program_ = BuildTexturedProgram(dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, error);
   if (!program_) return false;
   viewProjection_ = glGetUniformLocation(program_, "uViewProjection");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
 
   CreateStreamArrays(static_cast<GLsizei>(sizeof(DrawVertex)),
                      {{3, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, x)},
@@ -128,9 +126,7 @@ GlRenderer::~GlRenderer() {
   scene_.reset();
   if (!atlasTextures_.empty())
     glDeleteTextures(static_cast<GLsizei>(atlasTextures_.size()), atlasTextures_.data());
-  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  DeleteStreamArrays(vao_, vertexBuffer_, indexBuffer_);
   if (program_) glDeleteProgram(program_);
   IMG_Quit();
 }
@@ -181,17 +177,7 @@ void GlRenderer::Upload() {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, list->vertices().data());
     offset += bytes;
   }
-  if (quads > indexQuads_) {
-    indexQuads_ = std::max(quads, indexQuads_ * 2);
-    std::vector<GLuint> indices(indexQuads_ * 6);
-    for (size_t q = 0; q < indexQuads_; ++q) {
-      const auto base = static_cast<GLuint>(q * 4);
-      const GLuint corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-      std::copy(corners, corners + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
-                 indices.data(), GL_STATIC_DRAW);
-  }
+  GrowQuadIndices(quads, indexQuads_);
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, uint32_t firstQuad, bool premultiplied) {
@@ -271,9 +257,7 @@ void GlRenderer::DrawCamera(const Camera& camera, GLuint target, int width, int 
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlRenderer::Render(const World& world) {
-  const Camera* main = Camera::Main(world);
-  const PostProcessVolume* volume = main ? PostProcessVolume::Current(world) : nullptr;
+void GlRenderer::CollectFrame(const World& world, const PostProcessVolume* volume) {
   textsApart_ = volume && volume->profile.IsOn(EffectKind::MotionBlur);
   GlyphSource* inLists = textsApart_ ? nullptr : font_.get();
   for (DrawList* list : {&list_, &unlitList_, &textList_, &unlitTextList_}) list->Clear();
@@ -286,20 +270,10 @@ void GlRenderer::Render(const World& world) {
   }
   for (DrawList* list : {&list_, &unlitList_, &textList_, &unlitTextList_}) list->Finish();
   Upload();
+}
 
-  std::vector<const Light2D*> lights;
-  for (const Light2D* light : world.FindObjectsOfType<Light2D>()) {
-    if (light->IsActiveAndEnabled()) lights.push_back(light);
-  }
-  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  ++frames_;
-  drawCalls_ = 0;
-
-  glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  const PostProcessProfile* profile = volume ? &volume->profile : nullptr;
+void GlRenderer::DrawMainView(const Camera* main, const PostProcessProfile* profile,
+                              const std::vector<const Light2D*>& lights) {
   if (main && renderWidth() == drawableWidth_ && renderHeight() == drawableHeight_ &&
       !GlPost::AnyOn(profile)) {
     // Nothing between the picture and the screen: the view draws there itself, which spares a
@@ -329,6 +303,26 @@ void GlRenderer::Render(const World& world) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
+}
+
+void GlRenderer::Render(const World& world) {
+  const Camera* main = Camera::Main(world);
+  const PostProcessVolume* volume = main ? PostProcessVolume::Current(world) : nullptr;
+  CollectFrame(world, volume);
+
+  std::vector<const Light2D*> lights;
+  for (const Light2D* light : world.FindAll<Light2D>()) {
+    if (light->IsActiveAndEnabled()) lights.push_back(light);
+  }
+  std::vector<Camera*> cameras = world.FindAll<Camera>();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  ++frames_;
+  drawCalls_ = 0;
+
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  DrawMainView(main, volume ? &volume->profile : nullptr, lights);
   // The lights belong to the player's view: a minimap shows the level as it is, dark or not.
   for (const Camera* camera : cameras) {
     if (camera != main) DrawCamera(*camera, 0, drawableWidth_, drawableHeight_, {});

@@ -17,6 +17,8 @@ class GlLights;
 class GlPost;
 class Camera;
 class Light2D;
+class PostProcessVolume;
+struct PostProcessProfile;
 class SpriteCatalog;
 
 // Draws the world through its cameras with OpenGL 3.3 core, in the subset OpenGL ES 3.0 shares:
@@ -59,6 +61,13 @@ class GlRenderer final : public Renderer {
   explicit GlRenderer(const SpriteCatalog& sprites);
   bool Init(const std::string& fontFolder, std::string& error);
   void Upload();
+  // The frame's sprites, particles and texts into the draw lists, uploaded; texts apart from
+  // them when motion blur would smear them.
+  void CollectFrame(const World& world, const PostProcessVolume* volume);
+  // The main camera's view: straight to the screen, or through the scene target and the
+  // post-processing; the screen cleared when there is no main camera.
+  void DrawMainView(const Camera* main, const PostProcessProfile* profile,
+                    const std::vector<const Light2D*>& lights);
   // The camera's view into the framebuffer `target` of `width` x `height` pixels.
   // `textLayer`: the main view's texts go there instead (cleared first), when they are drawn apart.
   void DrawCamera(const Camera& camera, GLuint target, int width, int height,

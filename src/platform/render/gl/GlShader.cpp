@@ -70,4 +70,13 @@ GLuint BuildProgram(GlslDialect dialect, const char* vertex, const char* fragmen
   return program;
 }
 
+GLuint BuildTexturedProgram(GlslDialect dialect, const char* vertex, const char* fragment,
+                            std::string& error) {
+  const GLuint program = BuildProgram(dialect, vertex, fragment, error);
+  if (!program) return 0;
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+  return program;
+}
+
 }  // namespace shamble

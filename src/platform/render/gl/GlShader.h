@@ -19,5 +19,9 @@ const char* ShaderPreamble(GlslDialect dialect);
 
 // A linked program, or 0 with `error` holding the compiler's log.
 GLuint BuildProgram(GlslDialect dialect, const char* vertex, const char* fragment, std::string& error);
+// The same for a program that samples one texture, "uTexture", from unit 0; the program is left
+// in use.
+GLuint BuildTexturedProgram(GlslDialect dialect, const char* vertex, const char* fragment,
+                            std::string& error);
 
 }  // namespace shamble

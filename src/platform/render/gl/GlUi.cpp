@@ -45,11 +45,9 @@ std::unique_ptr<GlUi> GlUi::Create(GlRenderer& renderer, std::string& error) {
 
 bool GlUi::Init(std::string& error) {
   const GlslDialect dialect = ContextDialect();
-  program_ = BuildProgram(dialect, shaders::kUiVertex, shaders::kUiFragment, error);
+  program_ = BuildTexturedProgram(dialect, shaders::kUiVertex, shaders::kUiFragment, error);
   if (!program_) return false;
   screen_ = glGetUniformLocation(program_, "uScreen");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
 
   CreateStreamArrays(static_cast<GLsizei>(sizeof(Vertex)),
                      {{2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x)},
@@ -71,9 +69,7 @@ bool GlUi::Init(std::string& error) {
 
 GlUi::~GlUi() {
   if (white_) glDeleteTextures(1, &white_);
-  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  DeleteStreamArrays(vao_, vertexBuffer_, indexBuffer_);
   if (program_) glDeleteProgram(program_);
 }
 
@@ -127,17 +123,7 @@ void GlUi::Upload() {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  const size_t quads = vertices_.size() / 4;
-  if (quads <= indexQuads_) return;
-  indexQuads_ = std::max(quads, indexQuads_ * 2);
-  std::vector<GLuint> indices(indexQuads_ * 6);
-  for (size_t q = 0; q < indexQuads_; ++q) {
-    const auto base = static_cast<GLuint>(q * 4);
-    const GLuint corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    std::copy(corners, corners + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
-  }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
-               indices.data(), GL_STATIC_DRAW);
+  GrowQuadIndices(vertices_.size() / 4, indexQuads_);
 }
 
 void GlUi::Draw(const std::vector<UiCanvasDraw>& canvases) {

@@ -22,5 +22,11 @@ inline const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void
 // locations 0, 1, ... in the given order; the array stays bound.
 void CreateStreamArrays(GLsizei stride, std::initializer_list<VertexAttribute> attributes, GLuint& vao,
                         GLuint& vertexBuffer, GLuint& indexBuffer);
+// Makes the bound index buffer hold two triangles for each of at least `quads` quads of four
+// vertices, when the `indexQuads` it holds are fewer; it grows by doubling, so a growing scene
+// uploads its indices a few times, not every frame.
+void GrowQuadIndices(size_t quads, size_t& indexQuads);
+// Deletes what CreateStreamArrays made (names left 0 are skipped) and sets the names to 0.
+void DeleteStreamArrays(GLuint& vao, GLuint& vertexBuffer, GLuint& indexBuffer);
 
 }  // namespace shamble

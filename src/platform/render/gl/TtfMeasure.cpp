@@ -19,47 +19,55 @@ bool TtfAdvance(TTF_Font* font, uint32_t codepoint, float& advance) {
   return true;
 }
 
-TtfMeasure::TtfMeasure(std::string fontFolder, int rasterSize)
+TtfFaces::TtfFaces(std::string fontFolder, int rasterSize, const char* unavailable)
     : folder_(std::move(fontFolder)), rasterSize_(rasterSize) {
   ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) Log::Error(std::string("Fonts unavailable: ") + TTF_GetError());
+  if (!ttfReady_) Log::Error(std::string(unavailable) + TTF_GetError());
 }
 
-TtfMeasure::~TtfMeasure() {
-  for (auto& [name, face] : faces_) {
-    if (face.font) TTF_CloseFont(face.font);
+TtfFaces::~TtfFaces() {
+  for (auto& [name, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
   }
   if (ttfReady_) TTF_Quit();
 }
 
-bool TtfMeasure::ready() { return ttfReady_ && FaceOf({}).font; }
+std::string TtfFaces::NameOf(const FontRef& font) { return font.empty() ? "DejaVuSans" : font.name; }
 
-TtfMeasure::Face& TtfMeasure::FaceOf(const FontRef& font) {
-  const std::string name = font.empty() ? "DejaVuSans" : font.name;
-  auto it = faces_.find(name);
-  if (it != faces_.end()) return it->second;
-  Face& face = faces_[name];
+TTF_Font* TtfFaces::Open(const std::string& name) {
+  auto it = fonts_.find(name);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font*& font = fonts_[name];
   if (ttfReady_) {
     const std::string path = JoinPath(folder_, name + ".ttf");
-    face.font = TTF_OpenFont(path.c_str(), rasterSize_);
-    if (!face.font) Log::Error("Font \"" + name + "\": " + TTF_GetError());
+    font = TTF_OpenFont(path.c_str(), rasterSize_);
+    if (!font) Log::Error("Font \"" + name + "\": " + TTF_GetError());
   }
-  return face;
+  return font;
 }
 
-FontMetrics TtfMeasure::Metrics(const FontRef& font) {
-  Face& face = FaceOf(font);
-  return face.font ? TtfFontMetrics(face.font, rasterSize_) : FontMetrics{};
+FontMetrics TtfFaces::Metrics(const std::string& name) {
+  TTF_Font* font = Open(name);
+  return font ? TtfFontMetrics(font, rasterSize_) : FontMetrics{};
 }
+
+TtfMeasure::TtfMeasure(std::string fontFolder, int rasterSize)
+    : faces_(std::move(fontFolder), rasterSize, "Fonts unavailable: ") {}
+
+bool TtfMeasure::ready() { return faces_.started() && faces_.Open(TtfFaces::NameOf({})); }
+
+FontMetrics TtfMeasure::Metrics(const FontRef& font) { return faces_.Metrics(TtfFaces::NameOf(font)); }
 
 const GlyphInfo* TtfMeasure::Glyph(const FontRef& font, uint32_t codepoint) {
-  Face& face = FaceOf(font);
-  if (!face.font) return nullptr;
-  auto it = face.glyphs.find(codepoint);
-  if (it == face.glyphs.end()) {
+  const std::string name = TtfFaces::NameOf(font);
+  TTF_Font* face = faces_.Open(name);
+  if (!face) return nullptr;
+  std::map<uint32_t, GlyphInfo>& glyphs = glyphs_[name];
+  auto it = glyphs.find(codepoint);
+  if (it == glyphs.end()) {
     GlyphInfo glyph;
-    if (!TtfAdvance(face.font, codepoint, glyph.advance)) glyph.advance = 0.0f;
-    it = face.glyphs.emplace(codepoint, glyph).first;
+    if (!TtfAdvance(face, codepoint, glyph.advance)) glyph.advance = 0.0f;
+    it = glyphs.emplace(codepoint, glyph).first;
   }
   return it->second.advance > 0.0f ? &it->second : nullptr;
 }

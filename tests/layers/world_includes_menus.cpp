@@ -1,0 +1,2 @@
+// Compiled as part of the game's world folder: the menus stand above it.
+#include "menus/MainMenu.h"
