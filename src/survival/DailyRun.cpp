@@ -28,6 +28,8 @@ DailyAttempt DailyAttemptOn(const ScoreBook& book, const std::string& date) {
 }
 
 DailyAttempt BeginDailyAttempt(ScoreBook& book, const std::string& date) {
+  // Without a day to count it against, an attempt cannot be the day's scored one.
+  if (!ParseDate(date)) return DailyAttempt::Practice;
   const DailyAttempt attempt = DailyAttemptOn(book, date);
   book.dailyAttemptDate = date;
   return attempt;

@@ -23,7 +23,7 @@ std::optional<DailyPick> DailyChoice(int year, int month, int day, int arenaCoun
 enum class DailyAttempt { Scored, Practice };
 DailyAttempt DailyAttemptOn(const ScoreBook& book, const std::string& date);
 // Marks `date`'s attempt as taken (the caller saves the book before the run begins) and says
-// what the run that begins now is.
+// what the run that begins now is. A `date` that is not a "YYYY-MM-DD" day makes practice.
 DailyAttempt BeginDailyAttempt(ScoreBook& book, const std::string& date);
 
 }  // namespace shamble::survival

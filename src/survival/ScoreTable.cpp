@@ -33,7 +33,17 @@ std::optional<RunControls> ControlsNamed(std::string_view name) {
   return std::nullopt;
 }
 
-Placement ScoreTable::Insert(const RunRecord& run) {
+Placement ScoreTable::Insert(const RunRecord& given) {
+  // The reader refuses a whole file for one bad run, so nothing it would refuse goes in.
+  if (!ParseDate(given.date)) {
+    Log::Error("Scores: a run dated " + Quote(given.date) + " is not a day; it was not kept");
+    return {};
+  }
+  RunRecord run = given;
+  run.wave = std::max(run.wave, 0);
+  run.kills = std::max(run.kills, 0);
+  run.score = std::max<std::int64_t>(run.score, 0);
+  if (!std::isfinite(run.seconds) || run.seconds < 0.0) run.seconds = 0.0;
   const auto at =
       std::find_if(runs_.begin(), runs_.end(), [&](const RunRecord& held) { return held.score < run.score; });
   const auto index = static_cast<std::size_t>(at - runs_.begin());

@@ -43,7 +43,8 @@ class ScoreTable {
   static constexpr std::size_t kPlaces = 10;
 
   // Places `run` below every run that scored as much or more, so the earlier of two equal runs
-  // stays ahead; an eleventh run drops the lowest.
+  // stays ahead; an eleventh run drops the lowest. Negative counts and seconds that are not a
+  // time are kept as 0; a run whose date is not a "YYYY-MM-DD" day is refused with an error line.
   Placement Insert(const RunRecord& run);
   const std::vector<RunRecord>& Runs() const { return runs_; }
   bool operator==(const ScoreTable&) const = default;

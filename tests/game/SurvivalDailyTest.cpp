@@ -99,6 +99,9 @@ TEST(SurvivalDailyTest, TheFirstAttemptOfADayIsScoredAndTheRestPractice) {
   EXPECT_EQ(DailyAttemptOn(book, "2027-01-03"), DailyAttempt::Practice);
   EXPECT_EQ(BeginDailyAttempt(book, "2027-01-04"), DailyAttempt::Scored);
   EXPECT_EQ(BeginDailyAttempt(book, "2027-01-04"), DailyAttempt::Practice);
+  EXPECT_EQ(BeginDailyAttempt(book, "2027-02-30"), DailyAttempt::Practice);
+  EXPECT_EQ(BeginDailyAttempt(book, ""), DailyAttempt::Practice);
+  EXPECT_EQ(book.dailyAttemptDate, "2027-01-04") << "a day that does not exist is never recorded";
   // The day's attempt is in the file, so a restart of the game does not give another.
   std::string error;
   const std::optional<ScoreBook> read = DecodeScoreBook(EncodeScoreBook(book), error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,35 @@ TEST(SurvivalScoreTableTest, RunsAreOrderedByScoreAndTheEarlierOfEqualRunsFirst)
     EXPECT_EQ(Seeds(table), c.after) << c.what;
     EXPECT_LE(table.Runs().size(), ScoreTable::kPlaces);
   }
+}
+
+// Whatever the game hands the table, the file it writes reads back: one bad run must not make
+// the next start throw every table away.
+TEST(SurvivalScoreTableTest, ARunTheFileCouldNotHoldIsMendedOrRefused) {
+  ScoreBook book;
+  RunRecord odd = Played(-40, 1);
+  odd.wave = -1;
+  odd.kills = -2;
+  odd.seconds = std::nan("");
+  EXPECT_EQ(book.daily.Insert(odd).place, 1);
+  odd.seconds = -3.0;
+  EXPECT_EQ(book.daily.Insert(odd).place, 2);
+  for (const RunRecord& run : book.daily.Runs()) {
+    EXPECT_EQ(run.score, 0);
+    EXPECT_EQ(run.wave, 0);
+    EXPECT_EQ(run.kills, 0);
+    EXPECT_EQ(run.seconds, 0.0);
+  }
+  Log::Clear();
+  RunRecord undated = Played(500, 2);
+  undated.date = "2027-13-01";
+  EXPECT_EQ(book.daily.Insert(undated).place, 0);
+  EXPECT_EQ(ErrorLines(), 1);
+  EXPECT_EQ(book.daily.Runs().size(), 2u);
+  std::string error;
+  const std::optional<ScoreBook> read = DecodeScoreBook(EncodeScoreBook(book), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(*read, book);
 }
 
 ScoreBook SampleBook() {
