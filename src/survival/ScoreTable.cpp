@@ -57,9 +57,14 @@ Placement ScoreTable::Insert(const RunRecord& given) {
 struct ScoreBookReader {
   std::string error;
 
+  // `place` is empty for the file's top level.
   bool Fail(const std::string& place, const std::string& problem) {
-    error = place + ": " + problem;
+    error = place.empty() ? problem : place + ": " + problem;
     return false;
+  }
+
+  static std::string Inside(const std::string& place, const char* key) {
+    return place.empty() ? key : place + "." + key;
   }
 
   const json* Field(const json& object, const char* key, const std::string& place) {
@@ -83,7 +88,7 @@ struct ScoreBookReader {
   bool WholeNumber(const json& object, const char* key, const std::string& place, Int& out) {
     const json* value = Field(object, key, place);
     if (!value) return false;
-    const std::string at = place + "." + key;
+    const std::string at = Inside(place, key);
     if (value->is_number_unsigned()) {
       const auto number = value->get<std::uint64_t>();
       if (number > static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
@@ -99,7 +104,7 @@ struct ScoreBookReader {
     const json* value = Field(object, key, place);
     if (!value) return false;
     if (!value->is_string())
-      return Fail(place + "." + key, "expected a string, found " + SummarizeJson(*value));
+      return Fail(Inside(place, key), "expected a string, found " + SummarizeJson(*value));
     out = value->get<std::string>();
     return true;
   }
@@ -108,7 +113,7 @@ struct ScoreBookReader {
             bool mayBeEmpty) {
     if (!Text(object, key, place, out)) return false;
     if ((mayBeEmpty && out.empty()) || ParseDate(out)) return true;
-    return Fail(place + "." + key, "expected a date \"YYYY-MM-DD\", found " + Quote(out));
+    return Fail(Inside(place, key), "expected a date \"YYYY-MM-DD\", found " + Quote(out));
   }
 
   bool Run(const json& value, const std::string& place, RunRecord& run) {
@@ -156,22 +161,22 @@ struct ScoreBookReader {
   }
 
   bool Book(const json& root, ScoreBook& book) {
-    if (!root.is_object()) return Fail("the file", "expected an object, found " + SummarizeJson(root));
-    if (!OnlyKeys(root, {"version", "arenas", "daily", "dailyAttempt"}, "the file")) return false;
+    if (!root.is_object()) return Fail("", "expected an object, found " + SummarizeJson(root));
+    if (!OnlyKeys(root, {"version", "arenas", "daily", "dailyAttempt"}, "")) return false;
     int version = 0;
-    if (!WholeNumber(root, "version", "the file", version)) return false;
+    if (!WholeNumber(root, "version", "", version)) return false;
     if (version != kVersion) {
       return Fail("version", std::to_string(version) + ", where this game reads " + std::to_string(kVersion));
     }
-    const json* arenas = Field(root, "arenas", "the file");
+    const json* arenas = Field(root, "arenas", "");
     if (!arenas) return false;
     if (!arenas->is_object()) return Fail("arenas", "expected an object, found " + SummarizeJson(*arenas));
     for (auto arena = arenas->begin(); arena != arenas->end(); ++arena) {
       if (!Table(arena.value(), "arenas." + Quote(arena.key()), book.arenas[arena.key()])) return false;
     }
-    const json* daily = Field(root, "daily", "the file");
+    const json* daily = Field(root, "daily", "");
     return daily && Table(*daily, "daily", book.daily) &&
-           Date(root, "dailyAttempt", "the file", book.dailyAttemptDate, true);
+           Date(root, "dailyAttempt", "", book.dailyAttemptDate, true);
   }
 };
 
@@ -237,9 +242,9 @@ void ScoreStore::Load() {
   std::optional<ScoreBook> book;
   if (const std::optional<std::string> text = ReadTextFile(path_, &problem)) {
     book = DecodeScoreBook(*text, problem);
-    if (!book) problem = "at " + problem;
+    if (!book) problem = ": " + problem;
   } else {
-    problem = "is unreadable (" + problem + ")";
+    problem = " is unreadable (" + problem + ")";
   }
   if (book) {
     book_ = std::move(*book);
@@ -247,12 +252,11 @@ void ScoreStore::Load() {
   }
   std::string moveError;
   if (const std::optional<std::string> aside = KeepAside(path_, "unreadable", &moveError)) {
-    Log::Error("Scores: " + path_ + " " + problem + "; kept it as " + *aside +
-               ", starting with empty tables");
+    Log::Error("Scores: " + path_ + problem + "; kept it as " + *aside + ", starting with empty tables");
     return;
   }
   mayWrite_ = false;
-  Log::Error("Scores: " + path_ + " " + problem + "; could not keep it aside (" + moveError +
+  Log::Error("Scores: " + path_ + problem + "; could not keep it aside (" + moveError +
              "), so nothing will be written over it; starting with empty tables");
 }
 

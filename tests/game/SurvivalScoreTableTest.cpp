@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
+#include "platform/store/Paths.h"
 #include "support/TempFolder.h"
 #include "survival/ScoreTable.h"
 
@@ -175,10 +176,10 @@ TEST(SurvivalScoreTableTest, ABadFileIsReportedInOneLineWithItsPlace) {
   const Case cases[] = {
       {"{\"version\": 1,\n \"arenas\": {,}", "line 2, column 13"},
       {"", "line 1, column 1"},
-      {"[]", "the file: expected an object"},
+      {"[]", "expected an object, found []"},
       {R"({"version": 2, "arenas": {}, "daily": [], "dailyAttempt": ""})",
        "version: 2, where this game reads 1"},
-      {R"({"version": 1, "daily": [], "dailyAttempt": ""})", "the file: missing \"arenas\""},
+      {R"({"version": 1, "daily": [], "dailyAttempt": ""})", "missing \"arenas\""},
       {R"({"version": 1, "arenas": {}, "daily": [], "dailyAttempt": "", "extra": 1})",
        "unknown key \"extra\""},
       {R"({"version": 1, "arenas": {"Yard": [{"wave": -1}]}, "daily": [], "dailyAttempt": ""})",
@@ -236,6 +237,14 @@ TEST(SurvivalScoreTableTest, AHandEditedOrderIsMendedAndEqualScoresKeepTheirs) {
   EXPECT_EQ(Seeds(read->daily), (std::vector<std::uint64_t>{2, 1, 3}));
 }
 
+TEST(SurvivalScoreTableTest, TheFileSitsBesideThePreferences) {
+  TempFolder dir;
+  StoragePaths::SetHome(dir.path);
+  EXPECT_EQ(DefaultScoresPath(), dir / "scores.json");
+  EXPECT_EQ(ParentFolder(DefaultScoresPath()), ParentFolder(StoragePaths::PreferencesFile()));
+  StoragePaths::SetHome("");
+}
+
 TEST(SurvivalScoreTableTest, ADamagedFileIsKeptAsideAndTheTablesStartEmpty) {
   TempFolder dir;
   const std::string path = dir / "scores.json";
@@ -245,7 +254,7 @@ TEST(SurvivalScoreTableTest, ADamagedFileIsKeptAsideAndTheTablesStartEmpty) {
   ScoreStore store(path);
   EXPECT_EQ(store.Book(), ScoreBook{});
   ASSERT_EQ(ErrorLines(), 1);
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Scores: " + path + " at line "));
+  EXPECT_TRUE(Log::Contains(LogLevel::Error, "Scores: " + path + ": line "));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "kept it as " + path + ".unreadable-1"));
   EXPECT_EQ(TextOf(path + ".unreadable-1"), damaged);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"scores.json.unreadable-1"});
