@@ -179,6 +179,10 @@ TEST(SurvivalWaveTest, SpawnsUseOnlyTheArenasPointsInOrderOfDelay) {
       }
     }
   }
+  // In an open yard they come one by one, never twice in a row from the same point.
+  const WavePlan yard = PlanWave(Arena(ArenaCharacter::OpenYard, 2), 30, 8);
+  for (std::size_t i = 1; i < yard.spawns.size(); ++i)
+    EXPECT_NE(yard.spawns[i].point, yard.spawns[i - 1].point) << i;
   // In corridors the enemies come in threes through one door.
   const WavePlan corridors = PlanWave(Arena(ArenaCharacter::Corridors, 4), 10, 3);
   std::multiset<int> byPoint;
