@@ -24,6 +24,9 @@ whether every spawn point, supply spot (`SupplySpot`) and lamp post (`LampPost`)
 from every situation, and each spawn point must be hidden from the start: off the screen at the
 camera's farthest zoom and behind a wall, with room round it for what comes out of it.
 
+On every map, floor with neither floor nor wall beside it (the map's edge, or a cell left
+empty) is a way off the map, and a failure.
+
 A failure is one line per map naming the objects, the moves that lead there and what is then
 out of reach; the exit status is 1. A map that cannot be read is an error line and status 2.
 """
@@ -115,6 +118,7 @@ class Level:
         walls = layers["Walls"]["data"] if "Walls" in layers else [0] * len(floor)
         self.open = {(i % self.w, i // self.w) for i, (f, wall) in enumerate(zip(floor, walls))
                      if f and not wall}
+        self.walls = {(i % self.w, i // self.w) for i, wall in enumerate(walls) if wall}
         self.things = [Thing(o) for layer in data["layers"] if layer["type"] == "objectgroup"
                        for o in layer["objects"]]
         self.by_id = {t.id: t for t in self.things}
@@ -427,6 +431,18 @@ class Search:
         return (not lost), (lost or None)
 
 
+def leaks(level: Level) -> list[str]:
+    """Floor that borders neither floor nor wall: nothing stops the player walking off the map there."""
+    out = sorted({(x, y) for x, y in level.open
+                  for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                  if n not in level.open and n not in level.walls})
+    if not out:
+        return []
+    cells = ", ".join(level.at((x + 0.5, y + 0.5)) for x, y in out[:5])
+    more = f" and {len(out) - 5} more" if len(out) > 5 else ""
+    return [f"{level.path}: the floor has no wall beside it at {cells}{more}: a way off the map"]
+
+
 def hidden_spawn_points(level: Level, search: Search) -> list[str]:
     """Spawn points the player sees from the start, or too cramped for a group to come out of."""
     start = (level.start[0] + 0.5, level.start[1] + 0.5)
@@ -484,7 +500,8 @@ def check(path: Path) -> list[str]:
     level = Level(path)
     search = Search(level)
     route = ROOT / "data" / "scenes" / (path.stem + ".route.json")
-    problems = unseen_from_route(level, search, route) if route.exists() else []
+    problems = leaks(level)
+    problems += unseen_from_route(level, search, route) if route.exists() else []
     if level.is_arena:
         problems += hidden_spawn_points(level, search)
     finishable = search.arena_finishable if level.is_arena else search.finishable

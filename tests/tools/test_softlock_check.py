@@ -167,6 +167,18 @@ class SoftlockCheck(unittest.TestCase):
                     for word in words:
                         self.assertIn(word, found[0])
 
+    def test_a_gap_in_the_outer_wall(self):
+        # Floor runs to the map's edge: nothing stops the player walking out of a level or an arena.
+        def opened(rows):
+            return [rows[0][:5] + "." + rows[0][6:]] + rows[1:]
+
+        for what, data in [("level", level([], opened(ROWS))),
+                           ("arena", arena([thing(10, "SpawnPoint", 33, 2)], opened(ARENA_ROWS)))]:
+            with self.subTest(what):
+                found = run(data)
+                self.assertEqual(len(found), 1, found)
+                self.assertIn("no wall beside it at (5.5, -0.5): a way off the map", found[0])
+
     def test_an_arena_has_no_exit_and_a_level_keeps_its_own(self):
         for what, objects, words in [
                 ("an arena with an exit", [thing(10, "SpawnPoint", 33, 2), thing(2, "Exit", 12, 2)],
