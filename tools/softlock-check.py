@@ -132,7 +132,7 @@ class Level:
         self.spawn_points = of("SpawnPoint")
         self.is_arena = bool(self.spawn_points)
         if self.is_arena and exits:
-            raise MapError(f"{path}: a survival arena (it has SpawnPoints) has no Exit: "
+            raise MapError(f"{path}: a survival arena (it has SpawnPoints) must have no Exit: "
                            f"{', '.join(self.label(e) for e in exits)}")
         if len(players) != 1 or (len(exits) != 1 and not self.is_arena):
             raise MapError(f"{path}: needs one Player and one Exit")
@@ -408,7 +408,6 @@ class Search:
         if not exit_ever:
             lost.append(level.label(level.exit))
         return False, lost
-
 
     def arena_finishable(self, state):
         """Whether every spot of the arena can still be reached. Returns (True, None) or

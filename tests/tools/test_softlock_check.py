@@ -182,7 +182,7 @@ class SoftlockCheck(unittest.TestCase):
     def test_an_arena_has_no_exit_and_a_level_keeps_its_own(self):
         for what, objects, words in [
                 ("an arena with an exit", [thing(10, "SpawnPoint", 33, 2), thing(2, "Exit", 12, 2)],
-                 ["has no Exit", '"Exit 2"']),
+                 ["must have no Exit", '"Exit 2"']),
                 ("neither an exit nor spawn points", [thing(11, "SupplySpot", 10, 6)], ["one Exit"])]:
             with self.subTest(what):
                 with self.assertRaises(softlock.MapError) as raised:
