@@ -48,6 +48,12 @@ PROFILES = {
     "StillCare": profile(0.25, 0.1, 16, "#FFEBC8", -15, 0.36, 0.45, 0.7, 1.0, 0.6, 0.25, 0.15, -0.15, 0.96),
     # The finale: red-tinged, closer, the strongest distortion.
     "LostByTurns": profile(0.35, 0.15, 24, "#FFDCDC", -10, 0.45, 0.5, 0.6, 1.3, 0.7, 0.3, 0.25, -0.25, 0.94),
+    # The survival arenas (docs/survival-arenas.md). The yard: open sky at dusk, warm and dusty.
+    "Yard": profile(0.25, 0.1, 16, "#FFEEDD", -5, 0.34, 0.45, 0.7, 1.0, 0.6, 0.2, 0.15, -0.12, 0.97),
+    # The core: bunker steel, a cold green cast, tight.
+    "Core": profile(0.3, 0.05, 20, "#E4F4EC", -10, 0.4, 0.45, 0.65, 1.1, 0.65, 0.25, 0.18, -0.18, 0.96),
+    # The lamps: the dark level's look, so the pools glow and the rest sinks away.
+    "Lamps": profile(0.25, 0.35, 18, "#E0E4FF", -20, 0.5, 0.5, 0.55, 1.4, 0.7, 0.35, 0.15, -0.2, 0.95),
     # The arena: cold, grittier and closer, so the flashes and blasts glow against it.
     "CombatTest": profile(0.3, 0.0, 22, "#E6EEFF", -10, 0.42, 0.45, 0.65, 1.2, 0.65, 0.25, 0.2, -0.2, 0.95),
     # The test level stays near neutral, so what it shows reads as the level itself.

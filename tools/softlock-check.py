@@ -18,6 +18,15 @@ also come within sight of some point of the route (half a unit nearer, for the w
 wobble): an enemy only a search of the dark finds is
 one a player walking the level leaves behind.
 
+A survival arena (docs/survival-arenas.md) is a map with spawn points (`SpawnPoint`) and no
+exit, since the exit unlocks the level after it by scene index. There the question is instead
+whether every spawn point, supply spot (`SupplySpot`) and lamp post (`LampPost`) stays reachable
+from every situation, and each spawn point must be hidden from the start: off the screen at the
+camera's farthest zoom and behind a wall, with room round it for what comes out of it.
+
+On every map, floor with neither floor nor wall beside it (the map's edge, or a cell left
+empty) is a way off the map, and a failure.
+
 A failure is one line per map naming the objects, the moves that lead there and what is then
 out of reach; the exit status is 1. A map that cannot be read is an error line and status 2.
 """
@@ -55,6 +64,11 @@ SEAL_SIZE = (3.0, 1.0)
 DOOR_SIZE = (3.0, 1.0)
 TEMPLATES = ROOT / "data" / "templates"
 CARDS = ("Pass_Red", "Pass_Green", "Pass_Blue")
+# What a survival arena's waves and drops need to reach.
+ARENA_SPOTS = ("SpawnPoint", "SupplySpot", "LampPost")
+# Half the screen's extent round the start at the farthest zoom (8 units back, a field of view of
+# 80 degrees across the narrow side: 6.7 by 14.9 on a 20:9 phone), plus some lead for the aim.
+START_VIEW = (15.5, 7.5)
 
 
 class MapError(Exception):
@@ -104,6 +118,7 @@ class Level:
         walls = layers["Walls"]["data"] if "Walls" in layers else [0] * len(floor)
         self.open = {(i % self.w, i // self.w) for i, (f, wall) in enumerate(zip(floor, walls))
                      if f and not wall}
+        self.walls = {(i % self.w, i // self.w) for i, wall in enumerate(walls) if wall}
         self.things = [Thing(o) for layer in data["layers"] if layer["type"] == "objectgroup"
                        for o in layer["objects"]]
         self.by_id = {t.id: t for t in self.things}
@@ -114,11 +129,17 @@ class Level:
 
         players = of("Player")
         exits = of("Exit")
-        if len(players) != 1 or len(exits) != 1:
+        self.spawn_points = of("SpawnPoint")
+        self.is_arena = bool(self.spawn_points)
+        if self.is_arena and exits:
+            raise MapError(f"{path}: a survival arena (it has SpawnPoints) must have no Exit: "
+                           f"{', '.join(self.label(e) for e in exits)}")
+        if len(players) != 1 or (len(exits) != 1 and not self.is_arena):
             raise MapError(f"{path}: needs one Player and one Exit")
         self.start = self.cell(players[0].x, players[0].y)
-        self.exit = exits[0]
-        self.exit_cells = self.zone_cells(self.exit)
+        self.exit = exits[0] if exits else None
+        self.exit_cells = self.zone_cells(self.exit) if self.exit else frozenset()
+        self.spots = of(*ARENA_SPOTS)
         self.cards = of(*CARDS)
         self.doors = [(d, self.box_cells(d.x, d.y, DOOR_SIZE, d.rotation)) for d in of("Door")]
         self.seals = []
@@ -140,8 +161,10 @@ class Level:
                                f"its trigger (id {plate}) is not a Trigger")
             if limit > 0:
                 self.enemies.append((spawner, limit, plate or None))
-        for thing, cells in [(self.exit, self.exit_cells)] + [(c, self.zone_cells(c))
-                                                            for c in self.cards]:
+        things = [(self.exit, self.exit_cells)] if self.exit else []
+        things += [(c, self.zone_cells(c)) for c in self.cards]
+        things += [(s, {self.cell(s.x, s.y)}) for s in self.spots]
+        for thing, cells in things:
             if not cells & self.open:
                 raise MapError(f"{path}: object \"{thing.name}\" (id {thing.id}) stands in a wall")
 
@@ -386,6 +409,58 @@ class Search:
             lost.append(level.label(level.exit))
         return False, lost
 
+    def arena_finishable(self, state):
+        """Whether every spot of the arena can still be reached. Returns (True, None) or
+        (False, what is out of reach)."""
+        level = self.level
+        wanted = {s.id: level.cell(s.x, s.y) for s in level.spots}
+        reached = set()
+        visited = {state}
+        todo = deque([state])
+        while todo and len(reached) < len(wanted):
+            at = todo.popleft()
+            inside, _ = self.region(*at)
+            reached |= {i for i, c in wanted.items() if c in inside}
+            for _, after in self.moves(at):
+                after = self.canonical(after)
+                if after is not None and after not in visited:
+                    visited.add(after)
+                    todo.append(after)
+        lost = [level.label(s) for s in level.spots if s.id not in reached]
+        return (not lost), (lost or None)
+
+
+def leaks(level: Level) -> list[str]:
+    """Floor that borders neither floor nor wall: nothing stops the player walking off the map there."""
+    out = sorted({(x, y) for x, y in level.open
+                  for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                  if n not in level.open and n not in level.walls})
+    if not out:
+        return []
+    cells = ", ".join(level.at((x + 0.5, y + 0.5)) for x, y in out[:5])
+    more = f" and {len(out) - 5} more" if len(out) > 5 else ""
+    return [f"{level.path}: the floor has no wall beside it at {cells}{more}: a way off the map"]
+
+
+def hidden_spawn_points(level: Level, search: Search) -> list[str]:
+    """Spawn points the player sees from the start, or too cramped for a group to come out of."""
+    start = (level.start[0] + 0.5, level.start[1] + 0.5)
+    seen, cramped = [], []
+    for spawn in level.spawn_points:
+        at = (spawn.x, spawn.y)
+        on_screen = all(abs(at[i] - start[i]) <= START_VIEW[i] for i in (0, 1))
+        if on_screen or search.clear(start, at, set()):
+            seen.append(level.label(spawn))
+        cx, cy = level.cell(*at)
+        if any((cx + dx, cy + dy) not in level.open for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            cramped.append(level.label(spawn))
+    problems = []
+    if seen:
+        problems.append(f"{level.path}: spawn points in sight of the start: {', '.join(seen)}")
+    if cramped:
+        problems.append(f"{level.path}: spawn points without a free cell on every side: {', '.join(cramped)}")
+    return problems
+
 
 def route_points(level: Level, route: Path):
     """The route's walking line in map cells, every quarter unit, leaving out what a pad skips."""
@@ -424,10 +499,14 @@ def check(path: Path) -> list[str]:
     level = Level(path)
     search = Search(level)
     route = ROOT / "data" / "scenes" / (path.stem + ".route.json")
-    problems = unseen_from_route(level, search, route) if route.exists() else []
+    problems = leaks(level)
+    problems += unseen_from_route(level, search, route) if route.exists() else []
+    if level.is_arena:
+        problems += hidden_spawn_points(level, search)
+    finishable = search.arena_finishable if level.is_arena else search.finishable
     order, parents = search.reachable()
     for state in order:
-        ok, lost = search.finishable(state)
+        ok, lost = finishable(state)
         if ok:
             continue
         steps = []

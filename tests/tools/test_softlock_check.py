@@ -80,6 +80,25 @@ PAD_BACK = [thing(32, "Room Light", 3, 2),
 ZOMBIE_WEST = thing(40, "Zombie", 1, 1)
 
 
+# A survival arena: a west room where the player starts and an east room behind a wall with one
+# gap (row 4), far beyond the screen's half-width from the start.
+ARENA_ROWS = ["#" * 40] + ["#" + "." * 22 + "#" + "." * 15 + "#"] * 7 + ["#" * 40]
+ARENA_ROWS[4] = "#" + "." * 38 + "#"
+
+
+def arena(objects, rows=ARENA_ROWS):
+    data = level([], rows)
+    data["layers"][2]["objects"] = [thing(1, "Player", 2, 2)] + objects
+    return data
+
+
+def walled(rows, *cells):
+    rows = list(rows)
+    for x, y in cells:
+        rows[y] = rows[y][:x] + "#" + rows[y][x + 1:]
+    return rows
+
+
 class SoftlockCheck(unittest.TestCase):
     def test_traps_are_found_and_named(self):
         # (what, objects, words the failure must hold; none: no softlock)
@@ -114,6 +133,62 @@ class SoftlockCheck(unittest.TestCase):
                     self.assertIn("softlock", found[0])
                     for word in words:
                         self.assertIn(word, found[0])
+
+    def test_survival_arenas(self):
+        hidden = thing(10, "SpawnPoint", 33, 2)
+        supply = thing(11, "SupplySpot", 10, 6)
+        # A sealed cell of the east room, and a pad from the west room's corner with no way back.
+        pocket = walled(ARENA_ROWS, *[(x, y) for x in (29, 30, 31) for y in (5, 7)], (29, 6), (31, 6))
+        no_gap = walled(ARENA_ROWS, (23, 4))
+        pad = [thing(30, "Room Light", 30, 4),
+               thing(31, "TeleportPlayer", 1, 7, [prop("TeleportPlayer.teleportTarget", 30, "object")])]
+        # (what, objects, rows, words the one failure must hold; none: it passes)
+        cases = [
+            ("spawn points hidden, every spot reachable", [hidden, supply], ARENA_ROWS, None),
+            ("a spawn point the start sees down the row", [hidden, thing(12, "SpawnPoint", 20, 2)],
+             ARENA_ROWS, ["in sight of the start", '"SpawnPoint 12"']),
+            ("a spawn point on the screen, though behind a wall",
+             [hidden, thing(12, "SpawnPoint", 15, 2)], walled(ARENA_ROWS, (12, 1), (12, 2), (12, 3)),
+             ["in sight of the start", '"SpawnPoint 12"']),
+            ("a spawn point in a corner", [hidden, thing(12, "SpawnPoint", 38, 7)], ARENA_ROWS,
+             ["without a free cell", '"SpawnPoint 12"']),
+            ("a supply spot walled in", [hidden, supply, thing(12, "SupplySpot", 30, 6)], pocket,
+             ["softlock at the start", '"SupplySpot 12"']),
+            ("a lamp left behind by a one-way pad", [hidden, thing(12, "LampPost", 10, 6)] + pad, no_gap,
+             ['after 1. step on "TeleportPlayer 31"', '"LampPost 12"']),
+        ]
+        for what, objects, rows, words in cases:
+            with self.subTest(what):
+                found = run(arena(objects, rows))
+                if words is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertEqual(len(found), 1, found)
+                    for word in words:
+                        self.assertIn(word, found[0])
+
+    def test_a_gap_in_the_outer_wall(self):
+        # Floor runs to the map's edge: nothing stops the player walking out of a level or an arena.
+        def opened(rows):
+            return [rows[0][:5] + "." + rows[0][6:]] + rows[1:]
+
+        for what, data in [("level", level([], opened(ROWS))),
+                           ("arena", arena([thing(10, "SpawnPoint", 33, 2)], opened(ARENA_ROWS)))]:
+            with self.subTest(what):
+                found = run(data)
+                self.assertEqual(len(found), 1, found)
+                self.assertIn("no wall beside it at (5.5, -0.5): a way off the map", found[0])
+
+    def test_an_arena_has_no_exit_and_a_level_keeps_its_own(self):
+        for what, objects, words in [
+                ("an arena with an exit", [thing(10, "SpawnPoint", 33, 2), thing(2, "Exit", 12, 2)],
+                 ["must have no Exit", '"Exit 2"']),
+                ("neither an exit nor spawn points", [thing(11, "SupplySpot", 10, 6)], ["one Exit"])]:
+            with self.subTest(what):
+                with self.assertRaises(softlock.MapError) as raised:
+                    run(arena(objects))
+                for word in words:
+                    self.assertIn(word, str(raised.exception))
 
     def test_an_enemy_nobody_comes_near(self):
         # A zombie walled into a pocket: no spot of the floor sees it, however near.
