@@ -25,7 +25,7 @@ namespace shamble::bench {
 
 namespace {
 
-constexpr int kWallLayer = layer::kDefault;
+constexpr int kWallLayer = layer::kScenery;
 constexpr int kEnemyLayer = layer::kEnemy;
 constexpr int kPlayerLayer = layer::kPlayer;
 constexpr int kBulletLayer = layer::kBullet;

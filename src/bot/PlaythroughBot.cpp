@@ -21,7 +21,7 @@ namespace shamble {
 namespace {
 
 // Walls, doors and boxes: what the player's body bumps into.
-constexpr uint32_t kSolidMask = layer::Bit(layer::kDefault);
+constexpr uint32_t kSolidMask = layer::Bit(layer::kScenery);
 // Frames between two taps of the bot, and how far it may drift from a waypoint it has reached
 // (backing away from an enemy) before it walks back.
 constexpr int kTapSpacing = 6;

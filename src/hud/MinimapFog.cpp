@@ -121,7 +121,7 @@ void MinimapFog::Reveal() {
   for (int i = 0; i < count; ++i) {
     const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
     const auto hit = physics ? physics->CastRay(eye, {std::cos(angle), std::sin(angle)}, sight,
-                                                layer::Bit(layer::kDefault))
+                                                layer::Bit(layer::kScenery))
                              : std::optional<RayHit>{};
     if (hit) reach_[static_cast<size_t>(i)] = hit->distance + 0.75f * side;
   }

@@ -5,11 +5,11 @@
 namespace shamble {
 
 // The physics layers as data/project.json names them (a test holds the two together), and the
-// masks the game casts its rays with. Walls stand on the default layer.
+// masks the game casts its rays with. Walls stand on the scenery's layer.
 namespace layer {
-constexpr int kDefault = 0;
+constexpr int kScenery = 0;
 constexpr int kSeeThrough = 2;
-constexpr int kUI = 5;
+constexpr int kScreen = 5;
 constexpr int kEnemy = 9;
 constexpr int kPlayer = 10;
 constexpr int kBullet = 11;
@@ -19,9 +19,9 @@ constexpr int kCase = 13;
 constexpr uint32_t Bit(int layer) { return 1u << layer; }
 
 // What an enemy's sight and the player's point-blank probe meet: walls and enemies.
-constexpr uint32_t kWallsAndEnemies = Bit(kDefault) | Bit(kEnemy);
+constexpr uint32_t kWallsAndEnemies = Bit(kScenery) | Bit(kEnemy);
 // What an enemy looks for the player through: walls and the player.
-constexpr uint32_t kWallsAndPlayer = Bit(kDefault) | Bit(kPlayer);
+constexpr uint32_t kWallsAndPlayer = Bit(kScenery) | Bit(kPlayer);
 }  // namespace layer
 
 // Degrees a radian in the facing formulas of enemies and turrets: the game's own rounding of

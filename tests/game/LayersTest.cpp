@@ -29,14 +29,10 @@ TEST(Layers, TheProjectFileNamesEveryLayerTheGameNumbers) {
     int layer;
     const char* name;
   } cases[] = {
-      {layer::kDefault, "Default"},
-      {layer::kSeeThrough, "See Through"},
-      {layer::kUI, "UI"},
-      {layer::kEnemy, "Enemy"},
-      {layer::kPlayer, "Player"},
-      {layer::kBullet, "Bullet"},
-      {layer::kEnemyBullet, "EnemyBullet"},
-      {layer::kCase, "Case"},
+      {layer::kScenery, "Scenery"},         {layer::kSeeThrough, "See Through"},
+      {layer::kScreen, "Screen"},           {layer::kEnemy, "Enemy"},
+      {layer::kPlayer, "Player"},           {layer::kBullet, "Bullet"},
+      {layer::kEnemyBullet, "EnemyBullet"}, {layer::kCase, "Case"},
   };
   int named = 0;
   for (const std::string& name : project->layers.names) named += name.empty() ? 0 : 1;
@@ -54,7 +50,7 @@ TEST(Layers, TheMasksAreTheBitsOfTheirLayers) {
   const std::optional<Project> project = TheGamesProject();
   ASSERT_TRUE(project);
   const uint32_t wallsAndEnemies =
-      layer::Bit(project->layers.IndexOf("Default")) | layer::Bit(project->layers.IndexOf("Enemy"));
+      layer::Bit(project->layers.IndexOf("Scenery")) | layer::Bit(project->layers.IndexOf("Enemy"));
   EXPECT_EQ(layer::kWallsAndEnemies, wallsAndEnemies);
 }
 

@@ -21,7 +21,7 @@ TEST_F(DataTest, TheProjectsFileReadsWithTheMainMenuFirstAndTheSixLevelsAtTheirN
   const char* levels[] = {"Tutorial", "KillFrenzy", "WalkTheDark", "FearfulFray", "StillCare", "LostByTurns"};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(project->scenes[i + 1], levels[i]) << i + 1;
   EXPECT_EQ(project->scenes[7], "Languages");
-  EXPECT_EQ(project->layers.names[0], "Default");
+  EXPECT_EQ(project->layers.names[0], "Scenery");
   EXPECT_EQ(project->physicsRate, 50);
   EXPECT_EQ(project->pixelsPerUnit, 100.0f);
 }
