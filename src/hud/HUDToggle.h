@@ -15,6 +15,8 @@ class HUDToggle : public Component {
 
   void Tick() override;
   void ToggleHUD();
+  // False while C has hidden the HUD: the pause's button goes with it (Tab and Start still pause).
+  bool hudVisible() const { return isHudVisible; }
 
  private:
   bool isHudVisible = true;

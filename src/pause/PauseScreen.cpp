@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "hud/HUDToggle.h"
 #include "hud/HudLayout.h"
 #include "hud/TurnPhoneCard.h"
 #include "level/LeaveLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/gui/GuiContext.h"
 #include "platform/input/Input.h"
 #include "platform/locale/Localization.h"
@@ -134,7 +136,8 @@ void PauseScreen::OnGui() {
   const float h = static_cast<float>(std::max(Input::ScreenHeight(), 1));
   const auto top = [h](const UiRect& r) { return GuiRect{r.x, h - r.y - r.height, r.width, r.height}; };
   if (!Game().pause.open) {
-    DrawPauseButton(top(ButtonRect()));
+    const HUDToggle* toggle = world().FindFirst<HUDToggle>();
+    if (!toggle || toggle->hudVisible()) DrawPauseButton(top(ButtonRect()));
     return;
   }
   if (!mine_) return;

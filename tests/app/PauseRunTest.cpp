@@ -101,6 +101,15 @@ TEST_F(PauseRun, EachWayInStopsTheLevelAndEachWayOutLetsItRunOn) {
   }
 }
 
+// With the HUD hidden (C) its pause button goes too: a click there does not pause, Tab still does.
+TEST_F(PauseRun, TheHudsPauseButtonHidesWithTheHud) {
+  const nlohmann::json clicked = Play(Key(0.2, "C") + ", " + Click(0.5, kMouseButton), 1.1, "Mouse");
+  const nlohmann::json tabbed = Play(Key(0.2, "C") + ", " + Key(0.5, "Tab"), 1.1, "Mouse");
+  ASSERT_TRUE(clicked.is_object() && tabbed.is_object());
+  EXPECT_FALSE(Said(clicked, "Paused"));
+  EXPECT_TRUE(Said(tabbed, "Paused"));
+}
+
 // Leave level does what Escape does: the main menu, the level left, nothing stored; Escape still
 // leaves at once, also from the pause.
 TEST_F(PauseRun, LeaveLevelDoesWhatEscapeDoes) {
