@@ -2,6 +2,7 @@
 
 #include "platform/data/TypeRegistry.h"
 #include "uikit/ClosePanel.h"
+#include "uikit/ControlModeLabel.h"
 #include "uikit/FrameTimeLabel.h"
 #include "uikit/KeyboardHint.h"
 #include "uikit/LocalizeTextMesh.h"
@@ -43,6 +44,9 @@ void RegisterUiUtilityTypes(TypeRegistry& r) {
       .Field("referenceResolution", &UIPositionScaler::referenceResolution);
   r.Add<FrameTimeLabel>("FrameTimeLabel").Field("label", &FrameTimeLabel::label);
   r.Add<KeyboardHint>("KeyboardHint");
+  r.Add<ControlModeLabel>("ControlModeLabel")
+      .Enum("mode", &ControlModeLabel::mode,
+            EnumNames<ControlMode>(kControlModeNames.begin(), kControlModeNames.end()));
   r.Add<PanelColumns>("PanelColumns")
       .Field("rows", &PanelColumns::rows)
       .Field("footer", &PanelColumns::footer)

@@ -56,6 +56,39 @@ TEST_F(LevelEditorScene, APaletteClickAndAPressPlaceAZombieThatIsSavedAndLoadedB
   EXPECT_EQ(saved->find(' '), std::string::npos);
 }
 
+// The legend under the palette speaks to the player's way of playing: the keys and the mouse
+// buttons with keys and mouse, taps and the pad's buttons otherwise; M switches it at once.
+TEST_F(LevelEditorScene, TheLegendShowsTheLineOfTheControlMode) {
+  const auto shown = [](const nlohmann::json& dump, const std::string& name) {
+    for (const auto& o : dump["objects"]) {
+      if (o["name"] != name) continue;
+      for (const auto& c : o["components"]) {
+        if (c["type"] == "Label") return c["enabled"] == true;
+      }
+    }
+    ADD_FAILURE() << "no label " << name;
+    return false;
+  };
+  const struct {
+    const char* mode;
+    const char* events;
+    bool keys;
+  } cases[] = {
+      {"Mouse", "[]", true},
+      {"Touch", "[]", false},
+      {"Mouse", R"([{"t": 0.2, "key": "M", "down": true}, {"t": 0.25, "key": "M", "down": false}])", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.events);
+    const nlohmann::json dump =
+        RunnerTest::Run({"--scene", "LevelEditor", "--set", std::string("MainMenu.ControlMode=") + c.mode,
+                         "--input", Script(c.events), "--seconds", "0.5"});
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(shown(dump, "Legend"), c.keys);
+    EXPECT_EQ(shown(dump, "Legend Touch"), !c.keys);
+  }
+}
+
 // Scene 0, the main menu, sends a run that began elsewhere on to the language screen, once.
 TEST_F(LevelEditorScene, EscapeGoesBackToSceneZero) {
   nlohmann::json dump = Run(R"([{"t": 0.1, "key": "Escape", "down": true}])", 0.5);
